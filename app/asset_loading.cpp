@@ -1,0 +1,67 @@
+// Loading the media of the menu and play screens, all at once during the
+// splash, with the button rectangles placed from their normal images.
+#include "app/sudoku.h"
+
+namespace {
+
+// A button's three (or four) pictures share a stem.
+const char* const buttonSuffixes[] = {"_button.png", "_down.png", "_highlight.png", "_void.png"};
+
+// Loads count pictures of a button and answers the screen area of its
+// normal picture placed at (x, y).
+KtRect loadButton(KtSprite* images, int count, const char* stem, int x, int y)
+{
+    for (int i = 0; i < count; ++i)
+        images[i].load(KtString("%s%s", stem, buttonSuffixes[i]));
+    return images[0].rect().offset(x, y);
+}
+
+} // namespace
+
+void Sudoku::loadAssets()
+{
+    menuBackground.load(KtString("menu_background.png"));
+    playRect = loadButton(playButton, 3, "play", 171, 265);
+    helpRect = loadButton(helpButton, 3, "help", 161, 524);
+    settingsRect = loadButton(settingsButton, 3, "settings", 330, 524);
+    exitMenuRect = loadButton(exitMenuButton, 3, "exit_menu", 499, 524);
+    exitGameRect = loadButton(exitGameButton, 3, "exit_game", 20, 495);
+    pauseRect = loadButton(pauseButton, 3, "pause", 20, 265);
+    undoRect = loadButton(undoButton, 4, "undo", 20, 332);
+    resetRect = loadButton(resetButton, 3, "reset", 20, 400);
+
+    gameBackground.load(KtString("game_background.png"));
+    gameOverlay.load(KtString("game_overlay.png"));
+    for (int zone = 0; zone < 9; ++zone)
+        zoneSprites[zone].load(KtString("game_zone%d.png", zone + 1));
+    selectSprite.load(KtString("game_select.png"));
+    checkSprite.load(KtString("game_check.png"));
+    checkHighlightSprite.load(KtString("game_check_highlight.png"));
+    sideHighlightSprite.load(KtString("game_side_highlight.png"));
+    sideNumbersSprite.load(KtString("game_side_numbers.png"));
+    sideNumbersSmallSprite.load(KtString("game_side_numbers_small.png"));
+    sideSelectSprite.load(KtString("game_side_select.png"));
+    lineHorzSprite.load(KtString("game_line_horz.png"));
+    lineVertSprite.load(KtString("game_line_vert.png"));
+    doneSprite.load(KtString("game_done.png"));
+    loadingSprite.load(KtString("game_loading.png"));
+
+    mainFont.load(KtString("font_main.fnt"));
+    originalFont.load(KtString("font_original.fnt"));
+    puzzleFont.load(KtString("font_puzzle.fnt"));
+    conflictFont.load(KtString("font_conflict.fnt"));
+    puzzleSmallFont.load(KtString("font_puzzle_small.fnt"));
+    conflictSmallFont.load(KtString("font_conflict_small.fnt"));
+
+    checkSound.load(KtString("sound_check.wav"));
+    numberSound.load(KtString("sound_number.wav"));
+    placeSound.load(KtString("sound_place.wav"));
+    testSound.load(KtString("sound_test.wav"));
+    finishSound.load(KtString("sound_finish.wav"));
+    doneSound.load(KtString("sound_done.wav"));
+    doneSound.setVolume(0.9f, 0);
+
+    mouseHeld = false;
+    mousePos.set(0, 0);
+    pressPos.set(0, 0);
+}

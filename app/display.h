@@ -1,0 +1,60 @@
+// The one window of the game: its GL display with the fixed 2D state,
+// windowed and full-screen modes, presenting frames, the translation of
+// window messages into layer events, and the re-entrant main loop.
+#pragma once
+
+#include "app/kt_string.h"
+#include "media/kt_types.h"
+
+#include <cstdint>
+
+struct PlatformMessage;
+
+// All state of the display, one program-wide record.
+struct DisplayState {
+    int32_t colourBits = 0;       // colour depth asked for full screen
+    int32_t framesPerSecond = 0;  // frame rate of runLoop; 0 means no frames
+    int32_t loopDepth = 0;        // runLoop calls in progress
+    bool fullScreen = false;
+    bool deactivated = false;     // activation lost and not regained
+    bool restoreFullScreen = false; // full screen dropped on deactivation
+    bool window = false;          // the window exists
+    KtString className;           // also the window title
+    KtRect screenRect;            // the client area, (0, 0, 800, 600)
+    float lastFrameTime = 0.0f;   // getSeconds() at the last frame
+};
+
+extern DisplayState displayState;
+
+void createWindow(KtString title, int width, int height, int colourBits, int framesPerSecond);
+void destroyWindow();
+void enterFullScreen();
+void leaveFullScreen();
+void dropFullScreen();
+void centerWindow();
+
+// Black over the whole client area; nothing is presented.
+void clearScreen();
+// An untextured rectangle in client coordinates; alpha below 255 blends.
+void fillRect(KtColour colour, KtRect rect);
+
+// Draws every layer now and presents the frame.
+void redraw();
+// Runs a (nested) loop until endLoop ends it.
+void runLoop();
+// Ends the innermost loop; the outermost one only if every layer agrees.
+void endLoop();
+
+// Handles one message the way the window would. The loop calls it; tests
+// use it to drive the game through the same path.
+void windowProc(const PlatformMessage& message);
+
+int screenHeight();
+int frameRate();
+// An opaque handle of the window, or null when there is none.
+void* windowHandle();
+
+// Called after every frame of the loop is drawn and before it is presented,
+// so the frame can be read back. Only the test harness sets one.
+using FrameObserver = void (*)(void* context);
+void setFrameObserver(FrameObserver observer, void* context);

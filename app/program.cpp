@@ -1,0 +1,45 @@
+// Program start: the Resources folder, the seed and the run.
+#include "app/program.h"
+
+#include "app/sudoku.h"
+#include "app/utilities.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+bool enterFolder(const std::filesystem::path& folder)
+{
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error))
+        return false;
+    std::filesystem::current_path(folder, error);
+    return !error;
+}
+
+} // namespace
+
+bool enterResourcesFolder(const std::string& programFolder)
+{
+    if (enterFolder("Resources"))
+        return true;
+    return !programFolder.empty() && enterFolder(std::filesystem::path(programFolder) / "Resources");
+}
+
+void run()
+{
+    Sudoku sudoku;
+}
+
+int runProgram(const std::string& programFolder)
+{
+    getSeconds(); // starts the program's clock
+    enterResourcesFolder(programFolder);
+    auto now = std::chrono::system_clock::now().time_since_epoch();
+    std::srand(static_cast<unsigned>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count()));
+    run();
+    return 0;
+}

@@ -1,0 +1,17 @@
+// Program start: find the Resources folder, seed the random generator and
+// run the application object.
+#pragma once
+
+#include <string>
+
+// Makes "Resources" under the current directory the current directory, or,
+// where there is none, the Resources folder beside the executable at
+// programFolder. Answers whether either could be entered.
+bool enterResourcesFolder(const std::string& programFolder);
+
+// Builds the application object, whose constructor runs the game to its
+// end, and destroys it.
+void run();
+
+// The whole program: the folder, the seed, the run. Returns the exit code.
+int runProgram(const std::string& programFolder);

@@ -1,0 +1,126 @@
+// The application object: the life of the program, the splash timing and
+// the routing of input and drawing by state.
+#include "app/sudoku.h"
+
+#include "app/display.h"
+#include "app/utilities.h"
+
+float splashStart = 0.0f;
+
+namespace {
+
+constexpr float splashSeconds = 2.0f;
+
+} // namespace
+
+Sudoku::Sudoku()
+{
+    if (!profile.soundOption)
+        disableSound();
+    createWindow(KtString("Umbergrid"), 800, 600, 32, 15);
+    if (profile.fullScreenOption)
+        enterFullScreen();
+    state = StateSplash;
+    runLoop();
+    destroyWindow();
+}
+
+// Members go in reverse order of construction; the profile saves itself
+// when its turn comes, after the media are released.
+Sudoku::~Sudoku() = default;
+
+void Sudoku::onDraw()
+{
+    switch (state) {
+    case StateSplash:
+        if (splashSprite.isEmpty())
+            splashSprite.load(KtString("splash.png"));
+        splashSprite.draw();
+        break;
+    case StateMenu:
+        drawMenu();
+        break;
+    case StateLoading:
+        drawMenu();
+        loadingSprite.draw();
+        break;
+    case StatePlaying:
+        drawBoard();
+        break;
+    default:
+        break;
+    }
+}
+
+bool Sudoku::onCloseQuery()
+{
+    return state == StatePlaying ? confirmExit() : true;
+}
+
+void Sudoku::onKeyDown(int code)
+{
+    if (state == StatePlaying)
+        playKeyDown(code);
+}
+
+void Sudoku::onMouseDown(int x, int y, int button)
+{
+    mouseHeld = true;
+    mousePos.set(x, y);
+    pressPos.set(x, y);
+    if (state == StateMenu)
+        menuMouseDown(x, y, button);
+    else if (state == StatePlaying)
+        playMouseDown(x, y, button);
+}
+
+void Sudoku::onMouseMove(int x, int y)
+{
+    mousePos.set(x, y);
+}
+
+void Sudoku::onMouseUp(int x, int y, int button)
+{
+    mousePos.set(x, y);
+    mouseHeld = false;
+    if (state == StateMenu)
+        menuMouseUp(x, y, button);
+    else if (state == StatePlaying)
+        playMouseUp(x, y);
+}
+
+void Sudoku::onFrame()
+{
+    if (state != StateSplash)
+        return;
+    if (splashStart == 0.0f) {
+        splashStart = getSeconds();
+        loadAssets();
+    } else if (getSeconds() - splashStart >= splashSeconds) {
+        state = StateMenu;
+        splashStart = 0.0f;
+    }
+}
+
+// The menu and play screens come with their own modules; until then the
+// menu shows its background and the board nothing.
+void Sudoku::drawMenu()
+{
+    menuBackground.draw();
+}
+
+void Sudoku::drawBoard()
+{
+    gameBackground.draw();
+}
+
+void Sudoku::menuMouseDown(int, int, int) {}
+void Sudoku::menuMouseUp(int, int, int) {}
+void Sudoku::playMouseDown(int, int, int) {}
+void Sudoku::playMouseUp(int, int) {}
+void Sudoku::playKeyDown(int) {}
+
+bool Sudoku::confirmExit()
+{
+    return true;
+}

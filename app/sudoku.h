@@ -1,0 +1,74 @@
+// Sudoku: the application object and the bottom event layer. Its
+// constructor is the life of the program (window, splash, main loop); it
+// owns the profile, every picture, font and sound of the menu and play
+// screens, the puzzle and the play state, and routes input and drawing to
+// the screen of the current state.
+#pragma once
+
+#include "app/kt_events.h"
+#include "media/kt_font.h"
+#include "media/kt_sound.h"
+#include "media/kt_sprite.h"
+#include "media/kt_types.h"
+#include "menus/player_profile.h"
+#include "puzzle/puzzle_model.h"
+
+#include <cstdint>
+
+enum SudokuState : uint32_t {
+    StateSplash = 1,  // splash picture while the media load
+    StateMenu = 2,    // main menu
+    StateLoading = 3, // a new puzzle is being generated
+    StatePlaying = 4, // a puzzle is being played
+};
+
+class Sudoku : public KtEvents {
+public:
+    Sudoku();
+    ~Sudoku() override;
+
+    void onDraw() override;
+    bool onCloseQuery() override;
+    void onKeyDown(int code) override;
+    void onMouseDown(int x, int y, int button) override;
+    void onMouseMove(int x, int y) override;
+    void onMouseUp(int x, int y, int button) override;
+    void onFrame() override;
+
+    void loadAssets();
+
+    uint32_t state = 0; // 0 until the window exists
+    bool mouseHeld = false;
+    KtPoint mousePos;
+    KtPoint pressPos;
+    PlayerProfile profile;
+
+    KtSprite splashSprite, menuBackground;
+    KtSprite playButton[3], helpButton[3], settingsButton[3], exitMenuButton[3];
+    KtRect playRect, helpRect, settingsRect, exitMenuRect;
+    KtFont mainFont;
+    KtSprite exitGameButton[3], pauseButton[3], resetButton[3];
+    KtSprite undoButton[4];
+    KtRect exitGameRect, pauseRect, undoRect, resetRect;
+    KtSprite gameBackground, gameOverlay;
+    KtSprite zoneSprites[9];
+    KtSprite selectSprite, checkSprite, checkHighlightSprite, sideHighlightSprite, sideNumbersSprite,
+        sideNumbersSmallSprite, sideSelectSprite, lineHorzSprite, lineVertSprite, doneSprite, loadingSprite;
+    KtFont originalFont, puzzleFont, conflictFont, puzzleSmallFont, conflictSmallFont;
+    KtSound checkSound, numberSound, placeSound, testSound, finishSound, doneSound;
+
+    PuzzleModel puzzle;
+
+private:
+    void drawMenu();
+    void drawBoard();
+    void menuMouseDown(int x, int y, int button);
+    void menuMouseUp(int x, int y, int button);
+    void playMouseDown(int x, int y, int button);
+    void playMouseUp(int x, int y);
+    void playKeyDown(int code);
+    bool confirmExit();
+};
+
+// The moment the splash began, in getSeconds(); 0 while no splash runs.
+extern float splashStart;

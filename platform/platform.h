@@ -1,0 +1,82 @@
+// The thin layer between the game and the operating system, on SDL2: the
+// window with its OpenGL context, native input turned into the game's own
+// messages, full screen, clipboard, cursors, the beep. No SDL type appears
+// here; everything above this header is platform-free.
+#pragma once
+
+#include <string>
+
+enum class PlatformMessageType {
+    KeyDown,          // virtualKey, extended, repeat
+    KeyUp,            // virtualKey, extended
+    Char,             // character 32 ... 126
+    MouseMove,        // x, y
+    MouseDown,        // x, y, button
+    MouseUp,          // x, y, button
+    MouseWheel,       // x, y, wheelDirection
+    Close,            // the window's close box
+    ActivationGained,
+    ActivationLost,
+    Redraw,           // exposed, moved, resized or the display changed
+};
+
+// One message of the window, with the fields its type names. Positions are
+// client pixels of the 800 x 600 frame, top-left origin; keys carry Windows
+// virtual-key codes so the game's key table applies as it stands.
+struct PlatformMessage {
+    PlatformMessageType type = PlatformMessageType::Redraw;
+    int virtualKey = 0;
+    bool extended = false;
+    bool repeat = false;
+    int character = 0;
+    int x = 0;
+    int y = 0;
+    int button = 0;         // 1 left, 2 right, 3 middle, 4 and 5 extra
+    int wheelDirection = 0; // +1 away from the user, -1 towards
+};
+
+// Creates the window (hidden) and a double-buffered RGBA OpenGL context with
+// 16 depth bits, made current. The frame is width x height client pixels.
+bool platformCreateWindow(const char* title, int width, int height);
+void platformDestroyWindow();
+bool platformHasWindow();
+bool platformHasGlContext();
+
+void platformShowWindow();
+void platformHideWindow();
+// Iconifies the window: out of the way, yet the player can bring it back.
+void platformMinimizeWindow();
+// Shown and not minimised.
+bool platformWindowVisible();
+// Centres the window in the desktop's usable area.
+void platformCenterWindow();
+// Full screen over the desktop at its own mode: the frame is scaled to fit,
+// aspect kept, with black borders. The player's display mode never changes.
+void platformSetFullScreen(bool fullScreen);
+// Sets the viewport that maps the frame onto the drawable (letterboxed in
+// full screen, and on HiDPI drawables).
+void platformApplyViewport();
+// Swaps the buffers and blacks the borders around the frame.
+void platformPresent();
+
+// Takes the next message, waiting at most timeoutSeconds for one (0: do not
+// wait). Returns false when none came.
+bool platformNextMessage(PlatformMessage& message, double timeoutSeconds);
+// Queues a message as if the window had sent it.
+void platformPostMessage(const PlatformMessage& message);
+
+void platformSetClipboardText(const std::string& text);
+// The clipboard's text, empty when there is none.
+std::string platformClipboardText();
+
+enum class PlatformCursor { Arrow, IBeam };
+void platformSetCursor(PlatformCursor cursor);
+
+// A short alert tone, returning at once.
+void platformBeep();
+
+// An opaque handle of the window, null when there is none.
+void* platformWindowHandle();
+
+// The folder that holds the running executable, empty when unknown.
+std::string platformProgramFolder();

@@ -1,0 +1,469 @@
+// The platform layer on SDL2: window, OpenGL context, message translation,
+// full-screen scaling, clipboard, cursors and the beep.
+#include "platform/platform.h"
+
+#include "platform/key_mapping.h"
+
+#include <SDL.h>
+#include <SDL_opengl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+namespace {
+
+struct PlatformState {
+    SDL_Window* window = nullptr;
+    SDL_GLContext glContext = nullptr;
+    int frameWidth = 0;
+    int frameHeight = 0;
+    bool lastKeyDownWasRepeat = false;
+    std::deque<PlatformMessage> queue;
+    SDL_Cursor* cursors[2] = {nullptr, nullptr};
+    SDL_AudioDeviceID beepDevice = 0;
+};
+
+PlatformState state;
+
+// Where the frame lands inside an area (window points or drawable pixels):
+// scaled to fit with its aspect kept, centred.
+struct FramePlacement {
+    double scale;
+    double left;
+    double top;
+    int width;
+    int height;
+};
+
+FramePlacement placeFrame(int areaWidth, int areaHeight)
+{
+    FramePlacement p{1.0, 0.0, 0.0, areaWidth, areaHeight};
+    if (state.frameWidth <= 0 || state.frameHeight <= 0 || areaWidth <= 0 || areaHeight <= 0)
+        return p;
+    p.scale = std::min(static_cast<double>(areaWidth) / state.frameWidth,
+                       static_cast<double>(areaHeight) / state.frameHeight);
+    p.width = static_cast<int>(std::lround(state.frameWidth * p.scale));
+    p.height = static_cast<int>(std::lround(state.frameHeight * p.scale));
+    p.left = (areaWidth - p.width) / 2;
+    p.top = (areaHeight - p.height) / 2;
+    return p;
+}
+
+FramePlacement drawablePlacement()
+{
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(state.window, &width, &height);
+    return placeFrame(width, height);
+}
+
+// A window position (in points) as client pixels of the frame.
+void toFramePixels(int windowX, int windowY, int& x, int& y)
+{
+    int width = 0, height = 0;
+    SDL_GetWindowSize(state.window, &width, &height);
+    FramePlacement p = placeFrame(width, height);
+    x = static_cast<int>(std::floor((windowX - p.left) / p.scale));
+    y = static_cast<int>(std::floor((windowY - p.top) / p.scale));
+}
+
+int gameButton(Uint8 sdlButton)
+{
+    switch (sdlButton) {
+    case SDL_BUTTON_LEFT: return 1;
+    case SDL_BUTTON_RIGHT: return 2;
+    case SDL_BUTTON_MIDDLE: return 3;
+    case SDL_BUTTON_X1: return 4;
+    case SDL_BUTTON_X2: return 5;
+    default: return 0;
+    }
+}
+
+void queueMessage(PlatformMessage message)
+{
+    state.queue.push_back(message);
+}
+
+void queueSimple(PlatformMessageType type)
+{
+    PlatformMessage message;
+    message.type = type;
+    queueMessage(message);
+}
+
+void translateKey(const SDL_KeyboardEvent& key, bool down)
+{
+    VirtualKey vk = virtualKeyFromScancode(key.keysym.scancode, (key.keysym.mod & KMOD_NUM) != 0);
+    if (down)
+        state.lastKeyDownWasRepeat = key.repeat != 0;
+    if (vk.code == 0)
+        return;
+    PlatformMessage message;
+    message.type = down ? PlatformMessageType::KeyDown : PlatformMessageType::KeyUp;
+    message.virtualKey = vk.code;
+    message.extended = vk.extended;
+    message.repeat = down && key.repeat != 0;
+    queueMessage(message);
+}
+
+void translateText(const char* text)
+{
+    // Text that a held key repeats arrives right after its repeated key
+    // press; like the key itself it is dropped.
+    if (state.lastKeyDownWasRepeat)
+        return;
+    for (const char* c = text; *c; ++c) {
+        unsigned char ch = static_cast<unsigned char>(*c);
+        if (ch < 32 || ch > 126)
+            continue;
+        PlatformMessage message;
+        message.type = PlatformMessageType::Char;
+        message.character = ch;
+        queueMessage(message);
+    }
+}
+
+void translateWindowEvent(const SDL_WindowEvent& event)
+{
+    switch (event.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+        queueSimple(PlatformMessageType::Close);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        queueSimple(PlatformMessageType::ActivationGained);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        queueSimple(PlatformMessageType::ActivationLost);
+        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        platformApplyViewport();
+        queueSimple(PlatformMessageType::Redraw);
+        break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_MOVED:
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+        queueSimple(PlatformMessageType::Redraw);
+        break;
+    default:
+        break;
+    }
+}
+
+void translateEvent(const SDL_Event& event)
+{
+    PlatformMessage message;
+    switch (event.type) {
+    case SDL_QUIT:
+        queueSimple(PlatformMessageType::Close);
+        break;
+    case SDL_WINDOWEVENT:
+        translateWindowEvent(event.window);
+        break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        translateKey(event.key, event.type == SDL_KEYDOWN);
+        break;
+    case SDL_TEXTINPUT:
+        translateText(event.text.text);
+        break;
+    case SDL_MOUSEMOTION:
+        message.type = PlatformMessageType::MouseMove;
+        toFramePixels(event.motion.x, event.motion.y, message.x, message.y);
+        queueMessage(message);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        message.type = event.type == SDL_MOUSEBUTTONDOWN ? PlatformMessageType::MouseDown
+                                                         : PlatformMessageType::MouseUp;
+        toFramePixels(event.button.x, event.button.y, message.x, message.y);
+        message.button = gameButton(event.button.button);
+        queueMessage(message);
+        break;
+    case SDL_MOUSEWHEEL: {
+        int delta = event.wheel.y;
+        if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED)
+            delta = -delta;
+        int windowX = 0, windowY = 0;
+        SDL_GetMouseState(&windowX, &windowY);
+        message.type = PlatformMessageType::MouseWheel;
+        toFramePixels(windowX, windowY, message.x, message.y);
+        message.wheelDirection = (delta > 0) - (delta < 0);
+        queueMessage(message);
+        break;
+    }
+    case SDL_DISPLAYEVENT:
+        queueSimple(PlatformMessageType::Redraw);
+        break;
+    default:
+        break;
+    }
+}
+
+void clearBorders()
+{
+    FramePlacement p = drawablePlacement();
+    int drawableWidth = 0, drawableHeight = 0;
+    SDL_GL_GetDrawableSize(state.window, &drawableWidth, &drawableHeight);
+    if (p.width == drawableWidth && p.height == drawableHeight)
+        return;
+    int left = static_cast<int>(p.left);
+    int bottom = drawableHeight - static_cast<int>(p.top) - p.height;
+    const int bars[4][4] = {
+        {0, 0, left, drawableHeight},
+        {left + p.width, 0, drawableWidth - left - p.width, drawableHeight},
+        {left, 0, p.width, bottom},
+        {left, bottom + p.height, p.width, drawableHeight - bottom - p.height},
+    };
+    glEnable(GL_SCISSOR_TEST);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    for (const auto& bar : bars) {
+        if (bar[2] <= 0 || bar[3] <= 0)
+            continue;
+        glScissor(bar[0], bar[1], bar[2], bar[3]);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+// A two-tone chime, the stand-in for the system's alert sound.
+void queueBeep(SDL_AudioDeviceID device, int rate)
+{
+    const int samples = rate / 8;
+    std::vector<int16_t> tone(static_cast<std::size_t>(samples));
+    for (int i = 0; i < samples; ++i) {
+        double t = static_cast<double>(i) / rate;
+        double envelope = std::min(1.0, i / (0.004 * rate)) * std::exp(-t * 24.0);
+        double frequency = i < samples / 2 ? 880.0 : 660.0;
+        tone[static_cast<std::size_t>(i)] =
+            static_cast<int16_t>(9000.0 * envelope * std::sin(2.0 * M_PI * frequency * t));
+    }
+    SDL_QueueAudio(device, tone.data(), static_cast<Uint32>(tone.size() * sizeof(int16_t)));
+}
+
+} // namespace
+
+bool platformCreateWindow(const char* title, int width, int height)
+{
+    if (state.window)
+        return true;
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return false;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
+
+    state.frameWidth = width;
+    state.frameHeight = height;
+    state.window = SDL_CreateWindow(title, 0, 0, width, height,
+                                    SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!state.window) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    if (SDL_Surface* icon = SDL_LoadBMP("icon.bmp")) {
+        SDL_SetWindowIcon(state.window, icon);
+        SDL_FreeSurface(icon);
+    }
+    state.glContext = SDL_GL_CreateContext(state.window);
+    if (state.glContext)
+        SDL_GL_MakeCurrent(state.window, state.glContext);
+    return true;
+}
+
+void platformDestroyWindow()
+{
+    if (state.beepDevice) {
+        SDL_CloseAudioDevice(state.beepDevice);
+        state.beepDevice = 0;
+    }
+    for (SDL_Cursor*& cursor : state.cursors) {
+        if (cursor)
+            SDL_FreeCursor(cursor);
+        cursor = nullptr;
+    }
+    if (state.glContext) {
+        SDL_GL_MakeCurrent(state.window, nullptr);
+        SDL_GL_DeleteContext(state.glContext);
+        state.glContext = nullptr;
+    }
+    if (state.window) {
+        SDL_DestroyWindow(state.window);
+        state.window = nullptr;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    state.queue.clear();
+    state.frameWidth = state.frameHeight = 0;
+    state.lastKeyDownWasRepeat = false;
+}
+
+bool platformHasWindow() { return state.window != nullptr; }
+bool platformHasGlContext() { return state.glContext != nullptr; }
+
+void platformShowWindow()
+{
+    if (!state.window)
+        return;
+    SDL_ShowWindow(state.window);
+    if (SDL_GetWindowFlags(state.window) & SDL_WINDOW_MINIMIZED)
+        SDL_RestoreWindow(state.window);
+}
+
+void platformMinimizeWindow()
+{
+    if (state.window)
+        SDL_MinimizeWindow(state.window);
+}
+
+void platformHideWindow()
+{
+    if (state.window)
+        SDL_HideWindow(state.window);
+}
+
+bool platformWindowVisible()
+{
+    if (!state.window)
+        return false;
+    Uint32 flags = SDL_GetWindowFlags(state.window);
+    return (flags & SDL_WINDOW_SHOWN) != 0 && (flags & SDL_WINDOW_MINIMIZED) == 0;
+}
+
+void platformCenterWindow()
+{
+    if (!state.window)
+        return;
+    int display = std::max(0, SDL_GetWindowDisplayIndex(state.window));
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0)
+        return;
+    int width = 0, height = 0;
+    SDL_GetWindowSize(state.window, &width, &height);
+    SDL_SetWindowPosition(state.window, usable.x + (usable.w - width) / 2, usable.y + (usable.h - height) / 2);
+}
+
+void platformSetFullScreen(bool fullScreen)
+{
+    if (!state.window)
+        return;
+    SDL_SetWindowFullscreen(state.window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    platformApplyViewport();
+}
+
+void platformApplyViewport()
+{
+    if (!state.glContext)
+        return;
+    FramePlacement p = drawablePlacement();
+    int drawableWidth = 0, drawableHeight = 0;
+    SDL_GL_GetDrawableSize(state.window, &drawableWidth, &drawableHeight);
+    glViewport(static_cast<GLint>(p.left), drawableHeight - static_cast<GLint>(p.top) - p.height, p.width, p.height);
+}
+
+void platformPresent()
+{
+    if (!state.window || !state.glContext)
+        return;
+    SDL_GL_SwapWindow(state.window);
+    clearBorders();
+}
+
+bool platformNextMessage(PlatformMessage& message, double timeoutSeconds)
+{
+    Uint64 start = SDL_GetTicks64();
+    Uint64 timeoutMs = timeoutSeconds > 0.0 ? static_cast<Uint64>(std::ceil(timeoutSeconds * 1000.0)) : 0;
+    while (state.queue.empty()) {
+        SDL_Event event;
+        Uint64 waited = SDL_GetTicks64() - start;
+        bool got;
+        if (!state.window) {
+            // Nothing can arrive without a window: just let the time pass.
+            if (waited < timeoutMs)
+                SDL_Delay(static_cast<Uint32>(timeoutMs - waited));
+            break;
+        }
+        if (waited < timeoutMs)
+            got = SDL_WaitEventTimeout(&event, static_cast<int>(timeoutMs - waited)) != 0;
+        else
+            got = SDL_PollEvent(&event) != 0;
+        if (!got) {
+            if (SDL_GetTicks64() - start >= timeoutMs)
+                break;
+            continue;
+        }
+        translateEvent(event);
+    }
+    if (state.queue.empty())
+        return false;
+    message = state.queue.front();
+    state.queue.pop_front();
+    return true;
+}
+
+void platformPostMessage(const PlatformMessage& message)
+{
+    queueMessage(message);
+}
+
+void platformSetClipboardText(const std::string& text)
+{
+    SDL_SetClipboardText(text.c_str());
+}
+
+std::string platformClipboardText()
+{
+    if (!SDL_HasClipboardText())
+        return std::string();
+    char* text = SDL_GetClipboardText();
+    std::string result = text ? text : "";
+    SDL_free(text);
+    return result;
+}
+
+void platformSetCursor(PlatformCursor cursor)
+{
+    int index = cursor == PlatformCursor::IBeam ? 1 : 0;
+    if (!state.cursors[index])
+        state.cursors[index] = SDL_CreateSystemCursor(index ? SDL_SYSTEM_CURSOR_IBEAM : SDL_SYSTEM_CURSOR_ARROW);
+    if (state.cursors[index])
+        SDL_SetCursor(state.cursors[index]);
+}
+
+void platformBeep()
+{
+    if (!state.beepDevice) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+            return;
+        SDL_AudioSpec wanted{};
+        wanted.freq = 44100;
+        wanted.format = AUDIO_S16SYS;
+        wanted.channels = 1;
+        wanted.samples = 1024;
+        state.beepDevice = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+        if (!state.beepDevice)
+            return;
+        SDL_PauseAudioDevice(state.beepDevice, 0);
+    }
+    SDL_ClearQueuedAudio(state.beepDevice);
+    queueBeep(state.beepDevice, 44100);
+}
+
+void* platformWindowHandle()
+{
+    return state.window;
+}
+
+std::string platformProgramFolder()
+{
+    char* path = SDL_GetBasePath();
+    std::string folder = path ? path : "";
+    SDL_free(path);
+    return folder;
+}

@@ -1,0 +1,165 @@
+// The per-user settings store: each value is one file below the settings
+// folder, replaced atomically through a temporary file and a rename.
+#include "platform/settings_store.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// The settings folder: $XDG_CONFIG_HOME, else ~/.config. Empty when neither
+// can be found.
+std::string settingsFolder()
+{
+    const char* configHome = std::getenv("XDG_CONFIG_HOME");
+    if (configHome && configHome[0] == '/')
+        return configHome;
+    const char* home = std::getenv("HOME");
+    if (home && home[0] == '/')
+        return std::string(home) + "/.config";
+    return std::string();
+}
+
+bool isSeparator(char c)
+{
+    return c == '\\' || c == '/';
+}
+
+// A name may be used as one path component: not empty, not "." or "..",
+// without separators or NUL.
+bool isSafeName(const std::string& name)
+{
+    if (name.empty() || name == "." || name == "..")
+        return false;
+    for (char c : name)
+        if (isSeparator(c))
+            return false;
+    return true;
+}
+
+// Splits a key path into its names, skipping empty ones. Fails on a path
+// that starts with a separator or holds an unsafe name.
+bool splitKeyPath(const char* keyPath, std::vector<std::string>& names)
+{
+    if (!keyPath || isSeparator(keyPath[0]))
+        return false;
+    std::string name;
+    for (const char* p = keyPath;; ++p) {
+        if (*p == '\0' || isSeparator(*p)) {
+            if (!name.empty()) {
+                if (!isSafeName(name))
+                    return false;
+                names.push_back(name);
+                name.clear();
+            }
+            if (*p == '\0')
+                break;
+        } else {
+            name += *p;
+        }
+    }
+    return true;
+}
+
+// The folder of a key and the file of a value in it, or false when the
+// names are refused or there is no settings folder.
+bool locateValue(const char* keyPath, const char* valueName, std::string& folder, std::string& file)
+{
+    std::vector<std::string> names;
+    if (!valueName || !isSafeName(valueName) || !splitKeyPath(keyPath, names))
+        return false;
+    folder = settingsFolder();
+    if (folder.empty())
+        return false;
+    for (const std::string& name : names)
+        folder += "/" + name;
+    file = folder + "/" + valueName;
+    return true;
+}
+
+// Creates the folder and its parents as needed.
+bool makeFolders(const std::string& folder)
+{
+    for (std::size_t slash = 1; slash <= folder.size(); ++slash) {
+        if (slash != folder.size() && folder[slash] != '/')
+            continue;
+        std::string prefix = folder.substr(0, slash);
+        if (mkdir(prefix.c_str(), 0700) != 0 && errno != EEXIST)
+            return false;
+    }
+    struct stat info;
+    return stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool writeAll(int fd, const unsigned char* data, std::size_t size)
+{
+    while (size > 0) {
+        ssize_t written = write(fd, data, size);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+} // namespace
+
+bool readStoredValue(const char* keyPath, const char* valueName,
+                     void* buffer, std::size_t capacity, std::size_t* bytesRead)
+{
+    std::string folder, file;
+    if (!locateValue(keyPath, valueName, folder, file))
+        return false;
+    FILE* in = std::fopen(file.c_str(), "rb");
+    if (!in)
+        return false;
+    std::size_t got = std::fread(buffer, 1, capacity, in);
+    // One byte more than the buffer holds means the value is too long.
+    unsigned char extra;
+    bool tooLong = std::fread(&extra, 1, 1, in) == 1;
+    bool failed = std::ferror(in) != 0;
+    std::fclose(in);
+    if (tooLong || failed)
+        return false;
+    if (bytesRead)
+        *bytesRead = got;
+    return true;
+}
+
+bool writeStoredValue(const char* keyPath, const char* valueName,
+                      const void* data, std::size_t size)
+{
+    std::string folder, file;
+    if (!locateValue(keyPath, valueName, folder, file) || !makeFolders(folder))
+        return false;
+    std::string temporary = file + ".XXXXXX";
+    std::vector<char> name(temporary.begin(), temporary.end());
+    name.push_back('\0');
+    int fd = mkstemp(name.data());
+    if (fd < 0)
+        return false;
+    bool written = writeAll(fd, static_cast<const unsigned char*>(data), size) && fsync(fd) == 0;
+    written = close(fd) == 0 && written;
+    if (!written || std::rename(name.data(), file.c_str()) != 0) {
+        unlink(name.data());
+        return false;
+    }
+    // Make the rename itself durable.
+    int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (dir >= 0) {
+        fsync(dir);
+        close(dir);
+    }
+    return true;
+}

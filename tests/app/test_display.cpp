@@ -1,0 +1,186 @@
+// The window and the main loop under the offscreen driver: fixed GL state,
+// frame pacing, nested loops, closing and full screen.
+#include "app/display.h"
+
+#include "app/kt_events.h"
+#include "app/utilities.h"
+#include "platform/platform.h"
+#include "tests/support/frame_capture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A layer that runs a script at each frame and logs what it sees.
+class ScriptedLayer : public KtEvents {
+public:
+    std::function<void(int frame)> script;
+    std::vector<std::string> log;
+    std::vector<float> frameTimes;
+    bool agreesToClose = true;
+    int closeQuestions = 0;
+
+    void onFrame() override
+    {
+        frameTimes.push_back(getSeconds());
+        log.push_back("frame");
+        if (script)
+            script(static_cast<int>(frameTimes.size()) - 1);
+    }
+    void onMouseMove(int x, int) override { log.push_back("move " + std::to_string(x)); }
+    bool onCloseQuery() override
+    {
+        ++closeQuestions;
+        return agreesToClose;
+    }
+};
+
+PlatformMessage moveTo(int x)
+{
+    PlatformMessage m;
+    m.type = PlatformMessageType::MouseMove;
+    m.x = x;
+    return m;
+}
+
+class DisplayTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        createWindow(KtString("Umbergrid"), 800, 600, 32, 15);
+        ASSERT_TRUE(platformHasGlContext()) << "no GL context under the offscreen driver";
+        // Frames are counted from the start of each test.
+        displayState.lastFrameTime = 0.0f;
+    }
+    void TearDown() override { destroyWindow(); }
+};
+
+TEST_F(DisplayTest, FillRectCoversTheFlippedGlRows)
+{
+    clearScreen();
+    fillRect(KtColour(0xFFFF0000), KtRect(10, 20, 30, 40));
+    std::vector<uint32_t> frame = readFramePixels();
+    // GL rows 540 ... 579 are client rows 20 ... 59.
+    EXPECT_EQ(framePixel(frame, 10, 20) & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(framePixel(frame, 39, 59) & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(framePixel(frame, 40, 59) & 0xFFFFFF, 0u);
+    EXPECT_EQ(framePixel(frame, 39, 60) & 0xFFFFFF, 0u);
+    EXPECT_EQ(framePixel(frame, 9, 20) & 0xFFFFFF, 0u);
+    EXPECT_EQ(framePixel(frame, 10, 19) & 0xFFFFFF, 0u);
+}
+
+TEST_F(DisplayTest, FillRectBlendsBelowFullAlpha)
+{
+    clearScreen();
+    fillRect(KtColour(0x800000FF), KtRect(0, 0, 10, 10));
+    uint32_t blue = framePixel(readFramePixels(), 5, 5) & 0xFF;
+    EXPECT_NEAR(static_cast<int>(blue), 128, 2);
+}
+
+TEST_F(DisplayTest, FirstPassFramesAtOnceAndMessagesGoOnePerPass)
+{
+    ScriptedLayer layer;
+    for (int x = 1; x <= 3; ++x)
+        platformPostMessage(moveTo(x));
+    layer.script = [](int frame) { if (frame == 1) endLoop(); };
+    runLoop();
+    std::vector<std::string> expected = {"move 1", "frame", "move 2", "move 3", "frame"};
+    EXPECT_EQ(layer.log, expected);
+}
+
+TEST_F(DisplayTest, FramesComeAtFifteenPerSecond)
+{
+    ScriptedLayer layer;
+    layer.script = [](int frame) { if (frame == 5) endLoop(); };
+    runLoop();
+    ASSERT_EQ(layer.frameTimes.size(), 6u);
+    for (std::size_t i = 1; i < layer.frameTimes.size(); ++i)
+        EXPECT_GE(layer.frameTimes[i] - layer.frameTimes[i - 1], 1.0f / 15 - 1e-4f);
+}
+
+TEST_F(DisplayTest, NestedLoopsEndInnermostFirstAndOnlyTheMainLoopAsks)
+{
+    ScriptedLayer layer;
+    layer.agreesToClose = false;
+    std::vector<int> depths;
+    layer.script = [&](int frame) {
+        depths.push_back(displayState.loopDepth);
+        if (frame == 1) {
+            runLoop(); // a dialog's loop, inside a handler
+            depths.push_back(-1); // back in the handler after the nested loop
+        }
+        if (frame == 2)
+            platformPostMessage([] { PlatformMessage m; m.type = PlatformMessageType::Close; return m; }());
+        if (frame == 4) {
+            endLoop(); // refused: the layer answers false
+            layer.agreesToClose = true;
+        }
+        if (frame == 5)
+            endLoop();
+    };
+    runLoop();
+    EXPECT_EQ(depths, (std::vector<int>{1, 1, 2, -1, 1, 1, 1}));
+    EXPECT_EQ(layer.closeQuestions, 2) << "the nested loop's close must not ask the layers";
+    EXPECT_EQ(displayState.loopDepth, 0);
+}
+
+TEST_F(DisplayTest, FullScreenTogglesOnceAndComesBackAfterDeactivation)
+{
+    leaveFullScreen();
+    EXPECT_FALSE(displayState.fullScreen);
+    enterFullScreen();
+    enterFullScreen();
+    EXPECT_TRUE(displayState.fullScreen);
+
+    PlatformMessage lost;
+    lost.type = PlatformMessageType::ActivationLost;
+    windowProc(lost);
+    EXPECT_FALSE(displayState.fullScreen);
+    EXPECT_TRUE(displayState.restoreFullScreen);
+    EXPECT_TRUE(displayState.deactivated);
+
+    PlatformMessage gained;
+    gained.type = PlatformMessageType::ActivationGained;
+    windowProc(gained);
+    EXPECT_TRUE(displayState.fullScreen);
+    EXPECT_FALSE(displayState.restoreFullScreen);
+    EXPECT_FALSE(displayState.deactivated);
+    EXPECT_TRUE(platformWindowVisible());
+
+    leaveFullScreen();
+    EXPECT_FALSE(displayState.fullScreen);
+}
+
+TEST_F(DisplayTest, KeyMessagesBecomeGameKeysAndRepeatsAreDropped)
+{
+    struct KeyLog : KtEvents {
+        std::vector<int> downs, ups, chars;
+        void onKeyDown(int code) override { downs.push_back(code); }
+        void onKeyUp(int code) override { ups.push_back(code); }
+        void onChar(int ch) override { chars.push_back(ch); }
+    } keys;
+    PlatformMessage m;
+    m.type = PlatformMessageType::KeyDown;
+    m.virtualKey = 37;
+    m.extended = true;
+    windowProc(m);
+    m.repeat = true;
+    windowProc(m);
+    m.type = PlatformMessageType::KeyUp;
+    m.repeat = false;
+    windowProc(m);
+    m.type = PlatformMessageType::Char;
+    m.character = 'q';
+    windowProc(m);
+    m.character = 7;
+    windowProc(m);
+    EXPECT_EQ(keys.downs, std::vector<int>{KeyLeft});
+    EXPECT_EQ(keys.ups, std::vector<int>{KeyLeft});
+    EXPECT_EQ(keys.chars, std::vector<int>{'q'});
+}
+
+} // namespace

@@ -1,0 +1,39 @@
+// The clock, the pause and the random numbers.
+#include "app/utilities.h"
+
+#include <gtest/gtest.h>
+
+TEST(Clock, StartsAboveZeroAndNeverGoesBack)
+{
+    float previous = getSeconds();
+    EXPECT_GT(previous, 0.0f);
+    for (int i = 0; i < 1000; ++i) {
+        float now = getSeconds();
+        EXPECT_GE(now, previous);
+        previous = now;
+    }
+}
+
+TEST(Clock, WaitLastsAtLeastItsTimeByTheClock)
+{
+    float start = getSeconds();
+    waitSeconds(0.25f);
+    EXPECT_GE(getSeconds() - start, 0.25f);
+    start = getSeconds();
+    waitSeconds(0.0f);
+    waitSeconds(-1.0f);
+    EXPECT_LT(getSeconds() - start, 0.25f) << "a wait of nothing must not block";
+}
+
+TEST(RandomBelow, StaysInRangeAndReachesEveryValue)
+{
+    int seen[9] = {};
+    for (int i = 0; i < 2000; ++i) {
+        int r = randomBelow(9);
+        ASSERT_GE(r, 0);
+        ASSERT_LT(r, 9);
+        ++seen[r];
+    }
+    for (int count : seen)
+        EXPECT_GT(count, 0);
+}

@@ -1,0 +1,15 @@
+// Reading the frame being drawn back from the GL back buffer, for comparing
+// regions of it or saving it as a picture.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+// The 800 x 600 frame as 0xAARRGGBB pixels, top row first.
+std::vector<uint32_t> readFramePixels();
+
+// The pixel at client (x, y) of a frame read by readFramePixels().
+uint32_t framePixel(const std::vector<uint32_t>& frame, int x, int y);
+
+// Writes the frame being drawn as an RGBA PNG; false on failure.
+bool saveFramePng(const char* path);
