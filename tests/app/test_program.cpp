@@ -1,0 +1,95 @@
+// The whole program, run in-process the way a player starts it: the splash
+// loads the media and shows, the menu follows after two seconds, input is
+// routed by state, and closing the window ends the run and saves the
+// profile.
+#include "app/display.h"
+#include "app/program.h"
+#include "app/sudoku.h"
+#include "app/utilities.h"
+#include "media/png_decoder.h"
+#include "tests/support/frame_capture.h"
+#include "tests/support/game_harness.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+uint32_t decodedPixel(const DecodedImage& image, int x, int y)
+{
+    const uint8_t* p = image.pixels.get() + (static_cast<std::size_t>(y) * image.width + x) * 4;
+    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
+}
+
+std::filesystem::path savedProfile()
+{
+    return std::filesystem::path(std::getenv("XDG_CONFIG_HOME")) / "Software" / "Ketterby" / "Settings" /
+           "Umbergrid";
+}
+
+TEST(Program, SplashLoadsTheMediaThenTheMenuFollowsAndCloseEndsTheRun)
+{
+    std::filesystem::remove(savedProfile());
+    const std::string resources = std::getenv("UMBERGRID_RESOURCES");
+    DecodedImage splash = decodePng((resources + "/splash.png").c_str());
+    ASSERT_EQ(splash.width, 800);
+
+    float splashBegan = 0.0f, menuShown = 0.0f;
+    int framesSeen = 0;
+    bool splashMatched = false, pressReachedNoScreen = false;
+    harness::playGame([&](Sudoku& game, int frame) {
+        framesSeen = frame + 1;
+        if (frame == 0) {
+            // The first frame loaded everything before it drew the splash.
+            EXPECT_EQ(game.state, StateSplash);
+            splashBegan = splashStart;
+            EXPECT_GT(splashBegan, 0.0f);
+            EXPECT_FALSE(game.doneSound.firstVoice() == nullptr);
+            EXPECT_FALSE(game.menuBackground.isEmpty());
+            EXPECT_EQ(game.playRect.x, 171);
+            EXPECT_EQ(game.playRect.y, 265);
+            EXPECT_EQ(game.playRect.w, game.playButton[0].width());
+            EXPECT_EQ(game.undoRect.x, 20);
+            EXPECT_EQ(game.undoRect.y, 332);
+            std::vector<uint32_t> pixels = readFramePixels();
+            splashMatched = true;
+            for (int y = 50; y < 600; y += 137)
+                for (int x = 30; x < 800; x += 151)
+                    splashMatched &= (framePixel(pixels, x, y) & 0xFFFFFF) == (decodedPixel(splash, x, y) & 0xFFFFFF);
+            harness::click(400, 300);
+        }
+        if (frame == 1) {
+            // A press in the splash is recorded but reaches no screen.
+            pressReachedNoScreen = game.pressPos.x == 400 && game.pressPos.y == 300 && !game.mouseHeld &&
+                                   game.state == StateSplash;
+        }
+        if (game.state == StateMenu && menuShown == 0.0f) {
+            menuShown = getSeconds();
+            harness::closeWindow();
+        }
+    });
+    EXPECT_TRUE(splashMatched) << "the first frame does not show splash.png";
+    EXPECT_TRUE(pressReachedNoScreen);
+    ASSERT_GT(menuShown, 0.0f) << "the menu never came";
+    EXPECT_GE(menuShown - splashBegan, 2.0f);
+    EXPECT_LT(menuShown - splashBegan, 2.5f);
+    EXPECT_LT(framesSeen, 45) << "closing from the menu did not end the run at once";
+    EXPECT_EQ(displayState.loopDepth, 0);
+    EXPECT_EQ(std::filesystem::file_size(savedProfile()), 1936u) << "the exit did not save the profile";
+}
+
+TEST(Program, StartsFromAnyFolderThroughTheFolderBesideTheProgram)
+{
+    namespace fs = std::filesystem;
+    fs::path start = fs::current_path();
+    fs::path resources = std::getenv("UMBERGRID_RESOURCES");
+    fs::current_path(fs::temp_directory_path());
+    EXPECT_TRUE(enterResourcesFolder(resources.parent_path().string()));
+    EXPECT_EQ(fs::current_path(), fs::canonical(resources));
+    fs::current_path(start);
+}
+
+} // namespace

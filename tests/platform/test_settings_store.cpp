@@ -1,0 +1,134 @@
+// The settings store: round trips, atomic replacement, refused names and
+// failed writes.
+#include "platform/settings_store.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const key = "Software\\Maker\\Settings\\";
+
+class SettingsStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = fs::temp_directory_path() / ("umbergrid-store-" + std::to_string(getpid()));
+        fs::remove_all(folder);
+        setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    std::vector<unsigned char> read(std::size_t capacity, bool* ok)
+    {
+        std::vector<unsigned char> buffer(capacity, 0xEE);
+        std::size_t got = 0;
+        *ok = readStoredValue(key, "Game", buffer.data(), buffer.size(), &got);
+        buffer.resize(*ok ? got : 0);
+        return buffer;
+    }
+
+    fs::path folder;
+};
+
+TEST_F(SettingsStoreTest, RoundTripsUnderTheKeyPath)
+{
+    const unsigned char value[] = {2, 0, 1, 0, 0, 'A', 0, 0xFF};
+    ASSERT_TRUE(writeStoredValue(key, "Game", value, sizeof value));
+    EXPECT_TRUE(fs::is_regular_file(folder / "Software" / "Maker" / "Settings" / "Game"));
+    bool ok = false;
+    std::vector<unsigned char> back = read(sizeof value, &ok);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(back, std::vector<unsigned char>(value, value + sizeof value));
+}
+
+TEST_F(SettingsStoreTest, ShorterValuesReportTheirLengthAndLongerOnesFail)
+{
+    const unsigned char value[4] = {1, 2, 3, 4};
+    ASSERT_TRUE(writeStoredValue(key, "Game", value, sizeof value));
+    bool ok = false;
+    EXPECT_EQ(read(10, &ok).size(), 4u);
+    EXPECT_TRUE(ok);
+    read(3, &ok);
+    EXPECT_FALSE(ok) << "a value longer than the buffer must not be read";
+    read(10, &ok);
+    EXPECT_TRUE(ok);
+}
+
+TEST_F(SettingsStoreTest, MissingValuesFail)
+{
+    bool ok = true;
+    read(10, &ok);
+    EXPECT_FALSE(ok);
+}
+
+TEST_F(SettingsStoreTest, ReplacingLeavesNoTemporaryFilesBehind)
+{
+    std::vector<unsigned char> big(1936, 7), small(10, 9);
+    ASSERT_TRUE(writeStoredValue(key, "Game", big.data(), big.size()));
+    ASSERT_TRUE(writeStoredValue(key, "Game", small.data(), small.size()));
+    bool ok = false;
+    EXPECT_EQ(read(2000, &ok), small);
+    int files = 0;
+    for (const auto& entry : fs::directory_iterator(folder / "Software" / "Maker" / "Settings")) {
+        (void)entry;
+        ++files;
+    }
+    EXPECT_EQ(files, 1);
+}
+
+TEST_F(SettingsStoreTest, NamesCannotLeaveTheSettingsFolder)
+{
+    const unsigned char value = 1;
+    const char* const badKeys[] = {"/etc", "\\abs", "a\\..\\..\\b", "..", "a/./b", nullptr};
+    for (const char* badKey : badKeys) {
+        EXPECT_FALSE(writeStoredValue(badKey, "Game", &value, 1)) << (badKey ? badKey : "null");
+        std::size_t got = 0;
+        unsigned char out = 0;
+        EXPECT_FALSE(readStoredValue(badKey, "Game", &out, 1, &got));
+    }
+    const char* const badValues[] = {"..", ".", "a/b", "a\\b", "", nullptr};
+    for (const char* badValue : badValues)
+        EXPECT_FALSE(writeStoredValue(key, badValue, &value, 1)) << (badValue ? badValue : "null");
+    EXPECT_FALSE(fs::exists(folder.parent_path() / "Game"));
+}
+
+TEST_F(SettingsStoreTest, AFailedWriteKeepsTheOldValue)
+{
+    const std::vector<unsigned char> oldValue(3, 1), newValue(100, 2);
+    ASSERT_TRUE(writeStoredValue(key, "Game", oldValue.data(), oldValue.size()));
+
+    // A disk that fills up after 10 bytes, even for root: the file-size limit.
+    struct rlimit saved;
+    getrlimit(RLIMIT_FSIZE, &saved);
+    struct rlimit small = saved;
+    small.rlim_cur = 10;
+    auto previousHandler = signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    bool written = writeStoredValue(key, "Game", newValue.data(), newValue.size());
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(written);
+    bool ok = false;
+    EXPECT_EQ(read(200, &ok), oldValue);
+    int files = 0;
+    for (const auto& entry : fs::directory_iterator(folder / "Software" / "Maker" / "Settings")) {
+        (void)entry;
+        ++files;
+    }
+    EXPECT_EQ(files, 1) << "the torn temporary file must be removed";
+}
+
+} // namespace
