@@ -1,0 +1,162 @@
+// Measures the puzzle generator: for each kind and difficulty, the median,
+// 99th percentile and longest generation time, the mean number of givens,
+// and the share of puzzles whose givens allow exactly one completion, judged
+// by an exact solver of this program's own.
+//
+// Usage: bench_puzzle_generator [puzzles per combination (default 200)] [seed]
+#include "puzzle/puzzle_generator.h"
+#include "puzzle/puzzle_model.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+// Exact solution counter over arbitrary zones: bitmask candidates per row,
+// column and zone, always branching on the open cell with fewest candidates.
+class SolutionCounter {
+public:
+    SolutionCounter(const int32_t zones[cellCount], const int32_t givens[cellCount])
+    {
+        for (int i = 0; i < cellCount; ++i) {
+            zoneOf[i] = zones[i] - 1;
+            grid[i] = givens[i];
+        }
+        for (int i = 0; i < cellCount; ++i) {
+            if (grid[i] == 0)
+                continue;
+            const unsigned bit = 1u << grid[i];
+            if ((rowUsed[row(i)] | columnUsed[column(i)] | zoneUsed[zoneOf[i]]) & bit)
+                contradictory = true;
+            place(i, bit);
+        }
+    }
+
+    // Counts completions, stopping at `limit`.
+    int count(int limit)
+    {
+        found = 0;
+        if (!contradictory)
+            search(limit);
+        return found;
+    }
+
+private:
+    static int row(int i) { return i % boardSize; }
+    static int column(int i) { return i / boardSize; }
+
+    void place(int i, unsigned bit)
+    {
+        rowUsed[row(i)] |= bit;
+        columnUsed[column(i)] |= bit;
+        zoneUsed[zoneOf[i]] |= bit;
+    }
+    void unplace(int i, unsigned bit)
+    {
+        rowUsed[row(i)] &= ~bit;
+        columnUsed[column(i)] &= ~bit;
+        zoneUsed[zoneOf[i]] &= ~bit;
+    }
+    unsigned freeDigits(int i) const
+    {
+        return ~(rowUsed[row(i)] | columnUsed[column(i)] | zoneUsed[zoneOf[i]]) & 0x3FEu;
+    }
+
+    void search(int limit)
+    {
+        int best = -1;
+        int bestCount = 10;
+        unsigned bestDigits = 0;
+        for (int i = 0; i < cellCount; ++i) {
+            if (grid[i] != 0)
+                continue;
+            const unsigned digits = freeDigits(i);
+            const int n = __builtin_popcount(digits);
+            if (n < bestCount) {
+                best = i;
+                bestCount = n;
+                bestDigits = digits;
+                if (n == 0)
+                    return;
+            }
+        }
+        if (best < 0) {
+            ++found;
+            return;
+        }
+        for (int d = 1; d <= 9 && found < limit; ++d) {
+            const unsigned bit = 1u << d;
+            if (!(bestDigits & bit))
+                continue;
+            grid[best] = d;
+            place(best, bit);
+            search(limit);
+            unplace(best, bit);
+            grid[best] = 0;
+        }
+    }
+
+    int zoneOf[cellCount];
+    int grid[cellCount];
+    unsigned rowUsed[boardSize] = {};
+    unsigned columnUsed[boardSize] = {};
+    unsigned zoneUsed[boardSize] = {};
+    bool contradictory = false;
+    int found = 0;
+};
+
+double percentile(const std::vector<double>& sorted, double share)
+{
+    std::size_t at = static_cast<std::size_t>(share * static_cast<double>(sorted.size() - 1) + 0.5);
+    return sorted[std::min(at, sorted.size() - 1)];
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    int puzzles = argc > 1 ? std::atoi(argv[1]) : 200;
+    if (puzzles < 1)
+        puzzles = 200;
+    unsigned seed = argc > 2 ? static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10)) : 20261218u;
+    std::srand(seed);
+
+    std::printf("%d puzzles per combination, seed %u\n\n", puzzles, seed);
+    std::printf("%-8s %-7s %11s %11s %11s %11s %9s\n",
+                "kind", "level", "median ms", "p99 ms", "max ms", "givens", "unique");
+
+    static PuzzleModel model;
+    for (int k = 0; k < 3; ++k) {
+        for (int d = 0; d < 3; ++d) {
+            const PuzzleKind kind = static_cast<PuzzleKind>(k);
+            const Difficulty difficulty = static_cast<Difficulty>(d);
+            std::vector<double> times;
+            long givensTotal = 0;
+            int unique = 0;
+            for (int n = 0; n < puzzles; ++n) {
+                PuzzleGenerator generator(model, kind, difficulty);
+                auto start = std::chrono::steady_clock::now();
+                generator.generate();
+                auto end = std::chrono::steady_clock::now();
+                times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+
+                for (int32_t given : model.givens)
+                    givensTotal += given != 0;
+                SolutionCounter counter(model.zones, model.givens);
+                unique += counter.count(2) == 1;
+            }
+            std::sort(times.begin(), times.end());
+            std::printf("%-8s %-7s %11.2f %11.2f %11.2f %11.1f %8.1f%%\n",
+                        puzzleKindName(kind), difficultyName(difficulty),
+                        percentile(times, 0.5), percentile(times, 0.99), times.back(),
+                        static_cast<double>(givensTotal) / puzzles,
+                        100.0 * unique / puzzles);
+            std::fflush(stdout);
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,292 @@
+// Tests of the puzzle generator: the invariants of finished puzzles of every
+// kind and difficulty over many seeds, and the clean-up rules of the helpers.
+#include "puzzle/puzzle_generator.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <tuple>
+
+namespace {
+
+using ::testing::AssertionFailure;
+using ::testing::AssertionResult;
+using ::testing::AssertionSuccess;
+
+bool allZero(const int32_t grid[cellCount])
+{
+    for (int i = 0; i < cellCount; ++i)
+        if (grid[i] != 0)
+            return false;
+    return true;
+}
+
+// Every row, column and zone holds each digit 1-9 exactly once, and every
+// zone has nine cells.
+AssertionResult keepsSudokuRules(const PuzzleModel& m)
+{
+    int zoneSizes[10] = {};
+    unsigned rows[9] = {}, columns[9] = {}, zones[10] = {};
+    for (int x = 0; x < 9; ++x) {
+        for (int y = 0; y < 9; ++y) {
+            const int i = cellIndex(x, y);
+            const int digit = m.solution[i], zone = m.zones[i];
+            if (digit < 1 || digit > 9 || zone < 1 || zone > 9)
+                return AssertionFailure() << "cell (" << x << ", " << y << ") holds digit "
+                                          << digit << " in zone " << zone;
+            const unsigned bit = 1u << digit;
+            if ((rows[y] & bit) || (columns[x] & bit) || (zones[zone] & bit))
+                return AssertionFailure() << "digit " << digit << " repeats at (" << x << ", " << y << ")";
+            rows[y] |= bit;
+            columns[x] |= bit;
+            zones[zone] |= bit;
+            ++zoneSizes[zone];
+        }
+    }
+    for (int zone = 1; zone <= 9; ++zone)
+        if (zoneSizes[zone] != 9)
+            return AssertionFailure() << "zone " << zone << " has " << zoneSizes[zone] << " cells";
+    return AssertionSuccess();
+}
+
+AssertionResult zonesAreBoxes(const PuzzleModel& m)
+{
+    for (int x = 0; x < 9; ++x)
+        for (int y = 0; y < 9; ++y)
+            if (m.zones[cellIndex(x, y)] != 3 * (y / 3) + x / 3 + 1)
+                return AssertionFailure() << "(" << x << ", " << y << ") is not in its box";
+    return AssertionSuccess();
+}
+
+// Each zone is reached whole by a flood from one of its cells.
+AssertionResult zonesAreConnected(const PuzzleModel& m)
+{
+    for (int zone = 1; zone <= 9; ++zone) {
+        bool seen[cellCount] = {};
+        int stack[cellCount], top = 0, reached = 0;
+        for (int i = 0; i < cellCount && top == 0; ++i)
+            if (m.zones[i] == zone) {
+                stack[top++] = i;
+                seen[i] = true;
+            }
+        while (top > 0) {
+            const int i = stack[--top];
+            ++reached;
+            const int x = i / 9, y = i % 9;
+            const int next[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
+            for (const auto& n : next) {
+                if (n[0] < 0 || n[0] > 8 || n[1] < 0 || n[1] > 8)
+                    continue;
+                const int j = cellIndex(n[0], n[1]);
+                if (!seen[j] && m.zones[j] == zone) {
+                    seen[j] = true;
+                    stack[top++] = j;
+                }
+            }
+        }
+        if (reached != 9)
+            return AssertionFailure() << "zone " << zone << " falls apart (" << reached << " of 9 joined)";
+    }
+    return AssertionSuccess();
+}
+
+AssertionResult givensFitSolution(const PuzzleModel& m, int atLeast)
+{
+    int count = 0;
+    for (int i = 0; i < cellCount; ++i) {
+        if (m.givens[i] == 0)
+            continue;
+        ++count;
+        if (m.givens[i] != m.solution[i])
+            return AssertionFailure() << "given " << m.givens[i] << " at index " << i
+                                      << " differs from the solution " << m.solution[i];
+    }
+    if (count < atLeast)
+        return AssertionFailure() << count << " givens, fewer than " << atLeast;
+    return AssertionSuccess();
+}
+
+int minimumGivens(Difficulty difficulty)
+{
+    switch (difficulty) {
+    case Difficulty::Easy: return 43;
+    case Difficulty::Normal: return 30;
+    case Difficulty::Hard: return 26;
+    }
+    return 0;
+}
+
+using Combination = std::tuple<PuzzleKind, Difficulty>;
+
+class GeneratedPuzzle : public ::testing::TestWithParam<Combination> {
+protected:
+    PuzzleModel model;
+};
+
+TEST_P(GeneratedPuzzle, KeepsEveryRuleOverManySeeds)
+{
+    const PuzzleKind kind = std::get<0>(GetParam());
+    const Difficulty difficulty = std::get<1>(GetParam());
+    // Hard Classic and Random puzzles take longest; fewer seeds keep them quick.
+    const unsigned seeds = difficulty == Difficulty::Hard && kind != PuzzleKind::Chaos ? 3 : 10;
+    for (unsigned seed = 1; seed <= seeds; ++seed) {
+        SCOPED_TRACE(::testing::Message() << "seed " << seed);
+        std::srand(seed);
+        PuzzleGenerator(model, kind, difficulty).generate();
+        EXPECT_TRUE(keepsSudokuRules(model));
+        if (kind == PuzzleKind::Classic) {
+            EXPECT_TRUE(zonesAreBoxes(model));
+        }
+        if (kind == PuzzleKind::Random) {
+            EXPECT_TRUE(zonesAreConnected(model));
+        }
+        EXPECT_TRUE(givensFitSolution(model, minimumGivens(difficulty)));
+        EXPECT_EQ(model.fillSteps, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AllKindsAndDifficulties, GeneratedPuzzle,
+    ::testing::Combine(::testing::Values(PuzzleKind::Classic, PuzzleKind::Random, PuzzleKind::Chaos),
+                       ::testing::Values(Difficulty::Easy, Difficulty::Normal, Difficulty::Hard)),
+    [](const ::testing::TestParamInfo<Combination>& info) {
+        return std::string(puzzleKindName(std::get<0>(info.param)))
+            + difficultyName(std::get<1>(info.param));
+    });
+
+// Zones and solution alone are cheap: many more seeds per kind.
+TEST(PuzzleGenerator, ZonesAndSolutionKeepTheRulesForEveryKind)
+{
+    PuzzleModel model;
+    for (PuzzleKind kind : {PuzzleKind::Classic, PuzzleKind::Random, PuzzleKind::Chaos}) {
+        for (unsigned seed = 1; seed <= 40; ++seed) {
+            SCOPED_TRACE(::testing::Message() << puzzleKindName(kind) << " seed " << seed);
+            std::srand(seed);
+            PuzzleGenerator generator(model, kind, Difficulty::Easy);
+            generator.makeZones();
+            generator.makeSolution();
+            ASSERT_TRUE(keepsSudokuRules(model));
+            if (kind == PuzzleKind::Classic) {
+                ASSERT_TRUE(zonesAreBoxes(model));
+            }
+            if (kind == PuzzleKind::Random) {
+                ASSERT_TRUE(zonesAreConnected(model));
+            }
+        }
+    }
+}
+
+TEST(PuzzleGenerator, FailedZoneGrowthLeavesNoZoneBehind)
+{
+    PuzzleModel model;
+    PuzzleGenerator generator(model, PuzzleKind::Random, Difficulty::Easy);
+    int failures = 0;
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+        std::srand(seed);
+        std::memset(model.zones, 0, sizeof model.zones);
+        if (generator.growZones(1)) {
+            ASSERT_TRUE(zonesAreConnected(model)) << "seed " << seed;
+        } else {
+            ++failures;
+            ASSERT_TRUE(allZero(model.zones)) << "seed " << seed;
+        }
+    }
+    EXPECT_GT(failures, 0) << "no growth failed; the seeds no longer test the unwinding";
+}
+
+TEST(PuzzleGenerator, FailedFillLeavesTheSolutionEmpty)
+{
+    PuzzleModel model;
+    int failures = 0;
+    for (PuzzleKind kind : {PuzzleKind::Classic, PuzzleKind::Random}) {
+        PuzzleGenerator generator(model, kind, Difficulty::Easy);
+        for (unsigned seed = 1; seed <= 50; ++seed) {
+            std::srand(seed);
+            generator.makeZones();
+            std::memset(model.solution, 0, sizeof model.solution);
+            model.fillSteps = 0;
+            if (generator.fillSolution(1)) {
+                ASSERT_TRUE(keepsSudokuRules(model)) << "seed " << seed;
+            } else {
+                ++failures;
+                ASSERT_TRUE(allZero(model.solution)) << puzzleKindName(kind) << " seed " << seed;
+            }
+        }
+    }
+    EXPECT_GT(failures, 0) << "no fill failed; the seeds no longer test the clean-up";
+}
+
+// A wall of zone 1 down column 3 splits the free cells into 27 on the left and
+// 45 on the right, with (8, 8) walled off alone by zone 2.
+TEST(PuzzleGenerator, EmptyAreaIsCountedAndLeavesTheZonesAlone)
+{
+    PuzzleModel model;
+    for (int y = 0; y < 9; ++y)
+        model.zones[cellIndex(3, y)] = 1;
+    model.zones[cellIndex(7, 8)] = 2;
+    model.zones[cellIndex(8, 7)] = 2;
+    int32_t before[cellCount];
+    std::memcpy(before, model.zones, sizeof before);
+
+    PuzzleGenerator generator(model, PuzzleKind::Random, Difficulty::Easy);
+    EXPECT_EQ(generator.measureEmptyArea(0, 0), 27);
+    EXPECT_EQ(generator.measureEmptyArea(4, 4), 42);
+    EXPECT_EQ(generator.measureEmptyArea(8, 8), 1);
+    EXPECT_EQ(generator.measureEmptyArea(3, 3), 0);
+    EXPECT_EQ(std::memcmp(before, model.zones, sizeof before), 0);
+
+    EXPECT_TRUE(generator.touchesZone(2, 5, 1));
+    EXPECT_TRUE(generator.touchesZone(4, 0, 1));
+    EXPECT_FALSE(generator.touchesZone(5, 5, 1));
+    EXPECT_TRUE(generator.touchesZone(8, 8, 2));
+    EXPECT_FALSE(generator.touchesZone(6, 7, 2)); // diagonal neighbours do not count
+}
+
+class GeneratedGivens : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::srand(7);
+        PuzzleGenerator(model, PuzzleKind::Random, Difficulty::Hard).generate();
+    }
+    PuzzleModel model;
+};
+
+TEST_F(GeneratedGivens, AGivenCellIsNeverGivenAgain)
+{
+    PuzzleGenerator generator(model, PuzzleKind::Random, Difficulty::Hard);
+    for (int x = 0; x < 9; ++x)
+        for (int y = 0; y < 9; ++y)
+            if (model.givens[cellIndex(x, y)] != 0) {
+                EXPECT_FALSE(generator.mayGive(x, y));
+                EXPECT_FALSE(generator.mustGive(x, y));
+            }
+}
+
+TEST_F(GeneratedGivens, FailedSolvingRunLeavesTheWorkGridAsItWas)
+{
+    PuzzleGenerator generator(model, PuzzleKind::Random, Difficulty::Hard);
+    int failures = 0;
+    for (unsigned seed = 1; seed <= 300; ++seed) {
+        std::srand(seed);
+        int32_t work[cellCount];
+        std::memcpy(work, model.givens, sizeof work);
+        if (!generator.solveRandomly(1, work)) {
+            ++failures;
+            ASSERT_EQ(std::memcmp(work, model.givens, sizeof work), 0) << "seed " << seed;
+        }
+    }
+    EXPECT_GT(failures, 0) << "no run failed; the seeds no longer test the clean-up";
+}
+
+TEST_F(GeneratedGivens, SolvingRunsOnTheAcceptedGivensFindTheSolution)
+{
+    PuzzleGenerator generator(model, PuzzleKind::Random, Difficulty::Hard);
+    int32_t work[cellCount];
+    std::memcpy(work, model.givens, sizeof work);
+    EXPECT_TRUE(generator.matchesSolution(work));
+    EXPECT_EQ(std::memcmp(work, model.solution, sizeof work), 0);
+}
+
+} // namespace
