@@ -1,0 +1,266 @@
+// The look of Umbergrid in one place: palette, typefaces, picture sizes,
+// the fixed screen positions the pictures are drawn to fit, and every word
+// the pictures carry. The resource generators read nothing else, so the
+// visual design is refined here.
+#pragma once
+
+#include <cstdint>
+
+namespace art {
+
+// ---------------------------------------------------------------- colours
+
+// A colour as 0xRRGGBB; alpha is given where it is used.
+struct Colour {
+  std::uint32_t rgb;
+  double r() const { return ((rgb >> 16) & 0xFF) / 255.0; }
+  double g() const { return ((rgb >> 8) & 0xFF) / 255.0; }
+  double b() const { return (rgb & 0xFF) / 255.0; }
+};
+
+namespace palette {
+constexpr Colour umberDeep{0x1A110C};   // darkest ground, scrims
+constexpr Colour umberDark{0x2A1C14};   // cards, slots, inset boxes
+constexpr Colour umber{0x3D2A1F};       // screen ground
+constexpr Colour umberMid{0x5A3E2D};    // button bodies
+constexpr Colour umberLight{0x84603F};  // borders, rules
+constexpr Colour cream{0xF6EBD9};       // main text on dark ground
+constexpr Colour mutedCream{0xC8B39A};  // secondary text, labels
+constexpr Colour ink{0x2B1A10};         // givens, zone borders
+constexpr Colour accent{0xE46730};      // burnt orange: selection, checks
+constexpr Colour accentLight{0xF2925A};
+constexpr Colour accentDark{0xA9441B};
+constexpr Colour gold{0xEDB95A};        // titles, the solved banner
+constexpr Colour entered{0x2C5A8C};     // digits the player places
+constexpr Colour conflict{0xC23327};    // clashes
+constexpr Colour marks{0x6B5748};       // candidate marks
+constexpr Colour voidBody{0x57504A};    // an unavailable button
+constexpr Colour voidText{0x99908A};
+constexpr Colour doneTick{0x8CC06A};    // a digit that is complete
+
+// The nine zone tints, light enough for every digit colour above.
+constexpr Colour zones[9] = {
+    {0xF7ECD7}, {0xF3D9C3}, {0xE8E3C0}, {0xD8E6CC}, {0xF6E2B3},
+    {0xD3E3E2}, {0xE4D8E8}, {0xF2D5D0}, {0xDEDACA},
+};
+constexpr double zoneGridShade = 0.2;  // thin cell lines: tint mixed to umberLight
+}  // namespace palette
+
+// ---------------------------------------------------------------- typefaces
+
+enum class Face { Sans, SansBold, SerifBold };
+
+// File names of the faces under the DejaVu folder (UMBERGRID_FONT_DIR).
+inline const char* faceFile(Face face) {
+  switch (face) {
+    case Face::Sans: return "DejaVuSans.ttf";
+    case Face::SansBold: return "DejaVuSans-Bold.ttf";
+    case Face::SerifBold: return "DejaVuSerif-Bold.ttf";
+  }
+  return "DejaVuSans.ttf";
+}
+
+// How a bitmap font lays its glyphs out vertically: a text line (baseline
+// room for all of ASCII), or digits centred in the glyph height so a digit
+// drawn centred on a point sits visually in the middle.
+enum class FontLayout { TextLine, DigitCentred };
+
+struct BitmapFontStyle {
+  const char* fileName;
+  Face face;
+  int pixelSize;
+  Colour colour;
+  bool shadow;        // a soft dark drop shadow one pixel right and down
+  int spacing;        // pixels after every glyph, and between lines
+  FontLayout layout;
+  bool digitAdvance;  // all digits share one advance (clocks line up)
+};
+
+constexpr double fontShadowAlpha = 0.75;
+constexpr Colour fontShadowColour = palette::umberDeep;
+
+constexpr BitmapFontStyle bitmapFonts[] = {
+    {"font_main.fnt", Face::SansBold, 15, palette::cream, true, 0,
+     FontLayout::TextLine, true},
+    {"font_original.fnt", Face::SansBold, 34, palette::ink, false, 0,
+     FontLayout::DigitCentred, true},
+    {"font_puzzle.fnt", Face::Sans, 34, palette::entered, false, 0,
+     FontLayout::DigitCentred, true},
+    {"font_conflict.fnt", Face::SansBold, 34, palette::conflict, false, 0,
+     FontLayout::DigitCentred, true},
+    {"font_puzzle_small.fnt", Face::Sans, 14, palette::marks, false, 0,
+     FontLayout::DigitCentred, true},
+    {"font_conflict_small.fnt", Face::SansBold, 14, palette::conflict, false,
+     0, FontLayout::DigitCentred, true},
+};
+
+// ---------------------------------------------------------------- geometry
+
+struct Size { int w, h; };
+struct Point { int x, y; };
+
+constexpr Size screen{800, 600};
+
+// The play screen. The board grows from its origin by the zone picture's
+// size; the number panel is ten slots of fixed size from its origin.
+constexpr Point boardOrigin{175, 46};
+constexpr Size cell{60, 60};
+constexpr Point panelOrigin{724, 75};
+constexpr int panelSlot = 50;
+constexpr int panelSlots = 10;
+constexpr int panelInset = 2;  // highlight and selection sit 2 px inside
+constexpr Point noteBox{739, 8};
+constexpr Point clockText{32, 195};
+constexpr Point captionText{185, 10};
+constexpr int bestTimeRight = 670;
+
+// Pictures derived from the cell size: zone borders overlap a boundary by
+// one pixel each side; the selection ring sits one pixel inside a cell.
+constexpr Size zoneLineVert{3, cell.h + 2};
+constexpr Size zoneLineHorz{cell.w + 2, 3};
+constexpr Size selectRing{cell.w - 2, cell.h - 2};
+constexpr Size panelMark{panelSlot - 2 * panelInset,
+                         panelSlot - 2 * panelInset};
+constexpr Size checkBox{32, 32};
+
+// Buttons: sizes per family and the positions the screens place them at.
+constexpr Size dialogButton{122, 40};  // yes, no, main, done, clear, play
+constexpr Size menuButton{140, 40};    // help, settings, exit
+constexpr Size sideButton{136, 44};    // pause, undo, reset, exit (play)
+constexpr int buttonRadius = 9;
+
+constexpr Point playMenuPos{171, 265};
+constexpr Point helpPos{161, 524};
+constexpr Point settingsPos{330, 524};
+constexpr Point exitMenuPos{499, 524};
+constexpr Point exitGamePos{20, 495};
+constexpr Point pausePos{20, 265};
+constexpr Point undoPos{20, 332};
+constexpr Point resetPos{20, 400};
+
+// Main menu: difficulty rows (check boxes) and the best-time list.
+constexpr Point difficultyRows[3] = {{514, 254}, {514, 294}, {514, 335}};
+constexpr Point bestNameText{188, 425};
+constexpr Point bestTimeText{518, 425};
+
+// Dialogs: the card every small dialog sits on, and their fixed parts.
+struct Rect { int x, y, w, h; };
+constexpr Rect dialogCard{140, 180, 520, 250};
+constexpr Rect helpCard{40, 24, 720, 560};
+constexpr Rect nameTextbox{185, 312, 433, 23};
+constexpr Point settingsRows[4] = {{198, 268}, {198, 309}, {379, 268},
+                                   {379, 309}};
+constexpr Point clearPos{505, 278};
+constexpr Point dialogSinglePos{339, 364};
+constexpr Point helpDonePos{340, 523};
+
+// ---------------------------------------------------------------- words
+
+constexpr const char* gameTitle = "Umbergrid";
+constexpr const char* gameSubtitle = "S U D O K U";
+constexpr const char* makerLine = "a Ketterby game";
+
+namespace label {
+constexpr const char* play = "Play";
+constexpr const char* help = "Help";
+constexpr const char* settings = "Settings";
+constexpr const char* exitMenu = "Exit";
+constexpr const char* exitGame = "Exit";
+constexpr const char* pause = "Pause";
+constexpr const char* undo = "Undo";
+constexpr const char* reset = "Reset";
+constexpr const char* yes = "Yes";
+constexpr const char* no = "No";
+constexpr const char* mainMenu = "Main menu";
+constexpr const char* done = "Done";
+constexpr const char* clear = "Clear";
+}  // namespace label
+
+// A small dialog's text picture: a title and up to three lines below it.
+struct DialogText {
+  const char* fileName;
+  const char* title;
+  const char* lines[3];
+  bool framesTextbox = false;  // draws a frame around the name text box
+};
+
+constexpr DialogText dialogTexts[] = {
+    {"dialog_pause.png", "Paused",
+     {"The clock is stopped and the board is hidden.",
+      "Press Play to carry on.", nullptr}},
+    {"dialog_reset.png", "Reset the board?",
+     {"All your digits and marks will be cleared.",
+      "The givens stay and the clock runs on.", nullptr}},
+    {"dialog_exit.png", "Quit Umbergrid?",
+     {"Yes quits the game, No carries on playing,",
+      "Main menu leaves this puzzle unfinished.", nullptr}},
+    {"dialog_again.png", "Play again?",
+     {"Start a new puzzle of the same kind", "and difficulty?", nullptr}},
+    {"dialog_clear.png", "Clear best times?",
+     {"The best times of every kind and difficulty",
+      "will be reset. Your name and settings stay.", nullptr}},
+    {"dialog_textbox.png", "A new best time!",
+     {"Type your name for the table:", nullptr, nullptr},
+     true},
+};
+
+namespace words {
+constexpr const char* settingsTitle = "Settings";
+constexpr const char* display = "Display";
+constexpr const char* fullScreen = "Full screen";
+constexpr const char* window = "Window";
+constexpr const char* sound = "Sound";
+constexpr const char* soundOn = "On";
+constexpr const char* soundOff = "Off";
+constexpr const char* bestTimes = "Best times";
+constexpr const char* newGame = "New game";
+constexpr const char* difficulty = "Difficulty";
+constexpr const char* difficulties[3] = {"Easy", "Normal", "Hard"};
+constexpr const char* menuHint = "Pick a difficulty, then press Play.";
+constexpr const char* nameColumn = "Name";
+constexpr const char* timeColumn = "Time";
+constexpr const char* clock = "TIME";
+constexpr const char* notes = "Notes";
+constexpr const char* boardHints[2] = {"Left click: place", "Right click: mark"};
+constexpr const char* loading = "Generating a puzzle...";
+constexpr const char* splashLoading = "Loading...";
+constexpr const char* solved = "Puzzle solved!";
+constexpr const char* solvedLine = "Well played.";
+constexpr const char* helpTitle = "How to play";
+}  // namespace words
+
+// The help picture: two columns of headed paragraphs.
+struct HelpSection {
+  const char* heading;
+  const char* paragraphs[5];
+};
+
+constexpr HelpSection helpColumns[2] = {
+    {"The rules",
+     {"Fill every empty cell with a digit from 1 to\u00a09.",
+      "Each row, each column and each zone must hold every digit exactly "
+      "once. Zones are the tinted areas framed by bold lines: 3\u00a0x\u00a03 boxes in "
+      "Classic, irregular shapes in Random and Chaos.",
+      "Clashes turn red the moment they appear. A digit placed nine times "
+      "without a clash is ticked off in the panel.",
+      "Solve fast to earn a place among the three best times of your "
+      "difficulty.",
+      nullptr}},
+    {"Controls",
+     {"Choose a digit in the panel on the right or with the keys 1 to 9; "
+      "the eraser (0 or Backspace) empties a cell.",
+      "Left click places the digit, a second click takes it away. Right "
+      "click toggles a small pencil mark.",
+      "The Notes box (key T) swaps left and right click.",
+      "Undo (key Z) takes back one click at a time. Pause (Space or P) "
+      "stops the clock; Reset clears your entries.",
+      nullptr}},
+};
+
+// ---------------------------------------------------------------- sounds
+
+constexpr int soundRate = 44100;
+constexpr double soundTargetRms = 0.12;  // loudness every effect is set to
+constexpr double soundPeakLimit = 0.89;  // no effect peaks above this
+
+}  // namespace art

@@ -1,0 +1,164 @@
+// Drawing of the board and panel pieces.
+#include "tools/board_art.h"
+
+#include "tools/art_style.h"
+#include "tools/canvas.h"
+#include "tools/canvas_text.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+using namespace art::palette;
+
+bool writeZoneTile(const std::string& folder, int zone) {
+  Canvas canvas(art::cell);
+  cairo_t* cr = canvas.cr();
+  const art::Colour tint = zones[zone];
+  const double w = canvas.width(), h = canvas.height();
+  setColour(cr, tint);
+  cairo_paint(cr);
+  // The thin cell lines: right and bottom edge of every tile.
+  setColour(cr, mix(tint, umberLight, zoneGridShade));
+  cairo_rectangle(cr, w - 1, 0, 1, h);
+  cairo_rectangle(cr, 0, h - 1, w, 1);
+  cairo_fill(cr);
+  return canvas.save(folder, "game_zone" + std::to_string(zone + 1) + ".png");
+}
+
+bool writeZoneLine(const std::string& folder, art::Size size,
+                   const char* name) {
+  Canvas canvas(size);
+  setColour(canvas.cr(), ink);
+  cairo_paint(canvas.cr());
+  return canvas.save(folder, name);
+}
+
+bool writeSelectRing(const std::string& folder) {
+  Canvas canvas(art::selectRing);
+  cairo_t* cr = canvas.cr();
+  roundedRect(cr, 1.5, 1.5, canvas.width() - 3, canvas.height() - 3, 6);
+  setColour(cr, accent, 0.12);
+  cairo_fill_preserve(cr);
+  cairo_set_line_width(cr, 3);
+  setColour(cr, accent);
+  cairo_stroke(cr);
+  return canvas.save(folder, "game_select.png");
+}
+
+bool writeCheckBoxes(const std::string& folder) {
+  Canvas ticked(art::checkBox);
+  drawTickedCheckBox(ticked.cr(), 0, 0);
+  Canvas hover(art::checkBox);
+  drawHoverCheckBox(hover.cr(), 0, 0);
+  return ticked.save(folder, "game_check.png") &&
+         hover.save(folder, "game_check_highlight.png");
+}
+
+// The eraser of panel slot 0, centred on (cx, cy), s pixels long.
+void drawEraser(cairo_t* cr, double cx, double cy, double s) {
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_rotate(cr, -M_PI / 5);
+  const double w = s, h = s * 0.48;
+  roundedRect(cr, -w / 2, -h / 2, w * 0.42, h, h * 0.2);
+  setColour(cr, accentLight);
+  cairo_fill(cr);
+  cairo_rectangle(cr, -w / 2 + w * 0.36, -h / 2, w * 0.64, h);
+  setColour(cr, cream);
+  cairo_fill(cr);
+  roundedRect(cr, -w / 2, -h / 2, w, h, h * 0.2);
+  cairo_set_line_width(cr, std::fmax(1.0, s * 0.06));
+  setColour(cr, umberDeep);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+}
+
+// The panel picture: eraser on top, the digits below, one per slot. Small
+// digits sit where their pencil mark sits inside a cell.
+bool writePanelNumbers(const std::string& folder, bool small,
+                       const char* name) {
+  const int slot = art::panelSlot;
+  Canvas canvas(slot, slot * art::panelSlots);
+  cairo_t* cr = canvas.cr();
+  drawEraser(cr, slot / 2.0, slot / 2.0, small ? 18 : 30);
+  const TextStyle big{art::Face::SansBold, 28, cream, 1.0, true};
+  const TextStyle little{art::Face::SansBold, 14, cream, 1.0, true};
+  for (int d = 1; d <= 9; ++d) {
+    const std::string digit(1, static_cast<char>('0' + d));
+    const double top = slot * d;
+    if (small) {
+      const double sub = (slot - 2.0 * art::panelInset) / 3;
+      const double cx = art::panelInset + sub * ((d - 1) % 3 + 0.5);
+      const double cy = top + art::panelInset + sub * ((d - 1) / 3 + 0.5);
+      drawTextLine(cr, little, cx, cy, digit, Align::Centre);
+    } else {
+      drawTextLine(cr, big, slot / 2.0, top + slot / 2.0, digit, Align::Centre);
+    }
+  }
+  return canvas.save(folder, name);
+}
+
+bool writePanelMarks(const std::string& folder) {
+  const art::Size s = art::panelMark;
+  Canvas hover(s);
+  roundedRect(hover.cr(), 1, 1, s.w - 2, s.h - 2, 7);
+  setColour(hover.cr(), cream, 0.14);
+  cairo_fill_preserve(hover.cr());
+  cairo_set_line_width(hover.cr(), 1.5);
+  setColour(hover.cr(), cream, 0.45);
+  cairo_stroke(hover.cr());
+
+  Canvas chosen(s);
+  roundedRect(chosen.cr(), 1, 1, s.w - 2, s.h - 2, 7);
+  setVerticalGradient(chosen.cr(), 0, s.h, accentLight, accent);
+  cairo_fill_preserve(chosen.cr());
+  cairo_set_line_width(chosen.cr(), 2);
+  setColour(chosen.cr(), mix(accentLight, cream, 0.4));
+  cairo_stroke(chosen.cr());
+  return hover.save(folder, "game_side_highlight.png") &&
+         chosen.save(folder, "game_side_select.png");
+}
+
+// Laid over a panel slot whose digit is complete: the digit dims and a
+// small tick appears in the corner.
+bool writeDoneMark(const std::string& folder) {
+  const int slot = art::panelSlot;
+  Canvas canvas(slot, slot);
+  cairo_t* cr = canvas.cr();
+  const double in = art::panelInset;
+  roundedRect(cr, in, in, slot - 2 * in, slot - 2 * in, 7);
+  setColour(cr, umberDeep, 0.62);
+  cairo_fill(cr);
+  const double cx = slot - 13, cy = slot - 13, r = 8;
+  cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+  setColour(cr, doneTick);
+  cairo_fill_preserve(cr);
+  cairo_set_line_width(cr, 1.5);
+  setColour(cr, umberDeep);
+  cairo_stroke(cr);
+  cairo_move_to(cr, cx - 4, cy + 0.5);
+  cairo_line_to(cr, cx - 1, cy + 3.5);
+  cairo_line_to(cr, cx + 4.5, cy - 3);
+  cairo_set_line_width(cr, 2.2);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  setColour(cr, umberDeep);
+  cairo_stroke(cr);
+  return canvas.save(folder, "game_done.png");
+}
+
+}  // namespace
+
+bool writeBoardPieces(const std::string& folder) {
+  for (int zone = 0; zone < 9; ++zone) {
+    if (!writeZoneTile(folder, zone)) return false;
+  }
+  return writeZoneLine(folder, art::zoneLineVert, "game_line_vert.png") &&
+         writeZoneLine(folder, art::zoneLineHorz, "game_line_horz.png") &&
+         writeSelectRing(folder) && writeCheckBoxes(folder) &&
+         writePanelNumbers(folder, false, "game_side_numbers.png") &&
+         writePanelNumbers(folder, true, "game_side_numbers_small.png") &&
+         writePanelMarks(folder) && writeDoneMark(folder);
+}

@@ -1,0 +1,121 @@
+// Drawing of the dialog pictures. Text pictures are drawn over the dialog's
+// buttons and text box, so they stay transparent wherever those sit.
+#include "tools/dialog_art.h"
+
+#include "tools/art_style.h"
+#include "tools/canvas.h"
+#include "tools/canvas_text.h"
+
+#include <string>
+
+namespace {
+
+using namespace art::palette;
+using art::Face;
+
+constexpr double centreX = art::screen.w / 2.0;
+
+void drawDialogTitle(cairo_t* cr, const char* title, double y) {
+  drawTextLine(cr, {Face::SerifBold, 26, gold, 1.0, true}, centreX, y, title,
+               Align::Centre);
+  setColour(cr, accent, 0.9);
+  roundedRect(cr, centreX - 36, y + 22, 72, 3, 1.5);
+  cairo_fill(cr);
+}
+
+bool writeBackground(const std::string& folder) {
+  Canvas canvas(art::screen);
+  setColour(canvas.cr(), umberDeep, 0.6);
+  cairo_paint(canvas.cr());
+  drawCard(canvas.cr(), art::dialogCard, 16);
+  return canvas.save(folder, "dialog_background.png");
+}
+
+bool writeTextPicture(const std::string& folder, const art::DialogText& text) {
+  Canvas canvas(art::screen);
+  cairo_t* cr = canvas.cr();
+  const double top = art::dialogCard.y;
+  drawDialogTitle(cr, text.title, top + 42);
+  const TextStyle body{Face::Sans, 15, cream};
+  for (int i = 0; i < 3 && text.lines[i] != nullptr; ++i) {
+    drawTextLine(cr, body, centreX, top + 98 + 24 * i, text.lines[i],
+                 Align::Centre);
+  }
+  if (text.framesTextbox) {
+    // A frame just outside the text box.
+    const art::Rect box = art::nameTextbox;
+    roundedRect(cr, box.x - 2, box.y - 2, box.w + 4, box.h + 4, 3);
+    cairo_set_line_width(cr, 2);
+    setColour(cr, accentLight);
+    cairo_stroke(cr);
+  }
+  return canvas.save(folder, text.fileName);
+}
+
+bool writeSettings(const std::string& folder) {
+  using namespace art::words;
+  Canvas canvas(art::screen);
+  cairo_t* cr = canvas.cr();
+  drawDialogTitle(cr, settingsTitle, art::dialogCard.y + 34);
+  const TextStyle heading{Face::SansBold, 13, mutedCream};
+  const TextStyle option{Face::Sans, 15, cream};
+  const double headingY = art::settingsRows[0].y - 16;
+  drawTextLine(cr, heading, art::settingsRows[0].x, headingY, display,
+               Align::Left);
+  drawTextLine(cr, heading, art::settingsRows[2].x, headingY, sound,
+               Align::Left);
+  drawTextLine(cr, heading, art::clearPos.x, headingY, bestTimes, Align::Left);
+  const char* labels[4] = {fullScreen, window, soundOn, soundOff};
+  for (int i = 0; i < 4; ++i) {
+    const art::Point row = art::settingsRows[i];
+    drawEmptyCheckBox(cr, row.x, row.y);
+    drawTextLine(cr, option, row.x + art::checkBox.w + 10,
+                 row.y + art::checkBox.h / 2.0, labels[i], Align::Left);
+  }
+  return canvas.save(folder, "dialog_settings.png");
+}
+
+bool writeHelp(const std::string& folder) {
+  Canvas canvas(art::screen);
+  cairo_t* cr = canvas.cr();
+  setColour(cr, umberDeep, 0.7);
+  cairo_paint(cr);
+  const art::Rect card = art::helpCard;
+  drawCard(cr, card, 18);
+  drawDialogTitle(cr, art::words::helpTitle, card.y + 40);
+
+  const TextStyle heading{Face::SansBold, 17, accentLight};
+  const TextStyle body{Face::Sans, 15, cream};
+  const double columnWidth = (card.w - 3 * 34) / 2.0;
+  const double lineStep = 21;
+  for (int c = 0; c < 2; ++c) {
+    const art::HelpSection& section = art::helpColumns[c];
+    const double x = card.x + 34 + c * (columnWidth + 34);
+    double y = card.y + 100;
+    drawTextLine(cr, heading, x, y, section.heading, Align::Left);
+    y += 32;
+    for (int p = 0; p < 5 && section.paragraphs[p] != nullptr; ++p) {
+      for (const std::string& line :
+           wrapText(cr, body, section.paragraphs[p], columnWidth)) {
+        drawTextLine(cr, body, x, y, line, Align::Left);
+        y += lineStep;
+      }
+      y += 10;
+    }
+  }
+  setColour(cr, umberLight, 0.5);
+  cairo_rectangle(cr, centreX, card.y + 92, 1, 380);
+  cairo_fill(cr);
+  return canvas.save(folder, "dialog_help.png");
+}
+
+}  // namespace
+
+bool writeDialogs(const std::string& folder) {
+  if (!writeBackground(folder) || !writeSettings(folder) || !writeHelp(folder))
+    return false;
+  for (const art::DialogText& text : art::dialogTexts) {
+    if (!writeTextPicture(folder, text)) return false;
+  }
+  return true;
+}

@@ -1,0 +1,7 @@
+// The dialog pictures: the shared background card, the text picture of
+// every small dialog, the settings picture and the help picture.
+#pragma once
+
+#include <string>
+
+bool writeDialogs(const std::string& folder);
