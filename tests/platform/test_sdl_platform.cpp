@@ -1,0 +1,160 @@
+// Native events become the game's own messages at the platform boundary:
+// keys with their virtual codes, text without repeats, mouse positions in
+// frame pixels, one close per close request.
+#include "platform/platform.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+class SdlPlatformTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(platformCreateWindow("Umbergrid", 800, 600));
+        drain();
+    }
+    void TearDown() override { platformDestroyWindow(); }
+
+    static void drain()
+    {
+        PlatformMessage m;
+        while (platformNextMessage(m, 0.0)) {
+        }
+    }
+
+    static std::vector<PlatformMessage> take()
+    {
+        std::vector<PlatformMessage> messages;
+        PlatformMessage m;
+        while (platformNextMessage(m, 0.0))
+            if (m.type != PlatformMessageType::Redraw)
+                messages.push_back(m);
+        return messages;
+    }
+
+    static void pushKey(Uint32 type, SDL_Scancode scancode, bool repeat)
+    {
+        SDL_Event e{};
+        e.type = type;
+        e.key.keysym.scancode = scancode;
+        e.key.repeat = repeat;
+        e.key.windowID = SDL_GetWindowID(static_cast<SDL_Window*>(platformWindowHandle()));
+        SDL_PushEvent(&e);
+    }
+
+    static void pushText(const char* text)
+    {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        std::strncpy(e.text.text, text, sizeof e.text.text - 1);
+        SDL_PushEvent(&e);
+    }
+};
+
+TEST_F(SdlPlatformTest, KeysCarryVirtualCodesAndRepeatedTextIsDropped)
+{
+    pushKey(SDL_KEYDOWN, SDL_SCANCODE_A, false);
+    pushText("a");
+    pushKey(SDL_KEYDOWN, SDL_SCANCODE_A, true);
+    pushText("a");
+    pushKey(SDL_KEYUP, SDL_SCANCODE_A, false);
+    pushKey(SDL_KEYDOWN, SDL_SCANCODE_UP, false);
+    pushText("\xc3\xa9!"); // a non-ASCII letter, then a printable one
+    std::vector<PlatformMessage> m = take();
+    ASSERT_EQ(m.size(), 6u);
+    EXPECT_EQ(m[0].type, PlatformMessageType::KeyDown);
+    EXPECT_EQ(m[0].virtualKey, 'A');
+    EXPECT_FALSE(m[0].repeat);
+    EXPECT_EQ(m[1].type, PlatformMessageType::Char);
+    EXPECT_EQ(m[1].character, 'a');
+    EXPECT_EQ(m[2].type, PlatformMessageType::KeyDown);
+    EXPECT_TRUE(m[2].repeat);
+    EXPECT_EQ(m[3].type, PlatformMessageType::KeyUp);
+    EXPECT_EQ(m[4].virtualKey, 38);
+    EXPECT_TRUE(m[4].extended);
+    EXPECT_EQ(m[5].type, PlatformMessageType::Char);
+    EXPECT_EQ(m[5].character, '!');
+}
+
+TEST_F(SdlPlatformTest, MouseButtonsAreNumberedAndPositionedInFramePixels)
+{
+    const Uint8 buttons[] = {SDL_BUTTON_LEFT, SDL_BUTTON_RIGHT, SDL_BUTTON_MIDDLE, SDL_BUTTON_X1, SDL_BUTTON_X2};
+    for (Uint8 button : buttons) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEBUTTONDOWN;
+        e.button.button = button;
+        e.button.x = 123;
+        e.button.y = 456;
+        SDL_PushEvent(&e);
+        e.type = SDL_MOUSEBUTTONUP;
+        SDL_PushEvent(&e);
+    }
+    std::vector<PlatformMessage> m = take();
+    ASSERT_EQ(m.size(), 10u);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(m[2 * i].type, PlatformMessageType::MouseDown);
+        EXPECT_EQ(m[2 * i + 1].type, PlatformMessageType::MouseUp);
+        EXPECT_EQ(m[2 * i].button, i + 1);
+        EXPECT_EQ(m[2 * i + 1].button, i + 1);
+        EXPECT_EQ(m[2 * i].x, 123);
+        EXPECT_EQ(m[2 * i].y, 456);
+    }
+}
+
+TEST_F(SdlPlatformTest, FullScreenScalesTheFrameAndMapsThePointerBack)
+{
+    platformShowWindow();
+    platformSetFullScreen(true);
+    SDL_Window* window = static_cast<SDL_Window*>(platformWindowHandle());
+    int width = 0, height = 0;
+    // Window systems apply full screen in their own time.
+    for (int tries = 0; tries < 100 && (width == 0 || (width == 800 && height == 600)); ++tries) {
+        SDL_PumpEvents();
+        SDL_GetWindowSize(window, &width, &height);
+        if (width == 800 && height == 600)
+            SDL_Delay(10);
+    }
+    if (width == 800 && height == 600)
+        GTEST_SKIP() << "this video driver keeps the window at 800 x 600 in full screen";
+    drain();
+    // The frame scaled to fit, aspect kept, centred: the window's centre is
+    // the frame's centre and the frame's corner sits at the border.
+    double scale = std::min(width / 800.0, height / 600.0);
+    int left = static_cast<int>((width - 800 * scale) / 2), top = static_cast<int>((height - 600 * scale) / 2);
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = width / 2;
+    e.motion.y = height / 2;
+    SDL_PushEvent(&e);
+    e.motion.x = left;
+    e.motion.y = top;
+    SDL_PushEvent(&e);
+    std::vector<PlatformMessage> m = take();
+    ASSERT_EQ(m.size(), 2u);
+    EXPECT_NEAR(m[0].x, 400, 1);
+    EXPECT_NEAR(m[0].y, 300, 1);
+    EXPECT_EQ(m[1].x, 0);
+    EXPECT_EQ(m[1].y, 0);
+    platformSetFullScreen(false);
+}
+
+TEST_F(SdlPlatformTest, WaitingReturnsPostedMessagesFirstAndTimesOut)
+{
+    PlatformMessage posted;
+    posted.type = PlatformMessageType::Close;
+    platformPostMessage(posted);
+    PlatformMessage m;
+    ASSERT_TRUE(platformNextMessage(m, 1.0));
+    EXPECT_EQ(m.type, PlatformMessageType::Close);
+    Uint64 start = SDL_GetTicks64();
+    EXPECT_FALSE(platformNextMessage(m, 0.05));
+    EXPECT_GE(SDL_GetTicks64() - start, 50u);
+}
+
+} // namespace
