@@ -1,0 +1,655 @@
+// Checks the generated Resources folder against what the game's screens
+// assume: every file present, pictures of the sizes the fixed positions
+// need, buttons that do not overlap, text pictures transparent over the
+// widgets they are drawn over, fonts in the .fnt layout that fit the board,
+// clean PCM sounds, and a generator that writes the same bytes every run.
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// ------------------------------------------------------------ file access
+
+// The build's Resources folder: from the test environment, else the folder
+// this build was configured with.
+fs::path resourceDir() {
+  const char* dir = std::getenv("UMBERGRID_RESOURCES");
+  return dir && *dir ? fs::path(dir) : fs::path(UMBERGRID_BUILD_RESOURCES);
+}
+
+std::vector<std::uint8_t> readBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct Image {
+  int w = 0, h = 0;
+  std::vector<std::uint8_t> rgba;
+  bool ok() const { return w > 0 && h > 0; }
+  std::uint8_t alpha(int x, int y) const { return rgba[(y * w + x) * 4 + 3]; }
+  const std::uint8_t* at(int x, int y) const { return &rgba[(y * w + x) * 4]; }
+};
+
+Image readPng(const std::string& name) {
+  Image image;
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  const std::string path = (resourceDir() / name).string();
+  if (!png_image_begin_read_from_file(&png, path.c_str())) return image;
+  png.format = PNG_FORMAT_RGBA;
+  std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(png));
+  if (!png_image_finish_read(&png, nullptr, pixels.data(), 0, nullptr)) {
+    png_image_free(&png);
+    return image;
+  }
+  image.w = static_cast<int>(png.width);
+  image.h = static_cast<int>(png.height);
+  image.rgba = std::move(pixels);
+  return image;
+}
+
+std::map<std::string, Image>& imageCache() {
+  static std::map<std::string, Image> images;
+  return images;
+}
+
+const Image& picture(const std::string& name) {
+  auto& cache = imageCache();
+  auto found = cache.find(name);
+  if (found == cache.end()) found = cache.emplace(name, readPng(name)).first;
+  return found->second;
+}
+
+// ------------------------------------------------------------ geometry
+
+struct Rect {
+  int x, y, w, h;
+  bool overlaps(const Rect& o) const {
+    return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h;
+  }
+  bool inside(const Rect& o) const {
+    return x >= o.x && y >= o.y && x + w <= o.x + o.w && y + h <= o.y + o.h;
+  }
+};
+
+const Rect kScreen{0, 0, 800, 600};
+
+Rect placed(const std::string& name, int x, int y) {
+  const Image& image = picture(name);
+  return {x, y, image.w, image.h};
+}
+
+// The cell size is the zone picture's size.
+int cellW() { return picture("game_zone1.png").w; }
+int cellH() { return picture("game_zone1.png").h; }
+Rect boardRect() { return {175, 46, 9 * cellW(), 9 * cellH()}; }
+const Rect kPanel{724, 75, 50, 500};
+
+struct Placed {
+  const char* image;
+  int x, y;
+};
+
+// Widgets each screen and dialog places, by their normal images.
+struct Layout {
+  const char* screen;
+  std::vector<Placed> parts;
+};
+
+const std::vector<Layout>& layouts();
+
+const Layout& layoutNamed(const std::string& screen) {
+  for (const Layout& layout : layouts())
+    if (screen == layout.screen) return layout;
+  return layouts().front();
+}
+
+const std::vector<Layout>& layouts() {
+  static const std::vector<Layout> all = {
+      {"menu",
+       {{"play_button.png", 171, 265}, {"help_button.png", 161, 524},
+        {"settings_button.png", 330, 524}, {"exit_menu_button.png", 499, 524},
+        {"game_check.png", 514, 254}, {"game_check.png", 514, 294},
+        {"game_check.png", 514, 335}}},
+      {"play",
+       {{"exit_game_button.png", 20, 495}, {"pause_button.png", 20, 265},
+        {"undo_button.png", 20, 332}, {"reset_button.png", 20, 400},
+        {"game_check.png", 739, 8}}},
+      {"pause", {{"play_button.png", 339, 364}}},
+      {"two buttons", {{"yes_button.png", 259, 364}, {"no_button.png", 419, 364}}},
+      {"exit",
+       {{"yes_button.png", 179, 364}, {"no_button.png", 339, 364},
+        {"main_button.png", 499, 364}}},
+      {"name entry", {{"done_button.png", 339, 364}}},
+      {"help", {{"done_button.png", 340, 523}}},
+      {"settings",
+       {{"clear_button.png", 505, 278}, {"done_button.png", 339, 364},
+        {"game_check.png", 198, 268}, {"game_check.png", 198, 309},
+        {"game_check.png", 379, 268}, {"game_check.png", 379, 309}}},
+  };
+  return all;
+}
+
+// ------------------------------------------------------------ the file list
+
+const std::vector<std::string>& buttonStems() {
+  static const std::vector<std::string> stems = {
+      "play", "help", "settings", "exit_menu", "exit_game", "pause", "undo",
+      "reset", "yes", "no", "main", "done", "clear"};
+  return stems;
+}
+
+const std::vector<std::string>& fullScreenPictures() {
+  static const std::vector<std::string> names = {
+      "splash.png", "menu_background.png", "game_background.png",
+      "game_overlay.png", "game_loading.png", "game_over.png",
+      "dialog_background.png", "dialog_help.png", "dialog_settings.png",
+      "dialog_pause.png", "dialog_reset.png", "dialog_exit.png",
+      "dialog_again.png", "dialog_clear.png", "dialog_textbox.png"};
+  return names;
+}
+
+const std::vector<std::string>& fontNames() {
+  static const std::vector<std::string> names = {
+      "font_main.fnt", "font_original.fnt", "font_puzzle.fnt",
+      "font_conflict.fnt", "font_puzzle_small.fnt", "font_conflict_small.fnt"};
+  return names;
+}
+
+const std::vector<std::string>& soundNames() {
+  static const std::vector<std::string> names = {
+      "sound_check.wav", "sound_number.wav", "sound_place.wav",
+      "sound_test.wav", "sound_finish.wav", "sound_done.wav"};
+  return names;
+}
+
+std::vector<std::string> allPictures() {
+  std::vector<std::string> names = fullScreenPictures();
+  for (int zone = 1; zone <= 9; ++zone)
+    names.push_back("game_zone" + std::to_string(zone) + ".png");
+  for (const char* piece :
+       {"game_select.png", "game_check.png", "game_check_highlight.png",
+        "game_side_highlight.png", "game_side_numbers.png",
+        "game_side_numbers_small.png", "game_side_select.png",
+        "game_line_horz.png", "game_line_vert.png", "game_done.png",
+        "undo_void.png"})
+    names.push_back(piece);
+  for (const std::string& stem : buttonStems()) {
+    for (const char* suffix : {"_button.png", "_down.png", "_highlight.png"})
+      names.push_back(stem + suffix);
+  }
+  return names;
+}
+
+std::vector<std::string> allFiles() {
+  std::vector<std::string> names = allPictures();
+  names.insert(names.end(), fontNames().begin(), fontNames().end());
+  names.insert(names.end(), soundNames().begin(), soundNames().end());
+  return names;
+}
+
+bool transparentOver(const Image& image, const Rect& r) {
+  for (int y = std::max(r.y, 0); y < std::min(r.y + r.h, image.h); ++y)
+    for (int x = std::max(r.x, 0); x < std::min(r.x + r.w, image.w); ++x)
+      if (image.alpha(x, y) != 0) return false;
+  return true;
+}
+
+bool opaque(const Image& image) {
+  for (int y = 0; y < image.h; ++y)
+    for (int x = 0; x < image.w; ++x)
+      if (image.alpha(x, y) != 255) return false;
+  return true;
+}
+
+// ------------------------------------------------------------ .fnt reading
+
+struct Font {
+  bool loaded = false;
+  size_t fileSize = 0;
+  int format = 0, imageWidth = 0, glyphHeight = 0, spacing = 0,
+      spaceWidth = 0, fixedAdvance = 0, digitAdvance = 0;
+  std::int32_t ends[128] = {};
+  std::int8_t glyphOf[128] = {};
+  std::vector<std::uint8_t> bytes;
+
+  int lineHeight() const { return spacing + glyphHeight; }
+  int start(int g) const { return g == 0 ? 0 : ends[g - 1]; }
+  int width(char c) const {
+    const int g = glyphOf[static_cast<int>(c)];
+    return g < 0 ? 0 : ends[g] - start(g);
+  }
+  // Alpha, red, green, blue of a strip pixel.
+  const std::uint8_t* pixel(int x, int y) const {
+    return &bytes[676 + (static_cast<size_t>(y) * imageWidth + x) * 4];
+  }
+};
+
+std::int32_t bigEndian(const std::vector<std::uint8_t>& b, size_t at) {
+  return static_cast<std::int32_t>(
+      static_cast<std::uint32_t>(b[at]) << 24 | static_cast<std::uint32_t>(b[at + 1]) << 16 |
+      static_cast<std::uint32_t>(b[at + 2]) << 8 | b[at + 3]);
+}
+
+Font readFont(const std::string& name) {
+  Font font;
+  font.bytes = readBytes(resourceDir() / name);
+  font.fileSize = font.bytes.size();
+  if (font.fileSize < 676) return font;
+  font.format = bigEndian(font.bytes, 4);
+  font.imageWidth = bigEndian(font.bytes, 12);
+  font.glyphHeight = bigEndian(font.bytes, 16);
+  font.spacing = bigEndian(font.bytes, 20);
+  font.spaceWidth = bigEndian(font.bytes, 24);
+  font.fixedAdvance = bigEndian(font.bytes, 28);
+  font.digitAdvance = bigEndian(font.bytes, 32);
+  for (int g = 0; g < 128; ++g) font.ends[g] = bigEndian(font.bytes, 36 + 4 * g);
+  for (int c = 0; c < 128; ++c)
+    font.glyphOf[c] = static_cast<std::int8_t>(font.bytes[548 + c]);
+  font.loaded = true;
+  return font;
+}
+
+// Mean colour of a glyph's ink, weighted by coverage.
+struct Tint { double r, g, b; };
+
+Tint inkColour(const Font& font, char c) {
+  const int g = font.glyphOf[static_cast<int>(c)];
+  double sum = 0, r = 0, gr = 0, b = 0;
+  for (int y = 0; y < font.glyphHeight; ++y) {
+    for (int x = font.start(g); x < font.ends[g]; ++x) {
+      const std::uint8_t* p = font.pixel(x, y);
+      const double a = p[0] / 255.0;
+      sum += a;
+      r += a * p[1];
+      gr += a * p[2];
+      b += a * p[3];
+    }
+  }
+  return sum > 0 ? Tint{r / sum, gr / sum, b / sum} : Tint{0, 0, 0};
+}
+
+double distance(Tint a, Tint b) {
+  return std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) +
+                   (a.b - b.b) * (a.b - b.b));
+}
+
+// ------------------------------------------------------------ WAV reading
+
+struct Wave {
+  bool riff = false;
+  int fmtSize = 0, formatTag = 0, channels = 0, bitsPerSample = 0;
+  int sampleRate = 0, bytesPerSecond = 0, blockAlign = 0;
+  bool hasData = false;
+  std::vector<std::int16_t> samples;
+};
+
+std::uint32_t little(const std::vector<std::uint8_t>& b, size_t at, int n) {
+  std::uint32_t v = 0;
+  for (int i = n - 1; i >= 0; --i) v = v << 8 | b[at + i];
+  return v;
+}
+
+Wave readWave(const std::string& name) {
+  Wave wave;
+  const std::vector<std::uint8_t> b = readBytes(resourceDir() / name);
+  if (b.size() < 12 || std::string(b.begin(), b.begin() + 4) != "RIFF" ||
+      std::string(b.begin() + 8, b.begin() + 12) != "WAVE" ||
+      little(b, 4, 4) + 8 != b.size())
+    return wave;
+  wave.riff = true;
+  size_t at = 12;
+  while (at + 8 <= b.size()) {
+    const std::string tag(b.begin() + at, b.begin() + at + 4);
+    const std::uint32_t size = little(b, at + 4, 4);
+    const size_t body = at + 8;
+    if (body + size > b.size()) break;
+    if (tag == "fmt " && size >= 16) {
+      wave.fmtSize = static_cast<int>(size);
+      wave.formatTag = static_cast<int>(little(b, body, 2));
+      wave.channels = static_cast<int>(little(b, body + 2, 2));
+      wave.sampleRate = static_cast<int>(little(b, body + 4, 4));
+      wave.bytesPerSecond = static_cast<int>(little(b, body + 8, 4));
+      wave.blockAlign = static_cast<int>(little(b, body + 12, 2));
+      wave.bitsPerSample = static_cast<int>(little(b, body + 14, 2));
+    } else if (tag == "data" && wave.fmtSize > 0) {
+      wave.hasData = true;
+      for (size_t i = 0; i + 1 < size; i += 2)
+        wave.samples.push_back(static_cast<std::int16_t>(little(b, body + i, 2)));
+    }
+    at = body + size + (size & 1);
+  }
+  return wave;
+}
+
+// ------------------------------------------------------------ tests
+
+TEST(ResourceFiles, EveryFileTheGameLoadsExists) {
+  for (const std::string& name : allFiles()) {
+    const fs::path path = resourceDir() / name;
+    EXPECT_TRUE(fs::is_regular_file(path)) << path;
+  }
+}
+
+TEST(ResourcePictures, AllDecodeAsPng) {
+  for (const std::string& name : allPictures())
+    EXPECT_TRUE(picture(name).ok()) << name;
+}
+
+TEST(ResourcePictures, FullScreenPicturesCoverTheWindow) {
+  for (const std::string& name : fullScreenPictures()) {
+    const Image& image = picture(name);
+    EXPECT_EQ(image.w, 800) << name;
+    EXPECT_EQ(image.h, 600) << name;
+  }
+  // What is drawn first on a frame leaves nothing of the last frame showing.
+  for (const char* ground :
+       {"splash.png", "menu_background.png", "game_background.png"})
+    EXPECT_TRUE(opaque(picture(ground))) << ground;
+}
+
+TEST(ResourcePictures, BoardFitsLeftOfThePanelAndOnScreen) {
+  const int w = cellW(), h = cellH();
+  ASSERT_GT(w, 0);
+  EXPECT_GE(w, 40);
+  EXPECT_GE(h, 40);
+  EXPECT_LE(175 + 9 * w, kPanel.x) << "board runs into the number panel";
+  EXPECT_LE(46 + 9 * h, 600);
+  for (int zone = 2; zone <= 9; ++zone) {
+    const Image& image = picture("game_zone" + std::to_string(zone) + ".png");
+    EXPECT_EQ(image.w, w) << zone;
+    EXPECT_EQ(image.h, h) << zone;
+  }
+}
+
+TEST(ResourcePictures, ZonesAreToldApartByTint) {
+  std::vector<Tint> tints;
+  for (int zone = 1; zone <= 9; ++zone) {
+    const Image& image = picture("game_zone" + std::to_string(zone) + ".png");
+    ASSERT_TRUE(image.ok()) << zone;
+    const std::uint8_t* p = image.at(image.w / 2, image.h / 2);
+    EXPECT_EQ(p[3], 255) << zone;
+    tints.push_back({double(p[0]), double(p[1]), double(p[2])});
+  }
+  for (size_t a = 0; a < tints.size(); ++a)
+    for (size_t b = a + 1; b < tints.size(); ++b)
+      EXPECT_GT(distance(tints[a], tints[b]), 8.0)
+          << "zones " << a + 1 << " and " << b + 1 << " look alike";
+}
+
+TEST(ResourcePictures, BoardPiecesFitTheirCells) {
+  const int w = cellW(), h = cellH();
+  // Zone borders are drawn at (174 + w(x+1), 45 + hy) and (174 + wx, 45 +
+  // h(y+1)): they must cover the boundary and the whole edge of the cell.
+  const Image& vert = picture("game_line_vert.png");
+  EXPECT_GT(174 + vert.w, 175);
+  EXPECT_GE(45 + vert.h, 46 + h);
+  const Image& horz = picture("game_line_horz.png");
+  EXPECT_GT(45 + horz.h, 46);
+  EXPECT_GE(174 + horz.w, 175 + w);
+  // The selection ring at (176 + wx, 47 + hy) sits inside its cell with
+  // equal margins.
+  const Image& select = picture("game_select.png");
+  EXPECT_EQ(select.w, w - 2);
+  EXPECT_EQ(select.h, h - 2);
+}
+
+TEST(ResourcePictures, PanelPiecesFitTheSlots) {
+  for (const char* strip : {"game_side_numbers.png", "game_side_numbers_small.png"}) {
+    EXPECT_EQ(picture(strip).w, 50) << strip;
+    EXPECT_EQ(picture(strip).h, 500) << strip;
+  }
+  EXPECT_EQ(picture("game_done.png").w, 50);
+  EXPECT_EQ(picture("game_done.png").h, 50);
+  // Highlight and selection are drawn 2 px inside a 50 px slot.
+  for (const char* mark : {"game_side_highlight.png", "game_side_select.png"}) {
+    EXPECT_EQ(picture(mark).w, 46) << mark;
+    EXPECT_EQ(picture(mark).h, 46) << mark;
+  }
+}
+
+TEST(ResourcePictures, CheckMarksShareOneSizeAndFitAboveThePanel) {
+  const Image& check = picture("game_check.png");
+  const Image& hover = picture("game_check_highlight.png");
+  EXPECT_EQ(check.w, hover.w);
+  EXPECT_EQ(check.h, hover.h);
+  const Rect noteBox{739, 8, check.w, check.h};
+  EXPECT_TRUE(noteBox.inside(kScreen));
+  EXPECT_LE(noteBox.y + noteBox.h, kPanel.y);
+  EXPECT_FALSE(noteBox.overlaps(boardRect()));
+}
+
+TEST(ResourcePictures, ButtonStatesShareASizeAndLookDifferent) {
+  for (const std::string& stem : buttonStems()) {
+    const Image& normal = picture(stem + "_button.png");
+    std::vector<std::string> others = {stem + "_down.png", stem + "_highlight.png"};
+    if (stem == "undo") others.push_back("undo_void.png");
+    for (const std::string& other : others) {
+      const Image& image = picture(other);
+      EXPECT_EQ(image.w, normal.w) << other;
+      EXPECT_EQ(image.h, normal.h) << other;
+      EXPECT_NE(image.rgba, normal.rgba) << other << " looks like the normal image";
+    }
+    EXPECT_NE(picture(stem + "_down.png").rgba, picture(stem + "_highlight.png").rgba)
+        << stem;
+  }
+}
+
+TEST(ResourceLayout, WidgetsStayOnScreenWithoutOverlapping) {
+  for (const Layout& layout : layouts()) {
+    std::vector<Rect> rects;
+    for (const Placed& part : layout.parts) {
+      rects.push_back(placed(part.image, part.x, part.y));
+      EXPECT_TRUE(rects.back().inside(kScreen)) << layout.screen << ": " << part.image;
+    }
+    for (size_t a = 0; a < rects.size(); ++a)
+      for (size_t b = a + 1; b < rects.size(); ++b)
+        EXPECT_FALSE(rects[a].overlaps(rects[b]))
+            << layout.screen << ": " << layout.parts[a].image << " overlaps "
+            << layout.parts[b].image;
+  }
+}
+
+TEST(ResourceLayout, PlayButtonsKeepOffTheBoardAndTheClock) {
+  const Font mainFont = readFont("font_main.fnt");
+  const int clockWidth =
+      6 * mainFont.digitAdvance + 2 * mainFont.width(':') + 8 * mainFont.spacing;
+  const Rect clock{32, 195, clockWidth, mainFont.lineHeight()};
+  for (const Placed& part : layoutNamed("play").parts) {
+    const Rect r = placed(part.image, part.x, part.y);
+    EXPECT_FALSE(r.overlaps(boardRect())) << part.image;
+    EXPECT_FALSE(r.overlaps(kPanel)) << part.image;
+    if (part.x < 175) {
+      EXPECT_FALSE(r.overlaps(clock)) << part.image;
+    }
+  }
+  const Rect nameBox{185, 312, 433, 23};
+  EXPECT_FALSE(placed("done_button.png", 339, 364).overlaps(nameBox));
+}
+
+// Text pictures are drawn after the buttons and the text box, and the play
+// overlay after the board and the panel: they must let those show through.
+TEST(ResourceLayout, PicturesDrawnOnTopLeaveWidgetsVisible) {
+  struct Case { const char* picture; std::vector<Rect> clear; };
+  auto button = [](const char* image, int x, int y) { return placed(image, x, y); };
+  const std::vector<Case> cases = {
+      {"dialog_pause.png", {button("play_button.png", 339, 364)}},
+      {"dialog_reset.png", {button("yes_button.png", 259, 364), button("no_button.png", 419, 364)}},
+      {"dialog_again.png", {button("yes_button.png", 259, 364), button("no_button.png", 419, 364)}},
+      {"dialog_clear.png", {button("yes_button.png", 259, 364), button("no_button.png", 419, 364)}},
+      {"dialog_exit.png",
+       {button("yes_button.png", 179, 364), button("no_button.png", 339, 364),
+        button("main_button.png", 499, 364)}},
+      {"dialog_textbox.png", {button("done_button.png", 339, 364), Rect{185, 312, 433, 23}}},
+      {"game_overlay.png", {boardRect(), kPanel}},
+  };
+  for (const Case& c : cases) {
+    for (const Rect& r : c.clear)
+      EXPECT_TRUE(transparentOver(picture(c.picture), r))
+          << c.picture << " covers (" << r.x << ", " << r.y << ")";
+  }
+}
+
+TEST(ResourceFonts, FilesFollowTheFntLayout) {
+  for (const std::string& name : fontNames()) {
+    SCOPED_TRACE(name);
+    const Font font = readFont(name);
+    ASSERT_TRUE(font.loaded);
+    EXPECT_EQ(font.format, 2);
+    ASSERT_GT(font.imageWidth, 0);
+    ASSERT_GT(font.glyphHeight, 0);
+    EXPECT_EQ(font.fileSize,
+              676 + static_cast<size_t>(font.imageWidth) * font.glyphHeight * 4);
+    EXPECT_EQ(font.fixedAdvance, 0);
+    EXPECT_GT(font.spaceWidth, 0);
+    EXPECT_GE(font.spacing, 0);
+    int previous = 0;
+    for (int g = 0; g < 128; ++g) {
+      EXPECT_GE(font.ends[g], previous) << "glyph " << g;
+      EXPECT_LE(font.ends[g], font.imageWidth) << "glyph " << g;
+      previous = font.ends[g];
+    }
+    // Every printable character has a glyph with ink; controls have none.
+    for (int c = 33; c < 127; ++c) {
+      const char ch = static_cast<char>(c);
+      ASSERT_GE(font.glyphOf[c], 0) << ch;
+      EXPECT_GT(font.width(ch), 0) << ch;
+      double ink = 0;
+      const int g = font.glyphOf[c];
+      for (int y = 0; y < font.glyphHeight; ++y)
+        for (int x = font.start(g); x < font.ends[g]; ++x) ink += font.pixel(x, y)[0];
+      EXPECT_GT(ink, 0) << ch;
+    }
+    for (int c = 0; c < 32; ++c) EXPECT_LT(font.glyphOf[c], 0) << c;
+  }
+}
+
+TEST(ResourceFonts, DigitsFitWhereTheScreensDrawThem) {
+  const int w = cellW(), h = cellH();
+  struct Case { const char* name; int maxWidth, maxHeight; };
+  const Case cases[] = {
+      {"font_original.fnt", w, h},          {"font_puzzle.fnt", w, h},
+      {"font_conflict.fnt", w, h},          {"font_puzzle_small.fnt", w / 3, h / 3},
+      {"font_conflict_small.fnt", w / 3, h / 3},
+      {"font_main.fnt", w / 2, 23 - 2},  // the name box is 23 px high
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Font font = readFont(c.name);
+    EXPECT_LE(font.lineHeight(), c.maxHeight);
+    for (char d = '0'; d <= '9'; ++d) {
+      const int advance = font.digitAdvance > 0 ? font.digitAdvance : font.width(d);
+      EXPECT_LE(advance + font.spacing, c.maxWidth) << d;
+    }
+  }
+}
+
+TEST(ResourceFonts, ClockDigitsLineUp) {
+  const Font font = readFont("font_main.fnt");
+  ASSERT_GT(font.digitAdvance, 0);
+  for (char d = '0'; d <= '9'; ++d) EXPECT_LE(font.width(d), font.digitAdvance) << d;
+}
+
+TEST(ResourceFonts, EachFontHasItsOwnColour) {
+  const Tint original = inkColour(readFont("font_original.fnt"), '8');
+  const Tint puzzle = inkColour(readFont("font_puzzle.fnt"), '8');
+  const Tint conflict = inkColour(readFont("font_conflict.fnt"), '8');
+  const Tint small = inkColour(readFont("font_puzzle_small.fnt"), '8');
+  const Tint smallConflict = inkColour(readFont("font_conflict_small.fnt"), '8');
+  const Tint main = inkColour(readFont("font_main.fnt"), '8');
+  EXPECT_GT(distance(original, puzzle), 40);
+  EXPECT_GT(distance(original, conflict), 40);
+  EXPECT_GT(distance(puzzle, conflict), 40);
+  EXPECT_GT(distance(small, smallConflict), 40);
+  for (Tint clash : {conflict, smallConflict})
+    EXPECT_GT(clash.r, clash.g + 60) << "clashes should read red";
+  EXPECT_GT(main.r + main.g + main.b, 3 * 150) << "main text is light";
+}
+
+TEST(ResourceSounds, ArePcm16WithAData) {
+  for (const std::string& name : soundNames()) {
+    SCOPED_TRACE(name);
+    const Wave wave = readWave(name);
+    ASSERT_TRUE(wave.riff);
+    EXPECT_EQ(wave.fmtSize, 16);
+    EXPECT_EQ(wave.formatTag, 1);
+    EXPECT_EQ(wave.bitsPerSample, 16);
+    ASSERT_GE(wave.channels, 1);
+    EXPECT_EQ(wave.blockAlign, 2 * wave.channels);
+    EXPECT_EQ(wave.bytesPerSecond, wave.sampleRate * wave.blockAlign);
+    ASSERT_TRUE(wave.hasData);
+    ASSERT_GT(wave.sampleRate, 0);
+    const double seconds =
+        static_cast<double>(wave.samples.size()) / wave.channels / wave.sampleRate;
+    EXPECT_GT(seconds, 0.03);
+    EXPECT_LT(seconds, 2.0);
+  }
+}
+
+// Loudness of the loudest 30 ms of a sound, as RMS of full scale.
+double shortTermLoudness(const std::vector<std::int16_t>& samples, int rate) {
+  const size_t window = static_cast<size_t>(rate * 0.03);
+  double sum = 0, loudest = 0;
+  for (size_t i = 0; i < samples.size(); ++i) {
+    sum += double(samples[i]) * samples[i];
+    if (i >= window) sum -= double(samples[i - window]) * samples[i - window];
+    loudest = std::max(loudest, std::sqrt(std::max(sum, 0.0) / std::min(i + 1, window)));
+  }
+  return loudest / 32768.0;
+}
+
+TEST(ResourceSounds, StartAndEndInSilenceAtMatchedLoudness) {
+  std::vector<double> loudness;
+  for (const std::string& name : soundNames()) {
+    SCOPED_TRACE(name);
+    const Wave wave = readWave(name);
+    ASSERT_FALSE(wave.samples.empty());
+    EXPECT_LT(std::abs(wave.samples.front()), 64);
+    EXPECT_LT(std::abs(wave.samples.back()), 64);
+    int peak = 0;
+    for (std::int16_t s : wave.samples) peak = std::max(peak, std::abs(int(s)));
+    EXPECT_LT(peak, 32767) << "clipped";
+    EXPECT_GT(peak, 3000) << "too quiet to hear";
+    loudness.push_back(shortTermLoudness(wave.samples, wave.sampleRate));
+  }
+  const auto [quietest, loudest] = std::minmax_element(loudness.begin(), loudness.end());
+  EXPECT_LT(*loudest / *quietest, 2.0) << "effects differ by more than 6 dB";
+}
+
+// The build's folder must be what a fresh run of the generator writes.
+TEST(ResourceGenerator, WritesTheSameBytesEveryRun) {
+  const fs::path fresh =
+      fs::temp_directory_path() / ("umbergrid-resources-" + std::to_string(::getpid()));
+  fs::remove_all(fresh);
+  const std::string command =
+      std::string("\"") + UMBERGRID_MAKE_RESOURCES + "\" \"" + fresh.string() + "\"";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  std::vector<std::string> written;
+  for (const auto& entry : fs::directory_iterator(fresh))
+    written.push_back(entry.path().filename().string());
+  std::vector<std::string> expected = allFiles();
+  std::sort(written.begin(), written.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(written, expected);
+  for (const std::string& name : expected) {
+    EXPECT_EQ(readBytes(fresh / name), readBytes(resourceDir() / name)) << name;
+  }
+  fs::remove_all(fresh);
+}
+
+}  // namespace
