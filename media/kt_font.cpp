@@ -1,0 +1,180 @@
+// Bitmap fonts: glyph lookup, advances, measuring and drawing text. A glyph
+// whose ends in the file lie outside the strip, or run backwards, has no
+// width and draws nothing.
+#include "media/kt_font.h"
+
+namespace {
+
+constexpr int noGlyph = -1;
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+int32_t clampTo32(int64_t value)
+{
+    if (value > INT32_MAX)
+        return INT32_MAX;
+    if (value < INT32_MIN)
+        return INT32_MIN;
+    return static_cast<int32_t>(value);
+}
+
+// The strip columns of one glyph.
+struct GlyphSpan {
+    int32_t start = 0;
+    int32_t width = 0;
+};
+
+class FontMetrics {
+public:
+    explicit FontMetrics(const KtFontFile& f) : file(f) {}
+
+    // The glyph of a character, or noGlyph: codes 128 ... 255 have none.
+    int glyphOf(char c) const
+    {
+        const auto code = static_cast<signed char>(c);
+        if (code < 0)
+            return noGlyph;
+        const int g = file.glyphOf[code];
+        return g >= 0 ? g : noGlyph;
+    }
+
+    GlyphSpan span(int g) const
+    {
+        GlyphSpan s;
+        const int32_t start = g == 0 ? 0 : file.glyphEnds[g - 1];
+        const int32_t end = file.glyphEnds[g];
+        if (start >= 0 && start <= end && end <= file.imageWidth) {
+            s.start = start;
+            s.width = end - start;
+        }
+        return s;
+    }
+
+    int32_t advance(char c, int g) const
+    {
+        if (file.fixedAdvance > 0)
+            return file.fixedAdvance;
+        if (file.digitAdvance > 0 && isDigit(c))
+            return file.digitAdvance;
+        return span(g).width;
+    }
+
+    // How far the glyph is drawn right of the pen: centred in its cell.
+    int32_t drawOffset(char c, int32_t width) const
+    {
+        if (file.fixedAdvance > 0)
+            return clampTo32((static_cast<int64_t>(file.fixedAdvance) - width) / 2);
+        if (file.digitAdvance > 0 && isDigit(c))
+            return clampTo32((static_cast<int64_t>(file.digitAdvance) - width) / 2);
+        return 0;
+    }
+
+    const KtFontFile& file;
+};
+
+} // namespace
+
+KtFont::KtFont() : core(new KtFontCore) {}
+
+KtFont::~KtFont()
+{
+    release();
+}
+
+bool KtFont::load(const KtString& fileName)
+{
+    core->glyphs.release();
+    if (!core->file.read(fileName.text()))
+        return false;
+    const KtFontFile& f = core->file;
+    return core->glyphs.uploadPixels(f.pixels.get(), f.imageWidth, f.glyphHeight, f.imageWidth);
+}
+
+int32_t KtFont::charWidth(char c) const
+{
+    const FontMetrics metrics(core->file);
+    const int g = metrics.glyphOf(c);
+    if (g != noGlyph)
+        return metrics.advance(c, g);
+    return c == ' ' ? core->file.spaceWidth : 0;
+}
+
+int32_t KtFont::textWidth(const KtString& text) const
+{
+    const char* chars = text.text();
+    if (!chars)
+        return 0;
+    const FontMetrics metrics(core->file);
+    const KtFontFile& f = core->file;
+    int64_t line = 0;
+    int64_t widest = 0;
+    for (const char* p = chars; *p; ++p) {
+        const char c = *p;
+        if (c == '\n') {
+            if (line > widest)
+                widest = line;
+            line = 0;
+        } else if (c == ' ') {
+            if (f.spaceWidth != 0)
+                line += static_cast<int64_t>(f.spaceWidth) + f.spacing;
+        } else if (int g = metrics.glyphOf(c); g != noGlyph) {
+            line += static_cast<int64_t>(metrics.advance(c, g)) + f.spacing;
+        }
+    }
+    return clampTo32(line > widest ? line : widest);
+}
+
+int32_t KtFont::textHeight(const KtString& text) const
+{
+    const KtFontFile& f = core->file;
+    const int64_t lineHeight = static_cast<int64_t>(f.spacing) + f.glyphHeight;
+    int64_t lines = 1;
+    if (const char* chars = text.text()) {
+        for (const char* p = chars; *p; ++p)
+            lines += *p == '\n';
+    }
+    return clampTo32(lineHeight * lines);
+}
+
+int32_t KtFont::spacing() const
+{
+    return core->file.spacing;
+}
+
+void KtFont::drawText(int32_t x, int32_t y, const KtString& text) const
+{
+    const char* chars = text.text();
+    if (!chars)
+        return;
+    const FontMetrics metrics(core->file);
+    const KtFontFile& f = core->file;
+    int32_t penX = x;
+    int32_t penY = y;
+    for (const char* p = chars; *p; ++p) {
+        const char c = *p;
+        if (c == '\n') {
+            penX = x;
+            penY = clampTo32(static_cast<int64_t>(penY) + f.spacing + f.glyphHeight);
+        } else if (c == ' ') {
+            if (f.spaceWidth != 0)
+                penX = clampTo32(static_cast<int64_t>(penX) + f.spacing + f.spaceWidth);
+        } else if (int g = metrics.glyphOf(c); g != noGlyph) {
+            const GlyphSpan s = metrics.span(g);
+            if (s.width > 0) {
+                const KtRect source(s.start, 0, s.width, f.glyphHeight);
+                const KtRect destination(penX + metrics.drawOffset(c, s.width), penY, s.width, f.glyphHeight);
+                core->glyphs.draw(source, destination, 0, 0, 0, 1.0f);
+            }
+            penX = clampTo32(static_cast<int64_t>(penX) + metrics.advance(c, g) + f.spacing);
+        }
+    }
+}
+
+void KtFont::release()
+{
+    core->glyphs.release();
+    core->file.clear();
+}

@@ -1,0 +1,115 @@
+// Reading .fnt files: the header, its conversion from big-endian, and the
+// pixel block, with every size checked against the file before it is read.
+#include "media/kt_font_file.h"
+
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+namespace {
+
+int32_t bigEndian32(const uint8_t* p)
+{
+    return static_cast<int32_t>((static_cast<uint32_t>(p[0]) << 24) | (static_cast<uint32_t>(p[1]) << 16) |
+                                (static_cast<uint32_t>(p[2]) << 8) | static_cast<uint32_t>(p[3]));
+}
+
+uint32_t asRead32(const uint8_t* p)
+{
+    uint32_t value;
+    std::memcpy(&value, p, sizeof value);
+    return value;
+}
+
+class OpenFile {
+public:
+    explicit OpenFile(const char* name) : file(std::fopen(name, "rb")) {}
+    ~OpenFile()
+    {
+        if (file)
+            std::fclose(file);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    std::FILE* get() const { return file; }
+
+private:
+    std::FILE* file;
+};
+
+// The file's size, or -1 when it cannot be found.
+long long sizeOf(std::FILE* file)
+{
+    if (std::fseek(file, 0, SEEK_END) != 0)
+        return -1;
+    long long size = std::ftell(file);
+    if (std::fseek(file, 0, SEEK_SET) != 0)
+        return -1;
+    return size;
+}
+
+} // namespace
+
+void KtFontFile::clear()
+{
+    pixels.reset();
+    reserved0 = reserved8 = 0;
+    format = imageWidth = glyphHeight = 0;
+    spacing = spaceWidth = fixedAdvance = digitAdvance = 0;
+    std::memset(glyphEnds, 0, sizeof glyphEnds);
+    std::memset(glyphOf, 0, sizeof glyphOf);
+}
+
+std::size_t KtFontFile::pixelBytes() const
+{
+    if (imageWidth <= 0 || glyphHeight <= 0)
+        return 0;
+    return static_cast<std::size_t>(imageWidth) * static_cast<std::size_t>(glyphHeight) * 4;
+}
+
+bool KtFontFile::read(const char* fileName)
+{
+    clear();
+    if (!fileName)
+        return false;
+    OpenFile file(fileName);
+    if (!file.get())
+        return false;
+    long long size = sizeOf(file.get());
+    if (size < static_cast<long long>(fontHeaderBytes))
+        return false;
+
+    uint8_t header[fontHeaderBytes];
+    if (std::fread(header, 1, sizeof header, file.get()) != sizeof header)
+        return false;
+    reserved0 = asRead32(header);
+    format = bigEndian32(header + 4);
+    reserved8 = asRead32(header + 8);
+    imageWidth = bigEndian32(header + 12);
+    glyphHeight = bigEndian32(header + 16);
+    spacing = bigEndian32(header + 20);
+    spaceWidth = bigEndian32(header + 24);
+    fixedAdvance = bigEndian32(header + 28);
+    digitAdvance = bigEndian32(header + 32);
+    for (int g = 0; g < fontGlyphCount; ++g)
+        glyphEnds[g] = bigEndian32(header + 36 + 4 * g);
+    std::memcpy(glyphOf, header + 548, sizeof glyphOf);
+
+    if (format != fontFormatWithPixels)
+        return false;
+    // A negative size, or one past 32 bits, is no strip any file can hold.
+    if (imageWidth < 0 || glyphHeight < 0)
+        return false;
+    long long blockBytes = static_cast<long long>(imageWidth) * glyphHeight * 4;
+    if (blockBytes > INT32_MAX || size - static_cast<long long>(fontHeaderBytes) < blockBytes)
+        return false;
+
+    auto block = std::unique_ptr<uint8_t[]>(new (std::nothrow) uint8_t[blockBytes > 0 ? blockBytes : 1]);
+    if (!block)
+        return false;
+    if (std::fread(block.get(), 1, static_cast<std::size_t>(blockBytes), file.get()) !=
+        static_cast<std::size_t>(blockBytes))
+        return false;
+    pixels = std::move(block);
+    return true;
+}

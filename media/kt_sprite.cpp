@@ -1,0 +1,255 @@
+// Sprites: the power-of-two tiling, the upload of pixels into the tiles
+// straight out of one work buffer, and drawing any part of the image into
+// any screen rectangle, converting to OpenGL's bottom-left origin.
+#include "media/kt_sprite.h"
+
+#include "app/display.h"
+#include "media/png_decoder.h"
+
+#include <GL/gl.h>
+
+#include <new>
+
+#ifndef GL_BGRA_EXT
+#define GL_BGRA_EXT 0x80E1
+#endif
+
+int32_t maxTextureSize = -1;
+
+namespace {
+
+// value * to / from in floating point, truncated towards zero.
+int32_t scaled(int32_t value, int32_t to, int32_t from)
+{
+    return static_cast<int32_t>(static_cast<double>(value) * to / from);
+}
+
+} // namespace
+
+int32_t tileSize(int32_t n)
+{
+    if (maxTextureSize < 0) {
+        GLint largest = 0;
+        glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+        if (largest > 0) // without a context, ask again next time
+            maxTextureSize = largest;
+    }
+    int32_t size = 1;
+    while (size <= n / 2)
+        size *= 2;
+    return maxTextureSize > 0 && size > maxTextureSize ? maxTextureSize : size;
+}
+
+int32_t tileCount(int32_t n)
+{
+    int32_t count = 0;
+    for (int32_t left = n; left > 0; left -= tileSize(left))
+        ++count;
+    return count;
+}
+
+void KtSpriteCore::createTiles(const uint8_t* pixels, int32_t width, int32_t height)
+{
+    const int32_t across = tileCount(width);
+    const int32_t down = tileCount(height);
+    const std::size_t count = static_cast<std::size_t>(across) * static_cast<std::size_t>(down);
+    std::unique_ptr<uint32_t[]> names(new (std::nothrow) uint32_t[count]());
+    std::unique_ptr<int32_t[]> widths(new (std::nothrow) int32_t[across]());
+    std::unique_ptr<int32_t[]> heights(new (std::nothrow) int32_t[down]());
+    if (!names || !widths || !heights)
+        return;
+
+    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, width);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (count > 0)
+        glGenTextures(static_cast<GLsizei>(count), names.get());
+
+    int32_t x = 0;
+    int32_t y = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto row = static_cast<int32_t>(i / across);
+        const auto column = static_cast<int32_t>(i % across);
+        if (column == 0)
+            x = 0;
+        if (row == 0)
+            widths[column] = tileSize(width - x);
+        if (column == 0)
+            heights[row] = tileSize(height - y);
+        glBindTexture(GL_TEXTURE_2D, names[i]);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        const uint8_t* first = pixels + (static_cast<std::size_t>(x) + static_cast<std::size_t>(width) * y) * 4;
+        glTexImage2D(GL_TEXTURE_2D, 0, 4, widths[column], heights[row], 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, first);
+        x += widths[column];
+        if (column == across - 1)
+            y += heights[row];
+    }
+    glPopClientAttrib();
+
+    tilesAcross = across;
+    tilesDown = down;
+    textures = std::move(names);
+    tileWidths = std::move(widths);
+    tileHeights = std::move(heights);
+}
+
+void KtSpriteCore::release()
+{
+    if (textures && tilesAcross > 0 && tilesDown > 0)
+        glDeleteTextures(tilesAcross * tilesDown, textures.get());
+    textures.reset();
+    tileWidths.reset();
+    tileHeights.reset();
+    tilesAcross = tilesDown = 0;
+    rect = KtRect();
+}
+
+KtSprite::KtSprite() : core(new KtSpriteCore) {}
+
+KtSprite::KtSprite(const KtString& fileName) : KtSprite()
+{
+    load(fileName);
+}
+
+KtSprite::~KtSprite()
+{
+    release();
+}
+
+bool KtSprite::load(const KtString& fileName)
+{
+    DecodedImage image = decodePng(fileName.text());
+    return uploadPixels(image.pixels.get(), image.width, image.height, image.width);
+}
+
+bool KtSprite::uploadPixels(const uint8_t* pixels, int32_t width, int32_t height, int32_t stride)
+{
+    if (width < 0 || height < 0 || (!pixels && width > 0 && height > 0))
+        return false;
+    if (stride <= 0)
+        stride = width;
+    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    std::unique_ptr<uint8_t[]> work(new (std::nothrow) uint8_t[count * 4 + 1]);
+    if (!work)
+        return false;
+
+    // Bottom row first, each pixel's bytes reversed: alpha, red, green, blue
+    // become blue, green, red, alpha.
+    for (int32_t r = 0; r < height; ++r) {
+        const uint8_t* from = pixels + static_cast<std::size_t>(r) * stride * 4;
+        uint8_t* to = work.get() + static_cast<std::size_t>(height - 1 - r) * width * 4;
+        for (int32_t c = 0; c < width; ++c, from += 4, to += 4) {
+            to[0] = from[3];
+            to[1] = from[2];
+            to[2] = from[1];
+            to[3] = from[0];
+        }
+    }
+
+    core->release();
+    core->rect = KtRect(0, 0, width, height);
+    core->createTiles(work.get(), width, height);
+    if (!core->textures)
+        core->rect = KtRect();
+    return !isEmpty();
+}
+
+void KtSprite::release()
+{
+    core->release();
+}
+
+void KtSprite::draw(const KtRect& source, const KtRect& destination, int32_t angleX, int32_t angleY,
+                    int32_t angleZ, float alpha) const
+{
+    const KtSpriteCore& c = *core;
+    if (!c.textures || !c.tileWidths || !c.tileHeights)
+        return;
+    // Without a source area there is no scale to draw with.
+    if (source.w <= 0 || source.h <= 0)
+        return;
+
+    const int32_t screenH = screenHeight();
+    const bool rotated = angleX != 0 || angleY != 0 || angleZ != 0;
+    int32_t cx = 0;
+    int32_t cy = 0;
+    if (rotated) {
+        glMatrixMode(GL_MODELVIEW);
+        glPushMatrix();
+        cx = destination.x + destination.w / 2;
+        cy = screenH + destination.h / 2 - (destination.y + destination.h);
+        glTranslatef(static_cast<float>(cx), static_cast<float>(cy), 0.0f);
+        if (angleX != 0)
+            glRotatef(static_cast<float>(angleX % 360), -1.0f, 0.0f, 0.0f);
+        if (angleY != 0)
+            glRotatef(static_cast<float>(angleY % 360), 0.0f, -1.0f, 0.0f);
+        if (angleZ != 0)
+            glRotatef(static_cast<float>(angleZ % 360), 0.0f, 0.0f, -1.0f);
+    }
+
+    if (!(alpha >= 0.0f)) // also NaN
+        alpha = 0.0f;
+    if (alpha > 1.0f)
+        alpha = 1.0f;
+    glColor4f(1.0f, 1.0f, 1.0f, alpha);
+
+    const int32_t bottomRow = c.rect.h - (source.y + source.h);
+    const int32_t topRow = c.rect.h - source.y;
+    const int32_t baseY = screenH - (destination.y + destination.h);
+
+    int32_t ya = 0;
+    for (int32_t row = 0; row < c.tilesDown; ++row) {
+        const int32_t th = c.tileHeights[row];
+        int32_t xa = 0;
+        for (int32_t column = 0; column < c.tilesAcross; ++column) {
+            const int32_t tw = c.tileWidths[column];
+            glBindTexture(GL_TEXTURE_2D, c.textures[row * c.tilesAcross + column]);
+
+            int32_t s0 = source.x - xa > 0 ? source.x - xa : 0;
+            int32_t s1 = source.x + source.w - xa < tw ? source.x + source.w - xa : tw;
+            int32_t t0 = bottomRow - ya > 0 ? bottomRow - ya : 0;
+            int32_t t1 = topRow - ya < th ? topRow - ya : th;
+            if (s1 < s0)
+                s1 = s0;
+            if (t1 < t0)
+                t1 = t0;
+
+            const int32_t x0 = destination.x + scaled(xa + s0 - source.x, destination.w, source.w);
+            const int32_t x1 = x0 + scaled(s1 - s0, destination.w, source.w);
+            const int32_t y0 = baseY + scaled(ya + t0 - bottomRow, destination.h, source.h);
+            const int32_t y1 = y0 + scaled(t1 - t0, destination.h, source.h);
+            const float u0 = static_cast<float>(s0) / static_cast<float>(tw);
+            const float u1 = static_cast<float>(s1) / static_cast<float>(tw);
+            const float v0 = static_cast<float>(t0) / static_cast<float>(th);
+            const float v1 = static_cast<float>(t1) / static_cast<float>(th);
+
+            glBegin(GL_POLYGON);
+            glTexCoord2f(u0, v0);
+            glVertex2i(x0 - cx, y0 - cy);
+            glTexCoord2f(u1, v0);
+            glVertex2i(x1 - cx, y0 - cy);
+            glTexCoord2f(u1, v1);
+            glVertex2i(x1 - cx, y1 - cy);
+            glTexCoord2f(u0, v1);
+            glVertex2i(x0 - cx, y1 - cy);
+            glEnd();
+            xa += tw;
+        }
+        ya += th;
+    }
+
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    if (rotated)
+        glPopMatrix();
+}
+
+void KtSprite::drawStretched(const KtRect& destination) const
+{
+    draw(core->rect, destination, 0, 0, 0, 1.0f);
+}
+
+void KtSprite::drawAt(int32_t x, int32_t y) const
+{
+    draw(core->rect, KtRect(x, y, core->rect.w, core->rect.h), 0, 0, 0, 1.0f);
+}

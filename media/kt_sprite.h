@@ -1,0 +1,81 @@
+// Sprites: pictures uploaded once into OpenGL textures and drawn, whole or
+// in part, scaled into any rectangle of the screen. An image is cut into
+// tiles whose sides are powers of two, so images of any size load without
+// being enlarged or resampled.
+#pragma once
+
+#include "app/kt_string.h"
+#include "media/kt_types.h"
+
+#include <cstdint>
+#include <memory>
+
+// The largest texture side OpenGL accepts; -1 until the first tile size is
+// computed, which reads it from the context once for the run.
+extern int32_t maxTextureSize;
+
+// The largest power of two not above n (1 when n < 2), capped at
+// maxTextureSize.
+int32_t tileSize(int32_t n);
+// How many tiles one axis of n pixels is cut into: 0 when n <= 0.
+int32_t tileCount(int32_t n);
+
+// The uploaded image.
+struct KtSpriteCore {
+    KtRect rect;                 // (0, 0, width, height); all zero while empty
+    int32_t tilesAcross = 0;
+    int32_t tilesDown = 0;
+    // tilesAcross * tilesDown texture names, row-major, row 0 the band at
+    // the bottom of the image. Absent while the sprite is empty.
+    std::unique_ptr<uint32_t[]> textures;
+    std::unique_ptr<int32_t[]> tileWidths;  // one per tile column
+    std::unique_ptr<int32_t[]> tileHeights; // one per tile row, from the bottom
+
+    // Cuts the image (bottom row first, 4 bytes per pixel in the order blue,
+    // green, red, alpha) into tiles and uploads them.
+    void createTiles(const uint8_t* pixels, int32_t width, int32_t height);
+    // Deletes the textures and zeroes every field.
+    void release();
+};
+
+class KtSprite {
+public:
+    KtSprite();
+    explicit KtSprite(const KtString& fileName);
+    ~KtSprite();
+    KtSprite(const KtSprite&) = delete;
+    KtSprite& operator=(const KtSprite&) = delete;
+
+    // Decodes the PNG file and uploads it. A file that cannot be read gives
+    // a 0 x 0 image: not empty, drawing nothing.
+    bool load(const KtString& fileName);
+    // Uploads raw pixels, 4 bytes each in the order alpha, red, green, blue,
+    // top row first; stride in pixels, 0 meaning width. Whatever the sprite
+    // held before is released first.
+    bool uploadPixels(const uint8_t* pixels, int32_t width, int32_t height, int32_t stride = 0);
+
+    bool isEmpty() const { return !core->textures; }
+    KtRect rect() const { return core->rect; }
+    int32_t width() const { return core->rect.w; }
+    int32_t height() const { return core->rect.h; }
+    const KtSpriteCore& tiles() const { return *core; }
+
+    // Draws the source rectangle (image pixels, top-left origin) into the
+    // destination (screen pixels), rotated about its centre by the angles in
+    // degrees about x, y and z (positive z turns clockwise), with the alpha
+    // clamped to 0 ... 1.
+    void draw(const KtRect& source, const KtRect& destination, int32_t angleX, int32_t angleY,
+              int32_t angleZ, float alpha) const;
+    // The whole image scaled into the destination.
+    void drawStretched(const KtRect& destination) const;
+    // The whole image at natural size with its top-left corner at the point.
+    void drawAt(int32_t x, int32_t y) const;
+    void drawAt(KtPoint point) const { drawAt(point.x, point.y); }
+    // The whole image at natural size at (0, 0).
+    void draw() const { drawAt(0, 0); }
+
+    void release();
+
+private:
+    std::unique_ptr<KtSpriteCore> core;
+};

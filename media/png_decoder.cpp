@@ -1,0 +1,116 @@
+// The libpng read of one PNG file. libpng reports errors by jumping back to
+// the setjmp point, so everything that must be freed on that path is a plain
+// pointer declared before it.
+#include "media/png_decoder.h"
+
+#include <png.h>
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Larger pictures than this are refused rather than allocated.
+constexpr png_uint_32 largestSide = 16384;
+
+// Reads the open file into a malloc'd block, or returns null.
+uint8_t* readImage(std::FILE* file, int32_t* width, int32_t* height)
+{
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (!png)
+        return nullptr;
+    png_infop info = png_create_info_struct(png);
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        return nullptr;
+    }
+    // Freed on both paths; volatile so their values survive the jump.
+    uint8_t* volatile block = nullptr;
+    png_bytep* volatile rows = nullptr;
+    if (setjmp(png_jmpbuf(png))) {
+        std::free(rows);
+        std::free(block);
+        png_destroy_read_struct(&png, &info, nullptr);
+        return nullptr;
+    }
+
+    png_init_io(png, file);
+    png_set_sig_bytes(png, 8);
+    png_set_user_limits(png, largestSide, largestSide);
+    png_read_info(png, info);
+    png_uint_32 w = 0;
+    png_uint_32 h = 0;
+    int bitDepth = 0;
+    int colourType = 0;
+    png_get_IHDR(png, info, &w, &h, &bitDepth, &colourType, nullptr, nullptr, nullptr);
+
+    if (colourType == PNG_COLOR_TYPE_PALETTE)
+        png_set_expand(png);
+    if (colourType == PNG_COLOR_TYPE_GRAY && bitDepth < 8)
+        png_set_expand(png);
+    if (png_get_valid(png, info, PNG_INFO_tRNS))
+        png_set_expand(png);
+    if (bitDepth == 16)
+        png_set_strip_16(png);
+    if (colourType == PNG_COLOR_TYPE_GRAY || colourType == PNG_COLOR_TYPE_GRAY_ALPHA)
+        png_set_gray_to_rgb(png);
+    png_set_filler(png, 0xFF, PNG_FILLER_BEFORE);
+    png_set_swap_alpha(png);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+
+    const std::size_t rowBytes = png_get_rowbytes(png, info);
+    if (rowBytes != static_cast<std::size_t>(w) * 4) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return nullptr;
+    }
+    block = static_cast<uint8_t*>(std::malloc(rowBytes * h));
+    rows = static_cast<png_bytep*>(std::malloc(sizeof(png_bytep) * h));
+    if (!block || !rows)
+        png_error(png, "out of memory");
+    for (png_uint_32 i = 0; i < h; ++i)
+        rows[i] = block + i * rowBytes;
+    png_read_image(png, rows);
+    png_read_end(png, nullptr);
+
+    std::free(rows);
+    png_destroy_read_struct(&png, &info, nullptr);
+    *width = static_cast<int32_t>(w);
+    *height = static_cast<int32_t>(h);
+    return block;
+}
+
+} // namespace
+
+void FreeDecodedPixels::operator()(uint8_t* pixels) const
+{
+    std::free(pixels);
+}
+
+DecodedImage decodePng(const char* fileName)
+{
+    DecodedImage image;
+    if (!fileName)
+        return image;
+    std::FILE* file = std::fopen(fileName, "rb");
+    if (!file)
+        return image;
+    png_byte signature[8];
+    if (std::fread(signature, 1, sizeof signature, file) != sizeof signature ||
+        png_sig_cmp(signature, 0, sizeof signature) != 0) {
+        std::fclose(file);
+        return image;
+    }
+    int32_t width = 0;
+    int32_t height = 0;
+    uint8_t* block = readImage(file, &width, &height);
+    std::fclose(file);
+    if (!block)
+        return image;
+
+    image.pixels.reset(block);
+    image.width = width;
+    image.height = height;
+    return image;
+}

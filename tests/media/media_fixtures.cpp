@@ -1,0 +1,193 @@
+// Writers of the tests' own PNG, font and WAV files.
+#include "tests/media/media_fixtures.h"
+
+#include <png.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
+
+std::string fixtureFolder()
+{
+    static std::string folder;
+    if (folder.empty()) {
+        char pattern[] = "/tmp/umbergrid-media-XXXXXX";
+        const char* made = mkdtemp(pattern);
+        folder = std::string(made ? made : "/tmp") + "/";
+    }
+    return folder;
+}
+
+bool writePng(const std::string& path, int width, int height, int colourType, int bitDepth,
+              const std::vector<std::vector<uint8_t>>& rows, const std::vector<uint8_t>& palette,
+              const std::vector<uint8_t>& transparency)
+{
+    std::FILE* out = std::fopen(path.c_str(), "wb");
+    if (!out)
+        return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, info ? &info : nullptr);
+        std::fclose(out);
+        return false;
+    }
+    png_init_io(png, out);
+    png_set_IHDR(png, info, width, height, bitDepth, colourType, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    std::vector<png_color> colours;
+    for (std::size_t i = 0; i + 2 < palette.size(); i += 3)
+        colours.push_back(png_color{palette[i], palette[i + 1], palette[i + 2]});
+    if (!colours.empty())
+        png_set_PLTE(png, info, colours.data(), static_cast<int>(colours.size()));
+    if (!transparency.empty()) {
+        if (colourType == PNG_COLOR_TYPE_PALETTE) {
+            png_set_tRNS(png, info, transparency.data(), static_cast<int>(transparency.size()), nullptr);
+        } else {
+            png_color_16 key{};
+            key.gray = key.red = static_cast<png_uint_16>(transparency[0]);
+            key.green = transparency.size() > 1 ? transparency[1] : 0;
+            key.blue = transparency.size() > 2 ? transparency[2] : 0;
+            png_set_tRNS(png, info, nullptr, 0, &key);
+        }
+    }
+    png_write_info(png, info);
+    for (const auto& row : rows)
+        png_write_row(png, row.data());
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return std::fclose(out) == 0;
+}
+
+bool writeArgbPng(const std::string& path, int width, int height, const std::vector<uint32_t>& pixels)
+{
+    std::vector<std::vector<uint8_t>> rows(height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            uint32_t p = pixels[static_cast<std::size_t>(y) * width + x];
+            rows[y].push_back(static_cast<uint8_t>(p >> 16));
+            rows[y].push_back(static_cast<uint8_t>(p >> 8));
+            rows[y].push_back(static_cast<uint8_t>(p));
+            rows[y].push_back(static_cast<uint8_t>(p >> 24));
+        }
+    }
+    return writePng(path, width, height, PNG_COLOR_TYPE_RGBA, 8, rows);
+}
+
+FontFixture::FontFixture()
+{
+    std::memset(glyphOf, -1, sizeof glyphOf);
+}
+
+int FontFixture::addGlyph(char c, int32_t width, uint32_t colour)
+{
+    const int g = glyphs++;
+    for (int32_t i = 0; i < width; ++i)
+        columnColours.push_back(colour);
+    imageWidth = static_cast<int32_t>(columnColours.size());
+    glyphEnds[g] = imageWidth;
+    glyphOf[static_cast<unsigned char>(c) & 0x7F] = static_cast<int8_t>(g);
+    return g;
+}
+
+namespace {
+
+void putBig32(std::vector<uint8_t>& out, std::size_t at, int32_t value)
+{
+    const auto v = static_cast<uint32_t>(value);
+    out[at] = static_cast<uint8_t>(v >> 24);
+    out[at + 1] = static_cast<uint8_t>(v >> 16);
+    out[at + 2] = static_cast<uint8_t>(v >> 8);
+    out[at + 3] = static_cast<uint8_t>(v);
+}
+
+void putLittle(std::vector<uint8_t>& out, uint32_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out.push_back(static_cast<uint8_t>(value >> (8 * i)));
+}
+
+void putTag(std::vector<uint8_t>& out, const char* tag)
+{
+    out.insert(out.end(), tag, tag + 4);
+}
+
+} // namespace
+
+std::vector<uint8_t> FontFixture::header() const
+{
+    std::vector<uint8_t> out(676, 0);
+    std::memcpy(out.data(), "KTFN", 4);
+    putBig32(out, 4, format);
+    putBig32(out, 12, imageWidth);
+    putBig32(out, 16, glyphHeight);
+    putBig32(out, 20, spacing);
+    putBig32(out, 24, spaceWidth);
+    putBig32(out, 28, fixedAdvance);
+    putBig32(out, 32, digitAdvance);
+    for (int g = 0; g < 128; ++g)
+        putBig32(out, 36 + 4 * g, glyphEnds[g]);
+    std::memcpy(out.data() + 548, glyphOf, sizeof glyphOf);
+    return out;
+}
+
+std::vector<uint8_t> FontFixture::bytes() const
+{
+    std::vector<uint8_t> out = header();
+    if (imageWidth > 0 && glyphHeight > 0) {
+        for (int32_t y = 0; y < glyphHeight; ++y) {
+            for (int32_t x = 0; x < imageWidth; ++x) {
+                uint32_t p = x < static_cast<int32_t>(columnColours.size()) ? columnColours[x] : 0;
+                out.push_back(static_cast<uint8_t>(p >> 24));
+                out.push_back(static_cast<uint8_t>(p >> 16));
+                out.push_back(static_cast<uint8_t>(p >> 8));
+                out.push_back(static_cast<uint8_t>(p));
+            }
+        }
+    }
+    return out;
+}
+
+bool writeBytes(const std::string& path, const std::vector<uint8_t>& bytes)
+{
+    std::FILE* out = std::fopen(path.c_str(), "wb");
+    if (!out)
+        return false;
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+    return std::fclose(out) == 0 && ok;
+}
+
+std::vector<uint8_t> waveBytes(const std::vector<uint8_t>& formatChunk, const std::vector<uint8_t>& data,
+                               int64_t declaredDataSize)
+{
+    std::vector<uint8_t> body;
+    putTag(body, "WAVE");
+    putTag(body, "fmt ");
+    putLittle(body, static_cast<uint32_t>(formatChunk.size()), 4);
+    body.insert(body.end(), formatChunk.begin(), formatChunk.end());
+    if (formatChunk.size() & 1)
+        body.push_back(0);
+    putTag(body, "data");
+    putLittle(body, static_cast<uint32_t>(declaredDataSize >= 0 ? declaredDataSize : data.size()), 4);
+    body.insert(body.end(), data.begin(), data.end());
+
+    std::vector<uint8_t> out;
+    putTag(out, "RIFF");
+    putLittle(out, static_cast<uint32_t>(body.size()), 4);
+    out.insert(out.end(), body.begin(), body.end());
+    return out;
+}
+
+std::vector<uint8_t> pcmFormat(uint16_t channels, uint32_t rate, uint16_t bits, uint16_t tag)
+{
+    std::vector<uint8_t> out;
+    const uint16_t blockAlign = static_cast<uint16_t>(channels * (bits / 8));
+    putLittle(out, tag, 2);
+    putLittle(out, channels, 2);
+    putLittle(out, rate, 4);
+    putLittle(out, rate * blockAlign, 4);
+    putLittle(out, blockAlign, 2);
+    putLittle(out, bits, 2);
+    return out;
+}

@@ -1,0 +1,56 @@
+// Small media files written by the tests themselves: PNG pictures through
+// libpng, .fnt fonts and RIFF WAV files byte by byte, in a private folder.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// A fresh folder for this test process's files; the path ends in '/'.
+std::string fixtureFolder();
+
+// A PNG of the given colour type and bit depth with rows given as packed
+// bytes, top row first. palette: RGB triples for colour type 3; transparency:
+// the tRNS chunk's bytes (none when empty).
+bool writePng(const std::string& path, int width, int height, int colourType, int bitDepth,
+              const std::vector<std::vector<uint8_t>>& rows,
+              const std::vector<uint8_t>& palette = {}, const std::vector<uint8_t>& transparency = {});
+
+// An RGBA picture from 0xAARRGGBB pixels, top row first.
+bool writeArgbPng(const std::string& path, int width, int height, const std::vector<uint32_t>& pixels);
+
+// The header fields of a .fnt file and its glyph strip.
+struct FontFixture {
+    int32_t format = 2;
+    int32_t imageWidth = 0;
+    int32_t glyphHeight = 0;
+    int32_t spacing = 0;
+    int32_t spaceWidth = 0;
+    int32_t fixedAdvance = 0;
+    int32_t digitAdvance = 0;
+    int32_t glyphEnds[128] = {};
+    int8_t glyphOf[128];
+    std::vector<uint32_t> columnColours; // 0xAARRGGBB of each strip column
+
+    FontFixture(); // every character without a glyph
+
+    // Appends a glyph of the given width and colour to the strip for the
+    // character and returns its index.
+    int addGlyph(char c, int32_t width, uint32_t colour);
+    // The file's bytes: header, then imageWidth x glyphHeight pixels (alpha,
+    // red, green, blue), each column in its colour.
+    std::vector<uint8_t> bytes() const;
+    // The 676 header bytes alone.
+    std::vector<uint8_t> header() const;
+
+    int glyphs = 0;
+};
+
+bool writeBytes(const std::string& path, const std::vector<uint8_t>& bytes);
+
+// A RIFF WAVE file: a "fmt " chunk holding formatChunk, then a "data" chunk
+// holding data (declared with dataSize when it is not -1).
+std::vector<uint8_t> waveBytes(const std::vector<uint8_t>& formatChunk, const std::vector<uint8_t>& data,
+                               int64_t declaredDataSize = -1);
+// The 16-byte PCM format record.
+std::vector<uint8_t> pcmFormat(uint16_t channels, uint32_t rate, uint16_t bits, uint16_t tag = 1);

@@ -1,0 +1,125 @@
+// Reading .fnt files: the big-endian header, the pixel block, the exact
+// length a file needs, and headers that would lead a reader astray.
+#include "media/kt_font_file.h"
+
+#include "tests/media/media_fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+FontFixture twoGlyphFont()
+{
+    FontFixture font;
+    font.glyphHeight = 3;
+    font.spacing = -2;
+    font.spaceWidth = 4;
+    font.fixedAdvance = 0;
+    font.digitAdvance = 0x01020304;
+    font.addGlyph('A', 2, 0xFF102030);
+    font.addGlyph('B', 3, 0x80405060);
+    return font;
+}
+
+std::string written(const std::string& name, const std::vector<uint8_t>& bytes)
+{
+    const std::string path = fixtureFolder() + name;
+    EXPECT_TRUE(writeBytes(path, bytes));
+    return path;
+}
+
+TEST(KtFontFile, ReadsTheHeaderInHostOrderAndThePixelBlock)
+{
+    const FontFixture font = twoGlyphFont();
+    std::vector<uint8_t> bytes = font.bytes();
+    bytes.push_back(0xEE); // trailing bytes are not read
+    KtFontFile file;
+    ASSERT_TRUE(file.read(written("two.fnt", bytes).c_str()));
+
+    uint32_t word0;
+    std::memcpy(&word0, "KTFN", 4);
+    EXPECT_EQ(file.reserved0, word0); // kept as read
+    EXPECT_EQ(file.format, 2);
+    EXPECT_EQ(file.imageWidth, 5);
+    EXPECT_EQ(file.glyphHeight, 3);
+    EXPECT_EQ(file.spacing, -2);
+    EXPECT_EQ(file.spaceWidth, 4);
+    EXPECT_EQ(file.digitAdvance, 0x01020304);
+    EXPECT_EQ(file.glyphEnds[0], 2);
+    EXPECT_EQ(file.glyphEnds[1], 5);
+    EXPECT_EQ(file.glyphOf[static_cast<int>('A')], 0);
+    EXPECT_EQ(file.glyphOf[static_cast<int>('B')], 1);
+    EXPECT_EQ(file.glyphOf[static_cast<int>('C')], -1);
+    ASSERT_TRUE(file.pixels);
+    ASSERT_EQ(file.pixelBytes(), 5u * 3u * 4u);
+    EXPECT_EQ(0, std::memcmp(file.pixels.get(), bytes.data() + fontHeaderBytes, file.pixelBytes()));
+
+    file.clear();
+    EXPECT_FALSE(file.pixels);
+    EXPECT_EQ(file.imageWidth, 0);
+    EXPECT_EQ(file.glyphEnds[1], 0);
+}
+
+TEST(KtFontFile, NeedsEveryByteOfThePixelBlock)
+{
+    const std::vector<uint8_t> exact = twoGlyphFont().bytes();
+    ASSERT_EQ(exact.size(), fontHeaderBytes + 5 * 3 * 4);
+    KtFontFile file;
+    EXPECT_TRUE(file.read(written("exact.fnt", exact).c_str()));
+
+    const std::vector<uint8_t> short1(exact.begin(), exact.end() - 1);
+    EXPECT_FALSE(file.read(written("short.fnt", short1).c_str()));
+    EXPECT_FALSE(file.pixels);
+    // The header read stays in effect.
+    EXPECT_EQ(file.spacing, -2);
+    EXPECT_EQ(file.imageWidth, 5);
+
+    const std::vector<uint8_t> noHeader(exact.begin(), exact.begin() + fontHeaderBytes - 1);
+    EXPECT_FALSE(file.read(written("noheader.fnt", noHeader).c_str()));
+    EXPECT_FALSE(file.read((fixtureFolder() + "missing.fnt").c_str()));
+    EXPECT_FALSE(file.read(nullptr));
+}
+
+TEST(KtFontFile, RejectsHostileHeadersLikeAShortFile)
+{
+    struct Case {
+        const char* what;
+        int32_t format, imageWidth, glyphHeight;
+    };
+    const Case cases[] = {
+        {"other format", 1, 5, 3},
+        {"negative width", 2, -5, 3},
+        {"negative height", 2, 5, -3},
+        {"both negative (positive product)", 2, -16, -16},
+        {"block past 32 bits", 2, 65536, 8192},
+        {"block just past 31 bits", 2, 0x2000, 0x10000},
+        {"product wrapping to a small value", 2, 0x40000001, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FontFixture font = twoGlyphFont();
+        std::vector<uint8_t> bytes = font.bytes();
+        font.format = c.format;
+        font.imageWidth = c.imageWidth;
+        font.glyphHeight = c.glyphHeight;
+        const std::vector<uint8_t> header = font.header();
+        std::copy(header.begin(), header.begin() + fontHeaderBytes, bytes.begin());
+        bytes.resize(bytes.size() + 4096, 0x55); // plenty of pixels for a small strip
+        KtFontFile file;
+        EXPECT_FALSE(file.read(written("hostile.fnt", bytes).c_str()));
+        EXPECT_FALSE(file.pixels);
+    }
+}
+
+TEST(KtFontFile, EmptyStripReads)
+{
+    FontFixture font;
+    font.glyphHeight = 12;
+    KtFontFile file;
+    EXPECT_TRUE(file.read(written("empty.fnt", font.bytes()).c_str()));
+    EXPECT_EQ(file.pixelBytes(), 0u);
+}
+
+} // namespace

@@ -1,0 +1,244 @@
+// Sprites in the offscreen GL context: the power-of-two tiling, drawing
+// whole pictures and parts of them across tile seams, alpha, rotation, and
+// files that give no picture. Everything is checked on the pixels read back.
+#include "media/kt_sprite.h"
+
+#include "tests/media/gl_test.h"
+#include "tests/media/media_fixtures.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+
+namespace {
+
+// A picture in which every pixel tells where it is.
+uint32_t patternAt(int x, int y)
+{
+    return 0xFF000000u | (uint32_t(x & 0xFF) << 16) | (uint32_t(y & 0xFF) << 8) |
+           (uint32_t((x >> 8) & 3) << 4) | uint32_t((y >> 8) & 3);
+}
+
+std::vector<uint32_t> pattern(int width, int height)
+{
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            pixels.push_back(patternAt(x, y));
+    return pixels;
+}
+
+// 0xAARRGGBB pixels as the bytes uploadPixels takes: alpha, red, green, blue.
+std::vector<uint8_t> argbBytes(const std::vector<uint32_t>& pixels)
+{
+    std::vector<uint8_t> bytes;
+    for (uint32_t p : pixels)
+        for (int shift : {24, 16, 8, 0})
+            bytes.push_back(static_cast<uint8_t>(p >> shift));
+    return bytes;
+}
+
+bool upload(KtSprite& sprite, int width, int height, uint32_t colour)
+{
+    const auto bytes = argbBytes(std::vector<uint32_t>(static_cast<std::size_t>(width) * height, colour));
+    return sprite.uploadPixels(bytes.data(), width, height);
+}
+
+std::vector<int32_t> tileSides(int32_t n)
+{
+    std::vector<int32_t> sides;
+    for (int32_t i = 0, left = n; i < tileCount(n); ++i) {
+        sides.push_back(tileSize(left));
+        left -= sides.back();
+    }
+    return sides;
+}
+
+using SpriteTest = GlTest;
+
+TEST_F(SpriteTest, TileSidesAreTheBinaryDigitsCappedAtTheLargestTexture)
+{
+    const int32_t largest = maxTextureSize;
+    maxTextureSize = 512;
+    EXPECT_EQ(tileSides(800), (std::vector<int32_t>{512, 256, 32}));
+    EXPECT_EQ(tileSides(600), (std::vector<int32_t>{512, 64, 16, 8}));
+    EXPECT_EQ(tileSides(1300), (std::vector<int32_t>{512, 512, 256, 16, 4}));
+    EXPECT_EQ(tileSides(1), (std::vector<int32_t>{1}));
+    EXPECT_TRUE(tileSides(0).empty());
+    EXPECT_TRUE(tileSides(-7).empty());
+    EXPECT_EQ(tileSize(0), 1);
+    maxTextureSize = largest;
+}
+
+TEST_F(SpriteTest, AScreenSizedPictureMakesTwelveTilesAndCoversTheScreenExactly)
+{
+    const std::string file = fixtureFolder() + "screen.png";
+    ASSERT_TRUE(writeArgbPng(file, 800, 600, pattern(800, 600)));
+    KtSprite sprite(KtString::fromText(file.c_str()));
+    ASSERT_FALSE(sprite.isEmpty());
+    EXPECT_EQ(sprite.rect().w, 800);
+    EXPECT_EQ(sprite.rect().h, 600);
+    const KtSpriteCore& tiles = sprite.tiles();
+    ASSERT_GE(maxTextureSize, 512);
+    ASSERT_EQ(tiles.tilesAcross, 3);
+    ASSERT_EQ(tiles.tilesDown, 4);
+    EXPECT_EQ(std::vector<int32_t>(tiles.tileWidths.get(), tiles.tileWidths.get() + 3),
+              (std::vector<int32_t>{512, 256, 32}));
+    EXPECT_EQ(std::vector<int32_t>(tiles.tileHeights.get(), tiles.tileHeights.get() + 4),
+              (std::vector<int32_t>{512, 64, 16, 8}));
+    for (int i = 0; i < 12; ++i)
+        EXPECT_TRUE(glIsTexture(tiles.textures[i]));
+
+    paintFrame(0xFF00FF);
+    sprite.draw();
+    const std::vector<uint32_t> frame = readFramePixels();
+    int wrong = 0;
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x)
+            wrong += framePixel(frame, x, y) != patternAt(x, y);
+    EXPECT_EQ(wrong, 0);
+}
+
+TEST_F(SpriteTest, APartAcrossTileSeamsDrawsWithoutASeam)
+{
+    KtSprite sprite;
+    const auto bytes = argbBytes(pattern(800, 600));
+    ASSERT_TRUE(sprite.uploadPixels(bytes.data(), 800, 600));
+    // Columns 500 ... 529 cross the 512 seam; rows 80 ... 99 cross the
+    // seam 88 rows below the top (the 512-row band starts at the bottom).
+    const KtRect source(500, 80, 30, 20);
+    paintFrame(0x000000);
+    sprite.draw(source, KtRect(100, 200, 30, 20), 0, 0, 0, 1.0f);
+    sprite.draw(source, KtRect(300, 300, 60, 40), 0, 0, 0, 1.0f); // twice the size
+    const std::vector<uint32_t> frame = readFramePixels();
+    int wrong = 0;
+    for (int j = 0; j < 20; ++j)
+        for (int i = 0; i < 30; ++i)
+            wrong += framePixel(frame, 100 + i, 200 + j) != patternAt(500 + i, 80 + j);
+    for (int j = 0; j < 40; ++j)
+        for (int i = 0; i < 60; ++i)
+            wrong += framePixel(frame, 300 + i, 300 + j) != patternAt(500 + i / 2, 80 + j / 2);
+    EXPECT_EQ(wrong, 0);
+    for (auto [x, y] : {std::pair{99, 200}, {130, 200}, {100, 199}, {100, 220}, {360, 300}, {300, 340}})
+        EXPECT_EQ(rgbAt(frame, x, y), 0u) << x << "," << y;
+}
+
+TEST_F(SpriteTest, AlphaIsClampedToTransparentAndOpaque)
+{
+    KtSprite sprite;
+    ASSERT_TRUE(upload(sprite, 16, 16, 0xFFFFFFFF));
+    paintFrame(0xFF0000);
+    sprite.draw(sprite.rect(), KtRect(0, 0, 16, 16), 0, 0, 0, -0.5f);
+    sprite.draw(sprite.rect(), KtRect(20, 0, 16, 16), 0, 0, 0, 2.0f);
+    sprite.draw(sprite.rect(), KtRect(40, 0, 16, 16), 0, 0, 0, 0.5f);
+    const std::vector<uint32_t> frame = readFramePixels();
+    EXPECT_EQ(rgbAt(frame, 8, 8), 0xFF0000u);
+    EXPECT_EQ(rgbAt(frame, 28, 8), 0xFFFFFFu);
+    const uint32_t half = rgbAt(frame, 48, 8);
+    EXPECT_EQ(half >> 16, 0xFFu);
+    EXPECT_NEAR(static_cast<int>(half & 0xFF), 128, 2);
+    // The current colour is opaque white again afterwards.
+    sprite.drawAt(60, 0);
+    EXPECT_EQ(rgbAt(readFramePixels(), 68, 8), 0xFFFFFFu);
+}
+
+TEST_F(SpriteTest, AnglesTurnByTheirRemainderClockwiseForPositiveZ)
+{
+    KtSprite bar;
+    ASSERT_TRUE(upload(bar, 200, 10, 0xFFFFFFFF));
+    const KtRect around(300, 295, 200, 10); // centred on (400, 300)
+    auto drawTurned = [&](int angle) {
+        paintFrame(0x000000);
+        bar.draw(bar.rect(), around, 0, 0, angle, 1.0f);
+        return readFramePixels();
+    };
+    const auto turned370 = drawTurned(370);
+    const auto turned10 = drawTurned(10);
+    const auto turnedMinus370 = drawTurned(-370);
+    const auto turnedMinus10 = drawTurned(-10);
+    const auto straight = drawTurned(0);
+    EXPECT_TRUE(turned370 == turned10);
+    EXPECT_TRUE(turnedMinus370 == turnedMinus10);
+    EXPECT_FALSE(turned10 == straight);
+    // 90 pixels right of the centre the bar runs 16 pixels lower on screen
+    // when turned clockwise, 16 higher when turned the other way.
+    EXPECT_EQ(rgbAt(turned10, 490, 316), 0xFFFFFFu);
+    EXPECT_EQ(rgbAt(turned10, 490, 284), 0u);
+    EXPECT_EQ(rgbAt(turnedMinus10, 490, 284), 0xFFFFFFu);
+    EXPECT_EQ(rgbAt(turnedMinus10, 490, 316), 0u);
+    EXPECT_EQ(rgbAt(straight, 490, 300), 0xFFFFFFu);
+    // The model-view matrix is left as it was.
+    bar.drawAt(0, 0);
+    EXPECT_EQ(rgbAt(readFramePixels(), 199, 9), 0xFFFFFFu);
+}
+
+TEST_F(SpriteTest, FilesWithoutAPictureGiveAnEmptyImageThatIsNotEmpty)
+{
+    const std::string text = fixtureFolder() + "not-a-picture.png";
+    ASSERT_TRUE(writeBytes(text, {'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0}));
+    for (const std::string& name : {text, fixtureFolder() + "missing.png"}) {
+        SCOPED_TRACE(name);
+        KtSprite sprite;
+        EXPECT_TRUE(sprite.isEmpty());
+        EXPECT_TRUE(sprite.load(KtString::fromText(name.c_str())));
+        EXPECT_FALSE(sprite.isEmpty());
+        EXPECT_EQ(sprite.width(), 0);
+        EXPECT_EQ(sprite.height(), 0);
+        paintFrame(0x123456);
+        sprite.draw();
+        sprite.drawStretched(KtRect(0, 0, 800, 600));
+        EXPECT_EQ(rgbAt(readFramePixels(), 0, 0), 0x123456u);
+        sprite.release();
+        EXPECT_TRUE(sprite.isEmpty());
+    }
+}
+
+TEST_F(SpriteTest, LoadingAgainReleasesTheOldTextures)
+{
+    KtSprite sprite;
+    ASSERT_TRUE(upload(sprite, 800, 600, 0xFF00FF00));
+    const std::vector<uint32_t> old(sprite.tiles().textures.get(), sprite.tiles().textures.get() + 12);
+    ASSERT_TRUE(upload(sprite, 1, 1, 0xFFFF0000));
+    ASSERT_EQ(sprite.tiles().tilesAcross * sprite.tiles().tilesDown, 1);
+    EXPECT_EQ(sprite.tiles().tileWidths[0], 1);
+    EXPECT_EQ(sprite.tiles().tileHeights[0], 1);
+    const uint32_t kept = sprite.tiles().textures[0];
+    for (uint32_t name : old) {
+        if (name != kept) {
+            EXPECT_FALSE(glIsTexture(name)) << name;
+        }
+    }
+    paintFrame(0x000000);
+    sprite.drawStretched(KtRect(10, 10, 4, 4));
+    EXPECT_EQ(rgbAt(readFramePixels(), 13, 13), 0xFF0000u);
+}
+
+TEST_F(SpriteTest, AnEmptySourceDrawsNothing)
+{
+    KtSprite sprite;
+    ASSERT_TRUE(upload(sprite, 8, 8, 0xFFFFFFFF));
+    paintFrame(0x000000);
+    sprite.draw(KtRect(2, 2, 0, 4), KtRect(0, 0, 100, 100), 0, 0, 0, 1.0f);
+    sprite.draw(KtRect(2, 2, 4, 0), KtRect(0, 0, 100, 100), 0, 0, 0, 1.0f);
+    const std::vector<uint32_t> frame = readFramePixels();
+    EXPECT_EQ(std::count_if(frame.begin(), frame.end(), [](uint32_t p) { return (p & 0xFFFFFF) != 0; }), 0);
+}
+
+TEST_F(SpriteTest, UploadTakesRowsAStrideApart)
+{
+    // A 2 x 2 window at (1, 1) of a 4-pixel-wide block.
+    const auto block = pattern(4, 3);
+    const auto bytes = argbBytes(block);
+    KtSprite sprite;
+    ASSERT_TRUE(sprite.uploadPixels(bytes.data() + (4 + 1) * 4, 2, 2, 4));
+    paintFrame(0x000000);
+    sprite.drawAt(KtPoint(50, 60));
+    const std::vector<uint32_t> frame = readFramePixels();
+    EXPECT_EQ(framePixel(frame, 50, 60), patternAt(1, 1));
+    EXPECT_EQ(framePixel(frame, 51, 60), patternAt(2, 1));
+    EXPECT_EQ(framePixel(frame, 50, 61), patternAt(1, 2));
+    EXPECT_EQ(framePixel(frame, 51, 61), patternAt(2, 2));
+    EXPECT_EQ(rgbAt(frame, 52, 60), 0u);
+}
+
+} // namespace
