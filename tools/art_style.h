@@ -260,7 +260,7 @@ constexpr HelpSection helpColumns[2] = {
 // ---------------------------------------------------------------- sounds
 
 constexpr int soundRate = 44100;
-constexpr double soundTargetRms = 0.12;  // loudness every effect is set to
+constexpr double soundTargetRms = 0.15;  // loudness every effect is set to
 constexpr double soundPeakLimit = 0.89;  // no effect peaks above this
 
 }  // namespace art

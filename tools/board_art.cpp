@@ -41,9 +41,7 @@ bool writeSelectRing(const std::string& folder) {
   roundedRect(cr, 1.5, 1.5, canvas.width() - 3, canvas.height() - 3, 6);
   setColour(cr, accent, 0.12);
   cairo_fill_preserve(cr);
-  cairo_set_line_width(cr, 3);
-  setColour(cr, accent);
-  cairo_stroke(cr);
+  strokePath(cr, 3, accent);
   return canvas.save(folder, "game_select.png");
 }
 
@@ -69,9 +67,7 @@ void drawEraser(cairo_t* cr, double cx, double cy, double s) {
   setColour(cr, cream);
   cairo_fill(cr);
   roundedRect(cr, -w / 2, -h / 2, w, h, h * 0.2);
-  cairo_set_line_width(cr, std::fmax(1.0, s * 0.06));
-  setColour(cr, umberDeep);
-  cairo_stroke(cr);
+  strokePath(cr, std::fmax(1.0, s * 0.06), umberDeep);
   cairo_restore(cr);
 }
 
@@ -106,17 +102,13 @@ bool writePanelMarks(const std::string& folder) {
   roundedRect(hover.cr(), 1, 1, s.w - 2, s.h - 2, 7);
   setColour(hover.cr(), cream, 0.14);
   cairo_fill_preserve(hover.cr());
-  cairo_set_line_width(hover.cr(), 1.5);
-  setColour(hover.cr(), cream, 0.45);
-  cairo_stroke(hover.cr());
+  strokePath(hover.cr(), 1.5, cream, 0.45);
 
   Canvas chosen(s);
   roundedRect(chosen.cr(), 1, 1, s.w - 2, s.h - 2, 7);
   setVerticalGradient(chosen.cr(), 0, s.h, accentLight, accent);
   cairo_fill_preserve(chosen.cr());
-  cairo_set_line_width(chosen.cr(), 2);
-  setColour(chosen.cr(), mix(accentLight, cream, 0.4));
-  cairo_stroke(chosen.cr());
+  strokePath(chosen.cr(), 2, mix(accentLight, cream, 0.4));
   return hover.save(folder, "game_side_highlight.png") &&
          chosen.save(folder, "game_side_select.png");
 }
@@ -135,9 +127,7 @@ bool writeDoneMark(const std::string& folder) {
   cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
   setColour(cr, doneTick);
   cairo_fill_preserve(cr);
-  cairo_set_line_width(cr, 1.5);
-  setColour(cr, umberDeep);
-  cairo_stroke(cr);
+  strokePath(cr, 1.5, umberDeep);
   cairo_move_to(cr, cx - 4, cy + 0.5);
   cairo_line_to(cr, cx - 1, cy + 3.5);
   cairo_line_to(cr, cx + 4.5, cy - 3);

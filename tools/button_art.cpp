@@ -144,9 +144,7 @@ void drawButtonState(Canvas& canvas, const ButtonDesign& design, State state) {
   roundedRect(cr, 1, y, w - 2, bodyH, r);
   setVerticalGradient(cr, y, y + bodyH, look.top, look.bottom);
   cairo_fill_preserve(cr);
-  cairo_set_line_width(cr, look.borderWidth);
-  setColour(cr, look.border);
-  cairo_stroke(cr);
+  strokePath(cr, look.borderWidth, look.border);
   if (state != State::Down) {  // a soft light along the top edge
     roundedRect(cr, 3, y + 2, w - 6, bodyH / 2, r - 2);
     cairo_pattern_t* gloss =

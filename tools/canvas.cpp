@@ -24,6 +24,18 @@ void setColour(cairo_t* cr, art::Colour colour, double alpha) {
   cairo_set_source_rgba(cr, colour.r(), colour.g(), colour.b(), alpha);
 }
 
+void strokePath(cairo_t* cr, double lineWidth, art::Colour colour,
+                double alpha) {
+  cairo_set_line_width(cr, lineWidth);
+  setColour(cr, colour, alpha);
+  cairo_stroke(cr);
+}
+
+void paintScrim(cairo_t* cr, double alpha) {
+  setColour(cr, art::palette::umberDeep, alpha);
+  cairo_paint(cr);
+}
+
 void roundedRect(cairo_t* cr, double x, double y, double w, double h,
                  double radius) {
   const double r = std::fmin(radius, std::fmin(w, h) / 2);
@@ -77,69 +89,60 @@ void drawCard(cairo_t* cr, const art::Rect& rect, double radius) {
   setVerticalGradient(cr, rect.y, rect.y + rect.h, mix(umber, umberDark, 0.4),
                       umberDark);
   cairo_fill_preserve(cr);
-  cairo_set_line_width(cr, 2);
-  setColour(cr, umberLight, 0.9);
-  cairo_stroke(cr);
+  strokePath(cr, 2, umberLight, 0.9);
   roundedRect(cr, rect.x + 5, rect.y + 5, rect.w - 10, rect.h - 10,
               radius - 4);
-  cairo_set_line_width(cr, 1);
-  setColour(cr, cream, 0.08);
-  cairo_stroke(cr);
+  strokePath(cr, 1, cream, 0.08);
 }
 
 namespace {
 
-void checkBoxOutline(cairo_t* cr, double x, double y) {
-  const art::Size s = art::checkBox;
-  roundedRect(cr, x + 1.5, y + 1.5, s.w - 3, s.h - 3, 6);
-}
+// One box: a rounded body with a gradient and a border, optionally ticked.
+struct CheckBoxLook {
+  art::Colour top, bottom, border;
+  double borderAlpha;
+  bool ticked;
+  art::Colour tick;
+  double tickAlpha;
+};
 
-void tick(cairo_t* cr, double x, double y, art::Colour colour,
-          double alpha = 1.0) {
+void drawTick(cairo_t* cr, double x, double y, art::Colour colour,
+              double alpha) {
   const art::Size s = art::checkBox;
   cairo_move_to(cr, x + s.w * 0.25, y + s.h * 0.52);
   cairo_line_to(cr, x + s.w * 0.43, y + s.h * 0.70);
   cairo_line_to(cr, x + s.w * 0.76, y + s.h * 0.31);
-  cairo_set_line_width(cr, 3.6);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  setColour(cr, colour, alpha);
-  cairo_stroke(cr);
+  strokePath(cr, 3.6, colour, alpha);
+}
+
+void drawCheckBox(cairo_t* cr, double x, double y, const CheckBoxLook& look) {
+  const art::Size s = art::checkBox;
+  roundedRect(cr, x + 1.5, y + 1.5, s.w - 3, s.h - 3, 6);
+  setVerticalGradient(cr, y, y + s.h, look.top, look.bottom);
+  cairo_fill_preserve(cr);
+  strokePath(cr, 2, look.border, look.borderAlpha);
+  if (!look.ticked) return;
+  if (look.tickAlpha >= 1) drawTick(cr, x, y + 1, look.border, 0.6);
+  drawTick(cr, x, y, look.tick, look.tickAlpha);
 }
 
 }  // namespace
 
 void drawEmptyCheckBox(cairo_t* cr, double x, double y) {
   using namespace art::palette;
-  checkBoxOutline(cr, x, y);
-  setVerticalGradient(cr, y, y + art::checkBox.h, umberDeep, umberDark);
-  cairo_fill_preserve(cr);
-  cairo_set_line_width(cr, 2);
-  setColour(cr, mutedCream, 0.7);
-  cairo_stroke(cr);
+  drawCheckBox(cr, x, y, {umberDeep, umberDark, mutedCream, 0.7, false, cream, 0});
 }
 
 void drawTickedCheckBox(cairo_t* cr, double x, double y) {
   using namespace art::palette;
-  checkBoxOutline(cr, x, y);
-  setVerticalGradient(cr, y, y + art::checkBox.h, accentLight, accent);
-  cairo_fill_preserve(cr);
-  cairo_set_line_width(cr, 2);
-  setColour(cr, accentDark);
-  cairo_stroke(cr);
-  tick(cr, x, y + 1, accentDark, 0.6);
-  tick(cr, x, y, cream);
+  drawCheckBox(cr, x, y, {accentLight, accent, accentDark, 1.0, true, cream, 1.0});
 }
 
 void drawHoverCheckBox(cairo_t* cr, double x, double y) {
   using namespace art::palette;
-  checkBoxOutline(cr, x, y);
-  setVerticalGradient(cr, y, y + art::checkBox.h, umberDark, umberMid);
-  cairo_fill_preserve(cr);
-  cairo_set_line_width(cr, 2);
-  setColour(cr, accent);
-  cairo_stroke(cr);
-  tick(cr, x, y, accentLight, 0.45);
+  drawCheckBox(cr, x, y, {umberDark, umberMid, accent, 1.0, true, accentLight, 0.45});
 }
 
 void drawScreenGround(cairo_t* cr) {

@@ -33,6 +33,13 @@ class Canvas {
 
 void setColour(cairo_t* cr, art::Colour colour, double alpha = 1.0);
 
+// Strokes the current path with a line of the given width and colour.
+void strokePath(cairo_t* cr, double lineWidth, art::Colour colour,
+                double alpha = 1.0);
+
+// Covers the whole picture with translucent dark umber (dialog scrims).
+void paintScrim(cairo_t* cr, double alpha);
+
 // Adds a rounded rectangle to the current path.
 void roundedRect(cairo_t* cr, double x, double y, double w, double h,
                  double radius);

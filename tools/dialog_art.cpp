@@ -25,8 +25,7 @@ void drawDialogTitle(cairo_t* cr, const char* title, double y) {
 
 bool writeBackground(const std::string& folder) {
   Canvas canvas(art::screen);
-  setColour(canvas.cr(), umberDeep, 0.6);
-  cairo_paint(canvas.cr());
+  paintScrim(canvas.cr(), 0.6);
   drawCard(canvas.cr(), art::dialogCard, 16);
   return canvas.save(folder, "dialog_background.png");
 }
@@ -45,9 +44,7 @@ bool writeTextPicture(const std::string& folder, const art::DialogText& text) {
     // A frame just outside the text box.
     const art::Rect box = art::nameTextbox;
     roundedRect(cr, box.x - 2, box.y - 2, box.w + 4, box.h + 4, 3);
-    cairo_set_line_width(cr, 2);
-    setColour(cr, accentLight);
-    cairo_stroke(cr);
+    strokePath(cr, 2, accentLight);
   }
   return canvas.save(folder, text.fileName);
 }
@@ -78,8 +75,7 @@ bool writeSettings(const std::string& folder) {
 bool writeHelp(const std::string& folder) {
   Canvas canvas(art::screen);
   cairo_t* cr = canvas.cr();
-  setColour(cr, umberDeep, 0.7);
-  cairo_paint(cr);
+  paintScrim(cr, 0.7);
   const art::Rect card = art::helpCard;
   drawCard(cr, card, 18);
   drawDialogTitle(cr, art::words::helpTitle, card.y + 40);

@@ -40,7 +40,8 @@ void drawTitle(cairo_t* cr, double y, double size) {
 
 // A small three-by-three board: the game's emblem.
 void drawEmblem(cairo_t* cr, double x, double y, double cellSize) {
-  static const char* digits = "5 3 7 1 9 4 8";
+  static const char* digits = "5 3 7 1 9";  // blank cells are spaces
+  static const char* placed = "    x   x";  // digits the player entered
   softShadow(cr, x, y, 3 * cellSize, 3 * cellSize, 6, 10, 0.5);
   for (int i = 0; i < 9; ++i) {
     const double cx = x + (i % 3) * cellSize, cy = y + (i / 3) * cellSize;
@@ -48,7 +49,8 @@ void drawEmblem(cairo_t* cr, double x, double y, double cellSize) {
     cairo_rectangle(cr, cx, cy, cellSize, cellSize);
     cairo_fill(cr);
     if (digits[i] != ' ') {
-      drawTextLine(cr, {Face::SansBold, cellSize * 0.55, i % 2 ? entered : ink},
+      drawTextLine(cr, {Face::SansBold, cellSize * 0.55,
+                                    placed[i] == 'x' ? entered : ink},
                    cx + cellSize / 2, cy + cellSize / 2,
                    std::string(1, digits[i]), Align::Centre);
     }
@@ -63,9 +65,7 @@ void drawEmblem(cairo_t* cr, double x, double y, double cellSize) {
   }
   cairo_stroke(cr);
   cairo_rectangle(cr, x - 1.5, y - 1.5, 3 * cellSize + 3, 3 * cellSize + 3);
-  cairo_set_line_width(cr, 3);
-  setColour(cr, ink);
-  cairo_stroke(cr);
+  strokePath(cr, 3, ink);
 }
 
 bool writeSplash(const std::string& folder) {
@@ -157,9 +157,7 @@ bool writeGameBackground(const std::string& folder) {
   roundedRect(cr, art::pausePos.x, clock.y - 10, art::sideButton.w, 38, 8);
   setColour(cr, umberDeep, 0.85);
   cairo_fill_preserve(cr);
-  cairo_set_line_width(cr, 1.5);
-  setColour(cr, umberLight, 0.7);
-  cairo_stroke(cr);
+  strokePath(cr, 1.5, umberLight, 0.7);
 
   const TextStyle hint{Face::Sans, 11, mutedCream, 0.8};
   drawTextLine(cr, hint, art::pausePos.x, 566, boardHints[0], Align::Left);
@@ -178,9 +176,7 @@ bool writeGameBackground(const std::string& folder) {
   roundedRect(cr, p.x - 4, p.y - 4, slot + 8, slot * art::panelSlots + 8, 9);
   setColour(cr, umberDeep, 0.7);
   cairo_fill_preserve(cr);
-  cairo_set_line_width(cr, 1.5);
-  setColour(cr, umberLight, 0.6);
-  cairo_stroke(cr);
+  strokePath(cr, 1.5, umberLight, 0.6);
   for (int k = 0; k < art::panelSlots; ++k) {
     const double in = art::panelInset;
     roundedRect(cr, p.x + in + 0.5, p.y + slot * k + in + 0.5,
@@ -188,9 +184,7 @@ bool writeGameBackground(const std::string& folder) {
     setVerticalGradient(cr, p.y + slot * k, p.y + slot * (k + 1), umberDark,
                         mix(umberDark, umberMid, 0.5));
     cairo_fill_preserve(cr);
-    cairo_set_line_width(cr, 1);
-    setColour(cr, umberLight, 0.35);
-    cairo_stroke(cr);
+    strokePath(cr, 1, umberLight, 0.35);
   }
   return canvas.save(folder, "game_background.png");
 }
@@ -202,21 +196,16 @@ bool writeGameOverlay(const std::string& folder) {
   const art::Point b = art::boardOrigin;
   const double bw = 9 * art::cell.w, bh = 9 * art::cell.h;
   cairo_rectangle(cr, b.x - 2, b.y - 2, bw + 4, bh + 4);
-  cairo_set_line_width(cr, 4);
-  setColour(cr, ink);
-  cairo_stroke(cr);
+  strokePath(cr, 4, ink);
   cairo_rectangle(cr, b.x - 4.5, b.y - 4.5, bw + 9, bh + 9);
-  cairo_set_line_width(cr, 1);
-  setColour(cr, umberLight, 0.8);
-  cairo_stroke(cr);
+  strokePath(cr, 1, umberLight, 0.8);
   return canvas.save(folder, "game_overlay.png");
 }
 
 bool writeLoading(const std::string& folder) {
   Canvas canvas(art::screen);
   cairo_t* cr = canvas.cr();
-  setColour(cr, umberDeep, 0.6);
-  cairo_paint(cr);
+  paintScrim(cr, 0.6);
   drawCard(cr, {240, 250, 320, 100}, 14);
   const double cx = art::screen.w / 2.0;
   drawTextLine(cr, {Face::SansBold, 18, cream, 1.0, true}, cx, 287,
@@ -242,16 +231,17 @@ void drawSparkle(cairo_t* cr, double x, double y, double r) {
 bool writeSolvedBanner(const std::string& folder) {
   Canvas canvas(art::screen);
   cairo_t* cr = canvas.cr();
-  const art::Rect card{205, 245, 390, 110};
+  // Centred on the board, which it is shown over.
+  const double cx = art::boardOrigin.x + 9 * art::cell.w / 2.0;
+  const double cy = art::boardOrigin.y + 9 * art::cell.h / 2.0;
+  const art::Rect card{static_cast<int>(cx) - 195, static_cast<int>(cy) - 55,
+                       390, 110};
   drawCard(cr, card, 16);
   roundedRect(cr, card.x, card.y, card.w, card.h, 16);
-  cairo_set_line_width(cr, 3);
-  setColour(cr, gold);
-  cairo_stroke(cr);
-  const double cx = art::screen.w / 2.0;
-  drawTextLine(cr, {Face::SerifBold, 38, gold, 1.0, true}, cx, 290,
+  strokePath(cr, 3, gold);
+  drawTextLine(cr, {Face::SerifBold, 38, gold, 1.0, true}, cx, cy - 10,
                art::words::solved, Align::Centre);
-  drawTextLine(cr, {Face::Sans, 15, cream}, cx, 328, art::words::solvedLine,
+  drawTextLine(cr, {Face::Sans, 15, cream}, cx, cy + 28, art::words::solvedLine,
                Align::Centre);
   drawSparkle(cr, card.x + 24, card.y + 26, 9);
   drawSparkle(cr, card.x + card.w - 26, card.y + card.h - 28, 11);
