@@ -59,6 +59,66 @@ void clearGrid(int32_t grid[cellCount])
 
 } // namespace
 
+// Where each digit already stands on a grid that the filler or the solver
+// works on: the columns, rows and zones holding it. Kept up to date as
+// digits are placed and removed, so a level finds its slots without
+// scanning the whole grid.
+class PuzzleGenerator::DigitPlaces {
+public:
+    DigitPlaces(const int32_t grid[cellCount], const int32_t zones[cellCount])
+        : grid(grid), zones(zones)
+    {
+        for (int x = 0; x < boardSize; ++x)
+            for (int y = 0; y < boardSize; ++y)
+                if (grid[cellIndex(x, y)] >= 1 && grid[cellIndex(x, y)] <= 9)
+                    mark(x, y, grid[cellIndex(x, y)], true);
+    }
+
+    // The first column without digit d, with the slots of that column where
+    // d may go: an empty cell whose row and zone hold no d. Answers
+    // boardSize when every column holds d.
+    int openSlots(int d, bool candidates[boardSize]) const
+    {
+        int column = 0;
+        while (column < boardSize && (columns[d] >> column & 1))
+            ++column;
+        if (column == boardSize)
+            return boardSize;
+        for (int y = 0; y < boardSize; ++y) {
+            const int zone = zoneSlot(cellIndex(column, y));
+            candidates[y] = grid[cellIndex(column, y)] == 0 && !(rows[d] >> y & 1)
+                && !(zone >= 0 && zoneHolds[d][zone]);
+        }
+        return column;
+    }
+
+    // Records that d now stands (on) or no longer stands (off) at (x, y).
+    void mark(int x, int y, int d, bool on)
+    {
+        const uint16_t columnBit = static_cast<uint16_t>(1u << x);
+        const uint16_t rowBit = static_cast<uint16_t>(1u << y);
+        columns[d] = on ? columns[d] | columnBit : columns[d] & ~columnBit;
+        rows[d] = on ? rows[d] | rowBit : rows[d] & ~rowBit;
+        const int zone = zoneSlot(cellIndex(x, y));
+        if (zone >= 0)
+            zoneHolds[d][zone] = on;
+    }
+
+private:
+    // Zone numbers reach 81 while a Chaos solution is filled; anything else
+    // outside 0-81 constrains nothing.
+    int zoneSlot(int i) const
+    {
+        return zones[i] >= 0 && zones[i] <= cellCount ? zones[i] : -1;
+    }
+
+    const int32_t* grid;
+    const int32_t* zones;
+    uint16_t columns[10] = {};
+    uint16_t rows[10] = {};
+    bool zoneHolds[10][cellCount + 1] = {};
+};
+
 PuzzleGenerator::PuzzleGenerator(PuzzleModel& model, PuzzleKind kind, Difficulty difficulty)
     : model(model), kind(kind), difficulty(difficulty)
 {
@@ -211,39 +271,15 @@ void PuzzleGenerator::makeSolution()
     model.fillSteps = 0;
 }
 
-int PuzzleGenerator::openSlots(const int32_t grid[cellCount], int d, bool candidates[boardSize]) const
+bool PuzzleGenerator::fillSolution(int d)
 {
-    bool inColumn[boardSize] = {};
-    bool inRow[boardSize] = {};
-    bool inZone[cellCount + 1] = {}; // zone numbers reach 81 while Chaos is filled
-    for (int x = 0; x < boardSize; ++x) {
-        for (int y = 0; y < boardSize; ++y) {
-            const int i = cellIndex(x, y);
-            if (grid[i] != d)
-                continue;
-            inColumn[x] = true;
-            inRow[y] = true;
-            if (model.zones[i] >= 0 && model.zones[i] <= cellCount)
-                inZone[model.zones[i]] = true;
-        }
-    }
-    int column = 0;
-    while (column < boardSize && inColumn[column])
-        ++column;
-    if (column == boardSize)
-        return boardSize;
-    for (int y = 0; y < boardSize; ++y) {
-        const int i = cellIndex(column, y);
-        const int32_t zone = model.zones[i];
-        candidates[y] = grid[i] == 0 && !inRow[y]
-            && !(zone >= 0 && zone <= cellCount && inZone[zone]);
-    }
-    return column;
+    DigitPlaces places(model.solution, model.zones);
+    return fillSolution(d, places);
 }
 
 // Only the first two columns of each digit backtrack; in any later column the
 // first failure gives up the attempt, and the step cap ends hopeless ones.
-bool PuzzleGenerator::fillSolution(int d)
+bool PuzzleGenerator::fillSolution(int d, DigitPlaces& places)
 {
     int column;
     bool candidates[boardSize];
@@ -252,7 +288,7 @@ bool PuzzleGenerator::fillSolution(int d)
             return true;
         if (++model.fillSteps > maxFillSteps)
             return false;
-        column = openSlots(model.solution, d, candidates);
+        column = places.openSlots(d, candidates);
         if (column < boardSize)
             break;
         ++d;
@@ -264,11 +300,13 @@ bool PuzzleGenerator::fillSolution(int d)
             ++slot;
             continue;
         }
-        int row = drawSlot(candidates);
+        const int row = drawSlot(candidates);
         int32_t& target = model.solution[cellIndex(column, row)];
         target = d;
-        if (fillSolution(d))
+        places.mark(column, row, d, true);
+        if (fillSolution(d, places))
             return true;
+        places.mark(column, row, d, false);
         target = 0;
         candidates[row] = false;
         if (column >= 2)
@@ -418,16 +456,22 @@ bool PuzzleGenerator::matchesSolution(int32_t work[cellCount])
     return std::memcmp(work, model.solution, sizeof(int32_t) * cellCount) == 0;
 }
 
+bool PuzzleGenerator::solveRandomly(int d, int32_t work[cellCount])
+{
+    DigitPlaces places(work, model.zones);
+    return solveRandomly(d, work, places);
+}
+
 // The filler's scheme on the work grid, without a step cap: after a failed
 // attempt the scan goes on with the next slot, in every column.
-bool PuzzleGenerator::solveRandomly(int d, int32_t work[cellCount])
+bool PuzzleGenerator::solveRandomly(int d, int32_t work[cellCount], DigitPlaces& places)
 {
     int column;
     bool candidates[boardSize];
     while (true) {
         if (d > 9)
             return true;
-        column = openSlots(work, d, candidates);
+        column = places.openSlots(d, candidates);
         if (column < boardSize)
             break;
         ++d;
@@ -436,11 +480,13 @@ bool PuzzleGenerator::solveRandomly(int d, int32_t work[cellCount])
     for (int slot = 0; slot < boardSize; ++slot) {
         if (!candidates[slot])
             continue;
-        int row = drawSlot(candidates);
+        const int row = drawSlot(candidates);
         int32_t& target = work[cellIndex(column, row)];
         target = d;
-        if (solveRandomly(d, work))
+        places.mark(column, row, d, true);
+        if (solveRandomly(d, work, places))
             return true;
+        places.mark(column, row, d, false);
         target = 0;
         candidates[row] = false;
     }

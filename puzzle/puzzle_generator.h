@@ -55,10 +55,9 @@ private:
     void fillChaosSolution();
     int floodEmptyArea(int x, int y);
     void clearMarkedArea();
-    // Finds the first column of `grid` without digit d and marks the slots
-    // of that column where d may go: an empty cell whose row and zone hold
-    // no d. Answers boardSize when every column holds d.
-    int openSlots(const int32_t grid[cellCount], int d, bool candidates[boardSize]) const;
+    class DigitPlaces;
+    bool fillSolution(int d, DigitPlaces& places);
+    bool solveRandomly(int d, int32_t work[cellCount], DigitPlaces& places);
     GivenCounts countGivens(int x, int y) const;
     bool placeFirstGivens();
     bool placeRequiredGivens();

@@ -36,6 +36,9 @@ public:
         }
     }
 
+    // The first completion found by count().
+    const int* firstSolution() const { return first; }
+
     // Counts completions, stopping at `limit`.
     int count(int limit)
     {
@@ -85,7 +88,8 @@ private:
             }
         }
         if (best < 0) {
-            ++found;
+            if (found++ == 0)
+                std::copy(grid, grid + cellCount, first);
             return;
         }
         for (int d = 1; d <= 9 && found < limit; ++d) {
@@ -102,6 +106,7 @@ private:
 
     int zoneOf[cellCount];
     int grid[cellCount];
+    int first[cellCount] = {};
     unsigned rowUsed[boardSize] = {};
     unsigned columnUsed[boardSize] = {};
     unsigned zoneUsed[boardSize] = {};
@@ -137,6 +142,7 @@ int main(int argc, char** argv)
             std::vector<double> times;
             long givensTotal = 0;
             int unique = 0;
+            int disagreements = 0; // the exact count contradicts the generator
             for (int n = 0; n < puzzles; ++n) {
                 PuzzleGenerator generator(model, kind, difficulty);
                 auto start = std::chrono::steady_clock::now();
@@ -147,7 +153,12 @@ int main(int argc, char** argv)
                 for (int32_t given : model.givens)
                     givensTotal += given != 0;
                 SolutionCounter counter(model.zones, model.givens);
-                unique += counter.count(2) == 1;
+                const int solutions = counter.count(2);
+                unique += solutions == 1;
+                if (solutions == 0
+                    || (solutions == 1
+                        && !std::equal(model.solution, model.solution + cellCount, counter.firstSolution())))
+                    ++disagreements;
             }
             std::sort(times.begin(), times.end());
             std::printf("%-8s %-7s %11.2f %11.2f %11.2f %11.1f %8.1f%%\n",
@@ -155,6 +166,9 @@ int main(int argc, char** argv)
                         percentile(times, 0.5), percentile(times, 0.99), times.back(),
                         static_cast<double>(givensTotal) / puzzles,
                         100.0 * unique / puzzles);
+            if (disagreements > 0)
+                std::printf("  %d puzzles whose givens do not lead to the generated solution\n",
+                            disagreements);
             std::fflush(stdout);
         }
     }
