@@ -160,6 +160,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, CheckBoard, ::testing::ValuesIn(boardCases),
                              return name;
                          });
 
+void expectNoMarksOrFlags(const Cell& cell)
+{
+    EXPECT_FALSE(cell.conflict);
+    for (int k = 0; k < 9; ++k) {
+        EXPECT_FALSE(cell.marks[k]) << "mark " << k + 1;
+        EXPECT_FALSE(cell.markConflicts[k]) << "mark " << k + 1;
+    }
+}
+
 TEST(PuzzleModel, LoadPuzzleCopiesZonesAndGivensOntoClearedCells)
 {
     PuzzleModel model;
@@ -176,11 +185,26 @@ TEST(PuzzleModel, LoadPuzzleCopiesZonesAndGivensOntoClearedCells)
         EXPECT_EQ(cell.zone, model.zones[i]);
         EXPECT_EQ(cell.value, model.givens[i]);
         EXPECT_EQ(cell.given, model.givens[i] != 0);
-        EXPECT_FALSE(cell.conflict);
-        for (int k = 0; k < 9; ++k) {
-            EXPECT_FALSE(cell.marks[k]);
-            EXPECT_FALSE(cell.markConflicts[k]);
-        }
+        expectNoMarksOrFlags(cell);
+    }
+}
+
+TEST(PuzzleModel, ClearEntriesKeepsOnlyTheGivens)
+{
+    PuzzleModel model;
+    for (int i = 0; i < cellCount; ++i) {
+        std::memset(&model.cells[i], 1, sizeof(Cell));
+        model.cells[i].zone = static_cast<int8_t>(i % 9 + 1);
+        model.cells[i].value = static_cast<int8_t>(i % 9 + 1);
+        model.cells[i].given = i % 2 == 0;
+    }
+    model.clearEntries();
+    for (int i = 0; i < cellCount; ++i) {
+        SCOPED_TRACE(i);
+        const Cell& cell = model.cells[i];
+        EXPECT_EQ(cell.zone, i % 9 + 1);
+        EXPECT_EQ(cell.value, cell.given ? i % 9 + 1 : 0);
+        expectNoMarksOrFlags(cell);
     }
 }
 
