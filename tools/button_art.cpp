@@ -25,7 +25,7 @@ Look lookFor(ButtonTone tone, State state) {
   if (tone == ButtonTone::Primary) {
     switch (state) {
       case State::Highlight:
-        return {mix(accentLight, gold, 0.35), mix(accent, accentLight, 0.6),
+        return {mix(accentLight, gold, 0.25), mix(accent, accentLight, 0.25),
                 cream, cream, 2};
       case State::Down:
         return {accentDark, accent, accentDark, mix(cream, accent, 0.15), 2};
