@@ -6,15 +6,33 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <unistd.h>
+
+namespace {
+
+std::string madeFolder;
+
+void removeFixtureFolder()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(madeFolder, ignored);
+}
+
+} // namespace
 
 std::string fixtureFolder()
 {
     static std::string folder;
     if (folder.empty()) {
         char pattern[] = "/tmp/umbergrid-media-XXXXXX";
-        const char* made = mkdtemp(pattern);
-        folder = std::string(made ? made : "/tmp") + "/";
+        if (const char* made = mkdtemp(pattern)) {
+            madeFolder = made;
+            std::atexit(removeFixtureFolder);
+            folder = madeFolder + "/";
+        } else {
+            folder = "/tmp/";
+        }
     }
     return folder;
 }
