@@ -61,8 +61,10 @@ TEST(Program, SplashLoadsTheMediaThenTheMenuFollowsAndCloseEndsTheRun)
                     splashMatched &= (framePixel(pixels, x, y) & 0xFFFFFF) == (decodedPixel(splash, x, y) & 0xFFFFFF);
             harness::click(400, 300);
         }
-        if (frame == 1) {
-            // A press in the splash is recorded but reaches no screen.
+        if (frame == 4) {
+            // A press in the splash is recorded but reaches no screen. (The
+            // frames right after loading come one message apart, since
+            // loading took longer than a frame.)
             pressReachedNoScreen = game.pressPos.x == 400 && game.pressPos.y == 300 && !game.mouseHeld &&
                                    game.state == StateSplash;
         }
