@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -155,6 +157,22 @@ TEST_F(SdlPlatformTest, WaitingReturnsPostedMessagesFirstAndTimesOut)
     Uint64 start = SDL_GetTicks64();
     EXPECT_FALSE(platformNextMessage(m, 0.05));
     EXPECT_GE(SDL_GetTicks64() - start, 50u);
+}
+
+TEST(WindowIcon, LoadsWithItsTransparentCorners)
+{
+    std::string path = std::string(std::getenv("UMBERGRID_RESOURCES")) + "/icon.bmp";
+    SDL_Surface* icon = SDL_LoadBMP(path.c_str());
+    ASSERT_NE(icon, nullptr) << SDL_GetError();
+    EXPECT_EQ(icon->w, 32);
+    EXPECT_EQ(icon->h, 32);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(icon, SDL_PIXELFORMAT_ARGB8888, 0);
+    ASSERT_NE(rgba, nullptr);
+    const Uint32* pixels = static_cast<const Uint32*>(rgba->pixels);
+    EXPECT_EQ(pixels[0] >> 24, 0u) << "the rounded corner is transparent";
+    EXPECT_EQ(pixels[16 * 32 + 16] >> 24, 255u);
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(icon);
 }
 
 } // namespace

@@ -200,6 +200,7 @@ std::vector<std::string> allFiles() {
   std::vector<std::string> names = allPictures();
   names.insert(names.end(), fontNames().begin(), fontNames().end());
   names.insert(names.end(), soundNames().begin(), soundNames().end());
+  names.push_back("icon.bmp");  // the window icon
   return names;
 }
 
