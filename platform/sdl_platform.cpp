@@ -227,6 +227,12 @@ void clearBorders()
     glDisable(GL_SCISSOR_TEST);
 }
 
+// The game runs on without what failed; the player's terminal hears why.
+void reportFailure(const char* what)
+{
+    SDL_LogError(SDL_LOG_CATEGORY_VIDEO, "Umbergrid: %s: %s", what, SDL_GetError());
+}
+
 // A two-tone chime, the stand-in for the system's alert sound.
 void queueBeep(SDL_AudioDeviceID device, int rate)
 {
@@ -250,8 +256,10 @@ bool platformCreateWindow(const char* title, int width, int height)
         return true;
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        reportFailure("cannot start the video system");
         return false;
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
@@ -265,6 +273,7 @@ bool platformCreateWindow(const char* title, int width, int height)
     state.window = SDL_CreateWindow(title, 0, 0, width, height,
                                     SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!state.window) {
+        reportFailure("cannot create the window");
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
@@ -275,6 +284,8 @@ bool platformCreateWindow(const char* title, int width, int height)
     state.glContext = SDL_GL_CreateContext(state.window);
     if (state.glContext)
         SDL_GL_MakeCurrent(state.window, state.glContext);
+    else
+        reportFailure("cannot create the OpenGL context");
     return true;
 }
 

@@ -16,12 +16,14 @@ namespace {
 
 class SdlPlatformTest : public ::testing::Test {
 protected:
+    // One window for the suite, as the game has one for its run.
+    static void SetUpTestSuite() { platformCreateWindow("Umbergrid", 800, 600); }
+    static void TearDownTestSuite() { platformDestroyWindow(); }
     void SetUp() override
     {
-        ASSERT_TRUE(platformCreateWindow("Umbergrid", 800, 600));
+        ASSERT_TRUE(platformHasWindow());
         drain();
     }
-    void TearDown() override { platformDestroyWindow(); }
 
     static void drain()
     {
