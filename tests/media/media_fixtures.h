@@ -1,6 +1,9 @@
-// Small media files written by the tests themselves: PNG pictures through
-// libpng, .fnt fonts and RIFF WAV files byte by byte, in a private folder.
+// Small media files written by the tests themselves: PNG pictures (through
+// the shared PNG writer), .fnt fonts and RIFF WAV files byte by byte, in a
+// private folder.
 #pragma once
+
+#include "tests/support/png_writer.h"
 
 #include <cstdint>
 #include <string>
@@ -8,16 +11,6 @@
 
 // A fresh folder for this test process's files; the path ends in '/'.
 std::string fixtureFolder();
-
-// A PNG of the given colour type and bit depth with rows given as packed
-// bytes, top row first. palette: RGB triples for colour type 3; transparency:
-// the tRNS chunk's bytes (none when empty).
-bool writePng(const std::string& path, int width, int height, int colourType, int bitDepth,
-              const std::vector<std::vector<uint8_t>>& rows,
-              const std::vector<uint8_t>& palette = {}, const std::vector<uint8_t>& transparency = {});
-
-// An RGBA picture from 0xAARRGGBB pixels, top row first.
-bool writeArgbPng(const std::string& path, int width, int height, const std::vector<uint32_t>& pixels);
 
 // The header fields of a .fnt file and its glyph strip.
 struct FontFixture {

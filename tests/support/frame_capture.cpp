@@ -3,10 +3,9 @@
 
 #include "app/display.h"
 
-#include <GL/gl.h>
-#include <png.h>
+#include "tests/support/png_writer.h"
 
-#include <cstdio>
+#include <GL/gl.h>
 
 namespace {
 
@@ -41,33 +40,7 @@ uint32_t framePixel(const std::vector<uint32_t>& frame, int x, int y)
 bool saveFramePng(const char* path)
 {
     std::vector<uint32_t> frame = readFramePixels();
-    FILE* volatile out = std::fopen(path, "wb");
-    if (!out)
-        return false;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!info || setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, info ? &info : nullptr);
-        std::fclose(out);
-        return false;
-    }
-    png_init_io(png, out);
-    png_set_IHDR(png, info, frameWidth, frameHeight, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    std::vector<uint8_t> row(frameWidth * 4);
-    for (int y = 0; y < frameHeight; ++y) {
-        for (int x = 0; x < frameWidth; ++x) {
-            uint32_t p = frame[y * frameWidth + x];
-            row[x * 4 + 0] = (p >> 16) & 0xFF;
-            row[x * 4 + 1] = (p >> 8) & 0xFF;
-            row[x * 4 + 2] = p & 0xFF;
-            row[x * 4 + 3] = 0xFF;
-        }
-        png_write_row(png, row.data());
-    }
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    std::fclose(out);
-    return true;
+    for (uint32_t& pixel : frame)
+        pixel |= 0xFF000000; // the frame itself is opaque
+    return writeArgbPng(path, frameWidth, frameHeight, frame);
 }
