@@ -7,6 +7,7 @@
 #include "app/sudoku.h"
 #include "app/utilities.h"
 #include "media/png_decoder.h"
+#include "menus/player_profile.h"
 #include "tests/support/frame_capture.h"
 #include "tests/support/game_harness.h"
 
@@ -24,15 +25,57 @@ uint32_t decodedPixel(const DecodedImage& image, int x, int y)
     return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
 }
 
+// CTest runs the cases of this file side by side: each keeps its profile in
+// a settings folder of its own.
+void useOwnSettingsFolder()
+{
+    static const std::string base = std::getenv("XDG_CONFIG_HOME");
+    std::string own = base + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    setenv("XDG_CONFIG_HOME", own.c_str(), 1);
+    std::filesystem::remove_all(own);
+}
+
 std::filesystem::path savedProfile()
 {
     return std::filesystem::path(std::getenv("XDG_CONFIG_HOME")) / "Software" / "Ketterby" / "Settings" /
            "Umbergrid";
 }
 
+// Every member that the splash loads, all sixty files of the table.
+int loadedMedia(const Sudoku& game)
+{
+    const KtSprite* sprites[] = {
+        &game.menuBackground, &game.playButton[0], &game.playButton[1], &game.playButton[2],
+        &game.helpButton[0], &game.helpButton[1], &game.helpButton[2], &game.settingsButton[0],
+        &game.settingsButton[1], &game.settingsButton[2], &game.exitMenuButton[0], &game.exitMenuButton[1],
+        &game.exitMenuButton[2], &game.exitGameButton[0], &game.exitGameButton[1], &game.exitGameButton[2],
+        &game.pauseButton[0], &game.pauseButton[1], &game.pauseButton[2], &game.undoButton[0],
+        &game.undoButton[1], &game.undoButton[2], &game.undoButton[3], &game.resetButton[0],
+        &game.resetButton[1], &game.resetButton[2], &game.gameBackground, &game.gameOverlay,
+        &game.zoneSprites[0], &game.zoneSprites[1], &game.zoneSprites[2], &game.zoneSprites[3],
+        &game.zoneSprites[4], &game.zoneSprites[5], &game.zoneSprites[6], &game.zoneSprites[7],
+        &game.zoneSprites[8], &game.selectSprite, &game.checkSprite, &game.checkHighlightSprite,
+        &game.sideHighlightSprite, &game.sideNumbersSprite, &game.sideNumbersSmallSprite,
+        &game.sideSelectSprite, &game.lineHorzSprite, &game.lineVertSprite, &game.doneSprite,
+        &game.loadingSprite,
+    };
+    const KtFont* fonts[] = {&game.mainFont, &game.originalFont, &game.puzzleFont,
+                             &game.conflictFont, &game.puzzleSmallFont, &game.conflictSmallFont};
+    const KtSound* sounds[] = {&game.checkSound, &game.numberSound, &game.placeSound,
+                               &game.testSound, &game.finishSound, &game.doneSound};
+    int loaded = 0;
+    for (const KtSprite* sprite : sprites)
+        loaded += !sprite->isEmpty() && sprite->width() > 0 && sprite->height() > 0;
+    for (const KtFont* font : fonts)
+        loaded += !font->glyphSprite().isEmpty() && font->glyphSprite().width() > 0;
+    for (const KtSound* sound : sounds)
+        loaded += sound->firstVoice() && sound->firstVoice()->buffer;
+    return loaded;
+}
+
 TEST(Program, SplashLoadsTheMediaThenTheMenuFollowsAndCloseEndsTheRun)
 {
-    std::filesystem::remove(savedProfile());
+    useOwnSettingsFolder();
     const std::string resources = std::getenv("UMBERGRID_RESOURCES");
     DecodedImage splash = decodePng((resources + "/splash.png").c_str());
     ASSERT_EQ(splash.width, 800);
@@ -47,8 +90,8 @@ TEST(Program, SplashLoadsTheMediaThenTheMenuFollowsAndCloseEndsTheRun)
             EXPECT_EQ(game.state, StateSplash);
             splashBegan = splashStart;
             EXPECT_GT(splashBegan, 0.0f);
-            EXPECT_FALSE(game.doneSound.firstVoice() == nullptr);
-            EXPECT_FALSE(game.menuBackground.isEmpty());
+            EXPECT_EQ(loadedMedia(game), 60);
+            EXPECT_FLOAT_EQ(game.doneSound.firstVoice()->requestedVolume, 0.9f);
             EXPECT_EQ(game.playRect.x, 171);
             EXPECT_EQ(game.playRect.y, 265);
             EXPECT_EQ(game.playRect.w, game.playButton[0].width());
@@ -81,6 +124,28 @@ TEST(Program, SplashLoadsTheMediaThenTheMenuFollowsAndCloseEndsTheRun)
     EXPECT_LT(framesSeen, 45) << "closing from the menu did not end the run at once";
     EXPECT_EQ(displayState.loopDepth, 0);
     EXPECT_EQ(std::filesystem::file_size(savedProfile()), 1936u) << "the exit did not save the profile";
+}
+
+TEST(Program, StoredOptionsSilenceTheSoundAndStartInFullScreen)
+{
+    useOwnSettingsFolder();
+    unsigned char record[1936] = {};
+    record[0] = 2; // version
+    record[1] = 1; // full screen
+    record[2] = 0; // sound off
+    ASSERT_TRUE(writeSettingsValue(KtString("Ketterby"), KtString("Umbergrid"), record, sizeof record));
+    bool fullScreenAtStart = false;
+    uint32_t playedWhileSilent = 1;
+    harness::playGame([&](Sudoku& game, int frame) {
+        if (frame == 0) {
+            fullScreenAtStart = displayState.fullScreen;
+            playedWhileSilent = game.checkSound.play();
+            harness::closeWindow();
+        }
+    });
+    enableSound();
+    EXPECT_TRUE(fullScreenAtStart);
+    EXPECT_EQ(playedWhileSilent, 0u) << "sound played although the stored option is off";
 }
 
 TEST(Program, StartsFromAnyFolderThroughTheFolderBesideTheProgram)
