@@ -100,8 +100,13 @@ bool KtFontFile::read(const char* fileName)
     // A negative size, or one past 32 bits, is no strip any file can hold.
     if (imageWidth < 0 || glyphHeight < 0)
         return false;
-    long long blockBytes = static_cast<long long>(imageWidth) * glyphHeight * 4;
-    if (blockBytes > INT32_MAX || size - static_cast<long long>(fontHeaderBytes) < blockBytes)
+    // Both sides are below 2^31, so their product fits 64 bits; it is
+    // bounded before the factor 4 is applied.
+    const long long strip = static_cast<long long>(imageWidth) * glyphHeight;
+    if (strip > INT32_MAX / 4)
+        return false;
+    const long long blockBytes = strip * 4;
+    if (size - static_cast<long long>(fontHeaderBytes) < blockBytes)
         return false;
 
     auto block = std::unique_ptr<uint8_t[]>(new (std::nothrow) uint8_t[blockBytes > 0 ? blockBytes : 1]);

@@ -96,6 +96,7 @@ TEST(KtFontFile, RejectsHostileHeadersLikeAShortFile)
         {"block past 32 bits", 2, 65536, 8192},
         {"block just past 31 bits", 2, 0x2000, 0x10000},
         {"product wrapping to a small value", 2, 0x40000001, 4},
+        {"product past 64 bits once times four", 2, 0x7FFFFFFF, 0x7FFFFFFF},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
