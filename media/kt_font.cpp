@@ -1,6 +1,6 @@
-// Bitmap fonts: glyph lookup, advances, measuring and drawing text. A glyph
-// whose ends in the file lie outside the strip, or run backwards, has no
-// width and draws nothing.
+// Bitmap fonts: glyph lookup, advances, measuring and drawing text. Widths
+// are measured as the glyph table gives them; a glyph whose ends lie outside
+// the strip, or run backwards, still moves the pen but draws nothing.
 #include "media/kt_font.h"
 
 namespace {
@@ -21,10 +21,13 @@ int32_t clampTo32(int64_t value)
     return static_cast<int32_t>(value);
 }
 
-// The strip columns of one glyph.
+// The strip columns of one glyph as the table gives them.
 struct GlyphSpan {
     int32_t start = 0;
-    int32_t width = 0;
+    int32_t end = 0;
+
+    int64_t width() const { return static_cast<int64_t>(end) - start; }
+    bool drawable(int32_t stripWidth) const { return start >= 0 && start < end && end <= stripWidth; }
 };
 
 class FontMetrics {
@@ -44,31 +47,27 @@ public:
     GlyphSpan span(int g) const
     {
         GlyphSpan s;
-        const int32_t start = g == 0 ? 0 : file.glyphEnds[g - 1];
-        const int32_t end = file.glyphEnds[g];
-        if (start >= 0 && start <= end && end <= file.imageWidth) {
-            s.start = start;
-            s.width = end - start;
-        }
+        s.start = g == 0 ? 0 : file.glyphEnds[g - 1];
+        s.end = file.glyphEnds[g];
         return s;
     }
 
-    int32_t advance(char c, int g) const
+    int64_t advance(char c, int g) const
     {
         if (file.fixedAdvance > 0)
             return file.fixedAdvance;
         if (file.digitAdvance > 0 && isDigit(c))
             return file.digitAdvance;
-        return span(g).width;
+        return span(g).width();
     }
 
     // How far the glyph is drawn right of the pen: centred in its cell.
-    int32_t drawOffset(char c, int32_t width) const
+    int64_t drawOffset(char c, int32_t width) const
     {
         if (file.fixedAdvance > 0)
-            return clampTo32((static_cast<int64_t>(file.fixedAdvance) - width) / 2);
+            return (static_cast<int64_t>(file.fixedAdvance) - width) / 2;
         if (file.digitAdvance > 0 && isDigit(c))
-            return clampTo32((static_cast<int64_t>(file.digitAdvance) - width) / 2);
+            return (static_cast<int64_t>(file.digitAdvance) - width) / 2;
         return 0;
     }
 
@@ -98,7 +97,7 @@ int32_t KtFont::charWidth(char c) const
     const FontMetrics metrics(core->file);
     const int g = metrics.glyphOf(c);
     if (g != noGlyph)
-        return metrics.advance(c, g);
+        return clampTo32(metrics.advance(c, g));
     return c == ' ' ? core->file.spaceWidth : 0;
 }
 
@@ -121,7 +120,7 @@ int32_t KtFont::textWidth(const KtString& text) const
             if (f.spaceWidth != 0)
                 line += static_cast<int64_t>(f.spaceWidth) + f.spacing;
         } else if (int g = metrics.glyphOf(c); g != noGlyph) {
-            line += static_cast<int64_t>(metrics.advance(c, g)) + f.spacing;
+            line += metrics.advance(c, g) + f.spacing;
         }
     }
     return clampTo32(line > widest ? line : widest);
@@ -163,12 +162,14 @@ void KtFont::drawText(int32_t x, int32_t y, const KtString& text) const
                 penX = clampTo32(static_cast<int64_t>(penX) + f.spacing + f.spaceWidth);
         } else if (int g = metrics.glyphOf(c); g != noGlyph) {
             const GlyphSpan s = metrics.span(g);
-            if (s.width > 0) {
-                const KtRect source(s.start, 0, s.width, f.glyphHeight);
-                const KtRect destination(penX + metrics.drawOffset(c, s.width), penY, s.width, f.glyphHeight);
+            if (s.drawable(f.imageWidth)) {
+                const auto width = static_cast<int32_t>(s.width());
+                const KtRect source(s.start, 0, width, f.glyphHeight);
+                const KtRect destination(clampTo32(penX + metrics.drawOffset(c, width)), penY, width,
+                                         f.glyphHeight);
                 core->glyphs.draw(source, destination, 0, 0, 0, 1.0f);
             }
-            penX = clampTo32(static_cast<int64_t>(penX) + metrics.advance(c, g) + f.spacing);
+            penX = clampTo32(penX + metrics.advance(c, g) + f.spacing);
         }
     }
 }

@@ -40,7 +40,8 @@ void load(KtFont& font, const FontFixture& file)
     ASSERT_TRUE(font.load(KtString::fromText(path.c_str())));
 }
 
-// The fixture with 'X' ending past the strip and 'Y' ending before it starts.
+// The fixture with 'X' (starting at column 34) ending at 86, past the
+// strip, and 'Y' ending at 1, before it starts.
 FontFixture brokenGlyphs()
 {
     FontFixture file = fixture();
@@ -71,7 +72,7 @@ TEST_F(FontTest, MeasuresTextAsTheGlyphTablesSay)
         {"characters without glyphs", nullptr, "A\xC1Z\tA", 8, 5},
         {"digits in a common advance", [](FontFixture& f) { f.digitAdvance = 10; }, "A77", 4 + 2 * 11, 5},
         {"every glyph in a fixed advance", [](FontFixture& f) { f.fixedAdvance = 6; }, "AW7", 3 * 7, 5},
-        {"broken glyph ends take no width", [](FontFixture& f) { f = brokenGlyphs(); }, "XAY", 1 + 4 + 1, 5},
+        {"broken glyph ends measure as the table says", [](FontFixture& f) { f = brokenGlyphs(); }, "XA", 53 + 4, 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -97,8 +98,8 @@ TEST_F(FontTest, CharWidthIsTheAdvanceWithoutSpacing)
     EXPECT_EQ(proportional.charWidth(' '), 5);
     EXPECT_EQ(proportional.charWidth('Z'), 0);
     EXPECT_EQ(proportional.charWidth('\xC1'), 0);
-    EXPECT_EQ(proportional.charWidth('X'), 0);
-    EXPECT_EQ(proportional.charWidth('Y'), 0);
+    EXPECT_EQ(proportional.charWidth('X'), 52); // past the strip
+    EXPECT_EQ(proportional.charWidth('Y'), 1 - 86); // running backwards
     EXPECT_EQ(proportional.spacing(), 1);
     EXPECT_EQ(proportional.textHeight(KtString()), 5);
     EXPECT_EQ(proportional.textWidth(KtString()), 0);
@@ -184,10 +185,11 @@ TEST_F(FontTest, BrokenGlyphsAndMissingOnesDrawNothing)
     KtFont font;
     load(font, brokenGlyphs());
     paintFrame(0);
+    // X draws nothing but moves the pen by its width and the spacing.
     font.drawText(100, 50, KtString("XA\xC1Y"));
     font.drawText(100, 50, KtString());
     const auto frame = readFramePixels();
-    EXPECT_EQ(rowColours(frame, 100, 50, 5), run({{1, 0}, {3, red}, {1, 0}}));
+    EXPECT_EQ(rowColours(frame, 152, 50, 5), run({{1, 0}, {3, red}, {1, 0}}));
     EXPECT_EQ(std::count_if(frame.begin(), frame.end(), [](uint32_t p) { return (p & 0xFFFFFF) != 0; }), 3 * 4);
 }
 
