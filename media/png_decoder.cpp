@@ -71,8 +71,7 @@ uint8_t* readImage(std::FILE* file, int32_t* width, int32_t* height)
         png_error(png, "out of memory");
     for (png_uint_32 i = 0; i < h; ++i)
         rows[i] = block + i * rowBytes;
-    png_read_image(png, rows);
-    png_read_end(png, nullptr);
+    png_read_image(png, rows); // nothing after the image data is read
 
     std::free(rows);
     png_destroy_read_struct(&png, &info, nullptr);

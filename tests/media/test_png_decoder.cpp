@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <cstdio>
+#include <cstring>
+
 namespace {
 
 // The decoded pixel at (x, y) as 0xAARRGGBB.
@@ -19,6 +22,18 @@ uint32_t argbAt(const DecodedImage& image, int x, int y)
 std::string path(const char* name)
 {
     return fixtureFolder() + name;
+}
+
+// The first bytes of a fixture file, up to limit.
+std::vector<uint8_t> fileBytes(const char* name, std::size_t limit)
+{
+    std::vector<uint8_t> bytes(limit);
+    std::FILE* file = std::fopen(path(name).c_str(), "rb");
+    if (!file)
+        return {};
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
+    std::fclose(file);
+    return bytes;
 }
 
 TEST(PngDecoder, PaletteWithTransparencyKeepsItsAlpha)
@@ -87,17 +102,31 @@ TEST(PngDecoder, OtherColourTypesGetAnAlphaByte)
     }
 }
 
+TEST(PngDecoder, NothingAfterTheImageDataIsRead)
+{
+    // The picture without its closing IEND chunk (the last 12 bytes).
+    ASSERT_TRUE(writeArgbPng(path("open.png"), 3, 2, std::vector<uint32_t>(6, 0x80123456u)));
+    std::vector<uint8_t> bytes = fileBytes("open.png", 4096);
+    ASSERT_GT(bytes.size(), 12u);
+    ASSERT_EQ(0, std::memcmp(bytes.data() + bytes.size() - 8, "IEND", 4));
+    bytes.resize(bytes.size() - 12);
+    ASSERT_TRUE(writeBytes(path("open.png"), bytes));
+
+    DecodedImage image = decodePng(path("open.png").c_str());
+    ASSERT_TRUE(image.pixels);
+    EXPECT_EQ(image.width, 3);
+    EXPECT_EQ(image.height, 2);
+    EXPECT_EQ(argbAt(image, 2, 1), 0x80123456u);
+}
+
 TEST(PngDecoder, FilesThatAreNoPngGiveNoPixels)
 {
     ASSERT_TRUE(writeBytes(path("text.png"), {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd'}));
     ASSERT_TRUE(writeBytes(path("tiny.png"), {0x89, 'P', 'N'}));
     // A real header whose image data is cut off: libpng fails part way.
     ASSERT_TRUE(writeArgbPng(path("whole.png"), 64, 64, std::vector<uint32_t>(64 * 64, 0xFF123456u)));
-    std::FILE* whole = std::fopen(path("whole.png").c_str(), "rb");
-    ASSERT_TRUE(whole);
-    std::vector<uint8_t> bytes(100);
-    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), whole));
-    std::fclose(whole);
+    const std::vector<uint8_t> bytes = fileBytes("whole.png", 100);
+    ASSERT_EQ(bytes.size(), 100u);
     ASSERT_TRUE(writeBytes(path("cut.png"), bytes));
 
     for (const char* name : {"missing.png", "text.png", "tiny.png", "cut.png"}) {
