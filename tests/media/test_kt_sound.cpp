@@ -255,6 +255,31 @@ TEST_F(SoundTest, TheDeviceLivesFromTheFirstSoundToTheLast)
     EXPECT_EQ(soundDevice(), nullptr);
 }
 
+TEST_F(SoundTest, WithoutADeviceEverySoundIsSilent)
+{
+    ASSERT_EQ(soundDevice(), nullptr);
+    const std::string driver = getenv("SDL_AUDIODRIVER") ? getenv("SDL_AUDIODRIVER") : "";
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    {
+        KtSound first(KtString::fromText(toneFile().c_str()));
+        KtSound second;
+        setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
+        EXPECT_FALSE(second.load(KtString::fromText(toneFile().c_str()))); // no second try
+        EXPECT_EQ(soundDevice(), nullptr);
+        for (KtSound* sound : {&first, &second}) {
+            EXPECT_EQ(sound->firstVoice()->buffer, nullptr);
+            EXPECT_EQ(sound->play(), 0u);
+            sound->setVolume(0.5f);
+        }
+        disableSound();
+        enableSound();
+    }
+    // Once every sound is gone, the next one opens the device again.
+    KtSound later(KtString::fromText(toneFile().c_str()));
+    EXPECT_NE(soundDevice(), nullptr);
+    EXPECT_NE(later.play(), 0u);
+}
+
 TEST_F(SoundTest, SdlsOwnAudioThreadPlaysTheSoundToItsEnd)
 {
     KtSound sound(KtString::fromText(toneFile().c_str()));

@@ -172,6 +172,20 @@ TEST_F(SpriteTest, AnglesTurnByTheirRemainderClockwiseForPositiveZ)
     EXPECT_EQ(rgbAt(readFramePixels(), 199, 9), 0xFFFFFFu);
 }
 
+TEST_F(SpriteTest, AnOddSizedPictureTurnsAboutItsTruncatedCentre)
+{
+    // 5 x 5 at (100, 100) turns about (102, 102) on screen, so half a turn
+    // covers columns 99 ... 103 and rows 101 ... 105.
+    KtSprite square;
+    ASSERT_TRUE(upload(square, 5, 5, 0xFFFFFFFF));
+    paintFrame(0x000000);
+    square.draw(square.rect(), KtRect(100, 100, 5, 5), 0, 0, 180, 1.0f);
+    const std::vector<uint32_t> frame = readFramePixels();
+    EXPECT_EQ(std::count_if(frame.begin(), frame.end(), [](uint32_t p) { return (p & 0xFFFFFF) != 0; }), 25);
+    EXPECT_EQ(rgbAt(frame, 99, 101), 0xFFFFFFu);
+    EXPECT_EQ(rgbAt(frame, 103, 105), 0xFFFFFFu);
+}
+
 TEST_F(SpriteTest, FilesWithoutAPictureGiveAnEmptyImageThatIsNotEmpty)
 {
     const std::string text = fixtureFolder() + "not-a-picture.png";

@@ -26,7 +26,8 @@ public:
         base = static_cast<uint8_t*>(mapped);
         mprotect(base + dataPages * page, page, PROT_NONE);
         start = base + dataPages * page - bytes.size();
-        std::memcpy(start, bytes.data(), bytes.size());
+        if (!bytes.empty())
+            std::memcpy(start, bytes.data(), bytes.size());
         size = bytes.size();
     }
     ~GuardedBytes() { munmap(base, length); }
