@@ -1,6 +1,7 @@
 // How much processor an idle game takes: runs the real game in the menu for
 // a stretch of wall time under the offscreen driver and reports CPU seconds
-// per wall second. Usage: bench_idle [seconds]  (default 10)
+// per wall second. Usage: bench_idle [seconds]  (default 10). It keeps its
+// profile in a folder of its own, never the player's.
 #include "app/sudoku.h"
 #include "app/utilities.h"
 #include "tests/support/game_harness.h"
@@ -26,6 +27,9 @@ int main(int argc, char** argv)
 {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    setenv("UMBERGRID_RESOURCES", UMBERGRID_BENCH_RESOURCES, 0);
+    setenv("XDG_CONFIG_HOME", UMBERGRID_BENCH_CONFIG_HOME, 1);
+    harness::useOwnSettingsFolder("fresh");
     double seconds = argc > 1 ? std::atof(argv[1]) : 10.0;
 
     float wallStart = 0.0f;

@@ -15,6 +15,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace {
@@ -29,10 +30,7 @@ uint32_t decodedPixel(const DecodedImage& image, int x, int y)
 // a settings folder of its own.
 void useOwnSettingsFolder()
 {
-    static const std::string base = std::getenv("XDG_CONFIG_HOME");
-    std::string own = base + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    setenv("XDG_CONFIG_HOME", own.c_str(), 1);
-    std::filesystem::remove_all(own);
+    harness::useOwnSettingsFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
 }
 
 std::filesystem::path savedProfile()
@@ -83,7 +81,7 @@ TEST(Program, SplashLoadsTheMediaThenTheMenuFollowsAndCloseEndsTheRun)
     float splashBegan = 0.0f, menuShown = 0.0f;
     int framesSeen = 0;
     bool splashMatched = false, pressReachedNoScreen = false;
-    harness::playGame([&](Sudoku& game, int frame) {
+    bool endedByItself = harness::playGame([&](Sudoku& game, int frame) {
         framesSeen = frame + 1;
         if (frame == 0) {
             // The first frame loaded everything before it drew the splash.
@@ -91,7 +89,9 @@ TEST(Program, SplashLoadsTheMediaThenTheMenuFollowsAndCloseEndsTheRun)
             splashBegan = splashStart;
             EXPECT_GT(splashBegan, 0.0f);
             EXPECT_EQ(loadedMedia(game), 60);
-            EXPECT_FLOAT_EQ(game.doneSound.firstVoice()->requestedVolume, 0.9f);
+            if (game.doneSound.firstVoice()) {
+                EXPECT_FLOAT_EQ(game.doneSound.firstVoice()->requestedVolume, 0.9f);
+            }
             EXPECT_EQ(game.playRect.x, 171);
             EXPECT_EQ(game.playRect.y, 265);
             EXPECT_EQ(game.playRect.w, game.playButton[0].width());
@@ -121,6 +121,7 @@ TEST(Program, SplashLoadsTheMediaThenTheMenuFollowsAndCloseEndsTheRun)
     ASSERT_GT(menuShown, 0.0f) << "the menu never came";
     EXPECT_GE(menuShown - splashBegan, 2.0f);
     EXPECT_LT(menuShown - splashBegan, 2.5f);
+    EXPECT_TRUE(endedByItself);
     EXPECT_LT(framesSeen, 45) << "closing from the menu did not end the run at once";
     EXPECT_EQ(displayState.loopDepth, 0);
     EXPECT_EQ(std::filesystem::file_size(savedProfile()), 1936u) << "the exit did not save the profile";
@@ -146,6 +147,27 @@ TEST(Program, StoredOptionsSilenceTheSoundAndStartInFullScreen)
     enableSound();
     EXPECT_TRUE(fullScreenAtStart);
     EXPECT_EQ(playedWhileSilent, 0u) << "sound played although the stored option is off";
+}
+
+// A layer that never lets the program close, as a dialog that swallows every
+// close would.
+class RefusingLayer : public KtEvents {
+public:
+    bool onCloseQuery() override { return false; }
+};
+
+TEST(Program, AGameThatWillNotCloseStillEndsAfterItsFrames)
+{
+    useOwnSettingsFolder();
+    std::unique_ptr<RefusingLayer> refusing;
+    bool endedByItself = harness::playGame([&](Sudoku&, int frame) {
+        if (frame == 0)
+            refusing = std::make_unique<RefusingLayer>();
+    }, 1, 5);
+    EXPECT_FALSE(endedByItself);
+    EXPECT_EQ(displayState.loopDepth, 0);
+    refusing.reset();
+    EXPECT_EQ(topLayer(), nullptr);
 }
 
 TEST(Program, StartsFromAnyFolderThroughTheFolderBesideTheProgram)

@@ -6,6 +6,7 @@
 #include "app/kt_events.h"
 #include "app/program.h"
 #include "app/sudoku.h"
+#include "media/kt_sound.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +15,9 @@
 namespace harness {
 
 namespace {
+
+// Frames of close messages before a run that will not close is ended.
+constexpr int closeGraceFrames = 30;
 
 struct RunningScript {
     const FrameScript* script;
@@ -27,7 +31,9 @@ void onFrame(void* context)
     Sudoku* game = dynamic_cast<Sudoku*>(bottomLayer());
     if (game)
         (*run->script)(*game, run->frame);
-    if (run->frame >= run->maxFrames)
+    if (run->frame >= run->maxFrames + closeGraceFrames)
+        displayState.loopDepth = 0; // every loop ends at its next check
+    else if (run->frame >= run->maxFrames)
         closeWindow();
     ++run->frame;
 }
@@ -50,7 +56,7 @@ PlatformMessage message(PlatformMessageType type)
 
 } // namespace
 
-void playGame(const FrameScript& script, unsigned seed, int maxFrames)
+bool playGame(const FrameScript& script, unsigned seed, int maxFrames)
 {
     std::error_code error;
     std::filesystem::path startFolder = std::filesystem::current_path(error);
@@ -58,11 +64,29 @@ void playGame(const FrameScript& script, unsigned seed, int maxFrames)
     enterResourcesFolder(std::string());
     std::srand(seed);
 
+    // What an earlier run in this process may have left behind.
+    splashStart = 0.0f;
+    displayState.lastFrameTime = 0.0f;
+    enableSound();
+
     RunningScript running{&script, maxFrames, 0};
     setFrameObserver(onFrame, &running);
     run();
     setFrameObserver(nullptr, nullptr);
     std::filesystem::current_path(startFolder, error);
+    return running.frame <= maxFrames;
+}
+
+void useOwnSettingsFolder(const std::string& name)
+{
+    static const std::string base = [] {
+        const char* folder = std::getenv("XDG_CONFIG_HOME");
+        return std::string(folder ? folder : "");
+    }();
+    std::string own = base + "/" + name;
+    std::error_code error;
+    std::filesystem::remove_all(own, error);
+    setenv("XDG_CONFIG_HOME", own.c_str(), 1);
 }
 
 void post(const PlatformMessage& m)
@@ -99,6 +123,15 @@ void pressKey(int virtualKey, bool extended)
     post(m);
     m.type = PlatformMessageType::KeyUp;
     post(m);
+}
+
+void typeText(const char* text)
+{
+    PlatformMessage m = message(PlatformMessageType::Char);
+    for (const char* c = text; *c; ++c) {
+        m.character = static_cast<unsigned char>(*c);
+        post(m);
+    }
 }
 
 void closeWindow()
