@@ -1,5 +1,5 @@
-// The scancode table: where each physical key sits in the Windows
-// virtual-key space.
+// The key table: where each key sits in the Windows virtual-key space,
+// letters by the layout and the rest by position.
 #include "platform/key_mapping.h"
 
 #include <SDL.h>
@@ -34,13 +34,41 @@ VirtualKey keypadKey(SDL_Scancode scancode, bool numLock)
     return VirtualKey{};
 }
 
+// The punctuation keys' codes, by the character they type unshifted.
+int punctuationCode(int keycode)
+{
+    switch (keycode) {
+    case SDLK_BACKQUOTE: return 192;
+    case SDLK_MINUS: return 189;
+    case SDLK_EQUALS: return 187;
+    case SDLK_LEFTBRACKET: return 219;
+    case SDLK_RIGHTBRACKET: return 221;
+    case SDLK_BACKSLASH: return 220;
+    case SDLK_SEMICOLON: return 186;
+    case SDLK_QUOTE: return 222;
+    case SDLK_COMMA: return 188;
+    case SDLK_PERIOD: return 190;
+    case SDLK_SLASH: return 191;
+    default: return 0;
+    }
+}
+
+bool isLetterKey(SDL_Scancode scancode)
+{
+    return scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z;
+}
+
 } // namespace
 
-VirtualKey virtualKeyFromScancode(int scancodeValue, bool numLock)
+VirtualKey virtualKeyFromScancode(int scancodeValue, int keycode, bool numLock)
 {
     SDL_Scancode scancode = static_cast<SDL_Scancode>(scancodeValue);
-    if (scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z)
-        return plain('A' + (scancode - SDL_SCANCODE_A));
+    if (keycode >= SDLK_a && keycode <= SDLK_z)
+        return plain('A' + (keycode - SDLK_a));
+    if (isLetterKey(scancode)) {
+        int punctuation = punctuationCode(keycode);
+        return plain(punctuation ? punctuation : 'A' + (scancode - SDL_SCANCODE_A));
+    }
     if (scancode >= SDL_SCANCODE_1 && scancode <= SDL_SCANCODE_9)
         return plain('1' + (scancode - SDL_SCANCODE_1));
     if (scancode >= SDL_SCANCODE_F1 && scancode <= SDL_SCANCODE_F12)

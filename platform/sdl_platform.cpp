@@ -95,7 +95,7 @@ void queueSimple(PlatformMessageType type)
 
 void translateKey(const SDL_KeyboardEvent& key, bool down)
 {
-    VirtualKey vk = virtualKeyFromScancode(key.keysym.scancode, (key.keysym.mod & KMOD_NUM) != 0);
+    VirtualKey vk = virtualKeyFromScancode(key.keysym.scancode, key.keysym.sym, (key.keysym.mod & KMOD_NUM) != 0);
     if (down)
         state.lastKeyDownWasRepeat = key.repeat != 0;
     if (vk.code == 0)
@@ -182,14 +182,18 @@ void translateEvent(const SDL_Event& event)
         queueMessage(message);
         break;
     case SDL_MOUSEWHEEL: {
-        int delta = event.wheel.y;
+        // Only the vertical wheel: sideways scrolling is another message,
+        // which the game does not take.
+        float delta = event.wheel.preciseY;
+        if (delta == 0.0f)
+            break;
         if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED)
             delta = -delta;
         int windowX = 0, windowY = 0;
         SDL_GetMouseState(&windowX, &windowY);
         message.type = PlatformMessageType::MouseWheel;
         toFramePixels(windowX, windowY, message.x, message.y);
-        message.wheelDirection = (delta > 0) - (delta < 0);
+        message.wheelDirection = delta > 0.0f ? 1 : -1;
         queueMessage(message);
         break;
     }
@@ -294,6 +298,7 @@ void platformDestroyWindow()
     if (state.beepDevice) {
         SDL_CloseAudioDevice(state.beepDevice);
         state.beepDevice = 0;
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     for (SDL_Cursor*& cursor : state.cursors) {
         if (cursor)
@@ -382,8 +387,8 @@ void platformPresent()
 {
     if (!state.window || !state.glContext)
         return;
-    SDL_GL_SwapWindow(state.window);
     clearBorders();
+    SDL_GL_SwapWindow(state.window);
 }
 
 bool platformNextMessage(PlatformMessage& message, double timeoutSeconds)
@@ -458,8 +463,10 @@ void platformBeep()
         wanted.channels = 1;
         wanted.samples = 1024;
         state.beepDevice = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-        if (!state.beepDevice)
+        if (!state.beepDevice) {
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return;
+        }
         SDL_PauseAudioDevice(state.beepDevice, 0);
     }
     SDL_ClearQueuedAudio(state.beepDevice);

@@ -8,6 +8,15 @@
 
 namespace {
 
+// The key code a US layout gives a key: its letter, or for the rest a code
+// that names no character.
+int usKeycode(SDL_Scancode scancode)
+{
+    if (scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z)
+        return SDLK_a + (scancode - SDL_SCANCODE_A);
+    return SDL_SCANCODE_TO_KEYCODE(scancode);
+}
+
 struct ScancodeCase {
     SDL_Scancode scancode;
     bool numLock;
@@ -63,17 +72,62 @@ TEST(KeyMapping, EveryKindOfKeyReachesItsGameCode)
         {SDL_SCANCODE_KP_MULTIPLY, false, KeyPadStar, false},
     };
     for (const ScancodeCase& c : cases) {
-        VirtualKey vk = virtualKeyFromScancode(c.scancode, c.numLock);
+        VirtualKey vk = virtualKeyFromScancode(c.scancode, usKeycode(c.scancode), c.numLock);
         EXPECT_EQ(vk.extended, c.extended) << SDL_GetScancodeName(c.scancode);
         EXPECT_EQ(translateKey(vk.code + (vk.extended ? 1000 : 0)), c.code)
             << SDL_GetScancodeName(c.scancode) << (c.numLock ? " with Num Lock" : "");
     }
 }
 
+struct LayoutCase {
+    const char* layout;
+    SDL_Scancode scancode;
+    int keycode; // what the layout puts on that key
+    int code;
+};
+
+TEST(KeyMapping, LettersFollowTheLayoutAndOtherKeysTheirPosition)
+{
+    const LayoutCase cases[] = {
+        {"German Z", SDL_SCANCODE_Y, SDLK_z, KeyZ},
+        {"German Y", SDL_SCANCODE_Z, SDLK_y, KeyA + ('Y' - 'A')},
+        {"French A", SDL_SCANCODE_Q, SDLK_a, KeyA},
+        {"French M", SDL_SCANCODE_SEMICOLON, SDLK_m, KeyA + ('M' - 'A')},
+        {"French comma", SDL_SCANCODE_M, SDLK_COMMA, KeyComma},
+        {"French 1", SDL_SCANCODE_1, SDLK_AMPERSAND, Key0 + 1},
+        {"Russian Z", SDL_SCANCODE_Z, 0x44F, KeyZ},
+        {"no layout", SDL_SCANCODE_P, SDLK_UNKNOWN, KeyA + ('P' - 'A')},
+    };
+    for (const LayoutCase& c : cases) {
+        VirtualKey vk = virtualKeyFromScancode(c.scancode, c.keycode, false);
+        EXPECT_FALSE(vk.extended) << c.layout;
+        EXPECT_EQ(translateKey(vk.code), c.code) << c.layout;
+    }
+}
+
+TEST(KeyMapping, KeysBeyondTheGameTableKeepTheirWindowsCodes)
+{
+    const struct {
+        SDL_Scancode scancode;
+        int code;
+        bool extended;
+    } cases[] = {
+        {SDL_SCANCODE_PRINTSCREEN, 44, true},
+        {SDL_SCANCODE_APPLICATION, 93, true},
+        {SDL_SCANCODE_RGUI, 92, true},
+        {SDL_SCANCODE_NONUSBACKSLASH, 226, false},
+    };
+    for (const auto& c : cases) {
+        VirtualKey vk = virtualKeyFromScancode(c.scancode, usKeycode(c.scancode), false);
+        EXPECT_EQ(vk.code, c.code) << SDL_GetScancodeName(c.scancode);
+        EXPECT_EQ(vk.extended, c.extended) << SDL_GetScancodeName(c.scancode);
+    }
+}
+
 TEST(KeyMapping, KeysWithoutACodeAreMarked)
 {
-    EXPECT_EQ(virtualKeyFromScancode(SDL_SCANCODE_UNKNOWN, false).code, 0);
-    EXPECT_EQ(virtualKeyFromScancode(SDL_SCANCODE_AUDIONEXT, false).code, 0);
+    EXPECT_EQ(virtualKeyFromScancode(SDL_SCANCODE_UNKNOWN, SDLK_UNKNOWN, false).code, 0);
+    EXPECT_EQ(virtualKeyFromScancode(SDL_SCANCODE_AUDIONEXT, SDLK_AUDIONEXT, false).code, 0);
 }
 
 } // namespace
