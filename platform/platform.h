@@ -56,7 +56,7 @@ void platformSetFullScreen(bool fullScreen);
 // Sets the viewport that maps the frame onto the drawable (letterboxed in
 // full screen, and on HiDPI drawables).
 void platformApplyViewport();
-// Swaps the buffers and blacks the borders around the frame.
+// Blacks the borders around the frame, then swaps the buffers.
 void platformPresent();
 
 // Takes the next message, waiting at most timeoutSeconds for one (0: do not

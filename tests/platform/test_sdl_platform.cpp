@@ -111,6 +111,38 @@ TEST_F(SdlPlatformTest, MouseButtonsAreNumberedAndPositionedInFramePixels)
     }
 }
 
+TEST_F(SdlPlatformTest, TheWheelGivesItsDirectionAndSidewaysScrollingNothing)
+{
+    struct Turn {
+        float x, y;
+        Uint32 direction;
+    };
+    const Turn turns[] = {
+        {0.0f, 1.0f, SDL_MOUSEWHEEL_NORMAL},
+        {0.0f, -2.0f, SDL_MOUSEWHEEL_NORMAL},
+        {0.0f, 1.0f, SDL_MOUSEWHEEL_FLIPPED},
+        {1.0f, 0.0f, SDL_MOUSEWHEEL_NORMAL},
+        {0.0f, 0.25f, SDL_MOUSEWHEEL_NORMAL}, // a touchpad's small step
+    };
+    for (const Turn& turn : turns) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.x = static_cast<Sint32>(turn.x);
+        e.wheel.y = static_cast<Sint32>(turn.y);
+        e.wheel.preciseX = turn.x;
+        e.wheel.preciseY = turn.y;
+        e.wheel.direction = turn.direction;
+        SDL_PushEvent(&e);
+    }
+    std::vector<PlatformMessage> m = take();
+    ASSERT_EQ(m.size(), 4u);
+    const int directions[] = {1, -1, -1, 1};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(m[i].type, PlatformMessageType::MouseWheel);
+        EXPECT_EQ(m[i].wheelDirection, directions[i]) << i;
+    }
+}
+
 TEST_F(SdlPlatformTest, FullScreenScalesTheFrameAndMapsThePointerBack)
 {
     platformShowWindow();
