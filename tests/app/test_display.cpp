@@ -176,11 +176,13 @@ TEST_F(DisplayTest, KeyMessagesBecomeGameKeysAndRepeatsAreDropped)
     m.type = PlatformMessageType::Char;
     m.character = 'q';
     windowProc(m);
-    m.character = 7;
-    windowProc(m);
+    for (int character : {7, 31, 32, 126, 127, 200}) {
+        m.character = character;
+        windowProc(m);
+    }
     EXPECT_EQ(keys.downs, std::vector<int>{KeyLeft});
     EXPECT_EQ(keys.ups, std::vector<int>{KeyLeft});
-    EXPECT_EQ(keys.chars, std::vector<int>{'q'});
+    EXPECT_EQ(keys.chars, (std::vector<int>{'q', 32, 126}));
 }
 
 } // namespace

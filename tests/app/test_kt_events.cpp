@@ -94,6 +94,37 @@ TEST_F(LayerStackTest, BroadcastsVisitLayersInTheirOrder)
     EXPECT_EQ(journal, expected);
 }
 
+// A layer that opens another one, as a handler that builds a dialog does.
+class OpeningLayer : public RecordingLayer {
+public:
+    using RecordingLayer::RecordingLayer;
+    void onDraw() override { RecordingLayer::onDraw(); open(); }
+    void onActivate() override { RecordingLayer::onActivate(); open(); }
+    std::unique_ptr<RecordingLayer> opened;
+
+private:
+    void open()
+    {
+        if (!opened)
+            opened = std::make_unique<RecordingLayer>("opened");
+    }
+};
+
+TEST_F(LayerStackTest, ALayerPushedDuringABroadcastIsVisitedOnlyBottomUp)
+{
+    {
+        OpeningLayer opener("opener");
+        drawLayers();
+        EXPECT_EQ(journal, (std::vector<std::string>{"opener:draw", "opened:draw"}));
+    }
+    journal.clear();
+    {
+        OpeningLayer opener("opener");
+        activateLayers();
+        EXPECT_EQ(journal, std::vector<std::string>{"opener:activate"});
+    }
+}
+
 TEST_F(LayerStackTest, RefusedCloseStopsTheQuestion)
 {
     RecordingLayer bottom("bottom"), top("top", false, false);
@@ -186,6 +217,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, HeldInputTest, ::testing::Values(
                   {"l:mdown 1", "l:mdown 2", "l:mup 1@7,9", "l:mup 2@7,9"}},
     HeldInputCase{"TwoButtonsReleasedInReverseOrder", {"md 1", "md 2", "mu 2", "mu 1"},
                   {"l:mdown 1", "l:mdown 2", "l:mup 2@7,9", "l:mup 1@7,9"}},
+    HeldInputCase{"LostButtonReleaseComesAtTheNewPress", {"md 2", "md 2"},
+                  {"l:mdown 2", "l:mup 2@7,9", "l:mdown 2"}},
+    HeldInputCase{"UnrecordedButtonReleaseReleasesEveryHeldButtonNewestFirst", {"md 1", "md 3", "kd 5", "mu 2"},
+                  {"l:mdown 1", "l:mdown 3", "l:down 5", "l:mup 3@7,9", "l:mup 1@7,9"}},
     HeldInputCase{"KeysAndButtonsAreSeparateKinds", {"kd 1", "md 1", "mu 1", "ku 1"},
                   {"l:down 1", "l:mdown 1", "l:mup 1@7,9", "l:up 1"}}),
     [](const ::testing::TestParamInfo<HeldInputCase>& info) { return std::string(info.param.name); });

@@ -39,6 +39,17 @@ protected:
         return buffer;
     }
 
+    // Files in the key's folder: the value and anything left beside it.
+    int filesBesideTheValue() const
+    {
+        int files = 0;
+        for (const auto& entry : fs::directory_iterator(folder / "Software" / "Maker" / "Settings")) {
+            (void)entry;
+            ++files;
+        }
+        return files;
+    }
+
     fs::path folder;
 };
 
@@ -80,12 +91,7 @@ TEST_F(SettingsStoreTest, ReplacingLeavesNoTemporaryFilesBehind)
     ASSERT_TRUE(writeStoredValue(key, "Game", small.data(), small.size()));
     bool ok = false;
     EXPECT_EQ(read(2000, &ok), small);
-    int files = 0;
-    for (const auto& entry : fs::directory_iterator(folder / "Software" / "Maker" / "Settings")) {
-        (void)entry;
-        ++files;
-    }
-    EXPECT_EQ(files, 1);
+    EXPECT_EQ(filesBesideTheValue(), 1);
 }
 
 TEST_F(SettingsStoreTest, NamesCannotLeaveTheSettingsFolder)
@@ -123,12 +129,7 @@ TEST_F(SettingsStoreTest, AFailedWriteKeepsTheOldValue)
     EXPECT_FALSE(written);
     bool ok = false;
     EXPECT_EQ(read(200, &ok), oldValue);
-    int files = 0;
-    for (const auto& entry : fs::directory_iterator(folder / "Software" / "Maker" / "Settings")) {
-        (void)entry;
-        ++files;
-    }
-    EXPECT_EQ(files, 1) << "the torn temporary file must be removed";
+    EXPECT_EQ(filesBesideTheValue(), 1) << "the torn temporary file must be removed";
 }
 
 } // namespace
