@@ -1,11 +1,14 @@
 // Tests of the puzzle generator: the invariants of finished puzzles of every
-// kind and difficulty over many seeds, and the clean-up rules of the helpers.
+// kind and difficulty over many seeds, the clean-up rules of the helpers, the
+// filler's step limit and retry rules, the solving run's slot scan, and the
+// count limits of the two passes that choose the givens.
 #include "puzzle/puzzle_generator.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <tuple>
 
 namespace {
@@ -241,6 +244,225 @@ TEST(PuzzleGenerator, EmptyAreaIsCountedAndLeavesTheZonesAlone)
     EXPECT_FALSE(generator.touchesZone(5, 5, 1));
     EXPECT_TRUE(generator.touchesZone(8, 8, 2));
     EXPECT_FALSE(generator.touchesZone(6, 7, 2)); // diagonal neighbours do not count
+}
+
+// Every cell its own zone, so only rows and columns constrain the digits.
+void giveEveryCellItsOwnZone(PuzzleModel& m)
+{
+    for (int x = 0; x < 9; ++x)
+        for (int y = 0; y < 9; ++y)
+            m.zones[cellIndex(x, y)] = 9 * y + x + 1;
+}
+
+// A grid with each digit once per row and column.
+int shiftedDigit(int x, int y)
+{
+    return (x + y) % 9 + 1;
+}
+
+// The last empty cell holds the 9 of column 8. Filling it takes one step for
+// every digit passed over and one for the level after the placement; a step
+// above 5000 ends the attempt, which then clears what it placed.
+TEST(PuzzleGenerator, FillCountsOneStepPerDigitAndLevelUpTo5000)
+{
+    struct StepCase {
+        int stepsBefore;
+        bool filled;
+        int stepsAfter;
+    };
+    for (const StepCase& c : {StepCase{0, true, 10}, StepCase{4990, true, 5000},
+                              StepCase{4991, false, 5001}}) {
+        SCOPED_TRACE(c.stepsBefore);
+        PuzzleModel model;
+        giveEveryCellItsOwnZone(model);
+        for (int x = 0; x < 9; ++x)
+            for (int y = 0; y < 9; ++y)
+                model.solution[cellIndex(x, y)] = shiftedDigit(x, y);
+        model.solution[cellIndex(8, 0)] = 0;
+        int32_t before[cellCount];
+        std::memcpy(before, model.solution, sizeof before);
+        model.fillSteps = c.stepsBefore;
+
+        std::srand(1);
+        EXPECT_EQ(PuzzleGenerator(model, PuzzleKind::Chaos, Difficulty::Easy).fillSolution(1), c.filled);
+        EXPECT_EQ(model.fillSteps, c.stepsAfter);
+        EXPECT_EQ(model.solution[cellIndex(8, 0)], c.filled ? 9 : 0);
+        model.solution[cellIndex(8, 0)] = 0;
+        EXPECT_EQ(std::memcmp(before, model.solution, sizeof before), 0);
+    }
+}
+
+// Digit 2 has two free slots in `column`, and whichever it takes, the next
+// column has no room for it, so every attempt costs one step and fails. The
+// steps taken show which slots were tried: in columns 0 and 1 the scan starts
+// again at slot 1 after a failure (a 2 left alone in slot 0 is not tried); in
+// later columns the first failure ends the level.
+TEST(PuzzleGenerator, FillRetriesOnlyInTheFirstTwoColumnsAndNeverFromSlotZero)
+{
+    struct SlotCase {
+        int column, firstFree, secondFree;
+        std::set<int> steps; // every outcome seen over the seeds
+    };
+    const SlotCase cases[] = {
+        {0, 0, 4, {2, 3}}, // slot 4 drawn first leaves slot 0 untried
+        {1, 4, 6, {3}},    // both slots are tried whichever comes first
+        {2, 0, 4, {2}},
+    };
+    for (const SlotCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "column " << c.column);
+        PuzzleModel model;
+        giveEveryCellItsOwnZone(model);
+        for (int x = 0; x < c.column; ++x)
+            model.solution[cellIndex(x, 7 + x)] = 2;
+        for (int y = 0; y < 9; ++y) {
+            if (y != c.firstFree && y != c.secondFree)
+                model.solution[cellIndex(c.column, y)] = 3;
+            model.solution[cellIndex(c.column + 1, y)] = 1;
+        }
+        int32_t before[cellCount];
+        std::memcpy(before, model.solution, sizeof before);
+
+        PuzzleGenerator generator(model, PuzzleKind::Chaos, Difficulty::Easy);
+        std::set<int> steps;
+        for (unsigned seed = 1; seed <= 40; ++seed) {
+            std::srand(seed);
+            model.fillSteps = 0;
+            ASSERT_FALSE(generator.fillSolution(2));
+            ASSERT_EQ(std::memcmp(before, model.solution, sizeof before), 0);
+            steps.insert(model.fillSteps);
+        }
+        EXPECT_EQ(steps, c.steps);
+    }
+}
+
+// Digit 5 may go into slot 4 or slot 6 of column 0, but only slot 4 leads to
+// the completion. The scan reaches slot 4 first; when the draw picks slot 6
+// and fails, the scan goes on past slot 4, so the run fails.
+TEST(PuzzleGenerator, SolvingRunNeverReturnsToASlotItHasPassed)
+{
+    PuzzleModel model;
+    giveEveryCellItsOwnZone(model);
+    int32_t complete[cellCount], work[cellCount], holes[cellCount];
+    for (int x = 0; x < 9; ++x)
+        for (int y = 0; y < 9; ++y)
+            complete[cellIndex(x, y)] = shiftedDigit(x, y);
+    std::memcpy(holes, complete, sizeof holes);
+    holes[cellIndex(0, 4)] = 0; // 5
+    holes[cellIndex(0, 6)] = 0; // 7
+    holes[cellIndex(7, 6)] = 0; // 5
+
+    PuzzleGenerator generator(model, PuzzleKind::Chaos, Difficulty::Easy);
+    int solved = 0, failed = 0;
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        std::srand(seed);
+        std::memcpy(work, holes, sizeof work);
+        if (generator.solveRandomly(1, work)) {
+            ++solved;
+            ASSERT_EQ(std::memcmp(work, complete, sizeof work), 0) << "seed " << seed;
+        } else {
+            ++failed;
+            ASSERT_EQ(std::memcmp(work, holes, sizeof work), 0) << "seed " << seed;
+        }
+    }
+    EXPECT_GT(solved, 0);
+    EXPECT_GT(failed, 0);
+}
+
+// The four counts of cell (4, 4) of a Classic grid, set one by one: its row,
+// its column, its box, and the cells holding its digit 9. Each set of cells
+// adds to its own count only, except (3, 4), which is both in the row and in
+// the box and serves as the fifth box cell.
+class GivenCountsOfOneCell : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (int x = 0; x < 9; ++x) {
+            for (int y = 0; y < 9; ++y) {
+                model.zones[cellIndex(x, y)] = 3 * (y / 3) + x / 3 + 1;
+                model.solution[cellIndex(x, y)] = (3 * (y % 3) + y / 3 + x) % 9 + 1;
+            }
+        }
+        ASSERT_EQ(model.solution[cellIndex(4, 4)], 9);
+    }
+
+    void give(int x, int y) { model.givens[cellIndex(x, y)] = model.solution[cellIndex(x, y)]; }
+
+    // row, column, zone, digit; zone at most 5, and row at least 1 when zone is 5.
+    void setCounts(int row, int column, int zone, int digit)
+    {
+        std::memset(model.givens, 0, sizeof model.givens);
+        const int rowCells[] = {0, 1, 2, 6, 7, 8};
+        const int boxCells[4][2] = {{3, 3}, {5, 3}, {3, 5}, {5, 5}};
+        if (zone == 5) {
+            give(3, 4);
+            --row;
+            --zone;
+        }
+        for (int k = 0; k < row; ++k)
+            give(rowCells[k], 4);
+        for (int k = 0; k < column; ++k)
+            give(4, rowCells[k]);
+        for (int k = 0; k < zone; ++k)
+            give(boxCells[k][0], boxCells[k][1]);
+        int nines = 0;
+        for (int i = 0; i < cellCount && nines < digit; ++i)
+            if (model.solution[i] == 9 && i != cellIndex(4, 4)) {
+                model.givens[i] = 9;
+                ++nines;
+            }
+    }
+
+    bool mayGive(Difficulty difficulty)
+    {
+        return PuzzleGenerator(model, PuzzleKind::Classic, difficulty).mayGive(4, 4);
+    }
+    bool mustGive(Difficulty difficulty)
+    {
+        return PuzzleGenerator(model, PuzzleKind::Classic, difficulty).mustGive(4, 4);
+    }
+
+    PuzzleModel model;
+};
+
+struct GivenLimits {
+    Difficulty difficulty;
+    int admitBelow;     // the first pass gives a cell only while every count is below
+    int mustGiveAtMost; // the second pass gives a cell when any count is at most
+};
+const GivenLimits givenLimits[] = {
+    {Difficulty::Easy, 5, 4}, {Difficulty::Normal, 4, 2}, {Difficulty::Hard, 4, 1}};
+
+TEST_F(GivenCountsOfOneCell, FirstPassAdmitsACellOnlyWhileEveryCountIsBelowTheLimit)
+{
+    for (const GivenLimits& limits : givenLimits) {
+        for (int which = 0; which < 4; ++which) {
+            SCOPED_TRACE(::testing::Message() << difficultyName(limits.difficulty) << " count " << which);
+            int counts[4] = {1, 1, 1, 1};
+            counts[which] = limits.admitBelow - 1;
+            setCounts(counts[0], counts[1], counts[2], counts[3]);
+            EXPECT_TRUE(mayGive(limits.difficulty));
+            counts[which] = limits.admitBelow;
+            setCounts(counts[0], counts[1], counts[2], counts[3]);
+            EXPECT_FALSE(mayGive(limits.difficulty));
+        }
+    }
+}
+
+TEST_F(GivenCountsOfOneCell, SecondPassGivesACellWhenAnyCountIsAtMostTheBound)
+{
+    for (const GivenLimits& limits : givenLimits) {
+        SCOPED_TRACE(difficultyName(limits.difficulty));
+        const int above = limits.mustGiveAtMost + 1;
+        setCounts(above, above, above, above);
+        EXPECT_FALSE(mustGive(limits.difficulty));
+        for (int which = 0; which < 4; ++which) {
+            SCOPED_TRACE(::testing::Message() << "count " << which);
+            int counts[4] = {above, above, above, above};
+            counts[which] = limits.mustGiveAtMost;
+            setCounts(counts[0], counts[1], counts[2], counts[3]);
+            EXPECT_TRUE(mustGive(limits.difficulty));
+        }
+    }
 }
 
 class GeneratedGivens : public ::testing::Test {
