@@ -66,14 +66,15 @@ void drawFrame()
     present();
 }
 
-// Seconds until the next frame is due; 0 when it is due now.
+// Seconds until the next frame is due, by the same single-precision test
+// that decides it; 0 when it is due now.
 double secondsToNextFrame()
 {
     if (displayState.framesPerSecond == 0)
         return idleWaitSeconds;
-    double due = displayState.lastFrameTime + 1.0 / displayState.framesPerSecond;
-    double left = due - getSeconds();
-    return left > 0.0 ? left : 0.0;
+    float period = 1.0f / displayState.framesPerSecond;
+    float elapsed = getSeconds() - displayState.lastFrameTime;
+    return elapsed >= period ? 0.0 : period - elapsed;
 }
 
 bool frameIsDue()
