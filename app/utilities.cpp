@@ -30,6 +30,12 @@ float getSeconds()
     return static_cast<float>(elapsed.count() + clockOffsetSeconds);
 }
 
+uint32_t tickCount()
+{
+    auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - programStart());
+    return static_cast<uint32_t>(elapsed.count() + static_cast<long long>(clockOffsetSeconds * 1000));
+}
+
 void waitSeconds(float seconds)
 {
     float start = getSeconds();

@@ -1,9 +1,16 @@
 // The clock in seconds, pauses, the random-number function and the beep.
 #pragma once
 
+#include <cstdint>
+
 // Seconds since the program started, from a monotonic clock. Never exactly
 // 0.0 (callers use 0 to mean "not set").
 float getSeconds();
+
+// The same clock in whole milliseconds, as an unsigned 32-bit count (it
+// wraps after about 49.7 days, as a system tick count does; differences
+// taken as unsigned stay right across the wrap). Starts at 1000, not 0.
+uint32_t tickCount();
 
 // Blocks the thread for the given number of seconds without handling any
 // window message. Sleeps rather than spinning.

@@ -14,6 +14,16 @@ TEST(Clock, StartsAboveZeroAndNeverGoesBack)
     }
 }
 
+TEST(Clock, TickCountIsTheSameClockInMilliseconds)
+{
+    uint32_t ticks = tickCount();
+    float seconds = getSeconds();
+    EXPECT_GE(ticks, 1000u);
+    EXPECT_NEAR(ticks / 1000.0, seconds, 0.005);
+    waitSeconds(0.05f);
+    EXPECT_GE(tickCount() - ticks, 50u);
+}
+
 TEST(Clock, WaitLastsAtLeastItsTimeByTheClock)
 {
     float start = getSeconds();
