@@ -185,4 +185,51 @@ TEST_F(DisplayTest, KeyMessagesBecomeGameKeysAndRepeatsAreDropped)
     EXPECT_EQ(keys.chars, (std::vector<int>{'q', 32, 126}));
 }
 
+TEST_F(DisplayTest, PointerMessagesReachTheTopLayerWithTheirButtonsAndDirection)
+{
+    struct PointerLog : KtEvents {
+        std::vector<std::string> log;
+        void onDraw() override { log.push_back("draw"); }
+        void onMouseDown(int x, int y, int b) override { note("down", x, y, b); }
+        void onMouseUp(int x, int y, int b) override { note("up", x, y, b); }
+        void onMouseMove(int x, int y) override { note("move", x, y, 0); }
+        void onMouseWheel(int x, int y, int zero, int direction) override
+        {
+            note("wheel", x, y, direction);
+            log.back() += " " + std::to_string(zero);
+        }
+        void note(const char* what, int x, int y, int b)
+        {
+            log.push_back(std::string(what) + " " + std::to_string(x) + "," + std::to_string(y) + " " +
+                          std::to_string(b));
+        }
+    } pointer;
+    struct Step {
+        PlatformMessageType type;
+        int x, y, button, direction;
+    };
+    const Step steps[] = {
+        {PlatformMessageType::MouseMove, 5, -3, 0, 0},
+        {PlatformMessageType::MouseDown, 10, 20, 1, 0},
+        {PlatformMessageType::MouseDown, 11, 21, 5, 0},
+        {PlatformMessageType::MouseUp, 12, 22, 5, 0},
+        {PlatformMessageType::MouseUp, 13, 23, 1, 0},
+        {PlatformMessageType::MouseWheel, 30, 40, 0, -1},
+        {PlatformMessageType::Redraw, 0, 0, 0, 0},
+    };
+    for (const Step& step : steps) {
+        PlatformMessage m;
+        m.type = step.type;
+        m.x = step.x;
+        m.y = step.y;
+        m.button = step.button;
+        m.wheelDirection = step.direction;
+        windowProc(m);
+    }
+    std::vector<std::string> expected = {
+        "move 5,-3 0", "down 10,20 1", "down 11,21 5", "up 12,22 5", "up 13,23 1", "wheel 30,40 -1 0", "draw",
+    };
+    EXPECT_EQ(pointer.log, expected);
+}
+
 } // namespace
