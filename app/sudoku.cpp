@@ -120,6 +120,16 @@ void Sudoku::playMouseDown(int, int, int) {}
 void Sudoku::playMouseUp(int, int) {}
 void Sudoku::playKeyDown(int) {}
 
+void Sudoku::checkBoard()
+{
+    if (puzzle.checkBoard(static_cast<Difficulty>(profile.difficulty)))
+        finishGame();
+}
+
+// The game-over flow comes with its own module; until then a solved board
+// simply stays as it is.
+void Sudoku::finishGame() {}
+
 bool Sudoku::confirmExit()
 {
     return true;

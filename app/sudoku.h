@@ -37,6 +37,11 @@ public:
 
     void loadAssets();
 
+    // Recomputes the board's clash flags; a solved board ends the game.
+    void checkBoard();
+    // The end of a solved game.
+    void finishGame();
+
     uint32_t state = 0; // 0 until the window exists
     bool mouseHeld = false;
     KtPoint mousePos;
