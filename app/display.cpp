@@ -119,7 +119,7 @@ void createWindow(KtString title, int width, int height, int colourBits, int fra
     displayState.colourBits = colourBits;
     displayState.screenRect = KtRect(0, 0, width, height);
     displayState.framesPerSecond = framesPerSecond < 0 ? 10000 : framesPerSecond;
-    displayState.window = platformCreateWindow(title.c_str(), width, height);
+    platformCreateWindow(title.c_str(), width, height);
     if (platformHasGlContext())
         setFixedGlState();
     centerWindow();
@@ -131,7 +131,6 @@ void destroyWindow()
     if (displayState.fullScreen)
         dropFullScreen();
     platformDestroyWindow();
-    displayState.window = false;
     displayState.className = static_cast<const char*>(nullptr);
     displayState.screenRect = KtRect();
     displayState.colourBits = 0;
@@ -144,7 +143,7 @@ void destroyWindow()
 
 void enterFullScreen()
 {
-    if (!displayState.window || displayState.fullScreen)
+    if (!platformHasWindow() || displayState.fullScreen)
         return;
     displayState.fullScreen = true;
     platformSetFullScreen(true);
@@ -155,7 +154,7 @@ void enterFullScreen()
 
 void leaveFullScreen()
 {
-    if (!displayState.window || !displayState.fullScreen)
+    if (!platformHasWindow() || !displayState.fullScreen)
         return;
     displayState.fullScreen = false;
     platformSetFullScreen(false);
@@ -167,7 +166,7 @@ void leaveFullScreen()
 
 void dropFullScreen()
 {
-    if (!displayState.window || !displayState.fullScreen)
+    if (!platformHasWindow() || !displayState.fullScreen)
         return;
     displayState.fullScreen = false;
     platformSetFullScreen(false);
@@ -203,7 +202,7 @@ void redraw()
 void runLoop()
 {
     int level = ++displayState.loopDepth;
-    if (displayState.window && !platformWindowVisible())
+    if (platformHasWindow() && !platformWindowVisible())
         platformShowWindow();
     while (level <= displayState.loopDepth) {
         PlatformMessage message;

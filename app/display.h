@@ -18,7 +18,6 @@ struct DisplayState {
     bool fullScreen = false;
     bool deactivated = false;     // activation lost and not regained
     bool restoreFullScreen = false; // full screen dropped on deactivation
-    bool window = false;          // the window exists
     KtString className;           // also the window title
     KtRect screenRect;            // the client area, (0, 0, 800, 600)
     float lastFrameTime = 0.0f;   // getSeconds() at the last frame
