@@ -5,6 +5,7 @@
 #include "app/utilities.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -26,7 +27,10 @@ bool enterResourcesFolder(const std::string& programFolder)
 {
     if (enterFolder("Resources"))
         return true;
-    return !programFolder.empty() && enterFolder(std::filesystem::path(programFolder) / "Resources");
+    if (programFolder.empty())
+        return false;
+    const std::filesystem::path folder(programFolder);
+    return enterFolder(folder / "Resources") || enterFolder(folder / ".." / "share" / "umbergrid");
 }
 
 void run()
@@ -37,7 +41,9 @@ void run()
 int runProgram(const std::string& programFolder)
 {
     getSeconds(); // starts the program's clock
-    enterResourcesFolder(programFolder);
+    if (!enterResourcesFolder(programFolder))
+        std::fprintf(stderr, "umbergrid: no Resources folder here or beside the program; "
+                             "playing without pictures, fonts and sounds\n");
     auto now = std::chrono::system_clock::now().time_since_epoch();
     std::srand(static_cast<unsigned>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count()));
     run();

@@ -3,6 +3,8 @@
 // the strip, or run backwards, still moves the pen but draws nothing.
 #include "media/kt_font.h"
 
+#include "media/load_failure.h"
+
 namespace {
 
 constexpr int noGlyph = -1;
@@ -86,10 +88,17 @@ KtFont::~KtFont()
 bool KtFont::load(const KtString& fileName)
 {
     core->glyphs.release();
-    if (!core->file.read(fileName.text()))
+    std::string failure;
+    if (!core->file.read(fileName.text(), &failure)) {
+        if (fileName.text())
+            reportLoadFailure(fileName.text(), failure);
         return false;
+    }
     const KtFontFile& f = core->file;
-    return core->glyphs.uploadPixels(f.pixels.get(), f.imageWidth, f.glyphHeight, f.imageWidth);
+    const bool uploaded = core->glyphs.uploadPixels(f.pixels.get(), f.imageWidth, f.glyphHeight, f.imageWidth);
+    if (!uploaded)
+        reportLoadFailure(fileName.text(), "cannot make its textures");
+    return uploaded;
 }
 
 int32_t KtFont::charWidth(char c) const

@@ -3,26 +3,49 @@
 // pointer declared before it.
 #include "media/png_decoder.h"
 
+#include "media/load_failure.h"
+
 #include <png.h>
 
+#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
 // Larger pictures than this are refused rather than allocated.
 constexpr png_uint_32 largestSide = 16384;
 
-// Reads the open file into a malloc'd block, or returns null.
-uint8_t* readImage(std::FILE* file, int32_t* width, int32_t* height)
+// libpng's last error message, kept instead of printed.
+struct ReadErrors {
+    char message[128] = "";
+};
+
+void PNGCBAPI keepError(png_structp png, png_const_charp message)
 {
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    if (!png)
+    auto* errors = static_cast<ReadErrors*>(png_get_error_ptr(png));
+    std::snprintf(errors->message, sizeof errors->message, "%s", message ? message : "");
+    png_longjmp(png, 1);
+}
+
+void PNGCBAPI ignoreWarning(png_structp, png_const_charp) {}
+
+// Reads the open file into a malloc'd block, or returns null with the
+// reason in failure.
+uint8_t* readImage(std::FILE* file, int32_t* width, int32_t* height, std::string& failure)
+{
+    ReadErrors errors;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &errors, keepError, ignoreWarning);
+    if (!png) {
+        failure = "out of memory";
         return nullptr;
+    }
     png_infop info = png_create_info_struct(png);
     if (!info) {
         png_destroy_read_struct(&png, nullptr, nullptr);
+        failure = "out of memory";
         return nullptr;
     }
     // Freed on both paths; volatile so their values survive the jump.
@@ -32,6 +55,12 @@ uint8_t* readImage(std::FILE* file, int32_t* width, int32_t* height)
         std::free(rows);
         std::free(block);
         png_destroy_read_struct(&png, &info, nullptr);
+        if (std::feof(file))
+            failure = fileCutShort;
+        else if (std::ferror(file))
+            failure = fileAccessProblem(errno);
+        else
+            failure = std::string("broken PNG data (") + errors.message + ")";
         return nullptr;
     }
 
@@ -63,12 +92,18 @@ uint8_t* readImage(std::FILE* file, int32_t* width, int32_t* height)
     const std::size_t rowBytes = png_get_rowbytes(png, info);
     if (rowBytes != static_cast<std::size_t>(w) * 4) {
         png_destroy_read_struct(&png, &info, nullptr);
+        failure = "unsupported PNG layout";
         return nullptr;
     }
     block = static_cast<uint8_t*>(std::malloc(rowBytes * h));
     rows = static_cast<png_bytep*>(std::malloc(sizeof(png_bytep) * h));
-    if (!block || !rows)
-        png_error(png, "out of memory");
+    if (!block || !rows) {
+        std::free(rows);
+        std::free(block);
+        png_destroy_read_struct(&png, &info, nullptr);
+        failure = "out of memory";
+        return nullptr;
+    }
     for (png_uint_32 i = 0; i < h; ++i)
         rows[i] = block + i * rowBytes;
     png_read_image(png, rows); // nothing after the image data is read
@@ -93,17 +128,27 @@ DecodedImage decodePng(const char* fileName)
     if (!fileName)
         return image;
     std::FILE* file = std::fopen(fileName, "rb");
-    if (!file)
+    if (!file) {
+        image.failure = fileAccessProblem(errno);
         return image;
+    }
     png_byte signature[8];
-    if (std::fread(signature, 1, sizeof signature, file) != sizeof signature ||
-        png_sig_cmp(signature, 0, sizeof signature) != 0) {
+    const std::size_t got = std::fread(signature, 1, sizeof signature, file);
+    if (got != sizeof signature || png_sig_cmp(signature, 0, sizeof signature) != 0) {
+        if (std::ferror(file))
+            image.failure = fileAccessProblem(errno);
+        else if (got == 0)
+            image.failure = "file is empty";
+        else if (got > 0 && png_sig_cmp(signature, 0, got) == 0)
+            image.failure = fileCutShort;
+        else
+            image.failure = "not a PNG file";
         std::fclose(file);
         return image;
     }
     int32_t width = 0;
     int32_t height = 0;
-    uint8_t* block = readImage(file, &width, &height);
+    uint8_t* block = readImage(file, &width, &height, image.failure);
     std::fclose(file);
     if (!block)
         return image;
