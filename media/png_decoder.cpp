@@ -65,6 +65,13 @@ uint8_t* readImage(std::FILE* file, int32_t* width, int32_t* height, std::string
     }
 
     png_init_io(png, file);
+#ifdef UMBERGRID_FUZZING
+    // Mutated inputs would almost never get past the checksums otherwise.
+    png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
+#ifdef PNG_IGNORE_ADLER32
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
+#endif
     png_set_sig_bytes(png, 8);
     png_set_user_limits(png, largestSide, largestSide);
     png_read_info(png, info);

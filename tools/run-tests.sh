@@ -10,3 +10,4 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$(nproc)"
 ctest --test-dir build --output-on-failure -j"$(nproc)"
 bash tools/run-sanitized-tests.sh
+bash tools/run-fuzzers.sh
