@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <sys/stat.h>
 
 namespace {
 
@@ -40,9 +41,15 @@ private:
     std::FILE* file;
 };
 
-// The file's size, or -1 when it cannot be found.
+// The file's size, or -1 (with errno set) when it cannot be found. A folder
+// opens like a file but has no size.
 long long sizeOf(std::FILE* file)
 {
+    struct stat info;
+    if (fstat(fileno(file), &info) == 0 && S_ISDIR(info.st_mode)) {
+        errno = EISDIR;
+        return -1;
+    }
     if (std::fseek(file, 0, SEEK_END) != 0)
         return -1;
     long long size = std::ftell(file);
