@@ -242,19 +242,16 @@ void reportFailure(const char* what)
 }
 
 // The window's icon from "icon.bmp"; a file that will not load is reported
-// once per run and the window keeps the desktop's default icon.
+// (the game makes its window once) and the window keeps the desktop's
+// default icon.
 void setWindowIcon()
 {
-    static bool reported = false;
     const char* const fileName = "icon.bmp";
     if (SDL_Surface* icon = SDL_LoadBMP(fileName)) {
         SDL_SetWindowIcon(state.window, icon);
         SDL_FreeSurface(icon);
         return;
     }
-    if (reported)
-        return;
-    reported = true;
     struct stat info;
     const bool missing = stat(fileName, &info) != 0 && errno == ENOENT;
     std::fprintf(stderr, "umbergrid: cannot load \"%s\": %s\n", fileName,

@@ -1,0 +1,134 @@
+// The whole game with every resource broken at once, one way per run, and
+// without a sound device: it still shows the splash and the menu and quits
+// when closed, and the standard error stream names each file it could not
+// load exactly once, says once that there is no sound, and carries nothing
+// from the libraries underneath. The same for a profile that cannot be read.
+#include "app/sudoku.h"
+#include "media/load_failure.h"
+#include "platform/audio_system.h"
+#include "tests/support/broken_files.h"
+#include "tests/support/game_harness.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The splash picture, the sixty media of the splash and the window's icon.
+constexpr std::size_t filesLoadedByTheMenu = 62;
+
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// A run of the game from its splash to the menu, closed there, with the
+// given Resources folder and no sound device. Answers what it said on the
+// standard error stream; reached tells whether the menu came and the run
+// ended.
+std::string runToTheMenu(const std::string& resources, bool& reached)
+{
+    const std::string buildResources = std::getenv("UMBERGRID_RESOURCES");
+    setenv("UMBERGRID_RESOURCES", resources.c_str(), 1);
+    setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+    forgetReportedLoadFailures();
+    forgetNoSoundReport();
+    harness::useOwnSettingsFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+
+    bool menuShown = false;
+    testing::internal::CaptureStderr();
+    const bool ended = harness::playGame([&](Sudoku& game, int) {
+        if (game.state == StateMenu && !menuShown) {
+            menuShown = true;
+            harness::closeWindow();
+        }
+    });
+    const std::string said = testing::internal::GetCapturedStderr();
+    setenv("UMBERGRID_RESOURCES", buildResources.c_str(), 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    reached = menuShown && ended;
+    return said;
+}
+
+class BrokenResources : public ::testing::TestWithParam<Breakage> {};
+
+TEST_P(BrokenResources, TheGameRunsAndNamesEachFileOnce)
+{
+    const std::string good = std::getenv("UMBERGRID_RESOURCES");
+    ScratchFolder scratch("umbergrid-broken-game");
+    const std::string resources = scratch.path() + "/Resources";
+    fs::create_directory(resources);
+    for (const std::string& name : fileNames(good))
+        writeBrokenFile(resources + "/" + name, fileBytes(good + "/" + name), GetParam());
+
+    bool reached = false;
+    const std::vector<std::string> lines = linesOf(runToTheMenu(resources, reached));
+    EXPECT_TRUE(reached) << "the game did not reach the menu and quit";
+
+    const std::string cannotLoad = "umbergrid: cannot load \"";
+    std::set<std::string> named;
+    int noSoundLines = 0;
+    for (const std::string& line : lines) {
+        if (line.rfind("umbergrid: no sound device (", 0) == 0) {
+            ++noSoundLines;
+            continue;
+        }
+        ASSERT_EQ(line.rfind(cannotLoad, 0), 0u) << "not the game's own line: " << line;
+        const std::size_t end = line.find("\": ", cannotLoad.size());
+        ASSERT_NE(end, std::string::npos) << line;
+        const std::string name = line.substr(cannotLoad.size(), end - cannotLoad.size());
+        EXPECT_TRUE(named.insert(name).second) << name << " named twice";
+        EXPECT_TRUE(fs::exists(good + "/" + name)) << name << " is no resource";
+        EXPECT_GT(line.size(), end + 3) << "no reason given: " << line;
+    }
+    EXPECT_EQ(noSoundLines, 1);
+    EXPECT_EQ(named.size(), filesLoadedByTheMenu);
+    for (const char* name : {"icon.bmp", "splash.png", "menu_background.png", "font_main.fnt", "sound_done.wav"})
+        EXPECT_EQ(named.count(name), 1u) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, BrokenResources, ::testing::ValuesIn(allBreakages),
+                         [](const ::testing::TestParamInfo<Breakage>& info) {
+                             std::string name = breakageName(info.param);
+                             name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
+                             return name;
+                         });
+
+TEST(BrokenProfile, AnUnreadableProfileGivesAFreshGameThatSaysItCannotSave)
+{
+    harness::useOwnSettingsFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    const fs::path value = fs::path(std::getenv("XDG_CONFIG_HOME")) / "Software" / "Ketterby" / "Settings" / "Umbergrid";
+    fs::create_directories(value); // a folder where the profile should be
+
+    bool fresh = false, menuShown = false;
+    testing::internal::CaptureStderr();
+    const bool ended = harness::playGame([&](Sudoku& game, int frame) {
+        if (frame == 0)
+            fresh = std::string(game.profile.playerName) == "Anonymous" && game.profile.soundOption == 1;
+        if (game.state == StateMenu && !menuShown) {
+            menuShown = true;
+            harness::closeWindow();
+        }
+    });
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(fresh);
+    EXPECT_TRUE(menuShown && ended);
+    EXPECT_NE(said.find("umbergrid: cannot read \"" + value.string() + "\": Is a directory"), std::string::npos) << said;
+    EXPECT_NE(said.find("umbergrid: cannot save \"" + value.string() + "\": Is a directory"), std::string::npos) << said;
+    EXPECT_TRUE(fs::is_directory(value));
+}
+
+} // namespace
