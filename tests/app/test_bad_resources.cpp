@@ -8,6 +8,7 @@
 #include "platform/audio_system.h"
 #include "tests/support/broken_files.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/text_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,15 +25,6 @@ namespace fs = std::filesystem;
 
 // The splash picture, the sixty media of the splash and the window's icon.
 constexpr std::size_t filesLoadedByTheMenu = 62;
-
-std::vector<std::string> linesOf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
 
 // A run of the game from its splash to the menu, closed there, with the
 // given Resources folder and no sound device. Answers what it said on the

@@ -4,24 +4,15 @@
 #include "platform/audio_device.h"
 #include "platform/audio_system.h"
 #include "platform/platform.h"
+#include "tests/support/text_lines.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-std::vector<std::string> linesOf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
 
 struct NoSoundCase {
     const char* label;
