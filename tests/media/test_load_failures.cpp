@@ -6,6 +6,7 @@
 #include "media/kt_sprite.h"
 #include "media/load_failure.h"
 #include "tests/media/gl_test.h"
+#include "tests/media/media_fixtures.h"
 #include "tests/support/broken_files.h"
 
 #include <gtest/gtest.h>
@@ -120,6 +121,40 @@ TEST_F(LoadFailureTest, GoodFilesAndOtherNamesSayNothing)
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "umbergrid: cannot load \"gone.png\": file is missing\n"
               "umbergrid: cannot load \"also_gone.png\": file is missing\n");
+}
+
+// Faults a broken copy seldom has, each with its own reason.
+TEST_F(LoadFailureTest, OtherFaultsGiveTheirOwnReasons)
+{
+    const std::string resources = std::getenv("UMBERGRID_RESOURCES");
+    std::vector<unsigned char> badChecksum = fileBytes(resources + "/game_check.png");
+    badChecksum[20] ^= 0x01; // inside the IHDR chunk's data
+    FontFixture font;
+    font.imageWidth = -4;
+    font.glyphHeight = 2;
+    const std::vector<uint8_t> tone(400, 0x80);
+    struct Case {
+        const char* name;
+        std::vector<unsigned char> bytes;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"checksum.png", badChecksum, "broken PNG data (IHDR: CRC error)"},
+        {"empty.png", {}, "file is empty"},
+        {"negative.fnt", font.bytes(), "bad glyph strip size"},
+        {"twelve_bits.wav", waveBytes(pcmFormat(1, 22050, 12), tone), "unsupported sound format"},
+        {"float.wav", waveBytes(pcmFormat(1, 22050, 32, 3), tone), "not PCM sound"},
+        {"no_data.wav", waveBytes(pcmFormat(1, 22050, 8), tone, 4000), "file is cut short"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(writeBytes(c.name, c.bytes));
+        std::string garbageReason;
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(loadsAsFailed(c.name, garbageReason));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  std::string("umbergrid: cannot load \"") + c.name + "\": " + c.reason + "\n");
+    }
 }
 
 } // namespace
