@@ -24,7 +24,8 @@ public:
     KtFont& operator=(const KtFont&) = delete;
 
     // Reads the file and uploads its glyph strip; false when either fails
-    // (the font then draws nothing).
+    // (the font then draws nothing, and the reason is reported once per file
+    // name on the standard error stream).
     bool load(const KtString& fileName);
 
     // The width of one character without spacing: its advance when it has a
