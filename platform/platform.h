@@ -64,6 +64,13 @@ void platformPresent();
 bool platformNextMessage(PlatformMessage& message, double timeoutSeconds);
 // Queues a message as if the window had sent it.
 void platformPostMessage(const PlatformMessage& message);
+// Forgets the input that piled up while the program could not answer: takes
+// in everything the window has sent by now, then drops the key presses,
+// characters and button presses among it. The release of each dropped press
+// is dropped too, whether it is already queued or comes later, so the game
+// never sees a release without its press. Releases of presses that were
+// delivered, moves and all other messages stay, in order.
+void platformDiscardQueuedInput();
 
 void platformSetClipboardText(const std::string& text);
 // The clipboard's text, empty when there is none.

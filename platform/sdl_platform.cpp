@@ -22,6 +22,10 @@ struct PlatformState {
     int frameHeight = 0;
     bool lastKeyDownWasRepeat = false;
     std::deque<PlatformMessage> queue;
+    // Keys (virtual code plus 1000 when extended) and mouse buttons whose
+    // press was discarded; their release is discarded when it comes.
+    std::vector<int> discardedKeys;
+    std::vector<int> discardedButtons;
     SDL_Cursor* cursors[2] = {nullptr, nullptr};
     SDL_AudioDeviceID beepDevice = 0;
 };
@@ -81,8 +85,41 @@ int gameButton(Uint8 sdlButton)
     }
 }
 
+int discardKeyId(const PlatformMessage& message)
+{
+    return message.virtualKey + (message.extended ? 1000 : 0);
+}
+
+// Takes a held input out of a discard list; false if it was not there.
+bool takeDiscarded(std::vector<int>& list, int id)
+{
+    auto found = std::find(list.begin(), list.end(), id);
+    if (found == list.end())
+        return false;
+    list.erase(found);
+    return true;
+}
+
+// The release that belongs to a discarded press.
+bool isDiscardedRelease(const PlatformMessage& message)
+{
+    if (message.type == PlatformMessageType::KeyUp)
+        return takeDiscarded(state.discardedKeys, discardKeyId(message));
+    if (message.type == PlatformMessageType::MouseUp)
+        return takeDiscarded(state.discardedButtons, message.button);
+    return false;
+}
+
 void queueMessage(PlatformMessage message)
 {
+    // A new press of a discarded input means its release was lost (focus
+    // went elsewhere): it is an ordinary input again.
+    if (message.type == PlatformMessageType::KeyDown && !message.repeat)
+        takeDiscarded(state.discardedKeys, discardKeyId(message));
+    else if (message.type == PlatformMessageType::MouseDown)
+        takeDiscarded(state.discardedButtons, message.button);
+    else if (isDiscardedRelease(message))
+        return;
     state.queue.push_back(message);
 }
 
@@ -316,6 +353,8 @@ void platformDestroyWindow()
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
     state.queue.clear();
+    state.discardedKeys.clear();
+    state.discardedButtons.clear();
     state.frameWidth = state.frameHeight = 0;
     state.lastKeyDownWasRepeat = false;
 }
@@ -426,6 +465,36 @@ bool platformNextMessage(PlatformMessage& message, double timeoutSeconds)
 void platformPostMessage(const PlatformMessage& message)
 {
     queueMessage(message);
+}
+
+void platformDiscardQueuedInput()
+{
+    if (state.window) {
+        SDL_PumpEvents();
+        SDL_Event event;
+        while (SDL_PollEvent(&event))
+            translateEvent(event);
+    }
+    std::deque<PlatformMessage> kept;
+    for (const PlatformMessage& message : state.queue) {
+        switch (message.type) {
+        case PlatformMessageType::KeyDown:
+            // A repeat belongs to a press already delivered (or discarded).
+            if (!message.repeat)
+                state.discardedKeys.push_back(discardKeyId(message));
+            break;
+        case PlatformMessageType::MouseDown:
+            state.discardedButtons.push_back(message.button);
+            break;
+        case PlatformMessageType::Char:
+            break;
+        default:
+            if (!isDiscardedRelease(message))
+                kept.push_back(message);
+            break;
+        }
+    }
+    state.queue.swap(kept);
 }
 
 void platformSetClipboardText(const std::string& text)
