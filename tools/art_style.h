@@ -46,7 +46,7 @@ constexpr Colour zones[9] = {
     {0xF1F3E7}, {0xEABC9E}, {0xEEE4A8}, {0xD0E8C4}, {0xA2C6EE},
     {0xC3C4D8}, {0xE5C7CF}, {0xCAEEEE}, {0xCDC2B5},
 };
-constexpr double zoneGridShade = 0.2;  // thin cell lines: tint mixed to umberLight
+constexpr double zoneGridShade = 0.32;  // thin cell lines: tint mixed to umberLight
 }  // namespace palette
 
 // Each zone also has its own faint texture, so zones are told apart without
