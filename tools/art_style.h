@@ -114,8 +114,13 @@ struct ClashLine {
   double wavelength, minWavelength;
   double inset;        // share of the digit cell left free at each end
 };
-constexpr ClashLine clashLineShape{0.08, 2.0, 0.075, 1.3, 0.05,
-                                   0.8,  0.27, 5.0, 0.08};
+constexpr ClashLine clashLineShape{
+    0.08, 2.0,   // gap
+    0.075, 1.3,  // thickness
+    0.05, 0.8,   // amplitude
+    0.27, 5.0,   // wavelength
+    0.08,        // inset
+};
 
 constexpr double fontShadowAlpha = 0.75;
 constexpr Colour fontShadowColour = palette::umberDeep;
@@ -280,9 +285,11 @@ constexpr HelpSection helpColumns[2] = {
     {"The rules",
      {"Fill every empty cell with a digit from 1 to\u00a09.",
       "Each row, each column and each zone must hold every digit exactly "
-      "once. Zones are the tinted areas framed by bold lines: 3\u00a0x\u00a03 boxes in "
+      "once. Zones are the tinted, faintly patterned areas framed by bold "
+      "lines: 3\u00a0x\u00a03 boxes in "
       "Classic, irregular shapes in Random and Chaos.",
-      "Clashes turn red the moment they appear. A digit placed nine times "
+      "Clashes turn red and get a wavy underline the moment they appear. A "
+      "digit placed nine times "
       "without a clash is ticked off in the panel.",
       "Solve fast to earn a place among the three best times of your "
       "difficulty.",

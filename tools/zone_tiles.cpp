@@ -157,8 +157,9 @@ double lightnessSpread(const std::vector<Rgb>& pixels) {
   return spread;
 }
 
-// Pixels of one tile whose pattern departs from the mean lightness by the
-// art style's amount: the depth is found by bisection.
+// Pixels of one tile. The cell lines alone spread the lightness a little;
+// the pattern's depth is found by bisection so that it adds the art style's
+// amount on top.
 std::vector<Rgb> tilePixels(int zone, int w, int h) {
   const art::Colour tint = art::palette::zones[zone];
   const ZonePattern pattern = art::zonePatterns[zone];
@@ -169,8 +170,11 @@ std::vector<Rgb> tilePixels(int zone, int w, int h) {
   double low = 0, high = 0.5;
   for (int step = 0; step < 30; ++step) {
     const double depth = (low + high) / 2;
-    (lightnessSpread(shadeTile(tint, cover, depth, w, h)) < target ? low : high) =
-        depth;
+    if (lightnessSpread(shadeTile(tint, cover, depth, w, h)) < target) {
+      low = depth;
+    } else {
+      high = depth;
+    }
   }
   return shadeTile(tint, cover, (low + high) / 2, w, h);
 }
