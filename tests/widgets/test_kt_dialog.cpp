@@ -141,6 +141,21 @@ TEST_F(DialogTest, InputQueuedDuringTheShortcutsPausesIsDropped)
     EXPECT_TRUE(screen->inputs.empty());
 }
 
+// A shortcut whose button cannot be clicked (its picture is missing, so it
+// has no area) still pauses, and drops what was pressed meanwhile: the
+// Escape typed then does not answer the dialog.
+TEST_F(DialogTest, TheShortcutsOwnPauseDropsQueuedInput)
+{
+    DialogButtons buttons(0);
+    buttons.buttons.push_back(std::make_unique<KtButton>(KtPoint(160, 364), KtString("missing_button.png"),
+                                                         KtString(), KtString()));
+    buttons.buttons.push_back(std::make_unique<KtButton>(KtPoint(330, 364), KtString("no_button.png"), KtString(),
+                                                         KtString()));
+    EXPECT_EQ(answer(buttons, {keyDownMessage(vkEnter), keyDownMessage(vkEscape), keyUpMessage(vkEscape),
+                               keyUpMessage(vkEnter), closeMessage()}),
+              0);
+}
+
 // Clicks, keys and characters that no button takes are swallowed by the
 // dialog; closing the window ends only the dialog's loop, answering 0.
 TEST_F(DialogTest, ClicksOutsideTheButtonsDoNothingAndClosingAnswersZero)

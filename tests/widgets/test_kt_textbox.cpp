@@ -2,6 +2,7 @@
 // clipboard and cursors, the drawing, and a box without a font.
 #include "widgets/kt_textbox.h"
 
+#include "app/utilities.h"
 #include "tests/support/frame_capture.h"
 #include "tests/widgets/widget_fixture.h"
 
@@ -95,6 +96,37 @@ TEST_F(TextboxTest, DrawsTheSelectionOverTheText)
     EXPECT_EQ(rgbAt(selected, selectionEnd - 1, nameBounds.y), 0x0000FFu);
     EXPECT_EQ(rgbAt(selected, selectionEnd + 1, nameBounds.y), 0x00FF00u);
     EXPECT_EQ(rgbAt(selected, nameBounds.right(), nameBounds.y), 0u);
+}
+
+// The caret stands one pixel wide before the character it precedes, black
+// in the first half of every second and white in the second.
+TEST_F(TextboxTest, DrawsABlinkingCaretAtItsPlace)
+{
+    KtTextbox box(&font, fill, opaqueSelection, KtString("Alice"), nameBounds);
+    box.selectAll();
+    sendKeyDown(KeyHome);
+    sendKeyDown(KeyRight);
+    const TextEditor& editor = box.core->editor;
+    const int32_t caretX = editor.edgeX(1);
+    ASSERT_EQ(caretX, nameBounds.x + editor.inset() + font.charWidth('A') + font.spacing());
+    const int caretY = nameBounds.y + editor.inset();
+    for (int phase = 0; phase < 2; ++phase) {
+        uint32_t before, after;
+        std::vector<uint32_t> frame;
+        do {
+            before = tickCount();
+            clearScreen();
+            box.draw();
+            frame = readFramePixels();
+            after = tickCount();
+        } while ((before % 1000 < 500) != (after % 1000 < 500) || (before % 1000 < 500) != (phase == 0));
+        const uint32_t expected = phase == 0 ? 0x000000u : 0xFFFFFFu;
+        EXPECT_EQ(rgbAt(frame, caretX, caretY), expected) << "at tick " << before;
+        EXPECT_EQ(rgbAt(frame, caretX, nameBounds.bottom() - editor.inset() - 3), expected);
+        EXPECT_NE(rgbAt(frame, caretX, nameBounds.bottom() - editor.inset() - 2), expected);
+        if (phase == 0)
+            waitSeconds(static_cast<float>(500 - after % 1000) / 1000.0f);
+    }
 }
 
 TEST_F(TextboxTest, WithoutAFontTheBoxSaysSoOnceAndTakesNoText)
