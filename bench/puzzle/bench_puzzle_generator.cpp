@@ -8,6 +8,7 @@
 //
 // Output: one header line, then one line per combination:
 //   kind difficulty median_ms p99_ms max_ms unique_percent mean_givens
+#include "app/utilities.h"
 #include "puzzle/puzzle_generator.h"
 #include "puzzle/puzzle_model.h"
 
@@ -143,7 +144,7 @@ int main(int argc, char** argv)
     if (puzzles < 1)
         puzzles = 400;
     unsigned seed = argc > 2 ? static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10)) : 20261218u;
-    std::srand(seed);
+    seedRandom(seed);
 
     std::fprintf(stderr, "%d puzzles per combination, seed %u\n", puzzles, seed);
     std::printf("kind difficulty median_ms p99_ms max_ms unique_percent mean_givens\n");

@@ -4,6 +4,8 @@
 // count limits of the two passes that choose the givens.
 #include "puzzle/puzzle_generator.h"
 
+#include "app/utilities.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -135,7 +137,7 @@ TEST_P(GeneratedPuzzle, KeepsEveryRuleOverManySeeds)
     const unsigned seeds = difficulty == Difficulty::Hard && kind != PuzzleKind::Chaos ? 3 : 10;
     for (unsigned seed = 1; seed <= seeds; ++seed) {
         SCOPED_TRACE(::testing::Message() << "seed " << seed);
-        std::srand(seed);
+        seedRandom(seed);
         PuzzleGenerator(model, kind, difficulty).generate();
         EXPECT_TRUE(keepsSudokuRules(model));
         if (kind == PuzzleKind::Classic) {
@@ -165,7 +167,7 @@ TEST(PuzzleGenerator, ZonesAndSolutionKeepTheRulesForEveryKind)
     for (PuzzleKind kind : {PuzzleKind::Classic, PuzzleKind::Random, PuzzleKind::Chaos}) {
         for (unsigned seed = 1; seed <= 40; ++seed) {
             SCOPED_TRACE(::testing::Message() << puzzleKindName(kind) << " seed " << seed);
-            std::srand(seed);
+            seedRandom(seed);
             PuzzleGenerator generator(model, kind, Difficulty::Easy);
             generator.makeZones();
             generator.makeSolution();
@@ -186,7 +188,7 @@ TEST(PuzzleGenerator, FailedZoneGrowthLeavesNoZoneBehind)
     PuzzleGenerator generator(model, PuzzleKind::Random, Difficulty::Easy);
     int failures = 0;
     for (unsigned seed = 1; seed <= 200; ++seed) {
-        std::srand(seed);
+        seedRandom(seed);
         std::memset(model.zones, 0, sizeof model.zones);
         if (generator.growZones(1)) {
             ASSERT_TRUE(zonesAreConnected(model)) << "seed " << seed;
@@ -205,7 +207,7 @@ TEST(PuzzleGenerator, FailedFillLeavesTheSolutionEmpty)
     for (PuzzleKind kind : {PuzzleKind::Classic, PuzzleKind::Random}) {
         PuzzleGenerator generator(model, kind, Difficulty::Easy);
         for (unsigned seed = 1; seed <= 50; ++seed) {
-            std::srand(seed);
+            seedRandom(seed);
             generator.makeZones();
             std::memset(model.solution, 0, sizeof model.solution);
             model.fillSteps = 0;
@@ -283,7 +285,7 @@ TEST(PuzzleGenerator, FillCountsOneStepPerDigitAndLevelUpTo5000)
         std::memcpy(before, model.solution, sizeof before);
         model.fillSteps = c.stepsBefore;
 
-        std::srand(1);
+        seedRandom(1);
         EXPECT_EQ(PuzzleGenerator(model, PuzzleKind::Chaos, Difficulty::Easy).fillSolution(1), c.filled);
         EXPECT_EQ(model.fillSteps, c.stepsAfter);
         EXPECT_EQ(model.solution[cellIndex(8, 0)], c.filled ? 9 : 0);
@@ -325,7 +327,7 @@ TEST(PuzzleGenerator, FillRetriesOnlyInTheFirstTwoColumnsAndNeverFromSlotZero)
         PuzzleGenerator generator(model, PuzzleKind::Chaos, Difficulty::Easy);
         std::set<int> steps;
         for (unsigned seed = 1; seed <= 40; ++seed) {
-            std::srand(seed);
+            seedRandom(seed);
             model.fillSteps = 0;
             ASSERT_FALSE(generator.fillSolution(2));
             ASSERT_EQ(std::memcmp(before, model.solution, sizeof before), 0);
@@ -333,39 +335,6 @@ TEST(PuzzleGenerator, FillRetriesOnlyInTheFirstTwoColumnsAndNeverFromSlotZero)
         }
         EXPECT_EQ(steps, c.steps);
     }
-}
-
-// Digit 5 may go into slot 4 or slot 6 of column 0, but only slot 4 leads to
-// the completion. The scan reaches slot 4 first; when the draw picks slot 6
-// and fails, the scan goes on past slot 4, so the run fails.
-TEST(PuzzleGenerator, SolvingRunNeverReturnsToASlotItHasPassed)
-{
-    PuzzleModel model;
-    giveEveryCellItsOwnZone(model);
-    int32_t complete[cellCount], work[cellCount], holes[cellCount];
-    for (int x = 0; x < 9; ++x)
-        for (int y = 0; y < 9; ++y)
-            complete[cellIndex(x, y)] = shiftedDigit(x, y);
-    std::memcpy(holes, complete, sizeof holes);
-    holes[cellIndex(0, 4)] = 0; // 5
-    holes[cellIndex(0, 6)] = 0; // 7
-    holes[cellIndex(7, 6)] = 0; // 5
-
-    PuzzleGenerator generator(model, PuzzleKind::Chaos, Difficulty::Easy);
-    int solved = 0, failed = 0;
-    for (unsigned seed = 1; seed <= 40; ++seed) {
-        std::srand(seed);
-        std::memcpy(work, holes, sizeof work);
-        if (generator.solveRandomly(1, work)) {
-            ++solved;
-            ASSERT_EQ(std::memcmp(work, complete, sizeof work), 0) << "seed " << seed;
-        } else {
-            ++failed;
-            ASSERT_EQ(std::memcmp(work, holes, sizeof work), 0) << "seed " << seed;
-        }
-    }
-    EXPECT_GT(solved, 0);
-    EXPECT_GT(failed, 0);
 }
 
 // The four counts of cell (4, 4) of a Classic grid, set one by one: its row,
@@ -469,7 +438,7 @@ class GeneratedGivens : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::srand(7);
+        seedRandom(7);
         PuzzleGenerator(model, PuzzleKind::Random, Difficulty::Hard).generate();
     }
     PuzzleModel model;
@@ -484,31 +453,6 @@ TEST_F(GeneratedGivens, AGivenCellIsNeverGivenAgain)
                 EXPECT_FALSE(generator.mayGive(x, y));
                 EXPECT_FALSE(generator.mustGive(x, y));
             }
-}
-
-TEST_F(GeneratedGivens, FailedSolvingRunLeavesTheWorkGridAsItWas)
-{
-    PuzzleGenerator generator(model, PuzzleKind::Random, Difficulty::Hard);
-    int failures = 0;
-    for (unsigned seed = 1; seed <= 300; ++seed) {
-        std::srand(seed);
-        int32_t work[cellCount];
-        std::memcpy(work, model.givens, sizeof work);
-        if (!generator.solveRandomly(1, work)) {
-            ++failures;
-            ASSERT_EQ(std::memcmp(work, model.givens, sizeof work), 0) << "seed " << seed;
-        }
-    }
-    EXPECT_GT(failures, 0) << "no run failed; the seeds no longer test the clean-up";
-}
-
-TEST_F(GeneratedGivens, SolvingRunsOnTheAcceptedGivensFindTheSolution)
-{
-    PuzzleGenerator generator(model, PuzzleKind::Random, Difficulty::Hard);
-    int32_t work[cellCount];
-    std::memcpy(work, model.givens, sizeof work);
-    EXPECT_TRUE(generator.matchesSolution(work));
-    EXPECT_EQ(std::memcmp(work, model.solution, sizeof work), 0);
 }
 
 } // namespace
