@@ -5,6 +5,7 @@
 #include "puzzle/puzzle_generator.h"
 
 #include "app/utilities.h"
+#include "tests/puzzle/reference_generator.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <set>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -147,6 +149,7 @@ TEST_P(GeneratedPuzzle, KeepsEveryRuleOverManySeeds)
             EXPECT_TRUE(zonesAreConnected(model));
         }
         EXPECT_TRUE(givensFitSolution(model, minimumGivens(difficulty)));
+        EXPECT_EQ(plainCompletionCount(model.zones, model.givens, 2), 1) << "the givens allow another grid";
         EXPECT_EQ(model.fillSteps, 0);
     }
 }
@@ -454,5 +457,108 @@ TEST_F(GeneratedGivens, AGivenCellIsNeverGivenAgain)
                 EXPECT_FALSE(generator.mustGive(x, y));
             }
 }
+
+// ---- The same puzzles as the plain reference generator --------------------
+
+// What a generator leaves behind: its answer, the grids, the step counter and
+// the next random number, which shows that both took the same draws.
+struct Outcome {
+    bool answer;
+    std::vector<int32_t> zones, solution, givens;
+    int fillSteps;
+    int nextDraw;
+};
+
+Outcome outcomeOf(const PuzzleModel& m, bool answer)
+{
+    return {answer,
+            std::vector<int32_t>(m.zones, m.zones + cellCount),
+            std::vector<int32_t>(m.solution, m.solution + cellCount),
+            std::vector<int32_t>(m.givens, m.givens + cellCount),
+            m.fillSteps,
+            randomBelow(1 << 30)};
+}
+
+void expectSameOutcome(const Outcome& fast, const Outcome& plain)
+{
+    EXPECT_EQ(fast.answer, plain.answer);
+    EXPECT_EQ(fast.zones, plain.zones);
+    EXPECT_EQ(fast.solution, plain.solution);
+    EXPECT_EQ(fast.givens, plain.givens);
+    EXPECT_EQ(fast.fillSteps, plain.fillSteps);
+    EXPECT_EQ(fast.nextDraw, plain.nextDraw) << "the two took different numbers of draws";
+}
+
+TEST(MatchesTheReference, ZoneGrowthWithItsDeadEnds)
+{
+    int failures = 0;
+    for (unsigned seed = 1; seed <= 300; ++seed) {
+        SCOPED_TRACE(::testing::Message() << "seed " << seed);
+        PuzzleModel fastModel, plainModel;
+        seedRandom(seed);
+        const Outcome fast = outcomeOf(fastModel, PuzzleGenerator(fastModel, PuzzleKind::Random, Difficulty::Easy).growZones(1));
+        seedRandom(seed);
+        const Outcome plain = outcomeOf(plainModel, ReferenceGenerator(plainModel, PuzzleKind::Random, Difficulty::Easy).growZones(1));
+        expectSameOutcome(fast, plain);
+        failures += !fast.answer;
+    }
+    EXPECT_GT(failures, 0) << "no growth failed; the seeds no longer compare the unwinding";
+    EXPECT_LT(failures, 300) << "no growth succeeded";
+}
+
+// Single fill attempts on the boxes, on grown zones and on the one-cell zones
+// of a Chaos solution, with the step cap ending some of them.
+TEST(MatchesTheReference, FillAttemptsOnEveryKindOfZones)
+{
+    int failures = 0;
+    for (PuzzleKind kind : {PuzzleKind::Classic, PuzzleKind::Random, PuzzleKind::Chaos}) {
+        for (unsigned seed = 1; seed <= 60; ++seed) {
+            SCOPED_TRACE(::testing::Message() << puzzleKindName(kind) << " seed " << seed);
+            PuzzleModel start;
+            seedRandom(seed);
+            PuzzleGenerator(start, kind, Difficulty::Easy).makeZones();
+            if (kind == PuzzleKind::Chaos)
+                giveEveryCellItsOwnZone(start);
+            std::memset(start.solution, 0, sizeof start.solution);
+
+            PuzzleModel fastModel = start, plainModel = start;
+            seedRandom(1000 + seed);
+            const Outcome fast = outcomeOf(fastModel, PuzzleGenerator(fastModel, kind, Difficulty::Easy).fillSolution(1));
+            seedRandom(1000 + seed);
+            const Outcome plain = outcomeOf(plainModel, ReferenceGenerator(plainModel, kind, Difficulty::Easy).fillSolution(1));
+            expectSameOutcome(fast, plain);
+            failures += !fast.answer;
+        }
+    }
+    EXPECT_GT(failures, 0) << "no fill failed; the seeds no longer compare the step cap";
+}
+
+class WholePuzzle : public ::testing::TestWithParam<Combination> {};
+
+TEST_P(WholePuzzle, MatchesTheReferenceOverManySeeds)
+{
+    const PuzzleKind kind = std::get<0>(GetParam());
+    const Difficulty difficulty = std::get<1>(GetParam());
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(::testing::Message() << "seed " << seed);
+        PuzzleModel fastModel, plainModel;
+        seedRandom(seed);
+        PuzzleGenerator(fastModel, kind, difficulty).generate();
+        const Outcome fast = outcomeOf(fastModel, true);
+        seedRandom(seed);
+        ReferenceGenerator(plainModel, kind, difficulty).generate();
+        const Outcome plain = outcomeOf(plainModel, true);
+        expectSameOutcome(fast, plain);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AllKindsAndDifficulties, WholePuzzle,
+    ::testing::Combine(::testing::Values(PuzzleKind::Classic, PuzzleKind::Random, PuzzleKind::Chaos),
+                       ::testing::Values(Difficulty::Easy, Difficulty::Normal, Difficulty::Hard)),
+    [](const ::testing::TestParamInfo<Combination>& info) {
+        return std::string(puzzleKindName(std::get<0>(info.param)))
+            + difficultyName(std::get<1>(info.param));
+    });
 
 } // namespace
