@@ -1,7 +1,8 @@
 // Tests of the puzzle generator: the invariants of finished puzzles of every
-// kind and difficulty over many seeds, the clean-up rules of the helpers, the
-// filler's step limit and retry rules, the solving run's slot scan, and the
-// count limits of the two passes that choose the givens.
+// kind and difficulty over many seeds (one completion included), the clean-up
+// rules of the helpers, the filler's step limit and retry rules, the count
+// limits of the two passes that choose the givens, and the draw-for-draw
+// agreement with the plain reference generator.
 #include "puzzle/puzzle_generator.h"
 
 #include "app/utilities.h"
@@ -126,6 +127,17 @@ int minimumGivens(Difficulty difficulty)
 
 using Combination = std::tuple<PuzzleKind, Difficulty>;
 
+auto everyCombination()
+{
+    return ::testing::Combine(::testing::Values(PuzzleKind::Classic, PuzzleKind::Random, PuzzleKind::Chaos),
+                              ::testing::Values(Difficulty::Easy, Difficulty::Normal, Difficulty::Hard));
+}
+
+std::string combinationName(const ::testing::TestParamInfo<Combination>& info)
+{
+    return std::string(puzzleKindName(std::get<0>(info.param))) + difficultyName(std::get<1>(info.param));
+}
+
 class GeneratedPuzzle : public ::testing::TestWithParam<Combination> {
 protected:
     PuzzleModel model;
@@ -154,14 +166,7 @@ TEST_P(GeneratedPuzzle, KeepsEveryRuleOverManySeeds)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AllKindsAndDifficulties, GeneratedPuzzle,
-    ::testing::Combine(::testing::Values(PuzzleKind::Classic, PuzzleKind::Random, PuzzleKind::Chaos),
-                       ::testing::Values(Difficulty::Easy, Difficulty::Normal, Difficulty::Hard)),
-    [](const ::testing::TestParamInfo<Combination>& info) {
-        return std::string(puzzleKindName(std::get<0>(info.param)))
-            + difficultyName(std::get<1>(info.param));
-    });
+INSTANTIATE_TEST_SUITE_P(AllKindsAndDifficulties, GeneratedPuzzle, everyCombination(), combinationName);
 
 // Zones and solution alone are cheap: many more seeds per kind.
 TEST(PuzzleGenerator, ZonesAndSolutionKeepTheRulesForEveryKind)
@@ -552,13 +557,6 @@ TEST_P(WholePuzzle, MatchesTheReferenceOverManySeeds)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AllKindsAndDifficulties, WholePuzzle,
-    ::testing::Combine(::testing::Values(PuzzleKind::Classic, PuzzleKind::Random, PuzzleKind::Chaos),
-                       ::testing::Values(Difficulty::Easy, Difficulty::Normal, Difficulty::Hard)),
-    [](const ::testing::TestParamInfo<Combination>& info) {
-        return std::string(puzzleKindName(std::get<0>(info.param)))
-            + difficultyName(std::get<1>(info.param));
-    });
+INSTANTIATE_TEST_SUITE_P(AllKindsAndDifficulties, WholePuzzle, everyCombination(), combinationName);
 
 } // namespace
