@@ -6,7 +6,6 @@
 
 #include "puzzle/puzzle_model.h"
 
-#include <bitset>
 #include <cstdint>
 
 namespace cell_set_detail {
@@ -42,10 +41,7 @@ public:
         return i < 64 ? (low >> i & 1) != 0 : (high >> (i - 64) & 1) != 0;
     }
     constexpr bool empty() const { return (low | high) == 0; }
-    int count() const
-    {
-        return static_cast<int>(std::bitset<64>(low).count() + std::bitset<64>(high).count());
-    }
+    constexpr int count() const { return bitsIn(low) + bitsIn(high); }
     // The set holding only the member of lowest index; empty for an empty set.
     constexpr CellSet lowest() const
     {
@@ -109,6 +105,15 @@ public:
 
 private:
     static constexpr uint64_t highMask = (uint64_t{1} << (cellCount - 64)) - 1;
+
+    // The set bits of a word, summed in ever wider fields.
+    static constexpr int bitsIn(uint64_t word)
+    {
+        word = word - ((word >> 1) & 0x5555555555555555u);
+        word = (word & 0x3333333333333333u) + ((word >> 2) & 0x3333333333333333u);
+        word = (word + (word >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+        return static_cast<int>((word * 0x0101010101010101u) >> 56);
+    }
 
     constexpr CellSet(uint64_t low, uint64_t high) : low(low), high(high & highMask) {}
 
