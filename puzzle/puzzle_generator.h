@@ -23,8 +23,8 @@ public:
 
     // The steps' helpers, open for tests.
 
-    // Grows zones n..9 one cell per level. A dead end unwinds the whole
-    // growth and leaves every cell it assigned at 0.
+    // Grows zones n..9 (n from 1) one cell at a time. A dead end unwinds the
+    // whole growth and leaves every cell it assigned at 0.
     bool growZones(int n);
     // Whether (x, y) has a left, right, upper or lower neighbour in zone n.
     bool touchesZone(int x, int y, int n) const;
