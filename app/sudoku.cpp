@@ -3,6 +3,7 @@
 #include "app/sudoku.h"
 
 #include "app/display.h"
+#include "app/start_options.h"
 #include "app/utilities.h"
 
 float splashStart = 0.0f;
@@ -15,6 +16,12 @@ constexpr float splashSeconds = 2.0f;
 
 Sudoku::Sudoku()
 {
+    // A kind or difficulty from the command line counts as the player's
+    // choice: it is stored with the profile.
+    if (startOptions.kind >= 0)
+        profile.kind = static_cast<int8_t>(startOptions.kind);
+    if (startOptions.difficulty >= 0)
+        profile.difficulty = static_cast<int8_t>(startOptions.difficulty);
     if (!profile.soundOption)
         disableSound();
     createWindow(KtString("Umbergrid"), 800, 600, 32, 15);
