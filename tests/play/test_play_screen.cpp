@@ -44,14 +44,15 @@ KtPoint centreOf(const KtRect& r)
 }
 
 // The font's ink lies in the area, centred on the point within a few
-// pixels.
+// pixels (a little more downwards: a clash's glyphs carry a line below the
+// digit).
 ::testing::AssertionResult inkCentredAt(const Frame& frame, const KtFont& font, KtRect area, KtPoint centre)
 {
     harness::Ink ink = harness::inkIn(frame, area, harness::fontInk(font));
     if (ink.count == 0)
         return ::testing::AssertionFailure() << "no ink of the font";
     KtPoint found = centreOf(ink.bounds);
-    if (std::abs(found.x - centre.x) > 3 || std::abs(found.y - centre.y) > 3)
+    if (std::abs(found.x - centre.x) > 3 || found.y < centre.y - 3 || found.y > centre.y + 6)
         return ::testing::AssertionFailure()
                << "ink centred at (" << found.x << ", " << found.y << "), not (" << centre.x << ", " << centre.y << ")";
     return ::testing::AssertionSuccess();
@@ -101,8 +102,8 @@ int openCellsFilled(const Sudoku& game)
 }
 
 // A double click on Play: the second press lands on the new board while
-// the puzzle is made, and must not place anything there; nor may a key
-// typed meanwhile choose a number. The loading picture stays at least a
+// the puzzle is made, and must not place anything there (nor may presses
+// anywhere else on it, nor a key typed meanwhile choose a number). The loading picture stays at least a
 // second, with the clock already running; input afterwards works as ever.
 TEST(PlayScreen, NewGameWaitsASecondAndDropsTheInputQueuedMeanwhile)
 {
@@ -113,6 +114,12 @@ TEST(PlayScreen, NewGameWaitsASecondAndDropsTheInputQueuedMeanwhile)
            clicked = getSeconds();
            for (int i = 0; i < 2; ++i)
                harness::click(game.playRect.x + 10, game.playRect.y + 10);
+           for (int x = 0; x < 9; ++x) {
+               for (int y = 0; y < 9; ++y) {
+                   KtPoint centre = harness::cellCentre(game, x, y);
+                   harness::click(centre.x, centre.y, 1 + (x + y) % 2);
+               }
+           }
            harness::pressKey(vkDigit0 + 5);
        })
         .waitFor([](Sudoku& game) { return game.state == StatePlaying; }, "the board", 150)
@@ -120,15 +127,17 @@ TEST(PlayScreen, NewGameWaitsASecondAndDropsTheInputQueuedMeanwhile)
             const float now = getSeconds();
             EXPECT_GE(now - clicked, 1.0f) << "the loading picture went too soon";
             EXPECT_GE(now - game.startTime, 0.95f) << "the clock did not run while the picture stayed";
-            // The seed puts an open cell under the Play button.
-            const int x = (game.playRect.x + 10 - 175) / 60, y = (game.playRect.y + 10 - 46) / 60;
-            ASSERT_FALSE(game.puzzle.cell(x, y).given);
-            EXPECT_EQ(openCellsFilled(game), 0) << "the second click placed a digit";
+            EXPECT_EQ(openCellsFilled(game), 0) << "a click made while loading placed a digit";
             EXPECT_EQ(game.undoSteps, nullptr);
             EXPECT_EQ(game.selectedNumber, 1) << "a key typed while loading chose a number";
             EXPECT_FALSE(game.mouseHeld);
-            KtPoint centre = harness::cellCentre(game, x, y);
-            harness::click(centre.x, centre.y);
+            for (int i = 0; i < cellCount; ++i) {
+                if (!game.puzzle.cells[i].given) {
+                    KtPoint centre = harness::cellCentre(game, i / 9, i % 9);
+                    harness::click(centre.x, centre.y);
+                    break;
+                }
+            }
         })
         .then([](Sudoku& game) {
             EXPECT_EQ(openCellsFilled(game), 1) << "a click after the new game did nothing";
