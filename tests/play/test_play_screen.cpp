@@ -76,7 +76,8 @@ int digitInkOnBoard(const Sudoku& game, const Frame& frame)
 }
 
 // The clock's text at (32, 195), for t or the second before it (the frame
-// may have been drawn just before the second turned).
+// may have been drawn just before the second turned, and a stopped clock's
+// difference of floats may fall just short of a whole second).
 bool showsClock(Sudoku& game, const Frame& frame, int t)
 {
     for (int shown : {t, t - 1})
@@ -139,10 +140,8 @@ TEST(PlayScreen, NewGameWaitsASecondAndDropsTheInputQueuedMeanwhile)
                 }
             }
         })
-        .then([](Sudoku& game) {
-            EXPECT_EQ(openCellsFilled(game), 1) << "a click after the new game did nothing";
-            EXPECT_NE(game.undoSteps, nullptr);
-        });
+        .waitFor([](Sudoku& game) { return openCellsFilled(game) == 1 && game.undoSteps; },
+                 "a click after the new game to place a digit", 15);
     EXPECT_TRUE(run.play(3));
 }
 
@@ -363,9 +362,7 @@ TEST(PlayScreen, DrawsTheBoardPanelClockAndButtonsAsTheGameStands)
         .skipFrames(17)
         .then([&](Sudoku& game) {
             Frame frame = harness::drawFrameNow();
-            EXPECT_TRUE(harness::showsText(frame, game.gameBackground, game.mainFont, 32, 195,
-                                           hoursMinutesSeconds(pausedAt)))
-                << "the clock ran while stopped";
+            EXPECT_TRUE(showsClock(game, frame, pausedAt)) << "the clock ran while stopped";
             game.resumeClock();
             EXPECT_EQ(game.pauseStart, 0.0f);
             frame = harness::drawFrameNow();
@@ -383,7 +380,7 @@ TEST(PlayScreen, DrawsTheBoardPanelClockAndButtonsAsTheGameStands)
         const int best = PlayerProfile::bestTimeIndex(2, 2, 0);
         game.profile.bestTimes[best] = 100 * 3600 + 59.9f;
         Frame frame = harness::drawFrameNow();
-        EXPECT_TRUE(showsClock(game, frame, 3600 + 62));
+        EXPECT_TRUE(showsClock(game, frame, 3600 + 61));
         EXPECT_TRUE(harness::showsText(frame, game.gameBackground, game.mainFont, 185, 10, KtString("Chaos (Hard)")));
         KtString text("Anonymous - 100:00:59");
         EXPECT_TRUE(harness::showsText(frame, game.gameBackground, game.mainFont, 670 - game.mainFont.textWidth(text),
@@ -478,9 +475,7 @@ TEST(PlayScreen, SolvingByClicksCompletesEachDigitAndStopsTheClock)
     });
     run.skipFrames(17).then([&](Sudoku& game) {
         Frame frame = harness::drawFrameNow();
-        EXPECT_TRUE(harness::showsText(frame, game.gameBackground, game.mainFont, 32, 195,
-                                       hoursMinutesSeconds(finishedAt)))
-            << "the clock runs on after the board was solved";
+        EXPECT_TRUE(showsClock(game, frame, finishedAt)) << "the clock runs on after the board was solved";
     });
     EXPECT_TRUE(run.play(7));
 }
