@@ -108,12 +108,13 @@ TEST(MainMenu, ButtonsFollowPressAndPointerAndActOnReleaseAlone)
         harness::clickNow(rows[1].x + 3, rows[1].y + 3, 2);
         EXPECT_EQ(game.profile.difficulty, 1) << "the right button did not choose Normal";
         EXPECT_EQ(harness::playsOf(game.checkSound), 1);
-        moveMouseNow(rows[0].x + 31, rows[0].y + 31);
+        const int checkW = game.checkSprite.width(), checkH = game.checkSprite.height();
+        moveMouseNow(rows[0].x + checkW - 1, rows[0].y + checkH - 1);
         frame = harness::drawFrameNow();
         EXPECT_EQ(rowShown(frame, 0), 2);
         EXPECT_EQ(rowShown(frame, 1), 1);
         EXPECT_EQ(rowShown(frame, 2), 0);
-        moveMouseNow(rows[0].x + 32, rows[0].y + 31);
+        moveMouseNow(rows[0].x + checkW, rows[0].y + checkH - 1);
         EXPECT_EQ(rowShown(harness::drawFrameNow(), 0), 0) << "the hover mark reaches past the row";
 
         pressMouseNow(20, 20);

@@ -228,13 +228,14 @@ TEST_P(ScriptedGame, PlacesMarksErasesAndUndoesClickByClick)
         EXPECT_FALSE(g.noteMode);
         EXPECT_EQ(playsOf(g.checkSound), 0) << "T played a sound";
 
-        clickNow(739 + 31, 8 + 31);
+        const int boxW = g.checkSprite.width(), boxH = g.checkSprite.height();
+        clickNow(739 + boxW - 1, 8 + boxH - 1);
         EXPECT_TRUE(g.noteMode) << "the box did not switch note mode on";
         EXPECT_EQ(playsOf(g.checkSound), 1);
         clickNow(739, 8);
         EXPECT_FALSE(g.noteMode);
         EXPECT_EQ(playsOf(g.checkSound), 2);
-        clickNow(739 + 32, 8 + 16);
+        clickNow(739 + boxW, 8 + boxH / 2);
         EXPECT_FALSE(g.noteMode) << "the box reaches past its picture";
 
         clickCell(cells.b, leftButton);

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -59,7 +60,10 @@ TEST(Screens, SavesTheMenuAndAGameOfEachKind)
     if (!folder)
         GTEST_SKIP() << "UMBERGRID_SCREENS names no folder";
     harness::useOwnSettingsFolder("screens");
-    const std::string into = folder;
+    // The run changes the working folder: the name is taken from where the
+    // test was started.
+    const std::string into = std::filesystem::absolute(folder).string();
+    std::filesystem::create_directories(into);
     ScriptedRun run;
     run.then([](Sudoku&) { harness::moveMouseNow(240, 285); })
         .skipFrames(1)
