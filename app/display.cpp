@@ -223,6 +223,11 @@ void endLoop()
         displayState.loopDepth -= 1;
 }
 
+void discardQueuedInput()
+{
+    platformDiscardQueuedInput();
+}
+
 void windowProc(const PlatformMessage& message)
 {
     switch (message.type) {

@@ -44,6 +44,11 @@ void runLoop();
 // Ends the innermost loop; the outermost one only if every layer agrees.
 void endLoop();
 
+// Drops the key presses, characters and button presses that queued up while
+// the program was blocked (generating a puzzle, a button's pause), with
+// their releases, so they cannot act on the screen that follows.
+void discardQueuedInput();
+
 // Handles one message the way the window would. The loop calls it; tests
 // use it to drive the game through the same path.
 void windowProc(const PlatformMessage& message);

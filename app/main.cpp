@@ -1,8 +1,26 @@
-// The entry point of Umbergrid. The game takes no command line.
+// The entry point of Umbergrid: the command line, then the game.
 #include "app/program.h"
+#include "app/start_options.h"
 #include "platform/platform.h"
 
-int main(int, char**)
+#include <cstdio>
+
+int main(int argc, char** argv)
 {
+    CommandLine commandLine = parseCommandLine(argc, argv);
+    switch (commandLine.action) {
+    case StartAction::ShowHelp:
+        std::fputs(usageText(), stdout);
+        return 0;
+    case StartAction::ShowVersion:
+        std::printf("%s\n", versionText());
+        return 0;
+    case StartAction::Refuse:
+        std::fprintf(stderr, "umbergrid: %s\n", commandLine.error.c_str());
+        return 2;
+    case StartAction::Run:
+        break;
+    }
+    startOptions = commandLine.options;
     return runProgram(platformProgramFolder());
 }

@@ -6,7 +6,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -45,7 +44,7 @@ int runProgram(const std::string& programFolder)
         std::fprintf(stderr, "umbergrid: no Resources folder here or beside the program; "
                              "playing without pictures, fonts and sounds\n");
     auto now = std::chrono::system_clock::now().time_since_epoch();
-    std::srand(static_cast<unsigned>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count()));
+    seedRandom(static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count()));
     run();
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "app/sudoku.h"
 
 #include "app/display.h"
+#include "app/start_options.h"
 #include "app/utilities.h"
 
 float splashStart = 0.0f;
@@ -15,6 +16,12 @@ constexpr float splashSeconds = 2.0f;
 
 Sudoku::Sudoku()
 {
+    // A kind or difficulty from the command line counts as the player's
+    // choice: it is stored with the profile.
+    if (startOptions.kind >= 0)
+        profile.kind = static_cast<int8_t>(startOptions.kind);
+    if (startOptions.difficulty >= 0)
+        profile.difficulty = static_cast<int8_t>(startOptions.difficulty);
     if (!profile.soundOption)
         disableSound();
     createWindow(KtString("Umbergrid"), 800, 600, 32, 15);
@@ -27,7 +34,10 @@ Sudoku::Sudoku()
 
 // Members go in reverse order of construction; the profile saves itself
 // when its turn comes, after the media are released.
-Sudoku::~Sudoku() = default;
+Sudoku::~Sudoku()
+{
+    clearUndoSteps();
+}
 
 void Sudoku::onDraw()
 {
@@ -102,23 +112,15 @@ void Sudoku::onFrame()
     }
 }
 
-// The menu and play screens come with their own modules; until then the
-// menu shows its background and the board nothing.
-void Sudoku::drawMenu()
+void Sudoku::drawButton(const KtSprite images[3], const KtRect& rect) const
 {
-    menuBackground.draw();
+    int image = 0;
+    if (mouseHeld && rect.contains(pressPos) && rect.contains(mousePos))
+        image = 1;
+    else if (rect.contains(mousePos))
+        image = 2;
+    images[image].drawAt(rect.x, rect.y);
 }
-
-void Sudoku::drawBoard()
-{
-    gameBackground.draw();
-}
-
-void Sudoku::menuMouseDown(int, int, int) {}
-void Sudoku::menuMouseUp(int, int, int) {}
-void Sudoku::playMouseDown(int, int, int) {}
-void Sudoku::playMouseUp(int, int) {}
-void Sudoku::playKeyDown(int) {}
 
 void Sudoku::checkBoard()
 {
@@ -127,8 +129,14 @@ void Sudoku::checkBoard()
 }
 
 // The game-over flow comes with its own module; until then a solved board
-// simply stays as it is.
-void Sudoku::finishGame() {}
+// only stops the clock and plays the finishing sound, once.
+void Sudoku::finishGame()
+{
+    if (finishTime != 0.0f)
+        return;
+    finishTime = getSeconds();
+    finishSound.play();
+}
 
 bool Sudoku::confirmExit()
 {

@@ -1,5 +1,8 @@
-// The clock in seconds, pauses, the random-number function and the beep.
+// The clock in seconds, times as text, pauses, the random-number function
+// and the beep.
 #pragma once
+
+#include "app/kt_string.h"
 
 #include <cstdint>
 
@@ -12,11 +15,23 @@ float getSeconds();
 // taken as unsigned stay right across the wrap). Starts at 1000, not 0.
 uint32_t tickCount();
 
+// A time in whole seconds, truncated toward zero. Times beyond the range of
+// int32_t stop at its ends; NaN gives 0.
+int32_t wholeSeconds(float seconds);
+// "hh:mm:ss" for whole seconds. The hours are not wrapped: 100 hours and more
+// take three digits or more.
+KtString hoursMinutesSeconds(int32_t seconds);
+
 // Blocks the thread for the given number of seconds without handling any
 // window message. Sleeps rather than spinning.
 void waitSeconds(float seconds);
 
-// A pseudo-random number 0 ... n-1 from the C library's generator. n > 0.
+// Starts the program's random sequence afresh. The same seed gives the same
+// sequence; the program seeds once at start, tests with fixed seeds.
+void seedRandom(uint64_t seed);
+
+// A pseudo-random number 0 ... n-1, every value equally likely. n > 0. The
+// one source of randomness for everything in the program.
 int randomBelow(int n);
 
 // The system's short alert sound.

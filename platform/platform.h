@@ -4,6 +4,7 @@
 // here; everything above this header is platform-free.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 enum class PlatformMessageType {
@@ -64,13 +65,26 @@ void platformPresent();
 bool platformNextMessage(PlatformMessage& message, double timeoutSeconds);
 // Queues a message as if the window had sent it.
 void platformPostMessage(const PlatformMessage& message);
+// Forgets the input that piled up while the program could not answer: takes
+// in everything the window has sent by now, then drops the key presses,
+// characters and button presses among it. The release of each dropped press
+// is dropped too, whether it is already queued or comes later, so the game
+// never sees a release without its press. Releases of presses that were
+// delivered, moves and all other messages stay, in order.
+void platformDiscardQueuedInput();
 
-void platformSetClipboardText(const std::string& text);
-// The clipboard's text, empty when there is none.
-std::string platformClipboardText();
+// Makes the NUL-terminated text the clipboard's text. The clipboard keeps
+// what it held unless the whole new text could be stored; false then.
+bool platformSetClipboardText(const char* text);
+// Copies the clipboard's text into the buffer, at most capacity - 1 bytes,
+// and NUL-terminates it (capacity > 0). Returns the number of bytes copied:
+// 0 when the clipboard holds no text.
+std::size_t platformClipboardText(char* buffer, std::size_t capacity);
 
 enum class PlatformCursor { Arrow, IBeam };
 void platformSetCursor(PlatformCursor cursor);
+// The cursor last set; the arrow before any was.
+PlatformCursor platformCursor();
 
 // A short alert tone, returning at once.
 void platformBeep();

@@ -26,7 +26,12 @@ struct PlatformState {
     int frameHeight = 0;
     bool lastKeyDownWasRepeat = false;
     std::deque<PlatformMessage> queue;
+    // Keys (virtual code plus 1000 when extended) and mouse buttons whose
+    // press was discarded; their release is discarded when it comes.
+    std::vector<int> discardedKeys;
+    std::vector<int> discardedButtons;
     SDL_Cursor* cursors[2] = {nullptr, nullptr};
+    PlatformCursor cursor = PlatformCursor::Arrow; // the one last set
     SDL_AudioDeviceID beepDevice = 0;
 };
 
@@ -85,8 +90,41 @@ int gameButton(Uint8 sdlButton)
     }
 }
 
+int discardKeyId(const PlatformMessage& message)
+{
+    return message.virtualKey + (message.extended ? 1000 : 0);
+}
+
+// Takes a held input out of a discard list; false if it was not there.
+bool takeDiscarded(std::vector<int>& list, int id)
+{
+    auto found = std::find(list.begin(), list.end(), id);
+    if (found == list.end())
+        return false;
+    list.erase(found);
+    return true;
+}
+
+// The release that belongs to a discarded press.
+bool isDiscardedRelease(const PlatformMessage& message)
+{
+    if (message.type == PlatformMessageType::KeyUp)
+        return takeDiscarded(state.discardedKeys, discardKeyId(message));
+    if (message.type == PlatformMessageType::MouseUp)
+        return takeDiscarded(state.discardedButtons, message.button);
+    return false;
+}
+
 void queueMessage(PlatformMessage message)
 {
+    // A new press of a discarded input means its release was lost (focus
+    // went elsewhere): it is an ordinary input again.
+    if (message.type == PlatformMessageType::KeyDown && !message.repeat)
+        takeDiscarded(state.discardedKeys, discardKeyId(message));
+    else if (message.type == PlatformMessageType::MouseDown)
+        takeDiscarded(state.discardedButtons, message.button);
+    else if (isDiscardedRelease(message))
+        return;
     state.queue.push_back(message);
 }
 
@@ -323,6 +361,7 @@ void platformDestroyWindow()
             SDL_FreeCursor(cursor);
         cursor = nullptr;
     }
+    state.cursor = PlatformCursor::Arrow;
     if (state.glContext) {
         SDL_GL_MakeCurrent(state.window, nullptr);
         SDL_GL_DeleteContext(state.glContext);
@@ -334,6 +373,8 @@ void platformDestroyWindow()
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
     state.queue.clear();
+    state.discardedKeys.clear();
+    state.discardedButtons.clear();
     state.frameWidth = state.frameHeight = 0;
     state.lastKeyDownWasRepeat = false;
 }
@@ -446,19 +487,60 @@ void platformPostMessage(const PlatformMessage& message)
     queueMessage(message);
 }
 
-void platformSetClipboardText(const std::string& text)
+void platformDiscardQueuedInput()
 {
-    SDL_SetClipboardText(text.c_str());
+    if (state.window) {
+        SDL_PumpEvents();
+        SDL_Event event;
+        while (SDL_PollEvent(&event))
+            translateEvent(event);
+    }
+    std::deque<PlatformMessage> kept;
+    for (const PlatformMessage& message : state.queue) {
+        switch (message.type) {
+        case PlatformMessageType::KeyDown:
+            // A repeat belongs to a press already delivered (or discarded).
+            if (!message.repeat)
+                state.discardedKeys.push_back(discardKeyId(message));
+            break;
+        case PlatformMessageType::MouseDown:
+            state.discardedButtons.push_back(message.button);
+            break;
+        case PlatformMessageType::Char:
+            break;
+        default:
+            if (!isDiscardedRelease(message))
+                kept.push_back(message);
+            break;
+        }
+    }
+    state.queue.swap(kept);
 }
 
-std::string platformClipboardText()
+bool platformSetClipboardText(const char* text)
 {
+    return text && SDL_SetClipboardText(text) == 0;
+}
+
+std::size_t platformClipboardText(char* buffer, std::size_t capacity)
+{
+    if (capacity == 0)
+        return 0;
+    buffer[0] = '\0';
     if (!SDL_HasClipboardText())
-        return std::string();
+        return 0;
+    // SDL hands over its own copy, an empty one on failure; it is freed in
+    // every case.
     char* text = SDL_GetClipboardText();
-    std::string result = text ? text : "";
+    if (!text)
+        return 0;
+    std::size_t length = SDL_strlen(text);
+    if (length > capacity - 1)
+        length = capacity - 1;
+    SDL_memcpy(buffer, text, length);
+    buffer[length] = '\0';
     SDL_free(text);
-    return result;
+    return length;
 }
 
 void platformSetCursor(PlatformCursor cursor)
@@ -468,6 +550,12 @@ void platformSetCursor(PlatformCursor cursor)
         state.cursors[index] = SDL_CreateSystemCursor(index ? SDL_SYSTEM_CURSOR_IBEAM : SDL_SYSTEM_CURSOR_ARROW);
     if (state.cursors[index])
         SDL_SetCursor(state.cursors[index]);
+    state.cursor = cursor;
+}
+
+PlatformCursor platformCursor()
+{
+    return state.cursor;
 }
 
 void platformBeep()

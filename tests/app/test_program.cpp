@@ -4,6 +4,7 @@
 // profile.
 #include "app/display.h"
 #include "app/program.h"
+#include "app/start_options.h"
 #include "app/sudoku.h"
 #include "app/utilities.h"
 #include "media/png_decoder.h"
@@ -148,6 +149,34 @@ TEST(Program, StoredOptionsSilenceTheSoundAndStartInFullScreen)
     enableSound();
     EXPECT_TRUE(fullScreenAtStart);
     EXPECT_EQ(playedWhileSilent, 0u) << "sound played although the stored option is off";
+}
+
+TEST(Program, TheCommandLineKindAndDifficultyAreKeptLikeAMenuChoice)
+{
+    useOwnSettingsFolder();
+    unsigned char record[1936] = {};
+    record[0] = 2;
+    record[1] = 0;
+    record[2] = 1;
+    record[3] = 1; // Random
+    record[4] = 0; // Easy
+    ASSERT_TRUE(writeSettingsValue(KtString("Ketterby"), KtString("Umbergrid"), record, sizeof record));
+    startOptions = StartOptions{2, 2};
+    int kindAtStart = -1, difficultyAtStart = -1;
+    harness::playGame([&](Sudoku& game, int frame) {
+        if (frame == 0) {
+            kindAtStart = game.profile.kind;
+            difficultyAtStart = game.profile.difficulty;
+            harness::closeWindow();
+        }
+    });
+    startOptions = StartOptions();
+    EXPECT_EQ(kindAtStart, 2);
+    EXPECT_EQ(difficultyAtStart, 2);
+    unsigned char stored[1936] = {};
+    ASSERT_TRUE(readSettingsValue(KtString("Ketterby"), KtString("Umbergrid"), stored, sizeof stored));
+    EXPECT_EQ(stored[3], 2);
+    EXPECT_EQ(stored[4], 2);
 }
 
 // A layer that never lets the program close, as a dialog that swallows every

@@ -193,6 +193,95 @@ TEST_F(SdlPlatformTest, WaitingReturnsPostedMessagesFirstAndTimesOut)
     EXPECT_GE(SDL_GetTicks64() - start, 50u);
 }
 
+// Input that piled up while the game was busy: presses and characters go,
+// with their releases whenever those come; releases of earlier presses,
+// moves and window messages stay in order.
+TEST_F(SdlPlatformTest, DiscardingQueuedInputDropsPressesWithTheirReleases)
+{
+    auto message = [](PlatformMessageType type, int button = 0, int virtualKey = 0) {
+        PlatformMessage m;
+        m.type = type;
+        m.button = button;
+        m.virtualKey = virtualKey;
+        return m;
+    };
+    using T = PlatformMessageType;
+    // Held before the busy spell: the left button and the Shift key.
+    platformPostMessage(message(T::MouseDown, 1));
+    platformPostMessage(message(T::KeyDown, 0, 16));
+    ASSERT_EQ(take().size(), 2u);
+
+    // The busy spell: the left button is released and pressed again, a key
+    // typed, the right button pressed, a repeat of the held Shift key.
+    for (const PlatformMessage& m :
+         {message(T::MouseUp, 1), message(T::MouseMove), message(T::MouseDown, 1), message(T::Close),
+          message(T::KeyDown, 0, 'A'), message(T::Char), message(T::KeyUp, 0, 'A'), message(T::MouseDown, 2)})
+        platformPostMessage(m);
+    PlatformMessage repeat = message(T::KeyDown, 0, 16);
+    repeat.repeat = true;
+    platformPostMessage(repeat);
+    pushKey(SDL_KEYDOWN, SDL_SCANCODE_B, false); // still in SDL's own queue
+    platformDiscardQueuedInput();
+
+    std::vector<PlatformMessage> kept = take();
+    ASSERT_EQ(kept.size(), 3u);
+    EXPECT_EQ(kept[0].type, T::MouseUp);
+    EXPECT_EQ(kept[1].type, T::MouseMove);
+    EXPECT_EQ(kept[2].type, T::Close);
+
+    // Later: the discarded presses' releases vanish, once each; Shift's
+    // release and fresh clicks come through.
+    for (const PlatformMessage& m : {message(T::MouseUp, 2), message(T::MouseUp, 1), message(T::KeyUp, 0, 16),
+                                     message(T::MouseDown, 1), message(T::MouseUp, 1)})
+        platformPostMessage(m);
+    pushKey(SDL_KEYUP, SDL_SCANCODE_B, false);
+    std::vector<PlatformMessage> later = take();
+    ASSERT_EQ(later.size(), 3u);
+    EXPECT_EQ(later[0].type, T::KeyUp);
+    EXPECT_EQ(later[0].virtualKey, 16);
+    EXPECT_EQ(later[1].type, T::MouseDown);
+    EXPECT_EQ(later[2].type, T::MouseUp);
+
+    // A discarded press whose release never came is ordinary again once it
+    // is pressed anew.
+    platformPostMessage(message(T::MouseDown, 3));
+    platformDiscardQueuedInput();
+    platformPostMessage(message(T::MouseDown, 3));
+    platformPostMessage(message(T::MouseUp, 3));
+    EXPECT_EQ(take().size(), 2u);
+}
+
+// The clipboard's text comes back as a bounded, NUL-terminated copy; a text
+// that cannot be stored leaves the old one in place.
+TEST_F(SdlPlatformTest, ClipboardTextIsCopiedOutBoundedAndTerminated)
+{
+    ASSERT_TRUE(platformSetClipboardText("Alice \xe9"));
+    char buffer[16];
+    std::memset(buffer, 'x', sizeof buffer);
+    EXPECT_EQ(platformClipboardText(buffer, sizeof buffer), 7u);
+    EXPECT_STREQ(buffer, "Alice \xe9");
+
+    char small[4];
+    EXPECT_EQ(platformClipboardText(small, sizeof small), 3u);
+    EXPECT_STREQ(small, "Ali");
+
+    EXPECT_FALSE(platformSetClipboardText(nullptr));
+    EXPECT_EQ(platformClipboardText(buffer, sizeof buffer), 7u) << "a refused text must not empty the clipboard";
+
+    ASSERT_TRUE(platformSetClipboardText(""));
+    EXPECT_EQ(platformClipboardText(buffer, sizeof buffer), 0u);
+    EXPECT_STREQ(buffer, "");
+}
+
+TEST(ClipboardWithoutWindow, CopyReportsFailureAndPasteGivesNothing)
+{
+    ASSERT_FALSE(platformHasWindow());
+    EXPECT_FALSE(platformSetClipboardText("Alice"));
+    char buffer[4] = {'x', 'x', 'x', 'x'};
+    EXPECT_EQ(platformClipboardText(buffer, sizeof buffer), 0u);
+    EXPECT_STREQ(buffer, "");
+}
+
 TEST(WindowIcon, LoadsWithItsTransparentCorners)
 {
     std::string path = std::string(std::getenv("UMBERGRID_RESOURCES")) + "/icon.bmp";

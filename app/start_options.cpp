@@ -1,0 +1,92 @@
+// Reading the command line.
+#include "app/start_options.h"
+
+#include <cstring>
+#include <strings.h>
+
+#ifndef UMBERGRID_VERSION
+#define UMBERGRID_VERSION "unknown"
+#endif
+
+StartOptions startOptions;
+
+namespace {
+
+const char* const kindNames[] = {"classic", "random", "chaos"};
+const char* const difficultyNames[] = {"easy", "normal", "hard"};
+
+int indexOfName(const char* value, const char* const (&names)[3])
+{
+    for (int i = 0; i < 3; ++i)
+        if (strcasecmp(value, names[i]) == 0)
+            return i;
+    return -1;
+}
+
+CommandLine refuse(std::string error)
+{
+    CommandLine result;
+    result.action = StartAction::Refuse;
+    result.error = std::move(error);
+    return result;
+}
+
+} // namespace
+
+CommandLine parseCommandLine(int argc, const char* const* argv)
+{
+    CommandLine result;
+    for (int i = 1; i < argc; ++i) {
+        std::string argument = argv[i];
+        if (argument == "-h" || argument == "--help") {
+            result.action = StartAction::ShowHelp;
+            return result;
+        }
+        if (argument == "--version") {
+            result.action = StartAction::ShowVersion;
+            return result;
+        }
+        std::string name = argument;
+        std::string value;
+        bool hasValue = false;
+        std::size_t equals = argument.find('=');
+        if (argument.compare(0, 2, "--") == 0 && equals != std::string::npos) {
+            name = argument.substr(0, equals);
+            value = argument.substr(equals + 1);
+            hasValue = true;
+        }
+        bool isKind = name == "--kind";
+        if (!isKind && name != "--difficulty")
+            return refuse("unknown option '" + argument + "' (try --help)");
+        if (!hasValue) {
+            if (i + 1 >= argc)
+                return refuse("option '" + name + "' needs a value (try --help)");
+            value = argv[++i];
+        }
+        int index = indexOfName(value.c_str(), isKind ? kindNames : difficultyNames);
+        if (index < 0)
+            return refuse("'" + value + "' is not a " + (isKind ? "kind: choose classic, random or chaos"
+                                                                : "difficulty: choose easy, normal or hard"));
+        (isKind ? result.options.kind : result.options.difficulty) = index;
+    }
+    return result;
+}
+
+const char* usageText()
+{
+    return "Usage: umbergrid [--kind classic|random|chaos] [--difficulty easy|normal|hard]\n"
+           "\n"
+           "Starts Umbergrid, the Sudoku game. The kind and difficulty given here\n"
+           "replace the ones in your profile and are kept for the next start.\n"
+           "\n"
+           "  --kind KIND          Classic (3 x 3 boxes), Random (irregular zones)\n"
+           "                       or Chaos (scattered zones)\n"
+           "  --difficulty LEVEL   easy, normal or hard\n"
+           "  -h, --help           show this help and exit\n"
+           "  --version            show the version and exit\n";
+}
+
+const char* versionText()
+{
+    return "Umbergrid " UMBERGRID_VERSION;
+}

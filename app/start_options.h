@@ -1,0 +1,39 @@
+// The command line: the puzzle kind and difficulty to start with, and the
+// usual --help and --version.
+#pragma once
+
+#include <string>
+
+// What the player asked for at start; -1 leaves the profile's own choice.
+struct StartOptions {
+    int kind = -1;       // PuzzleKind: 0 Classic, 1 Random, 2 Chaos
+    int difficulty = -1; // Difficulty: 0 Easy, 1 Normal, 2 Hard
+};
+
+enum class StartAction {
+    Run,         // start the game with the options
+    ShowHelp,    // print the usage and stop
+    ShowVersion, // print the version and stop
+    Refuse,      // a bad option or value: say why and stop with status 2
+};
+
+struct CommandLine {
+    StartAction action = StartAction::Run;
+    StartOptions options;
+    std::string error; // one line, for Refuse
+};
+
+// Reads the arguments after the program name. Options take their value as
+// the next argument or after "=": --kind classic|random|chaos,
+// --difficulty easy|normal|hard (values in any letter case); -h, --help;
+// --version. The first bad argument decides.
+CommandLine parseCommandLine(int argc, const char* const* argv);
+
+// The usage text for --help, ending in a newline.
+const char* usageText();
+// "Umbergrid <version>".
+const char* versionText();
+
+// The options the program was started with; the application applies them
+// to the profile when it starts.
+extern StartOptions startOptions;
