@@ -28,6 +28,9 @@ public:
     // name on the standard error stream).
     bool load(const KtString& fileName);
 
+    // Measures: every result below lies within +-2^20 pixels whatever the
+    // file's metrics, so layout arithmetic on them cannot overflow.
+    //
     // The width of one character without spacing: its advance when it has a
     // glyph, spaceWidth for a space without one, otherwise 0.
     int32_t charWidth(char c) const;

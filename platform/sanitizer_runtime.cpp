@@ -13,10 +13,14 @@ extern "C" int dlclose(void*)
     return 0;
 }
 
+// intercept_tls_get_addr=0: the runtime of GCC 12 misreads glibc 2.36's
+// table of dynamic TLS blocks once a dlopen'd library (Mesa) has one, and its
+// leak checker then crashes at exit on a block at a bogus address ("Tracer
+// caught signal 11"). Without the interception those blocks are not scanned.
 extern "C" const char* __asan_default_options()
 {
     return "detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:"
-           "strict_init_order=1:strict_string_checks=1";
+           "strict_init_order=1:strict_string_checks=1:intercept_tls_get_addr=0";
 }
 
 extern "C" const char* __ubsan_default_options()
