@@ -2,12 +2,14 @@
 // without a sound device: it still shows the splash and the menu and quits
 // when closed, and the standard error stream names each file it could not
 // load exactly once, says once that there is no sound, and carries nothing
-// from the libraries underneath. The same for a profile that cannot be read.
+// from the libraries underneath. A game is played with garbage fonts and
+// sounds, and a profile that cannot be read gives a fresh game.
 #include "app/sudoku.h"
 #include "media/load_failure.h"
 #include "platform/audio_system.h"
 #include "tests/support/broken_files.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/scripted_run.h"
 #include "tests/support/text_lines.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +99,50 @@ INSTANTIATE_TEST_SUITE_P(Ways, BrokenResources, ::testing::ValuesIn(allBreakages
                              name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
                              return name;
                          });
+
+TEST(BrokenMedia, AGameIsPlayedWithGarbageFontsAndSounds)
+{
+    const std::string good = std::getenv("UMBERGRID_RESOURCES");
+    ScratchFolder scratch("umbergrid-garbage-fonts");
+    const std::string resources = scratch.path() + "/Resources";
+    fs::create_directory(resources);
+    int broken = 0;
+    for (const std::string& name : fileNames(good)) {
+        const bool garbage = name.size() > 4 && (name.rfind(".fnt") == name.size() - 4 ||
+                                                 name.rfind(".wav") == name.size() - 4);
+        writeBrokenFile(resources + "/" + name, fileBytes(good + "/" + name),
+                        garbage ? Breakage::Garbage : Breakage::Missing);
+        if (!garbage)
+            fs::copy_file(good + "/" + name, resources + "/" + name);
+        broken += garbage;
+    }
+    setenv("UMBERGRID_RESOURCES", resources.c_str(), 1);
+    forgetReportedLoadFailures();
+    harness::useOwnSettingsFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+
+    harness::ScriptedRun run;
+    harness::startGame(run, 2);
+    run.then([](Sudoku& game) {
+           for (int i = 0; i < 81; ++i) {
+               if (!game.puzzle.cells[i].given) {
+                   const KtPoint centre = harness::cellCentre(game, i / 9, i % 9);
+                   harness::click(centre.x, centre.y);
+                   harness::click(centre.x, centre.y, 2);
+                   break;
+               }
+           }
+           harness::pressKey('Z');
+       })
+        .skipFrames(5);
+    testing::internal::CaptureStderr();
+    const bool played = run.play(3);
+    const std::vector<std::string> lines = linesOf(testing::internal::GetCapturedStderr());
+    setenv("UMBERGRID_RESOURCES", good.c_str(), 1);
+    EXPECT_TRUE(played);
+    EXPECT_EQ(lines.size(), static_cast<std::size_t>(broken)) << testing::PrintToString(lines);
+    for (const std::string& line : lines)
+        EXPECT_NE(line.find("\": not a "), std::string::npos) << line;
+}
 
 TEST(BrokenProfile, AnUnreadableProfileGivesAFreshGameThatSaysItCannotSave)
 {
