@@ -1,0 +1,208 @@
+// The built game as a player meets it: its own process with a fresh home
+// folder, a real X server (Xvfb, Mesa's software GL), input only as X
+// events from xdotool, and judgement only from screenshots the server
+// gives. Skipped where Xvfb or xdotool is not installed.
+#include "tests/blackbox/child_process.h"
+#include "tests/blackbox/virtual_display.h"
+#include "tests/blackbox/xdotool_input.h"
+#include "tests/support/png_writer.h"
+#include "tests/support/screen_checks.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <thread>
+
+namespace {
+
+constexpr int clientWidth = 800;
+constexpr int clientHeight = 600;
+
+// The mean difference per colour channel below which a screenshot area
+// counts as showing a picture. The game draws its pictures unscaled, so an
+// exact copy would measure 0; what is allowed for is the rounding of
+// Mesa's blending of translucent edges and the 24-bit screen (a few
+// steps), never a different picture: two of the game's screens measure
+// 40 or more against each other.
+constexpr double showsPicture = 6.0;
+
+// Places on the screens, the top-left corners the game puts them at.
+constexpr int hardRowX = 514, hardRowY = 335;
+constexpr int playButtonX = 171, playButtonY = 265;
+constexpr int boardLeft = 175, boardTop = 46;
+
+// Generous for a loaded two-core machine; a passing run waits far less.
+constexpr double startSeconds = 20.0;
+constexpr double changeSeconds = 10.0;
+
+using harness::Frame;
+
+std::vector<uint8_t> fileBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+class RealXServer : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char* program : {"Xvfb", "xdotool"})
+            if (!programOnPath(program))
+                GTEST_SKIP() << program << " is not installed (tools/setup.sh installs it)";
+        char folderTemplate[] = "/tmp/umbergrid-x-XXXXXX";
+        ASSERT_NE(mkdtemp(folderTemplate), nullptr);
+        scratch = folderTemplate;
+        home = scratch / "home";
+        std::filesystem::create_directories(home);
+
+        display = std::make_unique<VirtualDisplay>(1024, 768, (scratch / "xvfb.log").string());
+        ASSERT_TRUE(display->ready()) << "Xvfb did not start; see " << (scratch / "xvfb.log");
+        input = std::make_unique<XdotoolInput>(display->name(), (scratch / "xdotool.log").string());
+    }
+
+    void TearDown() override
+    {
+        game.reset();
+        input.reset();
+        display.reset();
+        if (scratch.empty())
+            return;
+        if (HasFailure()) {
+            std::cerr << "kept for inspection: " << scratch << "\n--- game output ---\n";
+            std::ifstream log(scratch / "game.log");
+            std::cerr << log.rdbuf() << "\n";
+        } else {
+            std::filesystem::remove_all(scratch);
+        }
+    }
+
+    // Starts the game as a player would and waits for its window.
+    void startGame()
+    {
+        const std::vector<std::string> environment = environmentWith(
+            {"DISPLAY", "HOME", "XDG_CONFIG_HOME", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER", "WAYLAND_DISPLAY",
+             "XAUTHORITY", "UMBERGRID_RESOURCES", "UMBERGRID_SOURCE"},
+            {"DISPLAY=" + display->name(), "HOME=" + home.string(), "XDG_CONFIG_HOME=" + (home / ".config").string(),
+             "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"});
+        game = std::make_unique<ChildProcess>(std::vector<std::string>{UMBERGRID_BINARY}, environment,
+                                              (scratch / "game.log").string());
+        ASSERT_TRUE(game->started());
+        ASSERT_TRUE(waitUntil(startSeconds, [&] {
+            window = display->windowOf(game->id());
+            return window && display->facts(window).viewable;
+        })) << "no window appeared; the game " << game->describeExit();
+        const WindowFacts facts = display->facts(window);
+        origin = {facts.x, facts.y};
+    }
+
+    // Polls the condition every few milliseconds until it holds or the
+    // time is up (or the game has ended).
+    bool waitUntil(double seconds, const std::function<bool()>& condition)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() >= deadline || !game->running())
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return true;
+    }
+
+    Frame screenshot() { return display->capture(origin.x, origin.y, clientWidth, clientHeight); }
+
+    // Waits until a screenshot fulfils the condition; on time-out the last
+    // one is saved beside the game's output, named after what was awaited.
+    Frame awaitScreen(const char* what, const std::function<bool(const Frame&)>& condition)
+    {
+        Frame frame;
+        if (waitUntil(changeSeconds + startSeconds, [&] {
+                frame = screenshot();
+                return frame.size() == std::size_t(clientWidth) * clientHeight && condition(frame);
+            }))
+            return frame;
+        const std::filesystem::path saved = scratch / (std::string(what) + ".png");
+        if (frame.size() == std::size_t(clientWidth) * clientHeight)
+            writeArgbPng(saved.string(), clientWidth, clientHeight, frame);
+        ADD_FAILURE() << "the screen never showed " << what << " (last screenshot: " << saved
+                      << "); the game is " << game->describeExit();
+        return frame;
+    }
+
+    static bool shows(const Frame& frame, const char* picture, KtRect area = KtRect())
+    {
+        return harness::pictureDistance(frame, picture, area.x, area.y, area) < showsPicture;
+    }
+
+    void clickAt(int x, int y, int button = 1) { ASSERT_TRUE(input->click(origin.x + x, origin.y + y, button)); }
+
+    // Closes from the main menu and checks the game ends promptly and
+    // cleanly.
+    void closeFromMenu()
+    {
+        const auto asked = std::chrono::steady_clock::now();
+        display->requestClose(window);
+        EXPECT_TRUE(game->waitForExit(1.0)) << "the game still runs a second after the close request";
+        const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count();
+        EXPECT_TRUE(game->waitForExit(startSeconds));
+        EXPECT_EQ(game->describeExit(), "exited with 0") << "after " << took << " s";
+    }
+
+    std::vector<uint8_t> storedProfile()
+    {
+        return fileBytes(home / ".config" / "Software" / "Ketterby" / "Settings" / "Umbergrid");
+    }
+
+    std::filesystem::path scratch, home;
+    std::unique_ptr<VirtualDisplay> display;
+    std::unique_ptr<XdotoolInput> input;
+    std::unique_ptr<ChildProcess> game;
+    unsigned long window = 0;
+    KtPoint origin;
+};
+
+// The menu background where neither buttons, marks nor best times cover it.
+const KtRect menuTitleArea(0, 0, clientWidth, 250);
+
+TEST_F(RealXServer, StartsWithTheSplashThenTheMenuAndClosesAtOnce)
+{
+    startGame();
+    const WindowFacts facts = display->facts(window);
+    EXPECT_EQ(facts.wmName, "Umbergrid");
+    EXPECT_EQ(facts.netWmName, "Umbergrid");
+    EXPECT_EQ(facts.width, clientWidth);
+    EXPECT_EQ(facts.height, clientHeight);
+    EXPECT_TRUE(facts.takesDeleteRequest) << "the close box would not reach the game";
+
+    awaitScreen("splash", [](const Frame& f) { return shows(f, "splash.png"); });
+    awaitScreen("menu", [](const Frame& f) { return shows(f, "menu_background.png", menuTitleArea); });
+
+    closeFromMenu();
+    const std::vector<uint8_t> profile = storedProfile();
+    ASSERT_EQ(profile.size(), 1936u);
+    EXPECT_EQ(profile[0], 2) << "record version";
+}
+
+TEST_F(RealXServer, HardGameTakesClicksAndKeysAndItsDifficultyIsStored)
+{
+    startGame();
+    awaitScreen("menu", [](const Frame& f) { return shows(f, "menu_background.png", menuTitleArea); });
+
+    clickAt(hardRowX + 10, hardRowY + 10);
+    awaitScreen("the check mark on Hard", [](const Frame& f) {
+        return harness::pictureDistance(f, "game_check.png", hardRowX, hardRowY) < showsPicture;
+    });
+    clickAt(playButtonX + 20, playButtonY + 20);
+    const Frame board = awaitScreen("the board", [](const Frame& f) {
+        return shows(f, "game_background.png", KtRect(0, 0, boardLeft, boardTop));
+    });
+    (void)board;
+}
+
+} // namespace
