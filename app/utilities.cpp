@@ -1,8 +1,10 @@
-// The clock, pauses and random numbers (the beep lives with the display,
-// which owns the sound device's neighbour, the window).
+// The clock, times as text, pauses and random numbers (the beep lives with
+// the display, which owns the sound device's neighbour, the window).
 #include "app/utilities.h"
 
 #include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <thread>
 
@@ -34,6 +36,22 @@ uint32_t tickCount()
 {
     auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - programStart());
     return static_cast<uint32_t>(elapsed.count() + static_cast<long long>(clockOffsetSeconds * 1000));
+}
+
+int32_t wholeSeconds(float seconds)
+{
+    if (std::isnan(seconds))
+        return 0;
+    if (seconds >= 2147483648.0f)
+        return INT32_MAX;
+    if (seconds <= -2147483648.0f)
+        return INT32_MIN;
+    return static_cast<int32_t>(seconds);
+}
+
+KtString hoursMinutesSeconds(int32_t seconds)
+{
+    return KtString("%02d:%02d:%02d", seconds / 3600, (seconds / 60) % 60, seconds % 60);
 }
 
 void waitSeconds(float seconds)
