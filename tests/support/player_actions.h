@@ -1,0 +1,43 @@
+// What a player does and sees, for the whole-game tests: where the board's
+// cells and the buttons are, clicks and keys by their Windows key codes, the
+// time the play screen's clock shows, the dialog that is open, and saving
+// the frame as a screenshot.
+#pragma once
+
+#include "app/sudoku.h"
+#include "media/kt_types.h"
+
+class KtDialogCore;
+
+namespace harness {
+
+// Windows virtual-key codes of the keys the tests press.
+enum : int {
+    vkBackspace = 0x08,
+    vkEnter = 0x0D,
+    vkEscape = 0x1B,
+    vkSpace = 0x20,
+    vkDigit0 = 0x30,
+    vkZ = 0x5A,
+};
+
+KtPoint cellCentre(const Sudoku& game, int x, int y);
+KtPoint centreOf(const KtRect& rect);
+void clickAt(KtPoint point, int button = 1);
+// Chooses the number by its key, then clicks the cell with it.
+void placeByClick(const Sudoku& game, int x, int y, int number, int button = 1);
+// Every cell that does not hold its solution digit gets it by a key and a
+// click, the cell (lastX, lastY) last; that click solves the board.
+void solveByClicks(const Sudoku& game, int lastX = -1, int lastY = -1);
+
+// The seconds the play screen's clock shows, before it drops fractions.
+float clockSeconds(const Sudoku& game);
+
+// The topmost dialog on the layer stack, or null.
+KtDialogCore* openDialog();
+
+// Saves the frame being drawn as <name>.png into the folder that
+// UMBERGRID_SCREENS names; nothing when it is not set.
+void saveScreenshot(const char* name);
+
+} // namespace harness
