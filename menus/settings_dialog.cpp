@@ -7,6 +7,7 @@
 #include "app/utilities.h"
 #include "media/kt_sound.h"
 #include "menus/dialog_buttons.h"
+#include "widgets/kt_button.h"
 
 namespace {
 
@@ -82,7 +83,9 @@ void SettingsDialog::onKeyDown(int code)
         return;
     onMouseDown(doneRect.x, doneRect.y, MouseLeft);
     redraw();
-    waitSeconds(0.25f);
+    waitSeconds(buttonClickPause);
+    // What was pressed while done showed pressed is not meant for the menu.
+    discardQueuedInput();
     onMouseUp(doneRect.x, doneRect.y, MouseLeft);
 }
 
