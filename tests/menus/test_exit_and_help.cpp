@@ -4,7 +4,6 @@
 // closing during a dialog ends only that dialog.
 #include "app/display.h"
 #include "app/sudoku.h"
-#include "media/png_decoder.h"
 #include "menus/player_profile.h"
 #include "tests/support/frame_capture.h"
 #include "tests/support/game_harness.h"
@@ -14,23 +13,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <string>
 #include <vector>
 
 namespace {
 
 using harness::clockSeconds;
 using harness::openDialog;
-
-// The stored record, or an empty one when nothing is stored yet.
-std::vector<unsigned char> storedProfile()
-{
-    std::vector<unsigned char> bytes(profileRecordSize);
-    if (!readSettingsValue(KtString("Ketterby"), KtString("Umbergrid"), bytes.data(), bytes.size()))
-        bytes.clear();
-    return bytes;
-}
 
 bool exitQuestionOpen()
 {
@@ -45,12 +33,10 @@ void expectHelpPicture(const DecodedImage& picture, const KtRect& doneRect)
     int compared = 0;
     for (int y = 0; y < picture.height; y += 7) {
         for (int x = 0; x < picture.width; x += 7) {
-            const uint8_t* p = picture.pixels.get() + (static_cast<std::size_t>(y) * picture.width + x) * 4;
-            if (p[0] != 255 || doneRect.contains(x, y))
+            if (harness::pictureAlpha(picture, x, y) != 255 || doneRect.contains(x, y))
                 continue;
             ++compared;
-            const uint32_t colour = (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
-            if ((framePixel(frame, x, y) & 0xFFFFFF) != colour) {
+            if ((framePixel(frame, x, y) & 0xFFFFFF) != harness::pictureColour(picture, x, y)) {
                 ADD_FAILURE() << "the help picture does not show at " << x << ", " << y;
                 return;
             }
@@ -62,8 +48,7 @@ void expectHelpPicture(const DecodedImage& picture, const KtRect& doneRect)
 TEST(ExitAndHelp, HelpShowsItsPictureAndTheExitQuestionStopsTheClockAndAnswers)
 {
     harness::useOwnSettingsFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
-    const std::string resources = std::getenv("UMBERGRID_RESOURCES");
-    const DecodedImage help = decodePng((resources + "/dialog_help.png").c_str());
+    const DecodedImage help = harness::resourcePicture("dialog_help.png");
     ASSERT_EQ(help.width, 800);
     float clockBefore = 0.0f;
 
@@ -121,7 +106,7 @@ TEST(ExitAndHelp, HelpShowsItsPictureAndTheExitQuestionStopsTheClockAndAnswers)
             EXPECT_EQ(g.state, StatePlaying);
             EXPECT_EQ(g.pauseStart, 0.0f);
             EXPECT_EQ(displayState.loopDepth, 1);
-            const std::vector<unsigned char> stored = storedProfile();
+            const std::vector<unsigned char> stored = harness::storedProfileBytes();
             EXPECT_TRUE(stored.empty() || stored[4] == 0) << "the difficulty was saved before its time";
             harness::clickAt(harness::centreOf(g.exitGameRect));
         })
@@ -129,7 +114,7 @@ TEST(ExitAndHelp, HelpShowsItsPictureAndTheExitQuestionStopsTheClockAndAnswers)
         .then([](Sudoku&) { harness::clickAt(harness::centreOf(openDialog()->button3->rect)); })
         .waitUntil([](Sudoku& g) { return g.state == StateMenu && !openDialog(); })
         .then([](Sudoku& g) {
-            const std::vector<unsigned char> stored = storedProfile();
+            const std::vector<unsigned char> stored = harness::storedProfileBytes();
             ASSERT_EQ(stored.size(), profileRecordSize) << "the main menu answer did not save";
             EXPECT_EQ(stored[4], 1) << "the difficulty chosen earlier was not stored";
             EXPECT_EQ(g.profile.bestTimes[PlayerProfile::bestTimeIndex(0, 1, 0)], 36000.0f);

@@ -5,7 +5,6 @@
 // menu.
 #include "app/display.h"
 #include "app/sudoku.h"
-#include "media/png_decoder.h"
 #include "menus/game_over.h"
 #include "menus/player_profile.h"
 #include "tests/support/frame_capture.h"
@@ -16,8 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -28,21 +25,6 @@ using harness::openDialog;
 void useOwnSettingsFolder()
 {
     harness::useOwnSettingsFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
-}
-
-std::vector<unsigned char> storedProfile()
-{
-    std::vector<unsigned char> bytes(profileRecordSize);
-    if (!readSettingsValue(KtString("Ketterby"), KtString("Umbergrid"), bytes.data(), bytes.size()))
-        bytes.clear();
-    return bytes;
-}
-
-std::vector<unsigned char> bytesOf(const PlayerProfile& profile)
-{
-    std::vector<unsigned char> bytes(profileRecordSize);
-    std::memcpy(bytes.data(), static_cast<const void*>(&profile), bytes.size());
-    return bytes;
 }
 
 GameOverLayer* gameOverLayer()
@@ -127,9 +109,8 @@ struct GameOverWatch {
         int found = 0;
         for (int y = 0; y < picture.height && found < 20; y += 3) {
             for (int x = 0; x < picture.width && found < 20; x += 3) {
-                const uint8_t* p = picture.pixels.get() + (static_cast<std::size_t>(y) * picture.width + x) * 4;
-                const uint32_t colour = (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
-                if (p[0] != 255 || (framePixel(hidden1, x, y) & 0xFFFFFF) == colour)
+                const uint32_t colour = harness::pictureColour(picture, x, y);
+                if (harness::pictureAlpha(picture, x, y) != 255 || (framePixel(hidden1, x, y) & 0xFFFFFF) == colour)
                     continue;
                 ++found;
                 EXPECT_EQ(framePixel(shown1, x, y) & 0xFFFFFF, colour) << x << ", " << y;
@@ -157,8 +138,7 @@ void expectInputDropped(const Sudoku& game, const GameOverWatch& watch)
 TEST(GameOver, FilesTheTypedNameFirstSavesAndNoLeadsToTheMenuYesToANewGame)
 {
     useOwnSettingsFolder();
-    const std::string resources = std::getenv("UMBERGRID_RESOURCES");
-    const DecodedImage picture = decodePng((resources + "/game_over.png").c_str());
+    const DecodedImage picture = harness::resourcePicture("game_over.png");
     ASSERT_EQ(picture.width, 800);
 
     GameOverWatch firstGameOver, secondGameOver;
@@ -199,7 +179,7 @@ TEST(GameOver, FilesTheTypedNameFirstSavesAndNoLeadsToTheMenuYesToANewGame)
             EXPECT_STREQ(p.bestNames[2], "Anonymous");
             EXPECT_EQ(p.bestTimes[2], 72000.0f);
             EXPECT_STREQ(p.playerName, "Ann");
-            EXPECT_EQ(storedProfile(), bytesOf(p)) << "the profile was not saved before the question";
+            EXPECT_EQ(harness::storedProfileBytes(), harness::profileBytes(p)) << "the profile was not saved before the question";
             harness::saveScreenshot("play_again");
             harness::pressKey(harness::vkEscape); // no
         })
@@ -229,7 +209,7 @@ TEST(GameOver, FilesTheTypedNameFirstSavesAndNoLeadsToTheMenuYesToANewGame)
             EXPECT_STREQ(p.bestNames[2], "Anonymous");
             EXPECT_EQ(p.bestTimes[2], 36000.0f);
             EXPECT_STREQ(p.playerName, "");
-            EXPECT_EQ(storedProfile(), bytesOf(p));
+            EXPECT_EQ(harness::storedProfileBytes(), harness::profileBytes(p));
             harness::pressKey(harness::vkEnter); // yes
         })
         .waitUntil([](Sudoku& g) { return g.state == StatePlaying && !openDialog(); })
@@ -302,7 +282,7 @@ TEST(GameOver, ALongNameIsCutTo64AndASlowTimeAsksNoNameButIsSaved)
         .then([](Sudoku& g) {
             EXPECT_TRUE(playAgainOpen()) << "a slow time asked for a name";
             EXPECT_EQ(g.profile.bestTimes[2], 0.75f);
-            EXPECT_EQ(storedProfile(), bytesOf(g.profile)) << "the profile was not saved";
+            EXPECT_EQ(harness::storedProfileBytes(), harness::profileBytes(g.profile)) << "the profile was not saved";
             harness::closeWindow(); // ends only the question: the menu follows
         })
         .waitUntil([](Sudoku& g) { return g.state == StateMenu && !openDialog(); })

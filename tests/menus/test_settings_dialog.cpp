@@ -6,7 +6,6 @@
 #include "app/display.h"
 #include "app/sudoku.h"
 #include "media/kt_sound.h"
-#include "media/png_decoder.h"
 #include "menus/player_profile.h"
 #include "menus/settings_dialog.h"
 #include "platform/audio_device.h"
@@ -18,7 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -51,9 +49,8 @@ bool checkedAt(const DecodedImage& check, KtPoint row)
     const std::vector<uint32_t> frame = readFramePixels();
     for (int y = 0; y < check.height; ++y)
         for (int x = 0; x < check.width; ++x) {
-            const uint8_t* p = check.pixels.get() + (static_cast<std::size_t>(y) * check.width + x) * 4;
-            const uint32_t colour = (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
-            if (p[0] == 255 && (framePixel(frame, row.x + x, row.y + y) & 0xFFFFFF) != colour)
+            if (harness::pictureAlpha(check, x, y) == 255 &&
+                (framePixel(frame, row.x + x, row.y + y) & 0xFFFFFF) != harness::pictureColour(check, x, y))
                 return false;
         }
     return true;
@@ -81,8 +78,7 @@ TEST(SettingsDialog, RowsActOnPressClearAsksDoneEndsOnlyTheDialogAndChangesAreSt
             stored.bestTimes[i] = 100.0f + i;
         }
     } // saved here
-    const std::string resources = std::getenv("UMBERGRID_RESOURCES");
-    const DecodedImage check = decodePng((resources + "/game_check.png").c_str());
+    const DecodedImage check = harness::resourcePicture("game_check.png");
     ASSERT_GT(check.width, 0);
     KtRect doneRect, clearRect;
     int framesAfterQuit = 0;
@@ -158,12 +154,11 @@ TEST(SettingsDialog, RowsActOnPressClearAsksDoneEndsOnlyTheDialogAndChangesAreSt
             EXPECT_EQ(g.profile.fullScreenOption, 0);
             // Done pressed and released elsewhere, and the other way round.
             const KtPoint done = harness::centreOf(doneRect);
-            harness::post([&] { PlatformMessage m; m.type = PlatformMessageType::MouseDown; m.x = done.x; m.y = done.y; m.button = 1; return m; }());
-            harness::moveMouse(100, 100);
-            harness::post([] { PlatformMessage m; m.type = PlatformMessageType::MouseUp; m.x = 100; m.y = 100; m.button = 1; return m; }());
-            harness::post([] { PlatformMessage m; m.type = PlatformMessageType::MouseDown; m.x = 100; m.y = 100; m.button = 1; return m; }());
-            harness::moveMouse(done.x, done.y);
-            harness::post([&] { PlatformMessage m; m.type = PlatformMessageType::MouseUp; m.x = done.x; m.y = done.y; m.button = 1; return m; }());
+            const KtPoint elsewhere(100, 100);
+            harness::pressAt(done);
+            harness::releaseAt(elsewhere);
+            harness::pressAt(elsewhere);
+            harness::releaseAt(done);
         })
         .waitFrames(3)
         .then([&](Sudoku&) {

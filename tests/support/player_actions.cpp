@@ -9,6 +9,7 @@
 #include "widgets/kt_dialog.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace harness {
@@ -28,6 +29,32 @@ KtPoint centreOf(const KtRect& rect)
 void clickAt(KtPoint point, int button)
 {
     click(point.x, point.y, button);
+}
+
+namespace {
+
+void postButton(PlatformMessageType type, KtPoint point, int button)
+{
+    PlatformMessage m;
+    m.type = type;
+    m.x = point.x;
+    m.y = point.y;
+    m.button = button;
+    post(m);
+}
+
+} // namespace
+
+void pressAt(KtPoint point, int button)
+{
+    moveMouse(point.x, point.y);
+    postButton(PlatformMessageType::MouseDown, point, button);
+}
+
+void releaseAt(KtPoint point, int button)
+{
+    moveMouse(point.x, point.y);
+    postButton(PlatformMessageType::MouseUp, point, button);
 }
 
 void placeByClick(const Sudoku& game, int x, int y, int number, int button)
@@ -67,6 +94,47 @@ KtDialogCore* openDialog()
         if (auto* dialog = dynamic_cast<KtDialogCore*>(layer))
             return dialog;
     return nullptr;
+}
+
+DecodedImage resourcePicture(const char* fileName)
+{
+    const char* resources = std::getenv("UMBERGRID_RESOURCES");
+    return decodePng((std::string(resources ? resources : "Resources") + "/" + fileName).c_str());
+}
+
+namespace {
+
+const uint8_t* picturePixel(const DecodedImage& picture, int x, int y)
+{
+    return picture.pixels.get() + (static_cast<std::size_t>(y) * picture.width + x) * 4;
+}
+
+} // namespace
+
+int pictureAlpha(const DecodedImage& picture, int x, int y)
+{
+    return picturePixel(picture, x, y)[0];
+}
+
+uint32_t pictureColour(const DecodedImage& picture, int x, int y)
+{
+    const uint8_t* p = picturePixel(picture, x, y);
+    return (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
+}
+
+std::vector<unsigned char> storedProfileBytes()
+{
+    std::vector<unsigned char> bytes(profileRecordSize);
+    if (!readSettingsValue(KtString("Ketterby"), KtString("Umbergrid"), bytes.data(), bytes.size()))
+        bytes.clear();
+    return bytes;
+}
+
+std::vector<unsigned char> profileBytes(const PlayerProfile& profile)
+{
+    std::vector<unsigned char> bytes(profileRecordSize);
+    std::memcpy(bytes.data(), static_cast<const void*>(&profile), bytes.size());
+    return bytes;
 }
 
 void saveScreenshot(const char* name)

@@ -6,6 +6,10 @@
 
 #include "app/sudoku.h"
 #include "media/kt_types.h"
+#include "media/png_decoder.h"
+
+#include <cstdint>
+#include <vector>
 
 class KtDialogCore;
 
@@ -24,6 +28,9 @@ enum : int {
 KtPoint cellCentre(const Sudoku& game, int x, int y);
 KtPoint centreOf(const KtRect& rect);
 void clickAt(KtPoint point, int button = 1);
+// The two halves of a click, for presses and releases in different places.
+void pressAt(KtPoint point, int button = 1);
+void releaseAt(KtPoint point, int button = 1);
 // Chooses the number by its key, then clicks the cell with it.
 void placeByClick(const Sudoku& game, int x, int y, int number, int button = 1);
 // Every cell that does not hold its solution digit gets it by a key and a
@@ -35,6 +42,17 @@ float clockSeconds(const Sudoku& game);
 
 // The topmost dialog on the layer stack, or null.
 KtDialogCore* openDialog();
+
+// A picture of the build's Resources folder, decoded; its pixel at (x, y)
+// as an alpha value and an 0xRRGGBB colour, as frame pixels are compared.
+DecodedImage resourcePicture(const char* fileName);
+int pictureAlpha(const DecodedImage& picture, int x, int y);
+uint32_t pictureColour(const DecodedImage& picture, int x, int y);
+
+// The profile record as stored (empty when nothing is stored yet), and as
+// held in memory.
+std::vector<unsigned char> storedProfileBytes();
+std::vector<unsigned char> profileBytes(const PlayerProfile& profile);
 
 // Saves the frame being drawn as <name>.png into the folder that
 // UMBERGRID_SCREENS names; nothing when it is not set.
