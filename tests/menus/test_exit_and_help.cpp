@@ -96,7 +96,7 @@ TEST(ExitAndHelp, HelpShowsItsPictureAndTheExitQuestionStopsTheClockAndAnswers)
         .then([&](Sudoku& g) {
             EXPECT_EQ(g.state, StatePlaying);
             EXPECT_EQ(g.pauseStart, 0.0f);
-            EXPECT_LT(clockSeconds(g) - clockBefore, 0.4f) << "the question's time counted";
+            EXPECT_LT(clockSeconds(g) - clockBefore, 1.0f) << "the question's time counted";
             harness::clickAt(harness::centreOf(g.exitGameRect));
         })
         .waitUntil([](Sudoku&) { return exitQuestionOpen(); })

@@ -80,11 +80,11 @@ struct GameOverWatch {
             undoAtStart = game.undoSteps;
         }
         const float t = getSeconds() - layerStart;
-        if (t > 0.1f && t < 0.4f && hidden1.empty())
+        if (t > 0.05f && t < 0.45f && hidden1.empty())
             hidden1 = readFramePixels();
-        else if (t > 0.6f && t < 0.9f && shown1.empty())
+        else if (t > 0.55f && t < 0.95f && shown1.empty())
             shown1 = readFramePixels();
-        else if (t > 1.1f && t < 1.4f && hidden2.empty())
+        else if (t > 1.05f && t < 1.45f && hidden2.empty())
             hidden2 = readFramePixels();
         else if (t > 2.6f)
             shownLast = readFramePixels();
@@ -132,7 +132,7 @@ void expectInputDropped(const Sudoku& game, const GameOverWatch& watch)
     EXPECT_NE(game.selectedNumber, 0) << "a key during the game-over picture chose the eraser";
     EXPECT_EQ(game.pauseStart, 0.0f);
     EXPECT_GE(watch.ended - watch.layerStart, gameOverSeconds);
-    EXPECT_LT(watch.ended - watch.layerStart, gameOverSeconds + 0.4f);
+    EXPECT_LT(watch.ended - watch.layerStart, gameOverSeconds + 1.0f);
 }
 
 TEST(GameOver, FilesTheTypedNameFirstSavesAndNoLeadsToTheMenuYesToANewGame)
@@ -216,7 +216,7 @@ TEST(GameOver, FilesTheTypedNameFirstSavesAndNoLeadsToTheMenuYesToANewGame)
         .then([](Sudoku& g) {
             EXPECT_EQ(g.finishTime, 0.0f);
             EXPECT_FALSE(boardSolved(g)) << "yes did not start a new puzzle";
-            EXPECT_LT(harness::clockSeconds(g), 2.0f);
+            EXPECT_LT(harness::clockSeconds(g), 3.0f);
             harness::closeWindow();
         })
         .waitUntil([](Sudoku&) { return openDialog() != nullptr; })

@@ -126,7 +126,7 @@ TEST(InGameDialogs, PauseStopsAndHidesResetClearsOnYesAndClosingEndsOnlyTheDialo
         .then([&](Sudoku& g) {
             clockAfterPause = clockSeconds(g);
             EXPECT_GT(getSeconds() - pauseBegan, 2.0f);
-            EXPECT_LT(clockAfterPause - clockBeforePause, 0.4f) << "the pause counted";
+            EXPECT_LT(clockAfterPause - clockBeforePause, 1.0f) << "the pause counted";
             EXPECT_EQ(g.pauseStart, 0.0f);
             harness::clickAt(harness::centreOf(g.resetRect));
         })

@@ -1,11 +1,13 @@
 // A player's session as a list of steps for the game harness: actions that
 // run once, waits for a condition, a number of frames or a span of time.
-// One step runs per frame at most, so what an action posts has been handled
-// before the next step looks at the game.
+// One step runs per frame at most, and only once every message posted so far
+// has been handled, so the next step sees what an action did however slowly
+// the frames come.
 #pragma once
 
 #include "app/sudoku.h"
 #include "app/utilities.h"
+#include "platform/platform.h"
 
 #include <functional>
 #include <memory>
@@ -52,6 +54,8 @@ public:
     // The frame script for playGame.
     void operator()(Sudoku& game, int)
     {
+        if (platformQueuedMessageCount() > 0)
+            return;
         if (next < steps.size() && steps[next](game))
             ++next;
     }
