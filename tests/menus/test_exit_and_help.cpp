@@ -4,11 +4,12 @@
 // closing during a dialog ends only that dialog.
 #include "app/display.h"
 #include "app/sudoku.h"
+#include "app/utilities.h"
 #include "menus/player_profile.h"
 #include "tests/support/frame_capture.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/player_actions.h"
-#include "tests/support/scenario.h"
+#include "tests/support/scripted_run.h"
 #include "widgets/kt_dialog.h"
 
 #include <gtest/gtest.h>
@@ -52,10 +53,9 @@ TEST(ExitAndHelp, HelpShowsItsPictureAndTheExitQuestionStopsTheClockAndAnswers)
     ASSERT_EQ(help.width, 800);
     float clockBefore = 0.0f;
 
-    harness::Scenario s;
-    s.waitUntil([](Sudoku& g) { return g.state == StateMenu; })
-        .then([](Sudoku& g) { harness::clickAt(harness::centreOf(g.helpRect)); })
-        .waitUntil([](Sudoku&) { return openDialog() != nullptr; })
+    harness::ScriptedRun run;
+    run.then([](Sudoku& g) { harness::clickAt(harness::centreOf(g.helpRect)); })
+        .waitFor([](Sudoku&) { return openDialog() != nullptr; }, "a dialog")
         .then([&](Sudoku&) {
             EXPECT_EQ(openDialog()->text->width(), 0) << "the help has a text picture";
             EXPECT_EQ(openDialog()->button1->rect.x, 340);
@@ -64,11 +64,11 @@ TEST(ExitAndHelp, HelpShowsItsPictureAndTheExitQuestionStopsTheClockAndAnswers)
             harness::saveScreenshot("help");
             harness::pressKey(harness::vkEnter);
         })
-        .waitUntil([](Sudoku& g) { return !openDialog() && g.state == StateMenu; })
+        .waitFor([](Sudoku& g) { return !openDialog() && g.state == StateMenu; }, "the menu")
         .then([](Sudoku& g) { harness::clickAt(harness::centreOf(g.helpRect)); })
-        .waitUntil([](Sudoku&) { return openDialog() != nullptr; })
+        .waitFor([](Sudoku&) { return openDialog() != nullptr; }, "a dialog")
         .then([](Sudoku&) { harness::closeWindow(); }) // ends only the help
-        .waitUntil([](Sudoku&) { return openDialog() == nullptr; })
+        .waitFor([](Sudoku&) { return openDialog() == nullptr; }, "the dialog to close")
         .then([](Sudoku& g) {
             EXPECT_EQ(g.state, StateMenu);
             EXPECT_EQ(displayState.loopDepth, 1);
@@ -78,30 +78,30 @@ TEST(ExitAndHelp, HelpShowsItsPictureAndTheExitQuestionStopsTheClockAndAnswers)
             EXPECT_EQ(g.profile.difficulty, 1);
             harness::clickAt(harness::centreOf(g.playRect));
         })
-        .waitUntil([](Sudoku& g) { return g.state == StatePlaying; })
-        .waitSeconds(0.3f)
+        .waitFor([](Sudoku& g) { return g.state == StatePlaying; }, "the board", 150)
+        .skipFrames(5)
         .then([&](Sudoku& g) {
             clockBefore = clockSeconds(g);
             harness::closeWindow();
         })
-        .waitUntil([](Sudoku&) { return exitQuestionOpen(); })
-        .waitSeconds(1.5f)
+        .waitFor([](Sudoku&) { return exitQuestionOpen(); }, "the exit question")
+        .skipFrames(23)
         .then([&](Sudoku& g) {
             EXPECT_NE(g.pauseStart, 0.0f);
             EXPECT_NEAR(clockSeconds(g), clockBefore, 0.2f) << "the clock runs during the question";
             harness::saveScreenshot("exit");
             harness::pressKey(harness::vkEscape); // no
         })
-        .waitUntil([](Sudoku&) { return openDialog() == nullptr; })
+        .waitFor([](Sudoku&) { return openDialog() == nullptr; }, "the dialog to close")
         .then([&](Sudoku& g) {
             EXPECT_EQ(g.state, StatePlaying);
             EXPECT_EQ(g.pauseStart, 0.0f);
             EXPECT_LT(clockSeconds(g) - clockBefore, 1.0f) << "the question's time counted";
             harness::clickAt(harness::centreOf(g.exitGameRect));
         })
-        .waitUntil([](Sudoku&) { return exitQuestionOpen(); })
+        .waitFor([](Sudoku&) { return exitQuestionOpen(); }, "the exit question")
         .then([](Sudoku&) { harness::closeWindow(); }) // ends only the question
-        .waitUntil([](Sudoku&) { return openDialog() == nullptr; })
+        .waitFor([](Sudoku&) { return openDialog() == nullptr; }, "the dialog to close")
         .then([](Sudoku& g) {
             EXPECT_EQ(g.state, StatePlaying);
             EXPECT_EQ(g.pauseStart, 0.0f);
@@ -110,9 +110,9 @@ TEST(ExitAndHelp, HelpShowsItsPictureAndTheExitQuestionStopsTheClockAndAnswers)
             EXPECT_TRUE(stored.empty() || stored[4] == 0) << "the difficulty was saved before its time";
             harness::clickAt(harness::centreOf(g.exitGameRect));
         })
-        .waitUntil([](Sudoku&) { return exitQuestionOpen(); })
+        .waitFor([](Sudoku&) { return exitQuestionOpen(); }, "the exit question")
         .then([](Sudoku&) { harness::clickAt(harness::centreOf(openDialog()->button3->rect)); })
-        .waitUntil([](Sudoku& g) { return g.state == StateMenu && !openDialog(); })
+        .waitFor([](Sudoku& g) { return g.state == StateMenu && !openDialog(); }, "the menu")
         .then([](Sudoku& g) {
             const std::vector<unsigned char> stored = harness::storedProfileBytes();
             ASSERT_EQ(stored.size(), profileRecordSize) << "the main menu answer did not save";
@@ -120,13 +120,12 @@ TEST(ExitAndHelp, HelpShowsItsPictureAndTheExitQuestionStopsTheClockAndAnswers)
             EXPECT_EQ(g.profile.bestTimes[PlayerProfile::bestTimeIndex(0, 1, 0)], 36000.0f);
             harness::clickAt(harness::centreOf(g.playRect));
         })
-        .waitUntil([](Sudoku& g) { return g.state == StatePlaying; })
+        .waitFor([](Sudoku& g) { return g.state == StatePlaying; }, "the board", 150)
         .then([](Sudoku&) { harness::closeWindow(); })
-        .waitUntil([](Sudoku&) { return exitQuestionOpen(); })
+        .waitFor([](Sudoku&) { return exitQuestionOpen(); }, "the exit question")
         .then([](Sudoku&) { harness::pressKey(harness::vkEnter); }); // yes
 
-    EXPECT_TRUE(harness::playGame(std::ref(s), 5, 400)) << "yes did not quit";
-    EXPECT_TRUE(s.finished()) << "stuck after step " << s.stepsDone();
+    EXPECT_TRUE(run.endsByItself().play(5)) << "yes did not quit";
     PlayerProfile after;
     for (int i = 0; i < bestTimeCount; ++i)
         EXPECT_EQ(after.bestTimes[i], 36000.0f * static_cast<float>(i % 3 + 1)) << "a time was filed on quitting";

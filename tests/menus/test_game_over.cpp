@@ -5,12 +5,13 @@
 // menu.
 #include "app/display.h"
 #include "app/sudoku.h"
+#include "app/utilities.h"
 #include "menus/game_over.h"
 #include "menus/player_profile.h"
 #include "tests/support/frame_capture.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/player_actions.h"
-#include "tests/support/scenario.h"
+#include "tests/support/scripted_run.h"
 #include "widgets/kt_dialog.h"
 
 #include <gtest/gtest.h>
@@ -144,19 +145,18 @@ TEST(GameOver, FilesTheTypedNameFirstSavesAndNoLeadsToTheMenuYesToANewGame)
     GameOverWatch firstGameOver, secondGameOver;
     float firstTime = 0.0f, secondTime = 0.0f, clockAtSolve = 0.0f;
 
-    harness::Scenario s;
-    s.waitUntil([](Sudoku& g) { return g.state == StateMenu; })
-        .then([](Sudoku& g) { harness::clickAt(harness::centreOf(g.playRect)); })
-        .waitUntil([](Sudoku& g) { return g.state == StatePlaying; })
+    harness::ScriptedRun run;
+    run.then([](Sudoku& g) { harness::clickAt(harness::centreOf(g.playRect)); })
+        .waitFor([](Sudoku& g) { return g.state == StatePlaying; }, "the board", 150)
         .then([](Sudoku& g) { harness::solveByClicks(g); })
-        .waitUntil([&](Sudoku& g) {
+        .waitFor([&](Sudoku& g) {
             if (g.finishTime == 0.0f)
                 return false;
             clockAtSolve = harness::clockSeconds(g);
             return true;
-        })
-        .waitUntil(std::ref(firstGameOver))
-        .waitUntil([](Sudoku&) { return nameEntryOpen(); })
+        }, "the solved board")
+        .waitFor(std::ref(firstGameOver), "the end of the game-over picture", 120)
+        .waitFor([](Sudoku&) { return nameEntryOpen(); }, "the name entry", 90)
         .then([&](Sudoku& g) {
             expectInputDropped(g, firstGameOver);
             EXPECT_NEAR(harness::clockSeconds(g), clockAtSolve, 0.01f) << "the clock runs after the solve";
@@ -169,7 +169,7 @@ TEST(GameOver, FilesTheTypedNameFirstSavesAndNoLeadsToTheMenuYesToANewGame)
             harness::saveScreenshot("name_entry");
             harness::pressKey(harness::vkEnter);
         })
-        .waitUntil([](Sudoku&) { return playAgainOpen(); })
+        .waitFor([](Sudoku&) { return playAgainOpen(); }, "the play-again question", 90)
         .then([&](Sudoku& g) {
             const PlayerProfile& p = g.profile;
             EXPECT_STREQ(p.bestNames[0], "Ann");
@@ -183,15 +183,15 @@ TEST(GameOver, FilesTheTypedNameFirstSavesAndNoLeadsToTheMenuYesToANewGame)
             harness::saveScreenshot("play_again");
             harness::pressKey(harness::vkEscape); // no
         })
-        .waitUntil([](Sudoku& g) { return g.state == StateMenu && !openDialog(); })
+        .waitFor([](Sudoku& g) { return g.state == StateMenu && !openDialog(); }, "the menu")
         .then([](Sudoku& g) {
             EXPECT_STREQ(g.profile.bestNames[0], "Ann");
             harness::clickAt(harness::centreOf(g.playRect));
         })
-        .waitUntil([](Sudoku& g) { return g.state == StatePlaying; })
+        .waitFor([](Sudoku& g) { return g.state == StatePlaying; }, "the board", 150)
         .then([](Sudoku& g) { harness::solveByClicks(g); })
-        .waitUntil(std::ref(secondGameOver))
-        .waitUntil([](Sudoku&) { return nameEntryOpen(); })
+        .waitFor(std::ref(secondGameOver), "the end of the game-over picture", 120)
+        .waitFor([](Sudoku&) { return nameEntryOpen(); }, "the name entry", 90)
         .then([&](Sudoku& g) {
             expectInputDropped(g, secondGameOver);
             secondTime = g.finishTime - g.startTime;
@@ -199,7 +199,7 @@ TEST(GameOver, FilesTheTypedNameFirstSavesAndNoLeadsToTheMenuYesToANewGame)
             harness::pressKey(harness::vkBackspace); // empties the selected name
             harness::pressKey(harness::vkEnter);
         })
-        .waitUntil([](Sudoku&) { return playAgainOpen(); })
+        .waitFor([](Sudoku&) { return playAgainOpen(); }, "the play-again question", 90)
         .then([&](Sudoku& g) {
             const PlayerProfile& p = g.profile;
             const int newPlace = secondTime < firstTime ? 0 : 1;
@@ -212,18 +212,17 @@ TEST(GameOver, FilesTheTypedNameFirstSavesAndNoLeadsToTheMenuYesToANewGame)
             EXPECT_EQ(harness::storedProfileBytes(), harness::profileBytes(p));
             harness::pressKey(harness::vkEnter); // yes
         })
-        .waitUntil([](Sudoku& g) { return g.state == StatePlaying && !openDialog(); })
+        .waitFor([](Sudoku& g) { return g.state == StatePlaying && !openDialog(); }, "a new game", 150)
         .then([](Sudoku& g) {
             EXPECT_EQ(g.finishTime, 0.0f);
             EXPECT_FALSE(boardSolved(g)) << "yes did not start a new puzzle";
             EXPECT_LT(harness::clockSeconds(g), 3.0f);
             harness::closeWindow();
         })
-        .waitUntil([](Sudoku&) { return openDialog() != nullptr; })
+        .waitFor([](Sudoku&) { return openDialog() != nullptr; }, "a dialog")
         .then([](Sudoku&) { harness::pressKey(harness::vkEnter); }); // quit
 
-    EXPECT_TRUE(harness::playGame(std::ref(s), 3, 600));
-    EXPECT_TRUE(s.finished()) << "stuck after step " << s.stepsDone();
+    EXPECT_TRUE(run.endsByItself().play(3));
     firstGameOver.expectBlinkOf(picture);
 }
 
@@ -241,12 +240,11 @@ TEST(GameOver, ALongNameIsCutTo64AndASlowTimeAsksNoNameButIsSaved)
     } // saved here
 
     std::string longName;
-    harness::Scenario s;
-    s.waitUntil([](Sudoku& g) { return g.state == StateMenu; })
-        .then([](Sudoku& g) { harness::clickAt(harness::centreOf(g.playRect)); })
-        .waitUntil([](Sudoku& g) { return g.state == StatePlaying; })
+    harness::ScriptedRun run;
+    run.then([](Sudoku& g) { harness::clickAt(harness::centreOf(g.playRect)); })
+        .waitFor([](Sudoku& g) { return g.state == StatePlaying; }, "the board", 150)
         .then([](Sudoku& g) { harness::solveByClicks(g); })
-        .waitUntil([](Sudoku&) { return nameEntryOpen(); })
+        .waitFor([](Sudoku&) { return nameEntryOpen(); }, "the name entry", 90)
         .then([&](Sudoku& g) {
             // Seventy of the font's narrowest character fit the box.
             char narrowest = 'i';
@@ -261,7 +259,7 @@ TEST(GameOver, ALongNameIsCutTo64AndASlowTimeAsksNoNameButIsSaved)
             EXPECT_EQ(openDialog()->textbox->text().length(), 70);
             harness::pressKey(harness::vkEnter);
         })
-        .waitUntil([](Sudoku&) { return playAgainOpen(); })
+        .waitFor([](Sudoku&) { return playAgainOpen(); }, "the play-again question", 90)
         .then([&](Sudoku& g) {
             const std::string cut = longName.substr(0, 64);
             EXPECT_STREQ(g.profile.bestNames[0], cut.c_str());
@@ -270,7 +268,7 @@ TEST(GameOver, ALongNameIsCutTo64AndASlowTimeAsksNoNameButIsSaved)
             EXPECT_STREQ(g.profile.bestNames[2], "B");
             harness::pressKey(harness::vkEnter); // yes
         })
-        .waitUntil([](Sudoku& g) { return g.state == StatePlaying && !openDialog(); })
+        .waitFor([](Sudoku& g) { return g.state == StatePlaying && !openDialog(); }, "a new game", 150)
         .then([](Sudoku& g) {
             // Three places faster than any game can be.
             g.profile.bestTimes[0] = 0.25f;
@@ -278,18 +276,17 @@ TEST(GameOver, ALongNameIsCutTo64AndASlowTimeAsksNoNameButIsSaved)
             g.profile.bestTimes[2] = 0.75f;
             harness::solveByClicks(g);
         })
-        .waitUntil([](Sudoku&) { return openDialog() != nullptr; })
+        .waitFor([](Sudoku&) { return openDialog() != nullptr; }, "a dialog")
         .then([](Sudoku& g) {
             EXPECT_TRUE(playAgainOpen()) << "a slow time asked for a name";
             EXPECT_EQ(g.profile.bestTimes[2], 0.75f);
             EXPECT_EQ(harness::storedProfileBytes(), harness::profileBytes(g.profile)) << "the profile was not saved";
             harness::closeWindow(); // ends only the question: the menu follows
         })
-        .waitUntil([](Sudoku& g) { return g.state == StateMenu && !openDialog(); })
+        .waitFor([](Sudoku& g) { return g.state == StateMenu && !openDialog(); }, "the menu")
         .then([](Sudoku&) { harness::closeWindow(); }); // from the menu: quits at once
 
-    EXPECT_TRUE(harness::playGame(std::ref(s), 4, 600));
-    EXPECT_TRUE(s.finished()) << "stuck after step " << s.stepsDone();
+    EXPECT_TRUE(run.endsByItself().play(4));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 // are stored when the game quits right after.
 #include "app/display.h"
 #include "app/sudoku.h"
+#include "app/utilities.h"
 #include "media/kt_sound.h"
 #include "menus/player_profile.h"
 #include "menus/settings_dialog.h"
@@ -12,7 +13,7 @@
 #include "tests/support/frame_capture.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/player_actions.h"
-#include "tests/support/scenario.h"
+#include "tests/support/scripted_run.h"
 #include "widgets/kt_dialog.h"
 
 #include <gtest/gtest.h>
@@ -81,17 +82,14 @@ TEST(SettingsDialog, RowsActOnPressClearAsksDoneEndsOnlyTheDialogAndChangesAreSt
     const DecodedImage check = harness::resourcePicture("game_check.png");
     ASSERT_GT(check.width, 0);
     KtRect doneRect, clearRect;
-    int framesAfterQuit = 0;
-    bool quitting = false;
 
     const auto openSettings = [](Sudoku& g) { harness::clickAt(harness::centreOf(g.settingsRect)); };
     const auto settingsOpen = [](Sudoku&) { return settingsOnTop() != nullptr; };
     const auto settingsClosed = [](Sudoku&) { return settingsOnTop() == nullptr; };
 
-    harness::Scenario s;
-    s.waitUntil([](Sudoku& g) { return g.state == StateMenu; })
-        .then(openSettings)
-        .waitUntil(settingsOpen)
+    harness::ScriptedRun run;
+    run.then(openSettings)
+        .waitFor(settingsOpen, "the settings")
         .then([&](Sudoku&) {
             doneRect = settingsOnTop()->doneRect;
             clearRect = settingsOnTop()->clearRect;
@@ -135,16 +133,16 @@ TEST(SettingsDialog, RowsActOnPressClearAsksDoneEndsOnlyTheDialogAndChangesAreSt
             // screen, so the frame is no longer read 1:1 from here on.)
             harness::clickAt(harness::centreOf(clearRect));
         })
-        .waitUntil([](Sudoku&) { return openDialog() != nullptr; })
+        .waitFor([](Sudoku&) { return openDialog() != nullptr; }, "a dialog")
         .then([](Sudoku&) { harness::pressKey(harness::vkEscape); }) // no
-        .waitUntil([](Sudoku&) { return openDialog() == nullptr; })
+        .waitFor([](Sudoku&) { return openDialog() == nullptr; }, "the dialog to close")
         .then([&](Sudoku& g) {
             expectBestTimesAre(g.profile, 100.0f, "Someone");
             harness::clickAt(harness::centreOf(clearRect));
         })
-        .waitUntil([](Sudoku&) { return openDialog() != nullptr; })
+        .waitFor([](Sudoku&) { return openDialog() != nullptr; }, "a dialog")
         .then([](Sudoku&) { harness::pressKey(harness::vkEnter); }) // yes
-        .waitUntil([](Sudoku&) { return openDialog() == nullptr; })
+        .waitFor([](Sudoku&) { return openDialog() == nullptr; }, "the dialog to close")
         .then([&](Sudoku& g) {
             expectBestTimesAre(g.profile, 0.0f, "Anonymous");
             EXPECT_STREQ(g.profile.playerName, "Zed");
@@ -160,7 +158,7 @@ TEST(SettingsDialog, RowsActOnPressClearAsksDoneEndsOnlyTheDialogAndChangesAreSt
             harness::pressAt(elsewhere);
             harness::releaseAt(done);
         })
-        .waitFrames(3)
+        .skipFrames(3)
         .then([&](Sudoku&) {
             ASSERT_NE(settingsOnTop(), nullptr) << "done closed without a click on it";
             // A click on done and, before the next frame, Enter: the second
@@ -168,27 +166,27 @@ TEST(SettingsDialog, RowsActOnPressClearAsksDoneEndsOnlyTheDialogAndChangesAreSt
             harness::clickAt(harness::centreOf(doneRect));
             harness::pressKey(harness::vkEnter);
         })
-        .waitUntil(settingsClosed)
-        .waitFrames(5)
+        .waitFor(settingsClosed, "the settings to close")
+        .skipFrames(5)
         .then([&](Sudoku& g) {
             EXPECT_EQ(g.state, StateMenu);
             EXPECT_EQ(displayState.loopDepth, 1) << "closing the settings ended the game";
             openSettings(g);
         })
-        .waitUntil(settingsOpen)
+        .waitFor(settingsOpen, "the settings")
         .then([](Sudoku&) { harness::closeWindow(); }) // ends only the settings
-        .waitUntil(settingsClosed)
-        .waitFrames(2)
+        .waitFor(settingsClosed, "the settings to close")
+        .skipFrames(2)
         .then([&](Sudoku& g) {
             EXPECT_EQ(displayState.loopDepth, 1);
             openSettings(g);
         })
-        .waitUntil(settingsOpen)
+        .waitFor(settingsOpen, "the settings")
         .then([&](Sudoku&) { harness::clickAt(harness::centreOf(clearRect)); })
-        .waitUntil([](Sudoku&) { return openDialog() != nullptr; })
+        .waitFor([](Sudoku&) { return openDialog() != nullptr; }, "a dialog")
         .then([](Sudoku&) { harness::closeWindow(); }) // ends only the question
-        .waitUntil([](Sudoku&) { return openDialog() == nullptr; })
-        .waitFrames(2)
+        .waitFor([](Sudoku&) { return openDialog() == nullptr; }, "the dialog to close")
+        .skipFrames(2)
         .then([](Sudoku& g) {
             EXPECT_NE(settingsOnTop(), nullptr) << "closing the question closed the settings";
             EXPECT_EQ(displayState.loopDepth, 2);
@@ -196,22 +194,14 @@ TEST(SettingsDialog, RowsActOnPressClearAsksDoneEndsOnlyTheDialogAndChangesAreSt
             pressRow(g, soundOffRow);
             harness::pressKey(harness::vkEscape);
         })
-        .waitUntil(settingsClosed)
+        .waitFor(settingsClosed, "the settings to close")
         .then([&](Sudoku& g) {
             EXPECT_EQ(g.profile.bestTimes[0], 5.0f);
-            quitting = true;
             harness::closeWindow(); // from the menu: quits at once
         });
 
-    const bool ended = harness::playGame(
-        [&](Sudoku& g, int frame) {
-            framesAfterQuit += quitting;
-            s(g, frame);
-        },
-        6, 400);
-    EXPECT_TRUE(ended);
-    EXPECT_TRUE(s.finished()) << "stuck after step " << s.stepsDone();
-    EXPECT_LE(framesAfterQuit, 2) << "closing from the menu did not quit at once";
+    // Closing from the menu quits at once: the run ends by itself.
+    EXPECT_TRUE(run.endsByItself().play(6));
 
     PlayerProfile stored;
     EXPECT_EQ(stored.soundOption, 0) << "the last change was lost on quitting";

@@ -4,10 +4,11 @@
 // the window during either ends only the dialog.
 #include "app/display.h"
 #include "app/sudoku.h"
+#include "app/utilities.h"
 #include "tests/support/frame_capture.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/player_actions.h"
-#include "tests/support/scenario.h"
+#include "tests/support/scripted_run.h"
 
 #include <gtest/gtest.h>
 
@@ -80,10 +81,9 @@ TEST(InGameDialogs, PauseStopsAndHidesResetClearsOnYesAndClosingEndsOnlyTheDialo
     const UndoStep* undoBefore = nullptr;
     KtPoint selectionBefore;
 
-    harness::Scenario s;
-    s.waitUntil([](Sudoku& g) { return g.state == StateMenu; })
-        .then([](Sudoku& g) { harness::clickAt(harness::centreOf(g.playRect)); })
-        .waitUntil([](Sudoku& g) { return g.state == StatePlaying; })
+    harness::ScriptedRun run;
+    run.then([](Sudoku& g) { harness::clickAt(harness::centreOf(g.playRect)); })
+        .waitFor([](Sudoku& g) { return g.state == StatePlaying; }, "the board", 150)
         .then([&](Sudoku& g) {
             for (int y = 2; y <= 6 && b.x < 0; ++y)
                 for (int x = 0; x < 9 && b.x < 0; ++x)
@@ -97,7 +97,7 @@ TEST(InGameDialogs, PauseStopsAndHidesResetClearsOnYesAndClosingEndsOnlyTheDialo
             harness::placeByClick(g, a.x, a.y, 5);
             harness::placeByClick(g, a.x, a.y, 7); // the newest step: a held 5
         })
-        .waitFrames(2)
+        .skipFrames(2)
         .then([&](Sudoku& g) {
             ASSERT_EQ(g.puzzle.cell(a.x, a.y).value, 7);
             ASSERT_TRUE(g.puzzle.cell(b.x, b.y).marks[2]);
@@ -106,9 +106,9 @@ TEST(InGameDialogs, PauseStopsAndHidesResetClearsOnYesAndClosingEndsOnlyTheDialo
             clockBeforePause = clockSeconds(g);
             harness::pressKey(harness::vkSpace);
         })
-        .waitUntil([](Sudoku&) { return openDialog() != nullptr; })
+        .waitFor([](Sudoku&) { return openDialog() != nullptr; }, "a dialog")
         .then([&](Sudoku& g) { pauseBegan = g.pauseStart; })
-        .waitSeconds(1.5f)
+        .skipFrames(23)
         .then([&](Sudoku& g) {
             EXPECT_NE(g.pauseStart, 0.0f);
             EXPECT_NEAR(clockSeconds(g), clockBeforePause, 0.2f) << "the clock ran during the pause";
@@ -122,7 +122,7 @@ TEST(InGameDialogs, PauseStopsAndHidesResetClearsOnYesAndClosingEndsOnlyTheDialo
             harness::saveScreenshot("pause");
             harness::pressKey(harness::vkEnter);
         })
-        .waitUntil([](Sudoku&) { return openDialog() == nullptr; })
+        .waitFor([](Sudoku&) { return openDialog() == nullptr; }, "the dialog to close")
         .then([&](Sudoku& g) {
             clockAfterPause = clockSeconds(g);
             EXPECT_GT(getSeconds() - pauseBegan, 2.0f);
@@ -130,12 +130,12 @@ TEST(InGameDialogs, PauseStopsAndHidesResetClearsOnYesAndClosingEndsOnlyTheDialo
             EXPECT_EQ(g.pauseStart, 0.0f);
             harness::clickAt(harness::centreOf(g.resetRect));
         })
-        .waitUntil([](Sudoku&) { return openDialog() != nullptr; })
+        .waitFor([](Sudoku&) { return openDialog() != nullptr; }, "a dialog")
         .then([](Sudoku& g) {
             EXPECT_NE(g.pauseStart, 0.0f);
             harness::pressKey(harness::vkEscape);
         })
-        .waitUntil([](Sudoku&) { return openDialog() == nullptr; })
+        .waitFor([](Sudoku&) { return openDialog() == nullptr; }, "the dialog to close")
         .then([&](Sudoku& g) {
             EXPECT_EQ(g.puzzle.cell(a.x, a.y).value, 7) << "no cleared the board";
             EXPECT_TRUE(g.puzzle.cell(b.x, b.y).marks[2]);
@@ -144,13 +144,13 @@ TEST(InGameDialogs, PauseStopsAndHidesResetClearsOnYesAndClosingEndsOnlyTheDialo
             undoBefore = g.undoSteps;
             harness::clickAt(harness::centreOf(g.resetRect));
         })
-        .waitUntil([](Sudoku&) { return openDialog() != nullptr; })
+        .waitFor([](Sudoku&) { return openDialog() != nullptr; }, "a dialog")
         .then([&](Sudoku& g) {
             // The press on the reset button took the selection away.
             selectionBefore = g.selectedCell;
             harness::pressKey(harness::vkEnter);
         })
-        .waitUntil([](Sudoku&) { return openDialog() == nullptr; })
+        .waitFor([](Sudoku&) { return openDialog() == nullptr; }, "the dialog to close")
         .then([&](Sudoku& g) {
             for (int i = 0; i < cellCount; ++i) {
                 const Cell& cell = g.puzzle.cells[i];
@@ -167,7 +167,7 @@ TEST(InGameDialogs, PauseStopsAndHidesResetClearsOnYesAndClosingEndsOnlyTheDialo
             EXPECT_GT(clockSeconds(g), clockAfterPause) << "the reset restarted the clock";
             harness::pressKey(harness::vkZ);
         })
-        .waitFrames(1)
+        .skipFrames(1)
         .then([&](Sudoku& g) {
             EXPECT_EQ(g.puzzle.cell(a.x, a.y).value, 5) << "undo did not restore the newest recorded cell";
             EXPECT_EQ(g.selectedCell.x, a.x);
@@ -176,29 +176,28 @@ TEST(InGameDialogs, PauseStopsAndHidesResetClearsOnYesAndClosingEndsOnlyTheDialo
             // Closing the window during the pause ends only the pause.
             harness::pressKey(harness::vkSpace);
         })
-        .waitUntil([](Sudoku&) { return openDialog() != nullptr; })
+        .waitFor([](Sudoku&) { return openDialog() != nullptr; }, "a dialog")
         .then([](Sudoku&) { harness::closeWindow(); })
-        .waitUntil([](Sudoku&) { return openDialog() == nullptr; })
+        .waitFor([](Sudoku&) { return openDialog() == nullptr; }, "the dialog to close")
         .then([](Sudoku& g) {
             EXPECT_EQ(g.state, StatePlaying);
             EXPECT_EQ(g.pauseStart, 0.0f);
             EXPECT_EQ(displayState.loopDepth, 1);
             harness::clickAt(harness::centreOf(g.resetRect));
         })
-        .waitUntil([](Sudoku&) { return openDialog() != nullptr; })
+        .waitFor([](Sudoku&) { return openDialog() != nullptr; }, "a dialog")
         .then([](Sudoku&) { harness::closeWindow(); })
-        .waitUntil([](Sudoku&) { return openDialog() == nullptr; })
+        .waitFor([](Sudoku&) { return openDialog() == nullptr; }, "the dialog to close")
         .then([&](Sudoku& g) {
             EXPECT_EQ(g.puzzle.cell(a.x, a.y).value, 5) << "a closed reset question cleared the board";
             EXPECT_EQ(g.pauseStart, 0.0f);
             EXPECT_EQ(displayState.loopDepth, 1);
             harness::closeWindow(); // the exit question; yes quits
         })
-        .waitUntil([](Sudoku&) { return openDialog() != nullptr; })
+        .waitFor([](Sudoku&) { return openDialog() != nullptr; }, "a dialog")
         .then([](Sudoku&) { harness::pressKey(harness::vkEnter); });
 
-    EXPECT_TRUE(harness::playGame(std::ref(s), 1, 400));
-    EXPECT_TRUE(s.finished()) << "stuck after step " << s.stepsDone();
+    EXPECT_TRUE(run.endsByItself().play(1));
 }
 
 } // namespace

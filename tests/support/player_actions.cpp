@@ -6,6 +6,7 @@
 #include "puzzle/puzzle_model.h"
 #include "tests/support/frame_capture.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/scripted_run.h"
 #include "widgets/kt_dialog.h"
 
 #include <cstdlib>
@@ -13,13 +14,6 @@
 #include <string>
 
 namespace harness {
-
-KtPoint cellCentre(const Sudoku& game, int x, int y)
-{
-    const int w = game.zoneSprites[0].width();
-    const int h = game.zoneSprites[0].height();
-    return KtPoint(175 + x * w + w / 2, 46 + y * h + h / 2);
-}
 
 KtPoint centreOf(const KtRect& rect)
 {

@@ -1,5 +1,6 @@
-// What a player does and sees, for the whole-game tests: where the board's
-// cells and the buttons are, clicks and keys by their Windows key codes, the
+// What a player does and sees, for the whole-game tests: clicks and keys by
+// their Windows key codes, queued as the window queues them, solving the
+// board by clicks, the
 // time the play screen's clock shows, the dialog that is open, and saving
 // the frame as a screenshot.
 #pragma once
@@ -25,7 +26,6 @@ enum : int {
     vkZ = 0x5A,
 };
 
-KtPoint cellCentre(const Sudoku& game, int x, int y);
 KtPoint centreOf(const KtRect& rect);
 void clickAt(KtPoint point, int button = 1);
 // The two halves of a click, for presses and releases in different places.

@@ -22,7 +22,7 @@ public:
     using Condition = std::function<bool(Sudoku&)>;
 
     // A step run once, at the next frame. Input it posts is handled before
-    // the frame after it.
+    // the next step runs: steps wait while messages are queued.
     ScriptedRun& then(Action action);
     // A step that waits until the condition holds, at most maxFrames frames
     // (the run fails and ends when it does not).
