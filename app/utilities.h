@@ -1,4 +1,5 @@
-// The clock in seconds, times as text, pauses, the random-number function and the beep.
+// The clock in seconds, times as text, pauses, the random-number function
+// and the beep.
 #pragma once
 
 #include "app/kt_string.h"

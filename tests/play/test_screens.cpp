@@ -6,10 +6,13 @@
 #include "app/utilities.h"
 #include "tests/support/frame_capture.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/png_writer.h"
 #include "tests/support/scripted_run.h"
+#include "tests/tools/colour_measures.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -54,6 +57,20 @@ void playSomeWay(Sudoku& game)
     game.startTime = getSeconds() - (7 * 60 + 42);
 }
 
+// The frame being drawn as a player with deuteranopia sees it.
+bool saveFrameAsSeenWithDeuteranopia(const std::string& path)
+{
+    std::vector<uint32_t> pixels = readFramePixels();
+    for (uint32_t& pixel : pixels) {
+        colour::Srgb seen = colour::toSrgb(colour::simulate(
+            {double((pixel >> 16) & 0xFF), double((pixel >> 8) & 0xFF), double(pixel & 0xFF)},
+            colour::Vision::Deuteranopia));
+        auto channel = [](double v) { return static_cast<uint32_t>(std::lround(v)); };
+        pixel = 0xFF000000u | channel(seen.r) << 16 | channel(seen.g) << 8 | channel(seen.b);
+    }
+    return writeArgbPng(path, 800, 600, pixels);
+}
+
 TEST(Screens, SavesTheMenuAndAGameOfEachKind)
 {
     const char* folder = std::getenv("UMBERGRID_SCREENS");
@@ -86,6 +103,7 @@ TEST(Screens, SavesTheMenuAndAGameOfEachKind)
             .then([&, kind](Sudoku&) {
                 harness::drawFrameNow();
                 EXPECT_TRUE(saveFramePng((into + "/" + names[kind] + ".png").c_str()));
+                EXPECT_TRUE(saveFrameAsSeenWithDeuteranopia(into + "/" + names[kind] + "-deuteranopia.png"));
             });
     }
     EXPECT_TRUE(run.play(4));
