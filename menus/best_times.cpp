@@ -1,4 +1,4 @@
-// Qualifying for and filing into the best-time table, and its text.
+// Qualifying for and filing into the best-time table.
 #include "menus/best_times.h"
 
 #include <utility>
@@ -32,15 +32,4 @@ void fileBestTime(PlayerProfile& profile, float elapsed, const char* name)
             std::swap(profile.bestTimes[above], profile.bestTimes[below]);
         }
     }
-}
-
-KtString bestTimeText(float seconds)
-{
-    // Loaded records hold no other times, but the text never depends on it.
-    if (!(seconds >= 0.0f))
-        seconds = 0.0f;
-    else if (seconds > longestBestTime)
-        seconds = longestBestTime;
-    const int s = static_cast<int>(seconds);
-    return KtString("%02d:%02d:%02d", s / 3600, s / 60 % 60, s % 60);
 }

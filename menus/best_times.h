@@ -1,9 +1,8 @@
 // The rules of the best-time table: whether a solving time earns a place
-// among the three best of the profile's kind and difficulty, how it is
-// filed, and how a best time reads on screen. Free of any display.
+// among the three best of the profile's kind and difficulty, and how it is
+// filed. Free of any display.
 #pragma once
 
-#include "app/kt_string.h"
 #include "menus/player_profile.h"
 
 // True when the time earns a place in the profile's current combination:
@@ -16,9 +15,3 @@ bool qualifiesForBestTimes(const PlayerProfile& profile, float elapsed);
 // the name the next entry starts with, and moves up past every slower time
 // and every empty place above it. Equal times keep the older entry ahead.
 void fileBestTime(PlayerProfile& profile, float elapsed, const char* name);
-
-// A best time as the menu and the play screen show it: whole seconds (the
-// fraction dropped) as hours, minutes and seconds, "%02d:%02d:%02d", the
-// hours not wrapped at a day. A time that is not a number of seconds reads as
-// 0, one above longestBestTime as that.
-KtString bestTimeText(float seconds);

@@ -1,8 +1,9 @@
 // Tests of the best-time rules: which solving times earn a place, how a new
-// time is filed among the three of its kind and difficulty, how best times
-// read on screen, and what a profile stored with broken times gives.
+// time is filed among the three of its kind and difficulty, and what the
+// menu shows and what qualifies when a profile was stored with broken times.
 #include "menus/best_times.h"
 
+#include "app/utilities.h"
 #include "tests/menus/own_settings_folder.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,12 @@ Bytes bytesOf(const PlayerProfile& profile)
     Bytes bytes(profileRecordSize);
     std::memcpy(bytes.data(), static_cast<const void*>(&profile), profileRecordSize);
     return bytes;
+}
+
+// A best time as the menu shows it.
+KtString shownAsInTheMenu(float seconds)
+{
+    return hoursMinutesSeconds(wholeSeconds(seconds));
 }
 
 struct Entry {
@@ -151,27 +158,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, FilingBestTime, testing::ValuesIn(fileCases),
                              return name;
                          });
 
-TEST_F(BestTimes, TextIsWholeSecondsWithHoursUnwrapped)
-{
-    const struct {
-        float seconds;
-        const char* text;
-    } cases[] = {
-        {0.0f, "00:00:00"},
-        {59.99f, "00:00:59"},
-        {3661.0f, "01:01:01"},
-        {36000.0f, "10:00:00"},
-        {108000.0f, "30:00:00"},
-        {360000.0f, "100:00:00"},
-        {longestBestTime, "99999:00:16"},
-        {1e30f, "99999:00:16"},
-        {-5.0f, "00:00:00"},
-        {std::numeric_limits<float>::quiet_NaN(), "00:00:00"},
-    };
-    for (const auto& c : cases)
-        EXPECT_STREQ(bestTimeText(c.seconds).c_str(), c.text) << c.seconds;
-}
-
 // A profile stored with a broken third place of Classic/Easy, loaded as the
 // game loads it: what the menu then shows for that place, and whether a
 // solving time of 500 seconds earns a place.
@@ -200,9 +186,9 @@ TEST_F(BestTimes, BrokenStoredThirdPlaceReadsAsEmptyOrLongest)
             stored.bestTimes[2] = c.stored;
         } // saved here
         PlayerProfile profile;
-        EXPECT_STREQ(bestTimeText(profile.bestTimes[2]).c_str(), c.shown);
+        EXPECT_STREQ(shownAsInTheMenu(profile.bestTimes[2]).c_str(), c.shown);
         EXPECT_EQ(qualifiesForBestTimes(profile, 500.0f), c.qualifies);
-        EXPECT_STREQ(bestTimeText(profile.bestTimes[1]).c_str(), "20:00:00");
+        EXPECT_STREQ(shownAsInTheMenu(profile.bestTimes[1]).c_str(), "20:00:00");
     }
 }
 

@@ -10,6 +10,7 @@
 #include "platform/audio_device.h"
 #include "tests/support/frame_capture.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/player_actions.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +56,7 @@ ScriptedRun& ScriptedRun::skipFrames(int frames)
 bool ScriptedRun::play(unsigned seed)
 {
     std::size_t next = 0;
-    int framesOnStep = 0, framesAfterSteps = 0;
+    int framesOnStep = 0, framesAfterSteps = 0, framesClosing = 0;
     bool failed = false, closing = false, inStep = false, nestedLoopReported = false;
     // The menu first: the splash is cut short at the first frame.
     std::vector<Step> all;
@@ -84,8 +85,18 @@ bool ScriptedRun::play(unsigned seed)
             }
             // What the last step posted is handled first, however slowly
             // the frames come.
-            if (closing || platformQueuedMessageCount() > 0)
+            if (platformQueuedMessageCount() > 0)
                 return;
+            if (closing) {
+                // Closing during a game asks first: the answer is yes.
+                if (++framesClosing % 5 == 0) {
+                    if (openDialog())
+                        pressKey(vkEnter);
+                    else
+                        closeWindow();
+                }
+                return;
+            }
             if (next < all.size()) {
                 Step& step = all[next];
                 inStep = true;
