@@ -58,6 +58,9 @@ void Sudoku::finishGame()
         GameOverLayer gameOver;
         runLoop();
     }
+    // The release of the press that solved the board went to the layer: the
+    // screens must not go on drawing their buttons as held.
+    mouseHeld = false;
     if (qualifiesForBestTimes(profile, elapsed)) {
         const KtString name = askPlayerName(mainFont, profile.playerName);
         fileBestTime(profile, elapsed, name.text());

@@ -87,8 +87,11 @@ struct GameOverWatch {
             shown1 = readFramePixels();
         else if (t > 1.05f && t < 1.45f && hidden2.empty())
             hidden2 = readFramePixels();
-        else if (t > 2.6f)
+        else if (t > 2.6f) {
+            if (shownLast.empty())
+                harness::saveScreenshot("game-over");
             shownLast = readFramePixels();
+        }
         if (t > 1.0f && !inputSent) {
             inputSent = true;
             harness::pressKey(harness::vkDigit0);
@@ -97,8 +100,6 @@ struct GameOverWatch {
             harness::pressKey(harness::vkSpace);
             harness::clickAt(harness::centreOf(game.undoRect));
         }
-        if (t > 2.0f && t < 3.3f)
-            harness::saveScreenshot("game_over");
         return false;
     }
 
@@ -166,7 +167,7 @@ TEST(GameOver, FilesTheTypedNameFirstSavesAndNoLeadsToTheMenuYesToANewGame)
         })
         .then([](Sudoku&) {
             EXPECT_STREQ(openDialog()->textbox->text().c_str(), "Ann");
-            harness::saveScreenshot("name_entry");
+            harness::saveScreenshot("name-entry");
             harness::pressKey(harness::vkEnter);
         })
         .waitFor([](Sudoku&) { return playAgainOpen(); }, "the play-again question", 90)
@@ -180,12 +181,13 @@ TEST(GameOver, FilesTheTypedNameFirstSavesAndNoLeadsToTheMenuYesToANewGame)
             EXPECT_EQ(p.bestTimes[2], 72000.0f);
             EXPECT_STREQ(p.playerName, "Ann");
             EXPECT_EQ(harness::storedProfileBytes(), harness::profileBytes(p)) << "the profile was not saved before the question";
-            harness::saveScreenshot("play_again");
+            harness::saveScreenshot("play-again");
             harness::pressKey(harness::vkEscape); // no
         })
         .waitFor([](Sudoku& g) { return g.state == StateMenu && !openDialog(); }, "the menu")
         .then([](Sudoku& g) {
             EXPECT_STREQ(g.profile.bestNames[0], "Ann");
+            EXPECT_FALSE(g.mouseHeld) << "the solving press still counts as held";
             harness::clickAt(harness::centreOf(g.playRect));
         })
         .waitFor([](Sudoku& g) { return g.state == StatePlaying; }, "the board", 150)

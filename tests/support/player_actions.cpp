@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 namespace harness {
@@ -131,12 +132,24 @@ std::vector<unsigned char> profileBytes(const PlayerProfile& profile)
     return bytes;
 }
 
+namespace {
+
+// Taken before any run changes the working folder, so that a relative name
+// means the folder the test was started in.
+const std::string screensFolder = [] {
+    const char* folder = std::getenv("UMBERGRID_SCREENS");
+    return folder && *folder ? std::filesystem::absolute(folder).string() : std::string();
+}();
+
+} // namespace
+
 void saveScreenshot(const char* name)
 {
-    const char* folder = std::getenv("UMBERGRID_SCREENS");
-    if (!folder || !*folder)
+    if (screensFolder.empty())
         return;
-    saveFramePng((std::string(folder) + "/" + name + ".png").c_str());
+    std::error_code error;
+    std::filesystem::create_directories(screensFolder, error);
+    saveFramePng((screensFolder + "/" + name + ".png").c_str());
 }
 
 } // namespace harness

@@ -55,7 +55,8 @@ std::vector<unsigned char> storedProfileBytes();
 std::vector<unsigned char> profileBytes(const PlayerProfile& profile);
 
 // Saves the frame being drawn as <name>.png into the folder that
-// UMBERGRID_SCREENS names; nothing when it is not set.
+// UMBERGRID_SCREENS names (relative to where the test started); nothing when
+// it is not set.
 void saveScreenshot(const char* name);
 
 } // namespace harness
