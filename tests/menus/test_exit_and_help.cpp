@@ -55,7 +55,7 @@ TEST(ExitAndHelp, HelpShowsItsPictureAndTheExitQuestionStopsTheClockAndAnswers)
 
     harness::ScriptedRun run;
     run.then([](Sudoku& g) { harness::clickAt(harness::centreOf(g.helpRect)); })
-        .waitFor([](Sudoku&) { return openDialog() != nullptr; }, "a dialog")
+        .waitFor(harness::dialogOpen, "a dialog")
         .then([&](Sudoku&) {
             EXPECT_EQ(openDialog()->text->width(), 0) << "the help has a text picture";
             EXPECT_EQ(openDialog()->button1->rect.x, 340);
@@ -66,9 +66,9 @@ TEST(ExitAndHelp, HelpShowsItsPictureAndTheExitQuestionStopsTheClockAndAnswers)
         })
         .waitFor([](Sudoku& g) { return !openDialog() && g.state == StateMenu; }, "the menu")
         .then([](Sudoku& g) { harness::clickAt(harness::centreOf(g.helpRect)); })
-        .waitFor([](Sudoku&) { return openDialog() != nullptr; }, "a dialog")
+        .waitFor(harness::dialogOpen, "a dialog")
         .then([](Sudoku&) { harness::closeWindow(); }) // ends only the help
-        .waitFor([](Sudoku&) { return openDialog() == nullptr; }, "the dialog to close")
+        .waitFor(harness::dialogClosed, "the dialog to close")
         .then([](Sudoku& g) {
             EXPECT_EQ(g.state, StateMenu);
             EXPECT_EQ(displayState.loopDepth, 1);
@@ -92,7 +92,7 @@ TEST(ExitAndHelp, HelpShowsItsPictureAndTheExitQuestionStopsTheClockAndAnswers)
             harness::saveScreenshot("exit");
             harness::pressKey(harness::vkEscape); // no
         })
-        .waitFor([](Sudoku&) { return openDialog() == nullptr; }, "the dialog to close")
+        .waitFor(harness::dialogClosed, "the dialog to close")
         .then([&](Sudoku& g) {
             EXPECT_EQ(g.state, StatePlaying);
             EXPECT_EQ(g.pauseStart, 0.0f);
@@ -101,7 +101,7 @@ TEST(ExitAndHelp, HelpShowsItsPictureAndTheExitQuestionStopsTheClockAndAnswers)
         })
         .waitFor([](Sudoku&) { return exitQuestionOpen(); }, "the exit question")
         .then([](Sudoku&) { harness::closeWindow(); }) // ends only the question
-        .waitFor([](Sudoku&) { return openDialog() == nullptr; }, "the dialog to close")
+        .waitFor(harness::dialogClosed, "the dialog to close")
         .then([](Sudoku& g) {
             EXPECT_EQ(g.state, StatePlaying);
             EXPECT_EQ(g.pauseStart, 0.0f);

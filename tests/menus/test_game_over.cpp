@@ -221,7 +221,7 @@ TEST(GameOver, FilesTheTypedNameFirstSavesAndNoLeadsToTheMenuYesToANewGame)
             EXPECT_LT(harness::clockSeconds(g), 3.0f);
             harness::closeWindow();
         })
-        .waitFor([](Sudoku&) { return openDialog() != nullptr; }, "a dialog")
+        .waitFor(harness::dialogOpen, "a dialog")
         .then([](Sudoku&) { harness::pressKey(harness::vkEnter); }); // quit
 
     EXPECT_TRUE(run.endsByItself().play(3));
@@ -278,7 +278,7 @@ TEST(GameOver, ALongNameIsCutTo64AndASlowTimeAsksNoNameButIsSaved)
             g.profile.bestTimes[2] = 0.75f;
             harness::solveByClicks(g);
         })
-        .waitFor([](Sudoku&) { return openDialog() != nullptr; }, "a dialog")
+        .waitFor(harness::dialogOpen, "a dialog")
         .then([](Sudoku& g) {
             EXPECT_TRUE(playAgainOpen()) << "a slow time asked for a name";
             EXPECT_EQ(g.profile.bestTimes[2], 0.75f);

@@ -133,16 +133,16 @@ TEST(SettingsDialog, RowsActOnPressClearAsksDoneEndsOnlyTheDialogAndChangesAreSt
             // screen, so the frame is no longer read 1:1 from here on.)
             harness::clickAt(harness::centreOf(clearRect));
         })
-        .waitFor([](Sudoku&) { return openDialog() != nullptr; }, "a dialog")
+        .waitFor(harness::dialogOpen, "a dialog")
         .then([](Sudoku&) { harness::pressKey(harness::vkEscape); }) // no
-        .waitFor([](Sudoku&) { return openDialog() == nullptr; }, "the dialog to close")
+        .waitFor(harness::dialogClosed, "the dialog to close")
         .then([&](Sudoku& g) {
             expectBestTimesAre(g.profile, 100.0f, "Someone");
             harness::clickAt(harness::centreOf(clearRect));
         })
-        .waitFor([](Sudoku&) { return openDialog() != nullptr; }, "a dialog")
+        .waitFor(harness::dialogOpen, "a dialog")
         .then([](Sudoku&) { harness::pressKey(harness::vkEnter); }) // yes
-        .waitFor([](Sudoku&) { return openDialog() == nullptr; }, "the dialog to close")
+        .waitFor(harness::dialogClosed, "the dialog to close")
         .then([&](Sudoku& g) {
             expectBestTimesAre(g.profile, 0.0f, "Anonymous");
             EXPECT_STREQ(g.profile.playerName, "Zed");
@@ -183,9 +183,9 @@ TEST(SettingsDialog, RowsActOnPressClearAsksDoneEndsOnlyTheDialogAndChangesAreSt
         })
         .waitFor(settingsOpen, "the settings")
         .then([&](Sudoku&) { harness::clickAt(harness::centreOf(clearRect)); })
-        .waitFor([](Sudoku&) { return openDialog() != nullptr; }, "a dialog")
+        .waitFor(harness::dialogOpen, "a dialog")
         .then([](Sudoku&) { harness::closeWindow(); }) // ends only the question
-        .waitFor([](Sudoku&) { return openDialog() == nullptr; }, "the dialog to close")
+        .waitFor(harness::dialogClosed, "the dialog to close")
         .skipFrames(2)
         .then([](Sudoku& g) {
             EXPECT_NE(settingsOnTop(), nullptr) << "closing the question closed the settings";

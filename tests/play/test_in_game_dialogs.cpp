@@ -106,7 +106,7 @@ TEST(InGameDialogs, PauseStopsAndHidesResetClearsOnYesAndClosingEndsOnlyTheDialo
             clockBeforePause = clockSeconds(g);
             harness::pressKey(harness::vkSpace);
         })
-        .waitFor([](Sudoku&) { return openDialog() != nullptr; }, "a dialog")
+        .waitFor(harness::dialogOpen, "a dialog")
         .then([&](Sudoku& g) { pauseBegan = g.pauseStart; })
         .skipFrames(23)
         .then([&](Sudoku& g) {
@@ -122,7 +122,7 @@ TEST(InGameDialogs, PauseStopsAndHidesResetClearsOnYesAndClosingEndsOnlyTheDialo
             harness::saveScreenshot("pause");
             harness::pressKey(harness::vkEnter);
         })
-        .waitFor([](Sudoku&) { return openDialog() == nullptr; }, "the dialog to close")
+        .waitFor(harness::dialogClosed, "the dialog to close")
         .then([&](Sudoku& g) {
             clockAfterPause = clockSeconds(g);
             EXPECT_GT(getSeconds() - pauseBegan, 2.0f);
@@ -130,12 +130,12 @@ TEST(InGameDialogs, PauseStopsAndHidesResetClearsOnYesAndClosingEndsOnlyTheDialo
             EXPECT_EQ(g.pauseStart, 0.0f);
             harness::clickAt(harness::centreOf(g.resetRect));
         })
-        .waitFor([](Sudoku&) { return openDialog() != nullptr; }, "a dialog")
+        .waitFor(harness::dialogOpen, "a dialog")
         .then([](Sudoku& g) {
             EXPECT_NE(g.pauseStart, 0.0f);
             harness::pressKey(harness::vkEscape);
         })
-        .waitFor([](Sudoku&) { return openDialog() == nullptr; }, "the dialog to close")
+        .waitFor(harness::dialogClosed, "the dialog to close")
         .then([&](Sudoku& g) {
             EXPECT_EQ(g.puzzle.cell(a.x, a.y).value, 7) << "no cleared the board";
             EXPECT_TRUE(g.puzzle.cell(b.x, b.y).marks[2]);
@@ -144,13 +144,13 @@ TEST(InGameDialogs, PauseStopsAndHidesResetClearsOnYesAndClosingEndsOnlyTheDialo
             undoBefore = g.undoSteps;
             harness::clickAt(harness::centreOf(g.resetRect));
         })
-        .waitFor([](Sudoku&) { return openDialog() != nullptr; }, "a dialog")
+        .waitFor(harness::dialogOpen, "a dialog")
         .then([&](Sudoku& g) {
             // The press on the reset button took the selection away.
             selectionBefore = g.selectedCell;
             harness::pressKey(harness::vkEnter);
         })
-        .waitFor([](Sudoku&) { return openDialog() == nullptr; }, "the dialog to close")
+        .waitFor(harness::dialogClosed, "the dialog to close")
         .then([&](Sudoku& g) {
             for (int i = 0; i < cellCount; ++i) {
                 const Cell& cell = g.puzzle.cells[i];
@@ -176,25 +176,25 @@ TEST(InGameDialogs, PauseStopsAndHidesResetClearsOnYesAndClosingEndsOnlyTheDialo
             // Closing the window during the pause ends only the pause.
             harness::pressKey(harness::vkSpace);
         })
-        .waitFor([](Sudoku&) { return openDialog() != nullptr; }, "a dialog")
+        .waitFor(harness::dialogOpen, "a dialog")
         .then([](Sudoku&) { harness::closeWindow(); })
-        .waitFor([](Sudoku&) { return openDialog() == nullptr; }, "the dialog to close")
+        .waitFor(harness::dialogClosed, "the dialog to close")
         .then([](Sudoku& g) {
             EXPECT_EQ(g.state, StatePlaying);
             EXPECT_EQ(g.pauseStart, 0.0f);
             EXPECT_EQ(displayState.loopDepth, 1);
             harness::clickAt(harness::centreOf(g.resetRect));
         })
-        .waitFor([](Sudoku&) { return openDialog() != nullptr; }, "a dialog")
+        .waitFor(harness::dialogOpen, "a dialog")
         .then([](Sudoku&) { harness::closeWindow(); })
-        .waitFor([](Sudoku&) { return openDialog() == nullptr; }, "the dialog to close")
+        .waitFor(harness::dialogClosed, "the dialog to close")
         .then([&](Sudoku& g) {
             EXPECT_EQ(g.puzzle.cell(a.x, a.y).value, 5) << "a closed reset question cleared the board";
             EXPECT_EQ(g.pauseStart, 0.0f);
             EXPECT_EQ(displayState.loopDepth, 1);
             harness::closeWindow(); // the exit question; yes quits
         })
-        .waitFor([](Sudoku&) { return openDialog() != nullptr; }, "a dialog")
+        .waitFor(harness::dialogOpen, "a dialog")
         .then([](Sudoku&) { harness::pressKey(harness::vkEnter); });
 
     EXPECT_TRUE(run.endsByItself().play(1));

@@ -143,6 +143,16 @@ const std::string screensFolder = [] {
 
 } // namespace
 
+bool dialogOpen(Sudoku&)
+{
+    return openDialog() != nullptr;
+}
+
+bool dialogClosed(Sudoku&)
+{
+    return openDialog() == nullptr;
+}
+
 void saveScreenshot(const char* name)
 {
     if (screensFolder.empty())

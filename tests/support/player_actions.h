@@ -40,8 +40,11 @@ void solveByClicks(const Sudoku& game, int lastX = -1, int lastY = -1);
 // The seconds the play screen's clock shows, before it drops fractions.
 float clockSeconds(const Sudoku& game);
 
-// The topmost dialog on the layer stack, or null.
+// The topmost dialog on the layer stack, or null; and the two as conditions
+// of a scripted run.
 KtDialogCore* openDialog();
+bool dialogOpen(Sudoku&);
+bool dialogClosed(Sudoku&);
 
 // A picture of the build's Resources folder, decoded; its pixel at (x, y)
 // as an alpha value and an 0xRRGGBB colour, as frame pixels are compared.

@@ -1,6 +1,7 @@
 // A scripted run of the whole game for the screen tests: steps taken one per
-// frame, the splash skipped, the sound output held so that every effect
-// started stays counted, and the window closed when the steps are done.
+// frame once the input they posted is handled, the splash skipped, the sound
+// output held so that every effect started stays counted, and the window
+// closed when the steps are done (the exit question answered with yes).
 #pragma once
 
 #include "media/kt_types.h"
