@@ -54,14 +54,6 @@ public:
     // saved, and either a new game or the menu.
     void finishGame();
 
-    // The play screen's dialogs, each with the clock stopped while it is
-    // open: the pause (any answer resumes) and the reset question (yes
-    // clears the player's digits and marks).
-    void pauseGame();
-    void confirmReset();
-    // The help picture of the main menu, until its done button closes it.
-    void showHelp();
-
     // The undo history: a step records one cell and the selection before a
     // click; a click that changed neither drops its step again.
     void pushUndo(int x, int y);
@@ -115,6 +107,13 @@ private:
     void playMouseDown(int x, int y, int button);
     void playMouseUp(int x, int y);
     void playKeyDown(int code);
+    // The play screen's dialogs, each with the clock stopped while it is
+    // open: the pause (any answer resumes) and the reset question (yes
+    // clears the player's digits and marks).
+    void pauseGame();
+    void confirmReset();
+    // The help picture of the main menu, until its done button closes it.
+    void showHelp();
     // The question asked when the window closes during a game: true to quit,
     // false to go on or (with the state set to the menu) to leave the game.
     bool confirmExit();
