@@ -69,14 +69,14 @@ void Sudoku::playMouseUp(int x, int y)
         redraw();
         endLoop();
     } else if (pauseRect.contains(x, y)) {
-        // The pause dialog comes with the in-game dialogs; until then the
-        // pause button does nothing.
+        redraw();
+        pauseGame();
     } else if (undoRect.contains(x, y)) {
         redraw();
         undo();
     } else if (resetRect.contains(x, y)) {
-        // The reset confirmation comes with the in-game dialogs; until then
-        // the reset button does nothing.
+        redraw();
+        confirmReset();
     }
 }
 
