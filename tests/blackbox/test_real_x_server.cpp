@@ -5,6 +5,7 @@
 #include "tests/blackbox/child_process.h"
 #include "tests/blackbox/virtual_display.h"
 #include "tests/blackbox/xdotool_input.h"
+#include "media/png_decoder.h"
 #include "tests/support/png_writer.h"
 #include "tests/support/screen_checks.h"
 
@@ -24,13 +25,14 @@ namespace {
 constexpr int clientWidth = 800;
 constexpr int clientHeight = 600;
 
-// The mean difference per colour channel below which a screenshot area
-// counts as showing a picture. The game draws its pictures unscaled, so an
-// exact copy would measure 0; what is allowed for is the rounding of
-// Mesa's blending of translucent edges and the 24-bit screen (a few
-// steps), never a different picture: two of the game's screens measure
-// 40 or more against each other.
-constexpr double showsPicture = 6.0;
+// The mean difference per colour channel (0-255) below which a screenshot
+// area counts as showing a picture. The game draws its pictures unscaled,
+// so a faithful screen measures 0 (so it does under Xvfb and Mesa, but for
+// a tenth of a step where the board screen's text reaches into the area
+// compared); the allowance is for another driver's rounding of blended
+// edges. It stays far below what tells the screens apart: the splash and
+// the menu, the closest pair, measure 12 against each other.
+constexpr double showsPicture = 4.0;
 
 // Places on the screens, the top-left corners the game puts them at.
 constexpr int hardRowX = 514, hardRowY = 335;
@@ -189,7 +191,54 @@ TEST_F(RealXServer, StartsWithTheSplashThenTheMenuAndClosesAtOnce)
     EXPECT_EQ(profile[0], 2) << "record version";
 }
 
-TEST_F(RealXServer, HardGameTakesClicksAndKeysAndItsDifficultyIsStored)
+// The inner part of a board cell, clear of the zone borders drawn over its
+// edges; where the digits stand.
+KtRect cellInside(KtPoint cell, KtPoint size)
+{
+    constexpr int margin = 8;
+    return KtRect(boardLeft + cell.x * size.x + margin, boardTop + cell.y * size.y + margin, size.x - 2 * margin,
+                  size.y - 2 * margin);
+}
+
+// A cell shows nothing but its zone's tile: no digit, no marks, not selected.
+bool showsEmptyCell(const Frame& frame, KtPoint cell, KtPoint size)
+{
+    const KtRect inside = cellInside(cell, size);
+    const KtRect tileArea(inside.x - boardLeft - cell.x * size.x, inside.y - boardTop - cell.y * size.y, inside.w,
+                          inside.h);
+    for (int zone = 1; zone <= 9; ++zone) {
+        const std::string tile = "game_zone" + std::to_string(zone) + ".png";
+        if (harness::pictureDistance(frame, tile.c_str(), inside.x, inside.y, tileArea) < showsPicture)
+            return true;
+    }
+    return false;
+}
+
+bool sameCell(KtPoint a, KtPoint b)
+{
+    return a.x == b.x && a.y == b.y;
+}
+
+std::vector<KtPoint> emptyCells(const Frame& frame, KtPoint size)
+{
+    std::vector<KtPoint> cells;
+    for (int x = 0; x < 9; ++x)
+        for (int y = 0; y < 9; ++y)
+            if (showsEmptyCell(frame, KtPoint(x, y), size))
+                cells.emplace_back(x, y);
+    return cells;
+}
+
+// Enough changed pixels for a digit's glyph or the selection's tint.
+bool changedAt(const Frame& before, const Frame& now, KtRect area)
+{
+    return harness::pixelsDiffering(before, now, area) > area.w * area.h / 20;
+}
+
+constexpr int noButtonX = 339, mainMenuButtonX = 499, dialogButtonY = 364;
+constexpr int panelMarkX = 726, panelMarkY = 77, panelSlot = 50;
+
+TEST_F(RealXServer, HardGameTakesClicksAndKeysAsksBeforeClosingAndStoresTheDifficulty)
 {
     startGame();
     awaitScreen("menu", [](const Frame& f) { return shows(f, "menu_background.png", menuTitleArea); });
@@ -202,7 +251,58 @@ TEST_F(RealXServer, HardGameTakesClicksAndKeysAndItsDifficultyIsStored)
     const Frame board = awaitScreen("the board", [](const Frame& f) {
         return shows(f, "game_background.png", KtRect(0, 0, boardLeft, boardTop));
     });
-    (void)board;
+
+    // Two of the cells the puzzle leaves empty get a 1 (the number chosen
+    // at the start) and a 5 (chosen by its key).
+    const DecodedImage tile = decodePng((std::string(UMBERGRID_TEST_RESOURCES) + "/game_zone1.png").c_str());
+    const KtPoint cellSize(tile.width, tile.height);
+    const std::vector<KtPoint> empty = emptyCells(board, cellSize);
+    ASSERT_GE(empty.size(), 2u) << "a Hard puzzle leaves many cells empty";
+    const KtPoint first = empty.front(), second = empty.back();
+    auto clickCell = [&](KtPoint cell) {
+        const KtRect inside = cellInside(cell, cellSize);
+        clickAt(inside.x + inside.w / 2, inside.y + inside.h / 2);
+    };
+    clickCell(first);
+    awaitScreen("a change at the first cell clicked",
+                [&](const Frame& f) { return changedAt(board, f, cellInside(first, cellSize)); });
+    ASSERT_TRUE(input->key("5"));
+    awaitScreen("5 chosen in the number panel", [&](const Frame& f) {
+        return changedAt(board, f, KtRect(panelMarkX, panelMarkY + 5 * panelSlot, panelSlot - 4, panelSlot - 4));
+    });
+    clickCell(second);
+    // The selection has moved on, so the first cell's change is its digit.
+    const Frame placed = awaitScreen("digits in both cells clicked", [&](const Frame& f) {
+        return !showsEmptyCell(f, first, cellSize) && changedAt(board, f, cellInside(second, cellSize));
+    });
+    for (KtPoint cell : empty) {
+        if (!sameCell(cell, first) && !sameCell(cell, second)) {
+            EXPECT_TRUE(showsEmptyCell(placed, cell, cellSize)) << "cell " << cell.x << "," << cell.y;
+        }
+    }
+
+    // The close box during a game asks first; "No" goes on with the same
+    // board.
+    display->requestClose(window);
+    awaitScreen("the exit question", [](const Frame& f) { return shows(f, "dialog_exit.png"); });
+    clickAt(noButtonX + 20, dialogButtonY + 20);
+    awaitScreen("the game going on", [&](const Frame& f) {
+        return !shows(f, "dialog_exit.png") && !changedAt(placed, f, cellInside(first, cellSize)) &&
+               !changedAt(placed, f, cellInside(second, cellSize));
+    });
+    EXPECT_TRUE(game->running());
+
+    // "Main menu" leaves the game for the menu; closing there ends the
+    // program with the difficulty stored.
+    display->requestClose(window);
+    awaitScreen("the exit question again", [](const Frame& f) { return shows(f, "dialog_exit.png"); });
+    clickAt(mainMenuButtonX + 20, dialogButtonY + 20);
+    awaitScreen("the menu again", [](const Frame& f) { return shows(f, "menu_background.png", menuTitleArea); });
+    closeFromMenu();
+    const std::vector<uint8_t> profile = storedProfile();
+    ASSERT_EQ(profile.size(), 1936u);
+    EXPECT_EQ(profile[0], 2) << "record version";
+    EXPECT_EQ(profile[4], 2) << "difficulty: Hard";
 }
 
 } // namespace
