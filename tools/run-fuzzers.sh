@@ -39,6 +39,18 @@ while IFS= read -r -d '' saved; do
 done < <(find build/tests -name Umbergrid -type f -size 1936c -print0 2>/dev/null)
 # A record of version 2 with sound on, the rest zero.
 { printf '\002\000\001'; head -c 1933 /dev/zero; } > "$work/fuzz_player_profile/version-2"
+# The text box as the name entry opens it: a font with spacing 1, spaces of
+# 6 pixels and glyphs of 7 to 11, a box 432 pixels wide holding
+# "Anonymous"; then Tab, typing, Shift+Left, the Ctrl keys, a drag, a held
+# Backspace and a paste of text with control characters. And a narrow empty
+# box that a long paste overfills. (The bytes are laid out as
+# tests/fuzz/fuzz_text_editor.cpp reads them.)
+mkdir -p "$work/fuzz_text_editor"
+font='\001\001\006\010\011\012\013\010\011\012\013\007\010\011\012\010\011\012\013\000'
+printf "$font"'\125\324\003\011\041\116\117\116\131\115\117\125\123''\002\010\000\042\000\117\005\001\002\002\002\002\005\001\005\000\002\012\002\013\002\014\005\000''\006\060\007\100\010\005\003\002\000\012\310\012\310\012\310\004\005\003\011\060''\013\005A\tB\001C\015\020' \
+  > "$work/fuzz_text_editor/name-entry"
+{ printf "$font"'\125\024\003\000\013\077'; head -c 63 /dev/zero | tr '\0' W; printf '\002\010\015\000'; } \
+  > "$work/fuzz_text_editor/long-paste"
 
 # run TARGET: one bounded run; its log is kept beside the corpus.
 run() {
@@ -55,7 +67,7 @@ run() {
 }
 
 status=0
-for pair in "fuzz_png_decoder fuzz_kt_font_file" "fuzz_wave_file fuzz_player_profile"; do
+for pair in "fuzz_png_decoder fuzz_kt_font_file" "fuzz_wave_file fuzz_player_profile" "fuzz_text_editor"; do
   pids=()
   for target in $pair; do
     run "$target" &
