@@ -18,9 +18,12 @@ namespace {
 // Larger pictures than this are refused rather than allocated.
 constexpr png_uint_32 largestSide = 16384;
 
-// libpng's last error message, kept instead of printed.
+// Why a read failed: libpng's last error message, kept instead of printed,
+// or a reason of the decoder's own. Plain data, since it lives across the
+// jump back to the setjmp point.
 struct ReadErrors {
     char message[128] = "";
+    const char* reason = nullptr; // set for failures that are not libpng's
 };
 
 void PNGCBAPI keepError(png_structp png, png_const_charp message)
@@ -32,20 +35,21 @@ void PNGCBAPI keepError(png_structp png, png_const_charp message)
 
 void PNGCBAPI ignoreWarning(png_structp, png_const_charp) {}
 
+constexpr const char* outOfMemory = "out of memory";
+
 // Reads the open file into a malloc'd block, or returns null with the
-// reason in failure.
-uint8_t* readImage(std::FILE* file, int32_t* width, int32_t* height, std::string& failure)
+// reason in errors.
+uint8_t* readImage(std::FILE* file, int32_t* width, int32_t* height, ReadErrors& errors)
 {
-    ReadErrors errors;
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &errors, keepError, ignoreWarning);
     if (!png) {
-        failure = "out of memory";
+        errors.reason = outOfMemory;
         return nullptr;
     }
     png_infop info = png_create_info_struct(png);
     if (!info) {
         png_destroy_read_struct(&png, nullptr, nullptr);
-        failure = "out of memory";
+        errors.reason = outOfMemory;
         return nullptr;
     }
     // Freed on both paths; volatile so their values survive the jump.
@@ -55,12 +59,6 @@ uint8_t* readImage(std::FILE* file, int32_t* width, int32_t* height, std::string
         std::free(rows);
         std::free(block);
         png_destroy_read_struct(&png, &info, nullptr);
-        if (std::feof(file))
-            failure = fileCutShort;
-        else if (std::ferror(file))
-            failure = fileAccessProblem(errno);
-        else
-            failure = std::string("broken PNG data (") + errors.message + ")";
         return nullptr;
     }
 
@@ -99,7 +97,7 @@ uint8_t* readImage(std::FILE* file, int32_t* width, int32_t* height, std::string
     const std::size_t rowBytes = png_get_rowbytes(png, info);
     if (rowBytes != static_cast<std::size_t>(w) * 4) {
         png_destroy_read_struct(&png, &info, nullptr);
-        failure = "unsupported PNG layout";
+        errors.reason = "unsupported PNG layout";
         return nullptr;
     }
     block = static_cast<uint8_t*>(std::malloc(rowBytes * h));
@@ -108,7 +106,7 @@ uint8_t* readImage(std::FILE* file, int32_t* width, int32_t* height, std::string
         std::free(rows);
         std::free(block);
         png_destroy_read_struct(&png, &info, nullptr);
-        failure = "out of memory";
+        errors.reason = outOfMemory;
         return nullptr;
     }
     for (png_uint_32 i = 0; i < h; ++i)
@@ -155,10 +153,21 @@ DecodedImage decodePng(const char* fileName)
     }
     int32_t width = 0;
     int32_t height = 0;
-    uint8_t* block = readImage(file, &width, &height, image.failure);
-    std::fclose(file);
-    if (!block)
+    ReadErrors errors;
+    uint8_t* block = readImage(file, &width, &height, errors);
+    if (!block) {
+        if (errors.reason)
+            image.failure = errors.reason;
+        else if (std::feof(file))
+            image.failure = fileCutShort;
+        else if (std::ferror(file))
+            image.failure = fileAccessProblem(errno);
+        else
+            image.failure = std::string("broken PNG data (") + errors.message + ")";
+        std::fclose(file);
         return image;
+    }
+    std::fclose(file);
 
     image.pixels.reset(block);
     image.width = width;

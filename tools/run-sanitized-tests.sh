@@ -8,6 +8,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs="$(nproc)"
 [ "$jobs" -gt 8 ] && jobs=8
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DUMBERGRID_SANITIZE=ON -DUMBERGRID_BENCH=OFF
+# -O1 with line tables only: half the build time of -O2 -g, and the stacks
+# of every finding still name file and line.
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=None -DCMAKE_C_FLAGS="-O1 -g1" -DCMAKE_CXX_FLAGS="-O1 -g1" \
+  -DUMBERGRID_SANITIZE=ON -DUMBERGRID_BENCH=OFF
 cmake --build build-asan -j"$jobs"
 ctest --test-dir build-asan --output-on-failure -j"$jobs"
