@@ -5,6 +5,7 @@
 #include "tests/blackbox/child_process.h"
 #include "tests/blackbox/virtual_display.h"
 #include "tests/blackbox/xdotool_input.h"
+
 #include "media/png_decoder.h"
 #include "tests/support/png_writer.h"
 #include "tests/support/screen_checks.h"
@@ -16,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <iterator>
 #include <memory>
 #include <thread>
@@ -38,10 +40,12 @@ constexpr double showsPicture = 4.0;
 constexpr int hardRowX = 514, hardRowY = 335;
 constexpr int playButtonX = 171, playButtonY = 265;
 constexpr int boardLeft = 175, boardTop = 46;
+constexpr int panelMarkX = 726, panelMarkY = 77, panelSlot = 50;
+constexpr int noButtonX = 339, mainMenuButtonX = 499, dialogButtonY = 364;
 
-// Generous for a loaded two-core machine; a passing run waits far less.
-constexpr double startSeconds = 20.0;
-constexpr double changeSeconds = 10.0;
+// How long anything awaited may take: generous for a loaded two-core
+// machine (a sanitized game included); a passing run waits far less.
+constexpr double waitSeconds = 30.0;
 
 using harness::Frame;
 
@@ -96,7 +100,7 @@ protected:
         game = std::make_unique<ChildProcess>(std::vector<std::string>{UMBERGRID_BINARY}, environment,
                                               (scratch / "game.log").string());
         ASSERT_TRUE(game->started());
-        ASSERT_TRUE(waitUntil(startSeconds, [&] {
+        ASSERT_TRUE(waitUntil(waitSeconds, [&] {
             window = display->windowOf(game->id());
             return window && display->facts(window).viewable;
         })) << "no window appeared; the game " << game->describeExit();
@@ -124,7 +128,7 @@ protected:
     Frame awaitScreen(const char* what, const std::function<bool(const Frame&)>& condition)
     {
         Frame frame;
-        if (waitUntil(changeSeconds + startSeconds, [&] {
+        if (waitUntil(waitSeconds, [&] {
                 frame = screenshot();
                 return frame.size() == std::size_t(clientWidth) * clientHeight && condition(frame);
             }))
@@ -142,23 +146,30 @@ protected:
         return harness::pictureDistance(frame, picture, area.x, area.y, area) < showsPicture;
     }
 
-    void clickAt(int x, int y, int button = 1) { ASSERT_TRUE(input->click(origin.x + x, origin.y + y, button)); }
+    // A left click at a place of the game's client area.
+    void clickAt(int x, int y) { ASSERT_TRUE(input->click(origin.x + x, origin.y + y)); }
 
     // Closes from the main menu and checks the game ends promptly and
     // cleanly.
     void closeFromMenu()
     {
-        const auto asked = std::chrono::steady_clock::now();
         display->requestClose(window);
         EXPECT_TRUE(game->waitForExit(1.0)) << "the game still runs a second after the close request";
-        const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count();
-        EXPECT_TRUE(game->waitForExit(startSeconds));
-        EXPECT_EQ(game->describeExit(), "exited with 0") << "after " << took << " s";
+        EXPECT_TRUE(game->waitForExit(waitSeconds));
+        EXPECT_EQ(game->describeExit(), "exited with 0");
     }
 
-    std::vector<uint8_t> storedProfile()
+    // The profile value the game left in the fresh home folder: a whole
+    // record of version 2; its difficulty byte.
+    int storedDifficulty()
     {
-        return fileBytes(home / ".config" / "Software" / "Ketterby" / "Settings" / "Umbergrid");
+        const std::vector<uint8_t> record =
+            fileBytes(home / ".config" / "Software" / "Ketterby" / "Settings" / "Umbergrid");
+        EXPECT_EQ(record.size(), 1936u);
+        if (record.size() != 1936u)
+            return -1;
+        EXPECT_EQ(record[0], 2) << "record version";
+        return record[4];
     }
 
     std::filesystem::path scratch, home;
@@ -186,9 +197,7 @@ TEST_F(RealXServer, StartsWithTheSplashThenTheMenuAndClosesAtOnce)
     awaitScreen("menu", [](const Frame& f) { return shows(f, "menu_background.png", menuTitleArea); });
 
     closeFromMenu();
-    const std::vector<uint8_t> profile = storedProfile();
-    ASSERT_EQ(profile.size(), 1936u);
-    EXPECT_EQ(profile[0], 2) << "record version";
+    EXPECT_EQ(storedDifficulty(), 0) << "a fresh profile plays Easy";
 }
 
 // The inner part of a board cell, clear of the zone borders drawn over its
@@ -235,9 +244,6 @@ bool changedAt(const Frame& before, const Frame& now, KtRect area)
     return harness::pixelsDiffering(before, now, area) > area.w * area.h / 20;
 }
 
-constexpr int noButtonX = 339, mainMenuButtonX = 499, dialogButtonY = 364;
-constexpr int panelMarkX = 726, panelMarkY = 77, panelSlot = 50;
-
 TEST_F(RealXServer, HardGameTakesClicksAndKeysAsksBeforeClosingAndStoresTheDifficulty)
 {
     startGame();
@@ -257,8 +263,8 @@ TEST_F(RealXServer, HardGameTakesClicksAndKeysAsksBeforeClosingAndStoresTheDiffi
     const DecodedImage tile = decodePng((std::string(UMBERGRID_TEST_RESOURCES) + "/game_zone1.png").c_str());
     const KtPoint cellSize(tile.width, tile.height);
     const std::vector<KtPoint> empty = emptyCells(board, cellSize);
-    ASSERT_GE(empty.size(), 2u) << "a Hard puzzle leaves many cells empty";
-    const KtPoint first = empty.front(), second = empty.back();
+    ASSERT_GE(empty.size(), 3u) << "a Hard puzzle leaves many cells empty";
+    const KtPoint first = empty.front(), second = empty.back(), third = empty[empty.size() / 2];
     auto clickCell = [&](KtPoint cell) {
         const KtRect inside = cellInside(cell, cellSize);
         clickAt(inside.x + inside.w / 2, inside.y + inside.h / 2);
@@ -282,7 +288,7 @@ TEST_F(RealXServer, HardGameTakesClicksAndKeysAsksBeforeClosingAndStoresTheDiffi
     }
 
     // The close box during a game asks first; "No" goes on with the same
-    // board.
+    // board, which takes clicks again.
     display->requestClose(window);
     awaitScreen("the exit question", [](const Frame& f) { return shows(f, "dialog_exit.png"); });
     clickAt(noButtonX + 20, dialogButtonY + 20);
@@ -290,7 +296,9 @@ TEST_F(RealXServer, HardGameTakesClicksAndKeysAsksBeforeClosingAndStoresTheDiffi
         return !shows(f, "dialog_exit.png") && !changedAt(placed, f, cellInside(first, cellSize)) &&
                !changedAt(placed, f, cellInside(second, cellSize));
     });
-    EXPECT_TRUE(game->running());
+    clickCell(third);
+    awaitScreen("a change at the cell clicked after the question",
+                [&](const Frame& f) { return changedAt(placed, f, cellInside(third, cellSize)); });
 
     // "Main menu" leaves the game for the menu; closing there ends the
     // program with the difficulty stored.
@@ -299,10 +307,7 @@ TEST_F(RealXServer, HardGameTakesClicksAndKeysAsksBeforeClosingAndStoresTheDiffi
     clickAt(mainMenuButtonX + 20, dialogButtonY + 20);
     awaitScreen("the menu again", [](const Frame& f) { return shows(f, "menu_background.png", menuTitleArea); });
     closeFromMenu();
-    const std::vector<uint8_t> profile = storedProfile();
-    ASSERT_EQ(profile.size(), 1936u);
-    EXPECT_EQ(profile[0], 2) << "record version";
-    EXPECT_EQ(profile[4], 2) << "difficulty: Hard";
+    EXPECT_EQ(storedDifficulty(), 2) << "Hard";
 }
 
 } // namespace
