@@ -52,11 +52,28 @@ printf "$font"'\125\324\003\011\041\116\117\116\131\115\117\125\123''\002\010\00
 { printf "$font"'\125\024\003\000\013\077'; head -c 63 /dev/zero | tr '\0' W; printf '\002\010\015\000'; } \
   > "$work/fuzz_text_editor/long-paste"
 
+# The text box layer, in an offscreen window with the game's font: the name
+# entry's box holding "Anonymous", all selected; typing, Ctrl+Left and
+# Ctrl+C, a drag, a double click, a clipboard text with control characters
+# pasted with Ctrl+V, and the copy check. (Laid out as
+# tests/fuzz/fuzz_kt_textbox.cpp reads it.)
+mkdir -p "$work/fuzz_kt_textbox"
+printf '\000\000\011\041\116\117\116\131\115\117\125\123\003''\000\000\042\000\000\117\002\000\020\002\000\002\002\000\012\004\000\020''\005\074\006\132\007\132\010\074\111\000\005A\tB\001C\002\000\020\002\000\013\011\000' \
+  > "$work/fuzz_kt_textbox/name-entry"
+export UMBERGRID_RESOURCES="$PWD/$resources"
+# Options of one target, beyond the common ones.
+options() {
+  case "$1" in
+    fuzz_kt_textbox) echo -detect_leaks=0 ;; # its leaks are reported at exit
+  esac
+}
+
 # run TARGET: one bounded run; its log is kept beside the corpus.
 run() {
   local target="$1"
+  # shellcheck disable=SC2046
   if build-fuzz/tests/fuzz/"$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-      -print_final_stats=1 -artifact_prefix=build-fuzz/findings/"$target"- \
+      -print_final_stats=1 -artifact_prefix=build-fuzz/findings/"$target"- $(options "$target") \
       "$work/$target" >"$work/$target.log" 2>&1; then
     echo "$target: $(grep -o 'stat::number_of_executed_units: [0-9]*' "$work/$target.log" | grep -o '[0-9]*$') runs, nothing found"
   else
@@ -67,7 +84,8 @@ run() {
 }
 
 status=0
-for pair in "fuzz_png_decoder fuzz_kt_font_file" "fuzz_wave_file fuzz_player_profile" "fuzz_text_editor"; do
+for pair in "fuzz_png_decoder fuzz_kt_font_file" "fuzz_wave_file fuzz_player_profile" \
+    "fuzz_text_editor fuzz_kt_textbox"; do
   pids=()
   for target in $pair; do
     run "$target" &

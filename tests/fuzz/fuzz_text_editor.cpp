@@ -16,37 +16,16 @@
 #include "widgets/text_editor.h"
 
 #include "app/kt_events.h"
+#include "tests/fuzz/text_box_checks.h"
 
 #include <array>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
 namespace {
 
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-bool isPrintable(char c)
-{
-    return c >= 0x20 && c <= 0x7E;
-}
-
-// The input, read a byte at a time; zeros once it is used up.
-class Bytes {
-public:
-    Bytes(const uint8_t* data, std::size_t size) : at(data), end(data + size) {}
-    bool empty() const { return at == end; }
-    uint8_t next() { return at < end ? *at++ : 0; }
-    int signedNext() { return static_cast<int8_t>(next()); }
-
-private:
-    const uint8_t* at;
-    const uint8_t* end;
-};
+using fuzz::Bytes;
+using fuzz::check;
 
 // A font as the box sees it, the held keys, the clock and the clipboard.
 class FuzzHost : public TextEditorHost {
@@ -116,26 +95,6 @@ constexpr int keys[] = {KeyBackspace, KeyDelete, KeyLeft,  KeyRight,  KeyUp,    
                         KeyEscape,    KeyShift,  KeyCtrl,  KeyWindows, Key0,    KeySpace};
 constexpr int modifiers[] = {KeyCtrl, KeyShift, KeyWindows, KeyBackspace, KeyDelete, KeyLeft, KeyRight};
 
-std::string selection(const TextEditor& editor)
-{
-    const int32_t from = std::min(editor.anchor(), editor.caret());
-    const int32_t to = std::max(editor.anchor(), editor.caret());
-    return std::string(editor.text().c_str() + from, static_cast<std::size_t>(to - from));
-}
-
-void checkState(const TextEditor& editor, FuzzHost& host, int32_t lengthBefore)
-{
-    const char* text = editor.text().c_str();
-    const int32_t length = editor.length();
-    check(length == static_cast<int32_t>(std::strlen(text)));
-    check(editor.anchor() >= 0 && editor.anchor() <= length);
-    check(editor.caret() >= 0 && editor.caret() <= length);
-    for (const char* p = text; *p; ++p)
-        check(isPrintable(*p));
-    if (length > lengthBefore)
-        check(editor.inset() + host.textWidth(editor.text()) + 1 <= editor.bounds().w);
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
@@ -145,11 +104,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     const KtRect bounds(100 + in.next(), 200, 8 + in.next() * 2, 23);
     const int32_t inset = in.next() % 16;
     // The name the box starts with: the last one entered, printable.
-    std::string name;
-    for (int count = in.next() % 40; count > 0; --count)
-        name += static_cast<char>(' ' + in.next() % 95);
-    TextEditor editor(host, bounds, inset, KtString::fromText(name.c_str()));
-    checkState(editor, host, editor.length());
+    TextEditor editor(host, bounds, inset, KtString::fromText(fuzz::nameFrom(in).c_str()));
+    fuzz::checkEditor(editor, host.textWidth(editor.text()), editor.length());
 
     while (!in.empty()) {
         const int32_t lengthBefore = editor.length();
@@ -193,15 +149,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
             host.now += in.next() * 4u;
             editor.frame();
             break;
-        case 11: {
-            // Any bytes on the clipboard, as another program may leave them.
-            host.clipboard.clear();
-            for (int count = in.next() % 64; count > 0; --count)
-                host.clipboard += static_cast<char>(in.next());
+        case 11:
+            host.clipboard = fuzz::clipboardFrom(in);
             break;
-        }
         case 12: {
-            const std::string selected = selection(editor);
+            const std::string selected = fuzz::selection(editor);
             const std::string text = editor.text().c_str();
             const int32_t start = std::min(editor.anchor(), editor.caret());
             const std::string clipboardBefore = host.clipboard;
@@ -224,7 +176,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
             break;
         }
         }
-        checkState(editor, host, lengthBefore);
+        fuzz::checkEditor(editor, host.textWidth(editor.text()), lengthBefore);
     }
     return 0;
 }
