@@ -162,10 +162,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     // steps left.
     if (options & 2)
         redraw();
-    // Whatever is still held is let go, as the window does when it loses
-    // the keyboard.
-    for (int code : keys)
-        if (isKeyDown(code))
-            sendKeyUp(code);
+    // Leaving, the box and the dialog are the last layers: the keys and
+    // buttons still held are forgotten with them.
     return 0;
 }
