@@ -1,11 +1,14 @@
 // Fuzz target: the player profile loaded from any stored value. A value that
 // is not a record of version 2 (or is longer than the record) gives exactly
 // the fresh record; one that is gives its bytes, the fresh record past a
-// short value's end, with only the kind, the difficulty and unterminated
-// names mended. Whatever was loaded is saved back byte for byte.
+// short value's end, with only the kind, the difficulty, unterminated names
+// and best times out of range mended. Whatever was loaded is saved back
+// byte for byte.
 #include "menus/player_profile.h"
 #include "tests/fuzz/fuzz_input_file.h"
 
+#include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -81,6 +84,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
                     expected[field] = 0;
             for (std::size_t end = 5 + profileNameSize - 1; end < profileRecordSize - 111; end += profileNameSize)
                 expected[end] = 0;
+            // A best time that is not finite or is negative becomes 0 (an
+            // empty place), one above the longest becomes the longest.
+            for (std::size_t at = offsetof(PlayerProfile, bestTimes); at < profileRecordSize; at += sizeof(float)) {
+                float time;
+                std::memcpy(&time, &expected[at], sizeof time);
+                if (!std::isfinite(time) || time < 0.0f)
+                    time = 0.0f;
+                else if (time > longestBestTime)
+                    time = longestBestTime;
+                std::memcpy(&expected[at], &time, sizeof time);
+            }
             check(loaded == expected);
         }
     } // saved here
