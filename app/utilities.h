@@ -12,6 +12,13 @@ float getSeconds();
 // taken as unsigned stay right across the wrap). Starts at 1000, not 0.
 uint32_t tickCount();
 
+// Test seams of the clock. advanceClock moves every later reading of both
+// clocks on by the given seconds (a game can then run for hours in a moment);
+// holdClock stops both at the present moment until releaseClock.
+void advanceClock(double seconds);
+void holdClock();
+void releaseClock();
+
 // Blocks the thread for the given number of seconds without handling any
 // window message. Sleeps rather than spinning.
 void waitSeconds(float seconds);

@@ -1,0 +1,120 @@
+// Frames on demand in the whole game: idle screens draw next to nothing,
+// and the harness's check for stale frames (every skipped frame drawn and
+// compared with the last one presented) catches a picture that changed
+// without saying so and stays quiet over scripted play.
+#include "app/display.h"
+#include "app/sudoku.h"
+#include "app/utilities.h"
+#include "tests/support/game_harness.h"
+
+#include <gtest/gtest.h>
+#include <gtest/gtest-spi.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+void useOwnSettingsFolder()
+{
+    harness::useOwnSettingsFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+}
+
+// Frames of a run counted from the first frame of the menu.
+struct MenuFrames {
+    int first = -1;       // the due frame the menu first showed in
+    long drawnBefore = 0; // frames drawn up to and with that one
+
+    // The number of the frame counted from the menu's first, -1 before it.
+    int at(const Sudoku& game, int frame)
+    {
+        if (first < 0 && game.state == StateMenu) {
+            first = frame;
+            drawnBefore = harness::framesDrawn();
+        }
+        return first < 0 ? -1 : frame - first;
+    }
+};
+
+// The splash ends at once: the clock is moved on by its two seconds.
+void skipSplash(const Sudoku& game, int frame)
+{
+    if (game.state == StateSplash && frame == 1)
+        advanceClock(2.0);
+}
+
+TEST(FramesOnDemand, TheIdleMenuDrawsAtMostOneFrameInFiveSeconds)
+{
+    useOwnSettingsFolder();
+    MenuFrames menu;
+    float menuSince = 0.0f;
+    long drawnWhileIdle = -1;
+    int dueWhileIdle = 0;
+    harness::playGame([&](Sudoku& game, int frame) {
+        skipSplash(game, frame);
+        int n = menu.at(game, frame);
+        if (n == 0)
+            menuSince = getSeconds();
+        if (n > 0 && getSeconds() - menuSince >= 5.0f && drawnWhileIdle < 0) {
+            drawnWhileIdle = harness::framesDrawn() - menu.drawnBefore;
+            dueWhileIdle = n;
+            harness::closeWindow();
+        }
+    }, 1, 200);
+    ASSERT_GE(drawnWhileIdle, 0) << "the menu never stayed for five seconds";
+    EXPECT_LE(drawnWhileIdle, 1);
+    EXPECT_GE(dueWhileIdle, 70) << "onFrame must keep its 15 frames a second";
+}
+
+// A layer whose picture the test changes behind the loop's back.
+class Square : public KtEvents {
+public:
+    uint32_t colour = 0xFF0000FF;
+    void onDraw() override { fillRect(KtColour(colour), KtRect(10, 10, 40, 40)); }
+};
+
+TEST(FramesOnDemand, APictureChangedWithoutNoticeIsReportedAsStale)
+{
+    for (bool notified : {false, true}) {
+        useOwnSettingsFolder();
+        std::unique_ptr<Square> square;
+        MenuFrames menu;
+        ::testing::TestPartResultArray failures;
+        {
+            ::testing::ScopedFakeTestPartResultReporter intercept(
+                ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+            harness::playGame([&](Sudoku& game, int frame) {
+                skipSplash(game, frame);
+                int n = menu.at(game, frame);
+                if (n == 1)
+                    square = std::make_unique<Square>();
+                if (n == 4) {
+                    square->colour = 0xFF00FF00;
+                    if (notified)
+                        harness::gameChanged();
+                }
+                if (n == 6)
+                    harness::gameChanged();
+                if (n == 8) {
+                    square.reset();
+                    harness::closeWindow();
+                }
+            }, 1, 200);
+        }
+        if (notified) {
+            EXPECT_EQ(failures.size(), 0) << "a change said aloud is no stale frame";
+            continue;
+        }
+        // The frames after the change and before anything was drawn again.
+        ASSERT_EQ(failures.size(), 2);
+        for (int i = 0; i < 2; ++i) {
+            std::string message = failures.GetTestPartResult(i).message();
+            EXPECT_NE(message.find("stale frame " + std::to_string(menu.first + 5 + i)), std::string::npos)
+                << message;
+            EXPECT_NE(message.find("state menu, top layer (anonymous namespace)::Square"), std::string::npos)
+                << message;
+        }
+    }
+}
+
+} // namespace
