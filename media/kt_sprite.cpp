@@ -15,8 +15,18 @@
 #endif
 
 int32_t maxTextureSize = -1;
+bool spriteDrawShortcuts = true;
 
 namespace {
+
+// Whether every pixel of a work buffer (4 bytes each, alpha last) is opaque.
+bool allOpaque(const uint8_t* pixels, std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i)
+        if (pixels[i * 4 + 3] != 0xFF)
+            return false;
+    return true;
+}
 
 // value * to / from in floating point, truncated towards zero.
 int32_t scaled(int32_t value, int32_t to, int32_t from)
@@ -102,6 +112,7 @@ void KtSpriteCore::release()
     tileWidths.reset();
     tileHeights.reset();
     tilesAcross = tilesDown = 0;
+    opaque = false;
     rect = KtRect();
 }
 
@@ -152,6 +163,8 @@ bool KtSprite::uploadPixels(const uint8_t* pixels, int32_t width, int32_t height
     core->createTiles(work.get(), width, height);
     if (!core->textures)
         core->rect = KtRect();
+    else
+        core->opaque = allOpaque(work.get(), count);
     return !isEmpty();
 }
 
@@ -193,6 +206,14 @@ void KtSprite::draw(const KtRect& source, const KtRect& destination, int32_t ang
     if (alpha > 1.0f)
         alpha = 1.0f;
     glColor4f(1.0f, 1.0f, 1.0f, alpha);
+    // At full alpha the colour (1, 1, 1, 1) changes nothing, and an opaque
+    // picture covers what is below it whether blended or not.
+    const bool replacing = spriteDrawShortcuts && alpha >= 1.0f;
+    const bool covering = replacing && c.opaque;
+    if (replacing)
+        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+    if (covering)
+        glDisable(GL_BLEND);
 
     const int32_t bottomRow = c.rect.h - (source.y + source.h);
     const int32_t topRow = c.rect.h - source.y;
@@ -239,6 +260,10 @@ void KtSprite::draw(const KtRect& source, const KtRect& destination, int32_t ang
         ya += th;
     }
 
+    if (covering)
+        glEnable(GL_BLEND);
+    if (replacing)
+        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
     if (rotated)
         glPopMatrix();

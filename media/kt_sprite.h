@@ -14,6 +14,12 @@
 // computed, which reads it from the context once for the run.
 extern int32_t maxTextureSize;
 
+// On (the default): a sprite drawn at full alpha replaces the colour instead
+// of modulating it, and a picture without a transparent pixel is drawn with
+// blending off; the pixels come out the same, only cheaper. Off draws every
+// sprite through modulation and blending, for comparing the two.
+extern bool spriteDrawShortcuts;
+
 // The largest power of two not above n (1 when n < 2), capped at
 // maxTextureSize.
 int32_t tileSize(int32_t n);
@@ -25,6 +31,7 @@ struct KtSpriteCore {
     KtRect rect;                 // (0, 0, width, height); all zero while empty
     int32_t tilesAcross = 0;
     int32_t tilesDown = 0;
+    bool opaque = false;         // no pixel of the picture is transparent
     // tilesAcross * tilesDown texture names, row-major, row 0 the band at
     // the bottom of the image. Absent while the sprite is empty.
     std::unique_ptr<uint32_t[]> textures;

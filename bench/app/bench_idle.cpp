@@ -8,15 +8,21 @@
 //   pointer  the pointer moving over the menu all the time
 //   bare     a bare window with its GL context and an empty layer, the
 //            baseline the game's own memory is measured against
+//   frame    the cost of one drawn frame of the menu, with the sprites'
+//            drawing shortcuts on and off (seconds: frames drawn each way)
 // It keeps its profile in a folder of its own, never the player's. The video
 // driver is SDL's choice of SDL_VIDEODRIVER (offscreen when unset).
 #include "app/display.h"
 #include "app/kt_events.h"
 #include "app/sudoku.h"
 #include "app/utilities.h"
+#include "media/kt_sprite.h"
 #include "tests/support/game_harness.h"
 
+#include <GL/gl.h>
 #include <sys/resource.h>
+
+#include <chrono>
 
 #include <cstdio>
 #include <cstdlib>
@@ -102,6 +108,41 @@ Stretch runGame(const char* scenario, double seconds)
     return stretch;
 }
 
+// Draws a screen again and again, waiting for each frame to be finished, and
+// prints what one frame costs with the shortcuts on and off.
+void timeFrames(const char* screen, int count)
+{
+    for (bool shortcuts : {true, false, true, false}) {
+        spriteDrawShortcuts = shortcuts;
+        redraw();
+        glFinish();
+        auto wallStart = std::chrono::steady_clock::now();
+        double cpuStart = cpuSeconds();
+        for (int i = 0; i < count; ++i) {
+            redraw();
+            glFinish();
+        }
+        std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;
+        double cpu = cpuSeconds() - cpuStart;
+        std::printf("frame    %-9s %-8s shortcuts %-3s  %6.2f ms wall  %6.2f ms CPU per frame\n",
+                    std::getenv("SDL_VIDEODRIVER"), screen, shortcuts ? "on" : "off", wall.count() * 1e3 / count,
+                    cpu * 1e3 / count);
+    }
+    spriteDrawShortcuts = true;
+}
+
+void runFrames(int count)
+{
+    bool timed = false;
+    harness::playGame([&](Sudoku& game, int) {
+        if (game.state != StateMenu || timed)
+            return;
+        timeFrames("menu", count);
+        timed = true;
+        harness::closeWindow();
+    }, 1, 1000000);
+}
+
 // A window and its context, looping at the game's frame rate over a layer
 // that draws nothing.
 Stretch runBare(double seconds)
@@ -137,9 +178,13 @@ int main(int argc, char** argv)
     harness::checkStaleFrames(false);
     const char* scenario = argc > 1 ? argv[1] : "menu";
     double seconds = argc > 2 ? std::atof(argv[2]) : 20.0;
+    if (std::strcmp(scenario, "frame") == 0) {
+        runFrames(static_cast<int>(seconds));
+        return 0;
+    }
     if (std::strcmp(scenario, "menu") != 0 && std::strcmp(scenario, "pointer") != 0 &&
         std::strcmp(scenario, "bare") != 0) {
-        std::fprintf(stderr, "usage: bench_idle [menu|pointer|bare] [seconds]\n");
+        std::fprintf(stderr, "usage: bench_idle [menu|pointer|bare|frame] [seconds]\n");
         return 2;
     }
 

@@ -3,8 +3,11 @@
 // compared with the last one presented) catches a picture that changed
 // without saying so and stays quiet over scripted play.
 #include "app/display.h"
+#include "app/frame_requests.h"
 #include "app/sudoku.h"
 #include "app/utilities.h"
+#include "media/kt_sprite.h"
+#include "tests/support/frame_capture.h"
 #include "tests/support/game_harness.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +39,25 @@ struct MenuFrames {
     }
 };
 
+// Draws the screen as it stands with the sprites' drawing shortcuts on and
+// off, and expects the same pixels. The requests made while drawing are
+// left as they were.
+void expectShortcutsChangeNothing(const char* screen)
+{
+    FrameRequests requests = currentFrameRequests();
+    spriteDrawShortcuts = false;
+    drawLayers();
+    std::vector<uint8_t> without = readRawFrame();
+    spriteDrawShortcuts = true;
+    drawLayers();
+    std::vector<uint8_t> with = readRawFrame();
+    restoreFrameRequests(requests);
+    int different = 0;
+    for (std::size_t i = 0; i < with.size(); i += 4)
+        different += with[i] != without[i] || with[i + 1] != without[i + 1] || with[i + 2] != without[i + 2];
+    EXPECT_EQ(different, 0) << "pixels of the " << screen << " that the drawing shortcuts change";
+}
+
 // The splash ends at once: the clock is moved on by its two seconds.
 void skipSplash(const Sudoku& game, int frame)
 {
@@ -52,9 +74,13 @@ TEST(FramesOnDemand, TheIdleMenuDrawsAtMostOneFrameInFiveSeconds)
     int dueWhileIdle = 0;
     harness::playGame([&](Sudoku& game, int frame) {
         skipSplash(game, frame);
+        if (frame == 0)
+            expectShortcutsChangeNothing("splash");
         int n = menu.at(game, frame);
-        if (n == 0)
+        if (n == 0) {
             menuSince = getSeconds();
+            expectShortcutsChangeNothing("menu");
+        }
         if (n > 0 && getSeconds() - menuSince >= 5.0f && drawnWhileIdle < 0) {
             drawnWhileIdle = harness::framesDrawn() - menu.drawnBefore;
             dueWhileIdle = n;
