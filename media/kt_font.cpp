@@ -88,8 +88,12 @@ bool KtFont::load(const KtString& fileName)
     core->glyphs.release();
     if (!core->file.read(fileName.text()))
         return false;
-    const KtFontFile& f = core->file;
-    return core->glyphs.uploadPixels(f.pixels.get(), f.imageWidth, f.glyphHeight, f.imageWidth);
+    KtFontFile& f = core->file;
+    if (!core->glyphs.uploadPixels(f.pixels.get(), f.imageWidth, f.glyphHeight, f.imageWidth))
+        return false;
+    // The textures hold the strip now; nothing reads the pixels again.
+    f.pixels.reset();
+    return true;
 }
 
 int32_t KtFont::charWidth(char c) const
