@@ -5,7 +5,6 @@
 #include "app/utilities.h"
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -39,7 +38,7 @@ int runProgram(const std::string& programFolder)
     getSeconds(); // starts the program's clock
     enterResourcesFolder(programFolder);
     auto now = std::chrono::system_clock::now().time_since_epoch();
-    std::srand(static_cast<unsigned>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count()));
+    seedRandom(static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count()));
     run();
     return 0;
 }

@@ -1,10 +1,12 @@
 // The clock, pauses and random numbers (the beep lives with the display,
-// which owns the sound device's neighbour, the window).
+// which owns the sound device's neighbour, the window). The random numbers
+// come from a PCG32 generator (64-bit linear congruential state, permuted
+// 32-bit output) with bounded draws by multiplication and rejection, which
+// keeps every value of the range equally likely.
 #include "app/utilities.h"
 
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <thread>
 
 namespace {
@@ -36,6 +38,55 @@ double elapsedSeconds()
     std::chrono::duration<double> elapsed = Clock::now() - programStart();
     return elapsed.count() + clockAdvance;
 }
+
+class Pcg32 {
+public:
+    constexpr explicit Pcg32(uint64_t seed) { reseed(seed); }
+
+    // Seeds as the generator's reference code does, on a fixed stream.
+    constexpr void reseed(uint64_t seed)
+    {
+        state = 0;
+        next();
+        state += seed;
+        next();
+    }
+
+    constexpr uint32_t next()
+    {
+        const uint64_t old = state;
+        state = old * multiplier + increment;
+        const uint32_t shifted = static_cast<uint32_t>(((old >> 18) ^ old) >> 27);
+        const uint32_t rotation = static_cast<uint32_t>(old >> 59);
+        return (shifted >> rotation) | (shifted << ((32 - rotation) & 31));
+    }
+
+    // 0 ... bound-1 without bias: the high word of next() * bound, drawing
+    // again while the low word falls in the short first stretch that would
+    // make some values one preimage likelier than others.
+    uint32_t below(uint32_t bound)
+    {
+        uint64_t product = static_cast<uint64_t>(next()) * bound;
+        uint32_t low = static_cast<uint32_t>(product);
+        if (low < bound) {
+            const uint32_t threshold = (0u - bound) % bound;
+            while (low < threshold) {
+                product = static_cast<uint64_t>(next()) * bound;
+                low = static_cast<uint32_t>(product);
+            }
+        }
+        return static_cast<uint32_t>(product >> 32);
+    }
+
+private:
+    static constexpr uint64_t multiplier = 6364136223846793005u;
+    static constexpr uint64_t stream = 54;
+    static constexpr uint64_t increment = stream << 1 | 1;
+
+    uint64_t state = 0;
+};
+
+Pcg32 randomSource(1);
 
 } // namespace
 
@@ -81,7 +132,12 @@ void waitSeconds(float seconds)
     }
 }
 
+void seedRandom(uint64_t seed)
+{
+    randomSource.reseed(seed);
+}
+
 int randomBelow(int n)
 {
-    return std::rand() % n;
+    return static_cast<int>(randomSource.below(static_cast<uint32_t>(n)));
 }

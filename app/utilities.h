@@ -23,7 +23,12 @@ void releaseClock();
 // window message. Sleeps rather than spinning.
 void waitSeconds(float seconds);
 
-// A pseudo-random number 0 ... n-1 from the C library's generator. n > 0.
+// Starts the program's random sequence afresh. The same seed gives the same
+// sequence; the program seeds once at start, tests with fixed seeds.
+void seedRandom(uint64_t seed);
+
+// A pseudo-random number 0 ... n-1, every value equally likely. n > 0. The
+// one source of randomness for everything in the program.
 int randomBelow(int n);
 
 // The system's short alert sound.

@@ -4,6 +4,7 @@
 // here; everything above this header is platform-free.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 enum class PlatformMessageType {
@@ -72,12 +73,18 @@ void platformPostMessage(const PlatformMessage& message);
 // delivered, moves and all other messages stay, in order.
 void platformDiscardQueuedInput();
 
-void platformSetClipboardText(const std::string& text);
-// The clipboard's text, empty when there is none.
-std::string platformClipboardText();
+// Makes the NUL-terminated text the clipboard's text. The clipboard keeps
+// what it held unless the whole new text could be stored; false then.
+bool platformSetClipboardText(const char* text);
+// Copies the clipboard's text into the buffer, at most capacity - 1 bytes,
+// and NUL-terminates it (capacity > 0). Returns the number of bytes copied:
+// 0 when the clipboard holds no text.
+std::size_t platformClipboardText(char* buffer, std::size_t capacity);
 
 enum class PlatformCursor { Arrow, IBeam };
 void platformSetCursor(PlatformCursor cursor);
+// The cursor last set; the arrow before any was.
+PlatformCursor platformCursor();
 
 // A short alert tone, returning at once.
 void platformBeep();

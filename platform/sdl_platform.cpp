@@ -27,6 +27,7 @@ struct PlatformState {
     std::vector<int> discardedKeys;
     std::vector<int> discardedButtons;
     SDL_Cursor* cursors[2] = {nullptr, nullptr};
+    PlatformCursor cursor = PlatformCursor::Arrow; // the one last set
     SDL_AudioDeviceID beepDevice = 0;
 };
 
@@ -342,6 +343,7 @@ void platformDestroyWindow()
             SDL_FreeCursor(cursor);
         cursor = nullptr;
     }
+    state.cursor = PlatformCursor::Arrow;
     if (state.glContext) {
         SDL_GL_MakeCurrent(state.window, nullptr);
         SDL_GL_DeleteContext(state.glContext);
@@ -497,19 +499,30 @@ void platformDiscardQueuedInput()
     state.queue.swap(kept);
 }
 
-void platformSetClipboardText(const std::string& text)
+bool platformSetClipboardText(const char* text)
 {
-    SDL_SetClipboardText(text.c_str());
+    return text && SDL_SetClipboardText(text) == 0;
 }
 
-std::string platformClipboardText()
+std::size_t platformClipboardText(char* buffer, std::size_t capacity)
 {
+    if (capacity == 0)
+        return 0;
+    buffer[0] = '\0';
     if (!SDL_HasClipboardText())
-        return std::string();
+        return 0;
+    // SDL hands over its own copy, an empty one on failure; it is freed in
+    // every case.
     char* text = SDL_GetClipboardText();
-    std::string result = text ? text : "";
+    if (!text)
+        return 0;
+    std::size_t length = SDL_strlen(text);
+    if (length > capacity - 1)
+        length = capacity - 1;
+    SDL_memcpy(buffer, text, length);
+    buffer[length] = '\0';
     SDL_free(text);
-    return result;
+    return length;
 }
 
 void platformSetCursor(PlatformCursor cursor)
@@ -519,6 +532,12 @@ void platformSetCursor(PlatformCursor cursor)
         state.cursors[index] = SDL_CreateSystemCursor(index ? SDL_SYSTEM_CURSOR_IBEAM : SDL_SYSTEM_CURSOR_ARROW);
     if (state.cursors[index])
         SDL_SetCursor(state.cursors[index]);
+    state.cursor = cursor;
+}
+
+PlatformCursor platformCursor()
+{
+    return state.cursor;
 }
 
 void platformBeep()

@@ -1,9 +1,11 @@
 // The puzzle generator: zone growth, the column-by-column solution filler,
 // zone scattering for Chaos, the two passes that choose the givens and the
-// randomized solving runs that accept or reject a puzzle.
+// exact uniqueness test that accepts or rejects a puzzle.
 #include "puzzle/puzzle_generator.h"
 
 #include "app/utilities.h"
+#include "puzzle/cell_set.h"
+#include "puzzle/solution_counter.h"
 
 #include <cstring>
 
@@ -32,7 +34,8 @@ const GivenRules& rulesFor(Difficulty difficulty)
 constexpr int maxFillSteps = 5000;
 constexpr int maxFirstPassRejections = 5000;
 constexpr int maxSecondPassRepeats = 10000;
-constexpr int solvingRuns = 4;
+constexpr int zoneSize = 9;
+constexpr unsigned allSlots = 0x1FF; // bit y for row y of a column
 
 // A random cell: the column is drawn before the row.
 int drawCell()
@@ -42,13 +45,13 @@ int drawCell()
     return cellIndex(x, y);
 }
 
-// A random candidate slot, by rejection. At least one must be set.
-int drawSlot(const bool candidates[boardSize])
+// A random candidate slot, by rejection. At least one bit must be set.
+int drawSlot(unsigned candidates)
 {
     int slot;
     do
         slot = randomBelow(boardSize);
-    while (!candidates[slot]);
+    while (!(candidates >> slot & 1));
     return slot;
 }
 
@@ -57,66 +60,199 @@ void clearGrid(int32_t grid[cellCount])
     std::memset(grid, 0, sizeof(int32_t) * cellCount);
 }
 
+// The cells whose zone is n.
+CellSet cellsOfZone(const int32_t zones[cellCount], int n)
+{
+    CellSet cells;
+    for (int i = 0; i < cellCount; ++i)
+        if (zones[i] == n)
+            cells.add(i);
+    return cells;
+}
+
 } // namespace
 
-// Where each digit already stands on a grid that the filler or the solver
-// works on: the columns, rows and zones holding it. Kept up to date as
-// digits are placed and removed, so a level finds its slots without
-// scanning the whole grid.
-class PuzzleGenerator::DigitPlaces {
+// The unassigned cells and the cells of zones 1-9 while zones grow, and the
+// cells each zone may take next.
+class PuzzleGenerator::ZoneGrowth {
 public:
-    DigitPlaces(const int32_t grid[cellCount], const int32_t zones[cellCount])
-        : grid(grid), zones(zones)
+    explicit ZoneGrowth(const int32_t zones[cellCount])
     {
-        for (int x = 0; x < boardSize; ++x)
-            for (int y = 0; y < boardSize; ++y)
-                if (grid[cellIndex(x, y)] >= 1 && grid[cellIndex(x, y)] <= 9)
-                    mark(x, y, grid[cellIndex(x, y)], true);
-    }
-
-    // The first column without digit d, with the slots of that column where
-    // d may go: an empty cell whose row and zone hold no d. Answers
-    // boardSize when every column holds d.
-    int openSlots(int d, bool candidates[boardSize]) const
-    {
-        int column = 0;
-        while (column < boardSize && (columns[d] >> column & 1))
-            ++column;
-        if (column == boardSize)
-            return boardSize;
-        for (int y = 0; y < boardSize; ++y) {
-            const int zone = zoneSlot(cellIndex(column, y));
-            candidates[y] = grid[cellIndex(column, y)] == 0 && !(rows[d] >> y & 1)
-                && !(zone >= 0 && zoneHolds[d][zone]);
+        for (int i = 0; i < cellCount; ++i) {
+            if (zones[i] == 0)
+                unassigned.add(i);
+            else if (zones[i] >= 1 && zones[i] <= 9)
+                members[zones[i]].add(i);
         }
-        return column;
     }
 
-    // Records that d now stands (on) or no longer stands (off) at (x, y).
-    void mark(int x, int y, int d, bool on)
+    int size(int n) const { return members[n].count(); }
+
+    // While zone n has no cell, every unassigned cell. Otherwise the
+    // unassigned cells beside zone n whose empty area (the unassigned cells
+    // 4-connected to them) does not hold a multiple of nine cells. Every area
+    // beside the zone is flooded once.
+    CellSet candidates(int n) const
     {
-        const uint16_t columnBit = static_cast<uint16_t>(1u << x);
-        const uint16_t rowBit = static_cast<uint16_t>(1u << y);
-        columns[d] = on ? columns[d] | columnBit : columns[d] & ~columnBit;
-        rows[d] = on ? rows[d] | rowBit : rows[d] & ~rowBit;
-        const int zone = zoneSlot(cellIndex(x, y));
-        if (zone >= 0)
-            zoneHolds[d][zone] = on;
+        if (members[n].empty())
+            return unassigned;
+        const CellSet beside = members[n].neighbours() & unassigned;
+        CellSet chosen;
+        CellSet unmeasured = beside;
+        while (!unmeasured.empty()) {
+            const CellSet area = unmeasured.lowest().floodedWithin(unassigned);
+            if (area.count() % zoneSize != 0)
+                chosen = chosen | (area & beside);
+            unmeasured = unmeasured & ~area;
+        }
+        return chosen;
+    }
+
+    void assign(int i, int n)
+    {
+        unassigned.remove(i);
+        members[n].add(i);
     }
 
 private:
-    // Zone numbers reach 81 while a Chaos solution is filled; anything else
-    // outside 0-81 constrains nothing.
-    int zoneSlot(int i) const
+    CellSet unassigned;
+    CellSet members[10]; // element n for zone n; 0 unused
+};
+
+// Where each digit already stands on the grid that the filler works on: the
+// columns and rows holding it, and the cells whose zone holds it. Kept up to
+// date as digits are placed and removed, so a level finds its slots with a
+// few mask operations.
+class PuzzleGenerator::FillState {
+public:
+    FillState(const int32_t grid[cellCount], const int32_t zones[cellCount])
     {
-        return zones[i] >= 0 && zones[i] <= cellCount ? zones[i] : -1;
+        for (int i = 0; i < cellCount; ++i) {
+            // Zone numbers reach 81 while a Chaos solution is filled;
+            // anything else outside 0-81 constrains nothing.
+            zoneOf[i] = zones[i] >= 0 && zones[i] <= cellCount ? zones[i] : -1;
+            if (zoneOf[i] >= 0)
+                zoneCells[zoneOf[i]].add(i);
+        }
+        for (int i = 0; i < cellCount; ++i) {
+            if (grid[i] == 0)
+                emptyCells.add(i);
+            else if (grid[i] >= 1 && grid[i] <= 9)
+                place(i, grid[i]);
+        }
     }
 
-    const int32_t* grid;
-    const int32_t* zones;
-    uint16_t columns[10] = {};
-    uint16_t rows[10] = {};
-    bool zoneHolds[10][cellCount + 1] = {};
+    // The first column without digit d, with the slots of that column where
+    // d may go (bit y for row y): an empty cell whose row and zone hold no d.
+    // Answers boardSize when every column holds d.
+    int openSlots(int d, unsigned& slots) const
+    {
+        const unsigned lacking = ~columnsHolding[d] & allSlots;
+        if (lacking == 0)
+            return boardSize;
+        int column = 0;
+        while (!(lacking >> column & 1))
+            ++column;
+        slots = emptyCells.column(column) & ~rowsHolding[d] & ~zoneHolding[d].column(column) & allSlots;
+        return column;
+    }
+
+    // d now stands at cell i, which was empty (or was there from the start).
+    void place(int i, int d)
+    {
+        columnsHolding[d] |= 1u << (i / boardSize);
+        rowsHolding[d] |= 1u << (i % boardSize);
+        if (zoneOf[i] >= 0)
+            zoneHolding[d] = zoneHolding[d] | zoneCells[zoneOf[i]];
+        emptyCells.remove(i);
+    }
+
+    // Takes back a place(i, d) made where the row, column and zone held no d.
+    void remove(int i, int d)
+    {
+        columnsHolding[d] &= ~(1u << (i / boardSize));
+        rowsHolding[d] &= ~(1u << (i % boardSize));
+        if (zoneOf[i] >= 0)
+            zoneHolding[d] = zoneHolding[d] & ~zoneCells[zoneOf[i]];
+        emptyCells.add(i);
+    }
+
+private:
+    int zoneOf[cellCount];
+    CellSet zoneCells[cellCount + 1];
+    CellSet emptyCells;
+    unsigned columnsHolding[10] = {};
+    unsigned rowsHolding[10] = {};
+    CellSet zoneHolding[10];
+};
+
+// The four counts behind mayGive and mustGive, kept for every row, column,
+// zone and digit as givens are placed.
+class PuzzleGenerator::GivenTally {
+public:
+    explicit GivenTally(const PuzzleModel& model) : model(model) {}
+
+    // Counts the givens already on the grid.
+    void countGrid()
+    {
+        clear();
+        for (int i = 0; i < cellCount; ++i)
+            if (model.givens[i] != 0)
+                add(i);
+    }
+
+    void clear()
+    {
+        std::memset(rows, 0, sizeof rows);
+        std::memset(columns, 0, sizeof columns);
+        std::memset(zones, 0, sizeof zones);
+        std::memset(digits, 0, sizeof digits);
+        givens = 0;
+    }
+
+    // Cell i has just become a given.
+    void add(int i)
+    {
+        ++rows[i % boardSize];
+        ++columns[i / boardSize];
+        ++zones[zoneSlot(model.zones[i])];
+        ++digits[digitSlot(model.givens[i])];
+        ++givens;
+    }
+
+    int total() const { return givens; }
+
+    // Every count below `limit`, for a cell that is not given yet.
+    bool mayGive(int i, int limit) const
+    {
+        if (model.givens[i] != 0)
+            return false;
+        return rows[i % boardSize] < limit && columns[i / boardSize] < limit
+            && zones[zoneSlot(model.zones[i])] < limit && digits[digitSlot(model.solution[i])] < limit;
+    }
+
+    // Any count at most `bound`, for a cell that is not given yet.
+    bool mustGive(int i, int bound) const
+    {
+        if (model.givens[i] != 0)
+            return false;
+        return rows[i % boardSize] <= bound || columns[i / boardSize] <= bound
+            || zones[zoneSlot(model.zones[i])] <= bound || digits[digitSlot(model.solution[i])] <= bound;
+    }
+
+private:
+    // Zones are 1-9 once a puzzle has its givens chosen; other numbers share
+    // one spare slot.
+    static int zoneSlot(int32_t zone) { return zone >= 0 && zone <= 9 ? zone : 10; }
+    // Digits and givens likewise: 0 counts nothing, since only givens count.
+    static int digitSlot(int32_t digit) { return digit >= 0 && digit <= 9 ? digit : 10; }
+
+    const PuzzleModel& model;
+    int rows[boardSize] = {};
+    int columns[boardSize] = {};
+    int zones[11] = {};
+    int digits[11] = {};
+    int givens = 0;
 };
 
 PuzzleGenerator::PuzzleGenerator(PuzzleModel& model, PuzzleKind kind, Difficulty difficulty)
@@ -177,80 +313,48 @@ void PuzzleGenerator::fillChaosSolution()
     model.fillSteps = 0;
 }
 
+// One cell per step: the zone being grown takes a random candidate, and a
+// full zone hands over to the next. There is no second choice anywhere, so
+// the first dead end gives up the whole growth and takes back every cell it
+// assigned.
 bool PuzzleGenerator::growZones(int n)
 {
-    int size = 0;
+    ZoneGrowth growth(model.zones);
+    int assigned[cellCount];
+    int assignedCount = 0;
     while (true) {
+        while (n <= 9 && growth.size(n) >= zoneSize)
+            ++n;
         if (n > 9)
             return true;
-        size = 0;
-        for (int i = 0; i < cellCount; ++i)
-            size += model.zones[i] == n;
-        if (size < 9)
-            break;
-        ++n;
-    }
 
-    bool candidates[cellCount] = {};
-    bool anyCandidate = false;
-    for (int x = 0; x < boardSize; ++x) {
-        for (int y = 0; y < boardSize; ++y) {
-            int i = cellIndex(x, y);
-            if (model.zones[i] != 0)
-                continue;
-            candidates[i] = size == 0
-                || (touchesZone(x, y, n) && measureEmptyArea(x, y) % 9 != 0);
-            anyCandidate = anyCandidate || candidates[i];
+        const CellSet candidates = growth.candidates(n);
+        if (candidates.empty()) {
+            for (int k = 0; k < assignedCount; ++k)
+                model.zones[assigned[k]] = 0;
+            return false;
         }
+
+        int chosen;
+        do
+            chosen = drawCell();
+        while (!candidates.has(chosen));
+        model.zones[chosen] = n;
+        growth.assign(chosen, n);
+        assigned[assignedCount++] = chosen;
     }
-    if (!anyCandidate)
-        return false;
-
-    int chosen;
-    do
-        chosen = drawCell();
-    while (!candidates[chosen]);
-
-    model.zones[chosen] = n;
-    if (growZones(n))
-        return true;
-    model.zones[chosen] = 0;
-    return false;
 }
 
 bool PuzzleGenerator::touchesZone(int x, int y, int n) const
 {
-    return (x > 0 && model.zones[cellIndex(x - 1, y)] == n)
-        || (x < boardSize - 1 && model.zones[cellIndex(x + 1, y)] == n)
-        || (y > 0 && model.zones[cellIndex(x, y - 1)] == n)
-        || (y < boardSize - 1 && model.zones[cellIndex(x, y + 1)] == n);
+    return cellsOfZone(model.zones, n).neighbours().has(cellIndex(x, y));
 }
 
-int PuzzleGenerator::measureEmptyArea(int x, int y)
+int PuzzleGenerator::measureEmptyArea(int x, int y) const
 {
-    int size = floodEmptyArea(x, y);
-    clearMarkedArea();
-    return size;
-}
-
-// Marks the unassigned cells reached from (x, y) with -1 and counts them.
-int PuzzleGenerator::floodEmptyArea(int x, int y)
-{
-    if (x < 0 || x >= boardSize || y < 0 || y >= boardSize)
-        return 0;
-    int32_t& zone = model.zones[cellIndex(x, y)];
-    if (zone != 0)
-        return 0;
-    zone = -1;
-    return 1 + floodEmptyArea(x - 1, y) + floodEmptyArea(x + 1, y)
-        + floodEmptyArea(x, y - 1) + floodEmptyArea(x, y + 1);
-}
-
-void PuzzleGenerator::clearMarkedArea()
-{
-    for (int32_t& zone : model.zones)
-        if (zone == -1)
-            zone = 0;
+    const CellSet unassigned = cellsOfZone(model.zones, 0);
+    const int i = cellIndex(x, y);
+    return unassigned.has(i) ? CellSet::single(i).floodedWithin(unassigned).count() : 0;
 }
 
 // ---- Solution ---------------------------------------------------------------
@@ -273,47 +377,43 @@ void PuzzleGenerator::makeSolution()
 
 bool PuzzleGenerator::fillSolution(int d)
 {
-    DigitPlaces places(model.solution, model.zones);
-    return fillSolution(d, places);
+    FillState state(model.solution, model.zones);
+    return fillSolution(d, state);
 }
 
 // Only the first two columns of each digit backtrack; in any later column the
 // first failure gives up the attempt, and the step cap ends hopeless ones.
-bool PuzzleGenerator::fillSolution(int d, DigitPlaces& places)
+bool PuzzleGenerator::fillSolution(int d, FillState& state)
 {
     int column;
-    bool candidates[boardSize];
+    unsigned slots = 0;
     while (true) {
         if (d > 9)
             return true;
         if (++model.fillSteps > maxFillSteps)
             return false;
-        column = places.openSlots(d, candidates);
+        column = state.openSlots(d, slots);
         if (column < boardSize)
             break;
         ++d;
     }
 
-    int slot = 0;
-    while (slot < boardSize) {
-        if (!candidates[slot]) {
-            ++slot;
-            continue;
-        }
-        const int row = drawSlot(candidates);
-        int32_t& target = model.solution[cellIndex(column, row)];
-        target = d;
-        places.mark(column, row, d, true);
-        if (fillSolution(d, places))
+    unsigned scanned = allSlots; // the slots the scan still passes over
+    while (slots & scanned) {
+        const int row = drawSlot(slots);
+        const int i = cellIndex(column, row);
+        model.solution[i] = d;
+        state.place(i, d);
+        if (fillSolution(d, state))
             return true;
-        places.mark(column, row, d, false);
-        target = 0;
-        candidates[row] = false;
+        state.remove(i, d);
+        model.solution[i] = 0;
+        slots &= ~(1u << row);
         if (column >= 2)
             return false;
         // The scan starts again after slot 0: a candidate left alone there
         // starts no further attempt.
-        slot = 1;
+        scanned = allSlots & ~1u;
     }
     return false;
 }
@@ -334,41 +434,18 @@ void PuzzleGenerator::scatterZones()
 
 // ---- Givens -----------------------------------------------------------------
 
-PuzzleGenerator::GivenCounts PuzzleGenerator::countGivens(int x, int y) const
-{
-    const int32_t digit = model.solution[cellIndex(x, y)];
-    const int32_t zone = model.zones[cellIndex(x, y)];
-    GivenCounts counts = {0, 0, 0, 0};
-    for (int cx = 0; cx < boardSize; ++cx) {
-        for (int cy = 0; cy < boardSize; ++cy) {
-            const int i = cellIndex(cx, cy);
-            if (model.givens[i] == 0)
-                continue;
-            counts.row += cy == y;
-            counts.column += cx == x;
-            counts.zone += model.zones[i] == zone;
-            counts.digit += model.givens[i] == digit;
-        }
-    }
-    return counts;
-}
-
 bool PuzzleGenerator::mayGive(int x, int y) const
 {
-    if (model.givens[cellIndex(x, y)] != 0)
-        return false;
-    const int limit = rulesFor(difficulty).admitBelow;
-    const GivenCounts c = countGivens(x, y);
-    return c.row < limit && c.column < limit && c.zone < limit && c.digit < limit;
+    GivenTally tally(model);
+    tally.countGrid();
+    return tally.mayGive(cellIndex(x, y), rulesFor(difficulty).admitBelow);
 }
 
 bool PuzzleGenerator::mustGive(int x, int y) const
 {
-    if (model.givens[cellIndex(x, y)] != 0)
-        return false;
-    const int bound = rulesFor(difficulty).mustGiveAtMost;
-    const GivenCounts c = countGivens(x, y);
-    return c.row <= bound || c.column <= bound || c.zone <= bound || c.digit <= bound;
+    GivenTally tally(model);
+    tally.countGrid();
+    return tally.mustGive(cellIndex(x, y), rulesFor(difficulty).mustGiveAtMost);
 }
 
 // Each failed check leads to a retry: the first pass starts over on the same
@@ -377,25 +454,28 @@ bool PuzzleGenerator::mustGive(int x, int y) const
 void PuzzleGenerator::chooseGivens()
 {
     const int minimum = rulesFor(difficulty).minimumAbove;
+    GivenTally tally(model);
     while (true) {
-        while (!placeFirstGivens()) {
+        while (!placeFirstGivens(tally)) {
         }
-        if (placeRequiredGivens() && givenCount() > minimum && passesSolvingRuns())
+        if (placeRequiredGivens(tally) && tally.total() > minimum && hasOneCompletion())
             return;
         replacePuzzle();
     }
 }
 
-bool PuzzleGenerator::placeFirstGivens()
+bool PuzzleGenerator::placeFirstGivens(GivenTally& tally)
 {
     clearGrid(model.givens);
-    const int target = rulesFor(difficulty).firstGivens;
+    tally.clear();
+    const GivenRules& rules = rulesFor(difficulty);
     int placed = 0;
     int rejections = 0;
-    while (placed < target) {
+    while (placed < rules.firstGivens) {
         const int i = drawCell();
-        if (mayGive(i / boardSize, i % boardSize)) {
+        if (tally.mayGive(i, rules.admitBelow)) {
             model.givens[i] = model.solution[i];
+            tally.add(i);
             ++placed;
         } else if (++rejections > maxFirstPassRejections) {
             return false;
@@ -404,8 +484,9 @@ bool PuzzleGenerator::placeFirstGivens()
     return true;
 }
 
-bool PuzzleGenerator::placeRequiredGivens()
+bool PuzzleGenerator::placeRequiredGivens(GivenTally& tally)
 {
+    const int bound = rulesFor(difficulty).mustGiveAtMost;
     bool visited[cellCount] = {};
     int visitedCount = 0;
     int repeats = 0;
@@ -416,79 +497,25 @@ bool PuzzleGenerator::placeRequiredGivens()
                 return false;
             continue;
         }
-        if (mustGive(i / boardSize, i % boardSize))
+        if (tally.mustGive(i, bound)) {
             model.givens[i] = model.solution[i];
+            tally.add(i);
+        }
         visited[i] = true;
         ++visitedCount;
     }
     return true;
 }
 
-int PuzzleGenerator::givenCount() const
+// Exactly one completion: the givens leave no choice, and the one grid they
+// lead to is the solution they were taken from.
+bool PuzzleGenerator::hasOneCompletion() const
 {
-    int count = 0;
-    for (int32_t given : model.givens)
-        count += given != 0;
-    return count;
-}
-
-bool PuzzleGenerator::passesSolvingRuns()
-{
-    for (int run = 0; run < solvingRuns; ++run) {
-        int32_t work[cellCount];
-        std::memcpy(work, model.givens, sizeof work);
-        if (!matchesSolution(work))
-            return false;
-    }
-    return true;
+    return countCompletions(model.zones, model.givens, 2) == 1;
 }
 
 void PuzzleGenerator::replacePuzzle()
 {
     makeZones();
     makeSolution();
-}
-
-bool PuzzleGenerator::matchesSolution(int32_t work[cellCount])
-{
-    while (!solveRandomly(1, work)) {
-    }
-    return std::memcmp(work, model.solution, sizeof(int32_t) * cellCount) == 0;
-}
-
-bool PuzzleGenerator::solveRandomly(int d, int32_t work[cellCount])
-{
-    DigitPlaces places(work, model.zones);
-    return solveRandomly(d, work, places);
-}
-
-// The filler's scheme on the work grid, without a step cap: after a failed
-// attempt the scan goes on with the next slot, in every column.
-bool PuzzleGenerator::solveRandomly(int d, int32_t work[cellCount], DigitPlaces& places)
-{
-    int column;
-    bool candidates[boardSize];
-    while (true) {
-        if (d > 9)
-            return true;
-        column = places.openSlots(d, candidates);
-        if (column < boardSize)
-            break;
-        ++d;
-    }
-
-    for (int slot = 0; slot < boardSize; ++slot) {
-        if (!candidates[slot])
-            continue;
-        const int row = drawSlot(candidates);
-        int32_t& target = work[cellIndex(column, row)];
-        target = d;
-        places.mark(column, row, d, true);
-        if (solveRandomly(d, work, places))
-            return true;
-        places.mark(column, row, d, false);
-        target = 0;
-        candidates[row] = false;
-    }
-    return false;
 }

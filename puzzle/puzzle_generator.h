@@ -12,7 +12,8 @@ public:
     // The three steps of a new puzzle, in this order. makeZones builds the
     // zones (for Chaos also the solution); makeSolution fills the solution
     // (for Chaos it scatters the real zones instead); chooseGivens picks the
-    // givens and replaces the whole puzzle whenever one is rejected.
+    // givens and replaces the whole puzzle whenever one is rejected. An
+    // accepted puzzle has exactly one completion: the solution.
     void makeZones();
     void makeSolution();
     void chooseGivens();
@@ -22,14 +23,13 @@ public:
 
     // The steps' helpers, open for tests.
 
-    // Grows zones n..9 one cell per level. A dead end unwinds the whole
-    // growth and leaves every cell it assigned at 0.
+    // Grows zones n..9 (n from 1) one cell at a time. A dead end unwinds the
+    // whole growth and leaves every cell it assigned at 0.
     bool growZones(int n);
     // Whether (x, y) has a left, right, upper or lower neighbour in zone n.
     bool touchesZone(int x, int y, int n) const;
     // The number of unassigned cells 4-connected to (x, y), itself included.
-    // Leaves the zones as they were.
-    int measureEmptyArea(int x, int y);
+    int measureEmptyArea(int x, int y) const;
     // Places digits d..9 column by column. A failed attempt clears every cell
     // it placed.
     bool fillSolution(int d);
@@ -39,30 +39,18 @@ public:
     // second pass. Both answer false for a cell that is already given.
     bool mayGive(int x, int y) const;
     bool mustGive(int x, int y) const;
-    // Solves `work` (the givens) until one randomized run succeeds and
-    // answers whether that run found the generated solution.
-    bool matchesSolution(int32_t work[cellCount]);
-    // One randomized solving run for digits d..9 on `work`. A failed run
-    // leaves `work` as it was.
-    bool solveRandomly(int d, int32_t work[cellCount]);
 
 private:
-    struct GivenCounts {
-        int row, column, zone, digit;
-    };
+    class ZoneGrowth;
+    class FillState;
+    class GivenTally;
 
     void growRandomZones();
     void fillChaosSolution();
-    int floodEmptyArea(int x, int y);
-    void clearMarkedArea();
-    class DigitPlaces;
-    bool fillSolution(int d, DigitPlaces& places);
-    bool solveRandomly(int d, int32_t work[cellCount], DigitPlaces& places);
-    GivenCounts countGivens(int x, int y) const;
-    bool placeFirstGivens();
-    bool placeRequiredGivens();
-    int givenCount() const;
-    bool passesSolvingRuns();
+    bool fillSolution(int d, FillState& state);
+    bool placeFirstGivens(GivenTally& tally);
+    bool placeRequiredGivens(GivenTally& tally);
+    bool hasOneCompletion() const;
     void replacePuzzle();
 
     PuzzleModel& model;

@@ -26,25 +26,53 @@ constexpr Colour umberMid{0x5A3E2D};    // button bodies
 constexpr Colour umberLight{0x84603F};  // borders, rules
 constexpr Colour cream{0xF6EBD9};       // main text on dark ground
 constexpr Colour mutedCream{0xC8B39A};  // secondary text, labels
-constexpr Colour ink{0x2B1A10};         // givens, zone borders
+constexpr Colour ink{0x1E140D};         // givens, zone borders
 constexpr Colour accent{0xE46730};      // burnt orange: selection, checks
 constexpr Colour accentLight{0xF2925A};
 constexpr Colour accentDark{0xA9441B};
 constexpr Colour gold{0xEDB95A};        // titles, the solved banner
-constexpr Colour entered{0x2C5A8C};     // digits the player places
-constexpr Colour conflict{0xC23327};    // clashes
-constexpr Colour marks{0x6B5748};       // candidate marks
+constexpr Colour entered{0x1D4675};     // digits the player places
+constexpr Colour conflict{0x961616};    // clashes
+constexpr Colour marks{0x54453A};       // candidate marks
 constexpr Colour voidBody{0x57504A};    // an unavailable button
 constexpr Colour voidText{0x99908A};
 constexpr Colour doneTick{0x8CC06A};    // a digit that is complete
 
-// The nine zone tints, light enough for every digit colour above.
+// The nine zone tints: the mean colour of each zone tile, pattern and cell
+// lines included. Lightness and hue both differ, so every pair stays apart
+// also for players with a red-green or blue-yellow deficiency, and all are
+// light enough for every digit colour above.
 constexpr Colour zones[9] = {
-    {0xF7ECD7}, {0xF3D9C3}, {0xE8E3C0}, {0xD8E6CC}, {0xF6E2B3},
-    {0xD3E3E2}, {0xE4D8E8}, {0xF2D5D0}, {0xDEDACA},
+    {0xF1F3E7}, {0xEABC9E}, {0xEEE4A8}, {0xD0E8C4}, {0xA2C6EE},
+    {0xC3C4D8}, {0xE5C7CF}, {0xCAEEEE}, {0xCDC2B5},
 };
-constexpr double zoneGridShade = 0.2;  // thin cell lines: tint mixed to umberLight
+constexpr double zoneGridShade = 0.32;  // thin cell lines: tint mixed to umberLight
 }  // namespace palette
+
+// Each zone also has its own faint texture, so zones are told apart without
+// colour at all. The shapes are darker marks on the tile's paper colour.
+enum class ZonePattern {
+  Plain,
+  Dots,            // staggered round dots
+  RisingStripes,   // diagonal bands from bottom left to top right
+  FallingStripes,  // diagonal bands from top left to bottom right
+  Rows,            // horizontal bands
+  Columns,         // vertical bands
+  Checks,          // a chequerboard
+  CrossHatch,      // thin diagonal lines both ways
+  Zigzag,          // horizontal chevron bands
+};
+
+constexpr ZonePattern zonePatterns[9] = {
+    ZonePattern::Plain,   ZonePattern::RisingStripes, ZonePattern::Dots,
+    ZonePattern::Checks,  ZonePattern::FallingStripes, ZonePattern::Columns,
+    ZonePattern::Zigzag,  ZonePattern::CrossHatch,     ZonePattern::Rows,
+};
+constexpr int zonePatternPeriod = 12;  // pixels; divides the cell size
+// How strongly a pattern shows: the mean distance, in CIE L*, of a tile's
+// pixels from the tile's mean lightness. Enough to tell two textures apart
+// in grey, faint enough that digits and marks read cleanly over it.
+constexpr double zonePatternLightness = 3.6;
 
 // ---------------------------------------------------------------- typefaces
 
@@ -74,6 +102,24 @@ struct BitmapFontStyle {
   int spacing;        // pixels after every glyph, and between lines
   FontLayout layout;
   bool digitAdvance;  // all digits share one advance (clocks line up)
+  bool clashLine = false;  // a wavy line under every digit marks a clash
+};
+
+// The wavy line under clashing digits, in ems of the font's pixel size, each
+// with a lower limit in pixels so that it stays a clear wave in small marks.
+struct ClashLine {
+  double gap, minGap;  // clear space between the baseline and the line
+  double thickness, minThickness;
+  double amplitude, minAmplitude;
+  double wavelength, minWavelength;
+  double inset;        // share of the digit cell left free at each end
+};
+constexpr ClashLine clashLineShape{
+    0.08, 2.0,   // gap
+    0.075, 1.3,  // thickness
+    0.05, 0.8,   // amplitude
+    0.27, 5.0,   // wavelength
+    0.08,        // inset
 };
 
 constexpr double fontShadowAlpha = 0.75;
@@ -87,11 +133,11 @@ constexpr BitmapFontStyle bitmapFonts[] = {
     {"font_puzzle.fnt", Face::Sans, 34, palette::entered, false, 0,
      FontLayout::DigitCentred, true},
     {"font_conflict.fnt", Face::SansBold, 34, palette::conflict, false, 0,
-     FontLayout::DigitCentred, true},
+     FontLayout::DigitCentred, true, true},
     {"font_puzzle_small.fnt", Face::Sans, 14, palette::marks, false, 0,
      FontLayout::DigitCentred, true},
     {"font_conflict_small.fnt", Face::SansBold, 14, palette::conflict, false,
-     0, FontLayout::DigitCentred, true},
+     0, FontLayout::DigitCentred, true, true},
 };
 
 // ---------------------------------------------------------------- geometry
@@ -239,9 +285,11 @@ constexpr HelpSection helpColumns[2] = {
     {"The rules",
      {"Fill every empty cell with a digit from 1 to\u00a09.",
       "Each row, each column and each zone must hold every digit exactly "
-      "once. Zones are the tinted areas framed by bold lines: 3\u00a0x\u00a03 boxes in "
+      "once. Zones are the tinted, faintly patterned areas framed by bold "
+      "lines: 3\u00a0x\u00a03 boxes in "
       "Classic, irregular shapes in Random and Chaos.",
-      "Clashes turn red the moment they appear. A digit placed nine times "
+      "Clashes turn red and get a wavy underline the moment they appear. A "
+      "digit placed nine times "
       "without a clash is ticked off in the panel.",
       "Solve fast to earn a place among the three best times of your "
       "difficulty.",

@@ -55,10 +55,56 @@ struct Placement {
   int inkX;
 };
 
+// The wavy clash line of a font, in pixels.
+struct WavyLine {
+  double centre;  // below the baseline
+  double halfThickness;
+  double amplitude;
+  double wavelength;
+
+  explicit WavyLine(int pixelSize) {
+    const art::ClashLine& shape = art::clashLineShape;
+    halfThickness = std::max(shape.thickness * pixelSize, shape.minThickness) / 2;
+    amplitude = std::max(shape.amplitude * pixelSize, shape.minAmplitude);
+    wavelength = std::max(shape.wavelength * pixelSize, shape.minWavelength);
+    centre = std::max(shape.gap * pixelSize, shape.minGap) + amplitude + halfThickness;
+  }
+  // Rows the line reaches below the baseline.
+  int depth() const {
+    return static_cast<int>(std::ceil(centre + amplitude + halfThickness));
+  }
+  // Share of the pixel (x, y) of a cell that the line covers: whole waves
+  // between the cell's insets, mirrored about the cell's middle, with
+  // round ends.
+  double cover(int x, int y, int cellWidth, int baseline) const {
+    const double inset = std::round(art::clashLineShape.inset * cellWidth);
+    const double left = inset, right = cellWidth - inset, mid = cellWidth / 2.0;
+    const double waves = std::max(1.0, std::round((right - left) / wavelength));
+    const double k = 2 * M_PI * waves / (right - left);
+    constexpr int samples = 4;
+    int hits = 0;
+    for (int sy = 0; sy < samples; ++sy) {
+      for (int sx = 0; sx < samples; ++sx) {
+        const double px = x + (sx + 0.5) / samples, py = y + (sy + 0.5) / samples;
+        auto curve = [&](double at) {
+          return baseline + centre + amplitude * std::cos(k * (at - mid));
+        };
+        const double along = std::clamp(px, left, right);
+        const double slope = -amplitude * k * std::sin(k * (along - mid));
+        const double dy = (py - curve(along)) / std::sqrt(1 + slope * slope);
+        hits += std::hypot(px - along, dy) <= halfThickness;
+      }
+    }
+    return static_cast<double>(hits) / (samples * samples);
+  }
+};
+
 // Writes one glyph (and its shadow) into the strip.
 void paintGlyph(const Glyph& glyph, const Placement& place, int cellStart,
                 int baseline, const art::BitmapFontStyle& style,
                 FntFont& font) {
+  const bool underlined = style.clashLine && isDigit(glyph.code);
+  const WavyLine clash(style.pixelSize);
   const int h = font.glyphHeight;
   const int shadow = style.shadow ? 1 : 0;
   auto fillAt = [&](int x, int y) -> double {  // cell coordinates
@@ -69,7 +115,11 @@ void paintGlyph(const Glyph& glyph, const Placement& place, int cellStart,
   const art::Colour fill = style.colour, dark = art::fontShadowColour;
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < place.cellWidth; ++x) {
-      const double cf = fillAt(x, y);
+      double cf = fillAt(x, y);
+      if (underlined) {
+        const double cu = clash.cover(x, y, place.cellWidth, baseline);
+        cf += cu * (1 - cf);
+      }
       const double cs =
           shadow ? fillAt(x - shadow, y - shadow) * art::fontShadowAlpha : 0;
       const double a = cf + cs * (1 - cf);
@@ -119,6 +169,7 @@ bool rasteriseFont(const art::BitmapFontStyle& style,
 
   const int shadow = style.shadow ? 1 : 0;
   int ascent = 0, descent = 0, digitTop = 0, digitBottom = 0, digitCell = 0;
+  if (style.clashLine) descent = WavyLine(style.pixelSize).depth();
   for (const Glyph& g : glyphs) {
     if (g.rows == 0) continue;
     ascent = std::max(ascent, g.top);

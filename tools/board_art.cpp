@@ -4,6 +4,7 @@
 #include "tools/art_style.h"
 #include "tools/canvas.h"
 #include "tools/canvas_text.h"
+#include "tools/zone_tiles.h"
 
 #include <cmath>
 #include <string>
@@ -11,21 +12,6 @@
 namespace {
 
 using namespace art::palette;
-
-bool writeZoneTile(const std::string& folder, int zone) {
-  Canvas canvas(art::cell);
-  cairo_t* cr = canvas.cr();
-  const art::Colour tint = zones[zone];
-  const double w = canvas.width(), h = canvas.height();
-  setColour(cr, tint);
-  cairo_paint(cr);
-  // The thin cell lines: right and bottom edge of every tile.
-  setColour(cr, mix(tint, umberLight, zoneGridShade));
-  cairo_rectangle(cr, w - 1, 0, 1, h);
-  cairo_rectangle(cr, 0, h - 1, w, 1);
-  cairo_fill(cr);
-  return canvas.save(folder, "game_zone" + std::to_string(zone + 1) + ".png");
-}
 
 bool writeZoneLine(const std::string& folder, art::Size size,
                    const char* name) {
@@ -142,10 +128,8 @@ bool writeDoneMark(const std::string& folder) {
 }  // namespace
 
 bool writeBoardPieces(const std::string& folder) {
-  for (int zone = 0; zone < 9; ++zone) {
-    if (!writeZoneTile(folder, zone)) return false;
-  }
-  return writeZoneLine(folder, art::zoneLineVert, "game_line_vert.png") &&
+  return writeZoneTiles(folder) &&
+         writeZoneLine(folder, art::zoneLineVert, "game_line_vert.png") &&
          writeZoneLine(folder, art::zoneLineHorz, "game_line_horz.png") &&
          writeSelectRing(folder) && writeCheckBoxes(folder) &&
          writePanelNumbers(folder, false, "game_side_numbers.png") &&

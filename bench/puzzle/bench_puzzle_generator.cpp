@@ -1,23 +1,31 @@
 // Measures the puzzle generator: for each kind and difficulty, the median,
-// 99th percentile and longest generation time, the mean number of givens,
-// and the share of puzzles whose givens allow exactly one completion, judged
-// by an exact solver of this program's own.
+// 99th percentile and longest generation time, the share of puzzles whose
+// givens allow exactly one completion (judged by an exact solver of this
+// program's own, independent of the generator's), and the mean number of
+// givens.
 //
-// Usage: bench_puzzle_generator [puzzles per combination (default 200)] [seed]
+// Usage: bench_puzzle_generator [puzzles per combination (default 400)] [seed]
+//
+// Output: one header line, then one line per combination:
+//   kind difficulty median_ms p99_ms max_ms unique_percent mean_givens
+#include "app/utilities.h"
 #include "puzzle/puzzle_generator.h"
 #include "puzzle/puzzle_model.h"
 
 #include <algorithm>
+#include <bitset>
+#include <cctype>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace {
 
-// Exact solution counter over arbitrary zones: bitmask candidates per row,
-// column and zone, always branching on the open cell with fewest candidates.
+// Exact solution counter over arbitrary zones: digit masks per row, column
+// and zone, always branching on the open cell with the fewest candidates.
 class SolutionCounter {
 public:
     SolutionCounter(const int32_t zones[cellCount], const int32_t givens[cellCount])
@@ -72,13 +80,13 @@ private:
     void search(int limit)
     {
         int best = -1;
-        int bestCount = 10;
+        std::size_t bestCount = 10;
         unsigned bestDigits = 0;
         for (int i = 0; i < cellCount; ++i) {
             if (grid[i] != 0)
                 continue;
             const unsigned digits = freeDigits(i);
-            const int n = __builtin_popcount(digits);
+            const std::size_t n = std::bitset<16>(digits).count();
             if (n < bestCount) {
                 best = i;
                 bestCount = n;
@@ -120,19 +128,26 @@ double percentile(const std::vector<double>& sorted, double share)
     return sorted[std::min(at, sorted.size() - 1)];
 }
 
+std::string lowerCase(const char* name)
+{
+    std::string word(name);
+    for (char& c : word)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return word;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    int puzzles = argc > 1 ? std::atoi(argv[1]) : 200;
+    int puzzles = argc > 1 ? std::atoi(argv[1]) : 400;
     if (puzzles < 1)
-        puzzles = 200;
+        puzzles = 400;
     unsigned seed = argc > 2 ? static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10)) : 20261218u;
-    std::srand(seed);
+    seedRandom(seed);
 
-    std::printf("%d puzzles per combination, seed %u\n\n", puzzles, seed);
-    std::printf("%-8s %-7s %11s %11s %11s %11s %9s\n",
-                "kind", "level", "median ms", "p99 ms", "max ms", "givens", "unique");
+    std::fprintf(stderr, "%d puzzles per combination, seed %u\n", puzzles, seed);
+    std::printf("kind difficulty median_ms p99_ms max_ms unique_percent mean_givens\n");
 
     static PuzzleModel model;
     for (int k = 0; k < 3; ++k) {
@@ -161,14 +176,15 @@ int main(int argc, char** argv)
                     ++disagreements;
             }
             std::sort(times.begin(), times.end());
-            std::printf("%-8s %-7s %11.2f %11.2f %11.2f %11.1f %8.1f%%\n",
-                        puzzleKindName(kind), difficultyName(difficulty),
+            std::printf("%s %s %.2f %.2f %.2f %.1f %.1f\n",
+                        lowerCase(puzzleKindName(kind)).c_str(),
+                        lowerCase(difficultyName(difficulty)).c_str(),
                         percentile(times, 0.5), percentile(times, 0.99), times.back(),
-                        static_cast<double>(givensTotal) / puzzles,
-                        100.0 * unique / puzzles);
+                        100.0 * unique / puzzles,
+                        static_cast<double>(givensTotal) / puzzles);
             if (disagreements > 0)
-                std::printf("  %d puzzles whose givens do not lead to the generated solution\n",
-                            disagreements);
+                std::fprintf(stderr, "%s %s: %d puzzles whose givens do not lead to the generated solution\n",
+                             puzzleKindName(kind), difficultyName(difficulty), disagreements);
             std::fflush(stdout);
         }
     }

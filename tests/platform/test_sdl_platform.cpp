@@ -251,6 +251,37 @@ TEST_F(SdlPlatformTest, DiscardingQueuedInputDropsPressesWithTheirReleases)
     EXPECT_EQ(take().size(), 2u);
 }
 
+// The clipboard's text comes back as a bounded, NUL-terminated copy; a text
+// that cannot be stored leaves the old one in place.
+TEST_F(SdlPlatformTest, ClipboardTextIsCopiedOutBoundedAndTerminated)
+{
+    ASSERT_TRUE(platformSetClipboardText("Alice \xe9"));
+    char buffer[16];
+    std::memset(buffer, 'x', sizeof buffer);
+    EXPECT_EQ(platformClipboardText(buffer, sizeof buffer), 7u);
+    EXPECT_STREQ(buffer, "Alice \xe9");
+
+    char small[4];
+    EXPECT_EQ(platformClipboardText(small, sizeof small), 3u);
+    EXPECT_STREQ(small, "Ali");
+
+    EXPECT_FALSE(platformSetClipboardText(nullptr));
+    EXPECT_EQ(platformClipboardText(buffer, sizeof buffer), 7u) << "a refused text must not empty the clipboard";
+
+    ASSERT_TRUE(platformSetClipboardText(""));
+    EXPECT_EQ(platformClipboardText(buffer, sizeof buffer), 0u);
+    EXPECT_STREQ(buffer, "");
+}
+
+TEST(ClipboardWithoutWindow, CopyReportsFailureAndPasteGivesNothing)
+{
+    ASSERT_FALSE(platformHasWindow());
+    EXPECT_FALSE(platformSetClipboardText("Alice"));
+    char buffer[4] = {'x', 'x', 'x', 'x'};
+    EXPECT_EQ(platformClipboardText(buffer, sizeof buffer), 0u);
+    EXPECT_STREQ(buffer, "");
+}
+
 TEST(WindowIcon, LoadsWithItsTransparentCorners)
 {
     std::string path = std::string(std::getenv("UMBERGRID_RESOURCES")) + "/icon.bmp";

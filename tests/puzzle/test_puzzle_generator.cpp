@@ -1,8 +1,12 @@
 // Tests of the puzzle generator: the invariants of finished puzzles of every
-// kind and difficulty over many seeds, the clean-up rules of the helpers, the
-// filler's step limit and retry rules, the solving run's slot scan, and the
-// count limits of the two passes that choose the givens.
+// kind and difficulty over many seeds (one completion included), the clean-up
+// rules of the helpers, the filler's step limit and retry rules, the count
+// limits of the two passes that choose the givens, and the draw-for-draw
+// agreement with the plain reference generator.
 #include "puzzle/puzzle_generator.h"
+
+#include "app/utilities.h"
+#include "tests/puzzle/reference_generator.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +14,7 @@
 #include <cstring>
 #include <set>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -122,6 +127,17 @@ int minimumGivens(Difficulty difficulty)
 
 using Combination = std::tuple<PuzzleKind, Difficulty>;
 
+auto everyCombination()
+{
+    return ::testing::Combine(::testing::Values(PuzzleKind::Classic, PuzzleKind::Random, PuzzleKind::Chaos),
+                              ::testing::Values(Difficulty::Easy, Difficulty::Normal, Difficulty::Hard));
+}
+
+std::string combinationName(const ::testing::TestParamInfo<Combination>& info)
+{
+    return std::string(puzzleKindName(std::get<0>(info.param))) + difficultyName(std::get<1>(info.param));
+}
+
 class GeneratedPuzzle : public ::testing::TestWithParam<Combination> {
 protected:
     PuzzleModel model;
@@ -135,7 +151,7 @@ TEST_P(GeneratedPuzzle, KeepsEveryRuleOverManySeeds)
     const unsigned seeds = difficulty == Difficulty::Hard && kind != PuzzleKind::Chaos ? 3 : 10;
     for (unsigned seed = 1; seed <= seeds; ++seed) {
         SCOPED_TRACE(::testing::Message() << "seed " << seed);
-        std::srand(seed);
+        seedRandom(seed);
         PuzzleGenerator(model, kind, difficulty).generate();
         EXPECT_TRUE(keepsSudokuRules(model));
         if (kind == PuzzleKind::Classic) {
@@ -145,18 +161,12 @@ TEST_P(GeneratedPuzzle, KeepsEveryRuleOverManySeeds)
             EXPECT_TRUE(zonesAreConnected(model));
         }
         EXPECT_TRUE(givensFitSolution(model, minimumGivens(difficulty)));
+        EXPECT_EQ(plainCompletionCount(model.zones, model.givens, 2), 1) << "the givens allow another grid";
         EXPECT_EQ(model.fillSteps, 0);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AllKindsAndDifficulties, GeneratedPuzzle,
-    ::testing::Combine(::testing::Values(PuzzleKind::Classic, PuzzleKind::Random, PuzzleKind::Chaos),
-                       ::testing::Values(Difficulty::Easy, Difficulty::Normal, Difficulty::Hard)),
-    [](const ::testing::TestParamInfo<Combination>& info) {
-        return std::string(puzzleKindName(std::get<0>(info.param)))
-            + difficultyName(std::get<1>(info.param));
-    });
+INSTANTIATE_TEST_SUITE_P(AllKindsAndDifficulties, GeneratedPuzzle, everyCombination(), combinationName);
 
 // Zones and solution alone are cheap: many more seeds per kind.
 TEST(PuzzleGenerator, ZonesAndSolutionKeepTheRulesForEveryKind)
@@ -165,7 +175,7 @@ TEST(PuzzleGenerator, ZonesAndSolutionKeepTheRulesForEveryKind)
     for (PuzzleKind kind : {PuzzleKind::Classic, PuzzleKind::Random, PuzzleKind::Chaos}) {
         for (unsigned seed = 1; seed <= 40; ++seed) {
             SCOPED_TRACE(::testing::Message() << puzzleKindName(kind) << " seed " << seed);
-            std::srand(seed);
+            seedRandom(seed);
             PuzzleGenerator generator(model, kind, Difficulty::Easy);
             generator.makeZones();
             generator.makeSolution();
@@ -186,7 +196,7 @@ TEST(PuzzleGenerator, FailedZoneGrowthLeavesNoZoneBehind)
     PuzzleGenerator generator(model, PuzzleKind::Random, Difficulty::Easy);
     int failures = 0;
     for (unsigned seed = 1; seed <= 200; ++seed) {
-        std::srand(seed);
+        seedRandom(seed);
         std::memset(model.zones, 0, sizeof model.zones);
         if (generator.growZones(1)) {
             ASSERT_TRUE(zonesAreConnected(model)) << "seed " << seed;
@@ -205,7 +215,7 @@ TEST(PuzzleGenerator, FailedFillLeavesTheSolutionEmpty)
     for (PuzzleKind kind : {PuzzleKind::Classic, PuzzleKind::Random}) {
         PuzzleGenerator generator(model, kind, Difficulty::Easy);
         for (unsigned seed = 1; seed <= 50; ++seed) {
-            std::srand(seed);
+            seedRandom(seed);
             generator.makeZones();
             std::memset(model.solution, 0, sizeof model.solution);
             model.fillSteps = 0;
@@ -283,7 +293,7 @@ TEST(PuzzleGenerator, FillCountsOneStepPerDigitAndLevelUpTo5000)
         std::memcpy(before, model.solution, sizeof before);
         model.fillSteps = c.stepsBefore;
 
-        std::srand(1);
+        seedRandom(1);
         EXPECT_EQ(PuzzleGenerator(model, PuzzleKind::Chaos, Difficulty::Easy).fillSolution(1), c.filled);
         EXPECT_EQ(model.fillSteps, c.stepsAfter);
         EXPECT_EQ(model.solution[cellIndex(8, 0)], c.filled ? 9 : 0);
@@ -325,7 +335,7 @@ TEST(PuzzleGenerator, FillRetriesOnlyInTheFirstTwoColumnsAndNeverFromSlotZero)
         PuzzleGenerator generator(model, PuzzleKind::Chaos, Difficulty::Easy);
         std::set<int> steps;
         for (unsigned seed = 1; seed <= 40; ++seed) {
-            std::srand(seed);
+            seedRandom(seed);
             model.fillSteps = 0;
             ASSERT_FALSE(generator.fillSolution(2));
             ASSERT_EQ(std::memcmp(before, model.solution, sizeof before), 0);
@@ -333,39 +343,6 @@ TEST(PuzzleGenerator, FillRetriesOnlyInTheFirstTwoColumnsAndNeverFromSlotZero)
         }
         EXPECT_EQ(steps, c.steps);
     }
-}
-
-// Digit 5 may go into slot 4 or slot 6 of column 0, but only slot 4 leads to
-// the completion. The scan reaches slot 4 first; when the draw picks slot 6
-// and fails, the scan goes on past slot 4, so the run fails.
-TEST(PuzzleGenerator, SolvingRunNeverReturnsToASlotItHasPassed)
-{
-    PuzzleModel model;
-    giveEveryCellItsOwnZone(model);
-    int32_t complete[cellCount], work[cellCount], holes[cellCount];
-    for (int x = 0; x < 9; ++x)
-        for (int y = 0; y < 9; ++y)
-            complete[cellIndex(x, y)] = shiftedDigit(x, y);
-    std::memcpy(holes, complete, sizeof holes);
-    holes[cellIndex(0, 4)] = 0; // 5
-    holes[cellIndex(0, 6)] = 0; // 7
-    holes[cellIndex(7, 6)] = 0; // 5
-
-    PuzzleGenerator generator(model, PuzzleKind::Chaos, Difficulty::Easy);
-    int solved = 0, failed = 0;
-    for (unsigned seed = 1; seed <= 40; ++seed) {
-        std::srand(seed);
-        std::memcpy(work, holes, sizeof work);
-        if (generator.solveRandomly(1, work)) {
-            ++solved;
-            ASSERT_EQ(std::memcmp(work, complete, sizeof work), 0) << "seed " << seed;
-        } else {
-            ++failed;
-            ASSERT_EQ(std::memcmp(work, holes, sizeof work), 0) << "seed " << seed;
-        }
-    }
-    EXPECT_GT(solved, 0);
-    EXPECT_GT(failed, 0);
 }
 
 // The four counts of cell (4, 4) of a Classic grid, set one by one: its row,
@@ -469,7 +446,7 @@ class GeneratedGivens : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::srand(7);
+        seedRandom(7);
         PuzzleGenerator(model, PuzzleKind::Random, Difficulty::Hard).generate();
     }
     PuzzleModel model;
@@ -486,29 +463,100 @@ TEST_F(GeneratedGivens, AGivenCellIsNeverGivenAgain)
             }
 }
 
-TEST_F(GeneratedGivens, FailedSolvingRunLeavesTheWorkGridAsItWas)
+// ---- The same puzzles as the plain reference generator --------------------
+
+// What a generator leaves behind: its answer, the grids, the step counter and
+// the next random number, which shows that both took the same draws.
+struct Outcome {
+    bool answer;
+    std::vector<int32_t> zones, solution, givens;
+    int fillSteps;
+    int nextDraw;
+};
+
+Outcome outcomeOf(const PuzzleModel& m, bool answer)
 {
-    PuzzleGenerator generator(model, PuzzleKind::Random, Difficulty::Hard);
-    int failures = 0;
-    for (unsigned seed = 1; seed <= 300; ++seed) {
-        std::srand(seed);
-        int32_t work[cellCount];
-        std::memcpy(work, model.givens, sizeof work);
-        if (!generator.solveRandomly(1, work)) {
-            ++failures;
-            ASSERT_EQ(std::memcmp(work, model.givens, sizeof work), 0) << "seed " << seed;
-        }
-    }
-    EXPECT_GT(failures, 0) << "no run failed; the seeds no longer test the clean-up";
+    return {answer,
+            std::vector<int32_t>(m.zones, m.zones + cellCount),
+            std::vector<int32_t>(m.solution, m.solution + cellCount),
+            std::vector<int32_t>(m.givens, m.givens + cellCount),
+            m.fillSteps,
+            randomBelow(1 << 30)};
 }
 
-TEST_F(GeneratedGivens, SolvingRunsOnTheAcceptedGivensFindTheSolution)
+void expectSameOutcome(const Outcome& fast, const Outcome& plain)
 {
-    PuzzleGenerator generator(model, PuzzleKind::Random, Difficulty::Hard);
-    int32_t work[cellCount];
-    std::memcpy(work, model.givens, sizeof work);
-    EXPECT_TRUE(generator.matchesSolution(work));
-    EXPECT_EQ(std::memcmp(work, model.solution, sizeof work), 0);
+    EXPECT_EQ(fast.answer, plain.answer);
+    EXPECT_EQ(fast.zones, plain.zones);
+    EXPECT_EQ(fast.solution, plain.solution);
+    EXPECT_EQ(fast.givens, plain.givens);
+    EXPECT_EQ(fast.fillSteps, plain.fillSteps);
+    EXPECT_EQ(fast.nextDraw, plain.nextDraw) << "the two took different numbers of draws";
 }
+
+TEST(MatchesTheReference, ZoneGrowthWithItsDeadEnds)
+{
+    int failures = 0;
+    for (unsigned seed = 1; seed <= 300; ++seed) {
+        SCOPED_TRACE(::testing::Message() << "seed " << seed);
+        PuzzleModel fastModel, plainModel;
+        seedRandom(seed);
+        const Outcome fast = outcomeOf(fastModel, PuzzleGenerator(fastModel, PuzzleKind::Random, Difficulty::Easy).growZones(1));
+        seedRandom(seed);
+        const Outcome plain = outcomeOf(plainModel, ReferenceGenerator(plainModel, PuzzleKind::Random, Difficulty::Easy).growZones(1));
+        expectSameOutcome(fast, plain);
+        failures += !fast.answer;
+    }
+    EXPECT_GT(failures, 0) << "no growth failed; the seeds no longer compare the unwinding";
+    EXPECT_LT(failures, 300) << "no growth succeeded";
+}
+
+// Single fill attempts on the boxes, on grown zones and on the one-cell zones
+// of a Chaos solution, with the step cap ending some of them.
+TEST(MatchesTheReference, FillAttemptsOnEveryKindOfZones)
+{
+    int failures = 0;
+    for (PuzzleKind kind : {PuzzleKind::Classic, PuzzleKind::Random, PuzzleKind::Chaos}) {
+        for (unsigned seed = 1; seed <= 60; ++seed) {
+            SCOPED_TRACE(::testing::Message() << puzzleKindName(kind) << " seed " << seed);
+            PuzzleModel start;
+            seedRandom(seed);
+            PuzzleGenerator(start, kind, Difficulty::Easy).makeZones();
+            if (kind == PuzzleKind::Chaos)
+                giveEveryCellItsOwnZone(start);
+            std::memset(start.solution, 0, sizeof start.solution);
+
+            PuzzleModel fastModel = start, plainModel = start;
+            seedRandom(1000 + seed);
+            const Outcome fast = outcomeOf(fastModel, PuzzleGenerator(fastModel, kind, Difficulty::Easy).fillSolution(1));
+            seedRandom(1000 + seed);
+            const Outcome plain = outcomeOf(plainModel, ReferenceGenerator(plainModel, kind, Difficulty::Easy).fillSolution(1));
+            expectSameOutcome(fast, plain);
+            failures += !fast.answer;
+        }
+    }
+    EXPECT_GT(failures, 0) << "no fill failed; the seeds no longer compare the step cap";
+}
+
+class WholePuzzle : public ::testing::TestWithParam<Combination> {};
+
+TEST_P(WholePuzzle, MatchesTheReferenceOverManySeeds)
+{
+    const PuzzleKind kind = std::get<0>(GetParam());
+    const Difficulty difficulty = std::get<1>(GetParam());
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(::testing::Message() << "seed " << seed);
+        PuzzleModel fastModel, plainModel;
+        seedRandom(seed);
+        PuzzleGenerator(fastModel, kind, difficulty).generate();
+        const Outcome fast = outcomeOf(fastModel, true);
+        seedRandom(seed);
+        ReferenceGenerator(plainModel, kind, difficulty).generate();
+        const Outcome plain = outcomeOf(plainModel, true);
+        expectSameOutcome(fast, plain);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllKindsAndDifficulties, WholePuzzle, everyCombination(), combinationName);
 
 } // namespace

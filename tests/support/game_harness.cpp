@@ -7,6 +7,7 @@
 #include "app/kt_events.h"
 #include "app/program.h"
 #include "app/sudoku.h"
+#include "app/utilities.h"
 #include "media/kt_sound.h"
 #include "tests/support/frame_capture.h"
 
@@ -151,7 +152,7 @@ bool playGame(const FrameScript& script, unsigned seed, int maxFrames)
     std::filesystem::path startFolder = std::filesystem::current_path(error);
     std::filesystem::current_path(buildFolder(), error);
     enterResourcesFolder(std::string());
-    std::srand(seed);
+    seedRandom(seed);
 
     // What an earlier run in this process may have left behind.
     splashStart = 0.0f;

@@ -3,17 +3,15 @@
 // need, buttons that do not overlap, text pictures transparent over the
 // widgets they are drawn over, fonts in the .fnt layout that fit the board,
 // clean PCM sounds, and a generator that writes the same bytes every run.
+#include "tests/tools/resource_files.h"
+
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -23,57 +21,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// ------------------------------------------------------------ file access
+using resources::Font;
+using resources::Image;
+using resources::picture;
+using resources::readBytes;
+using resources::readFont;
 
-// The build's Resources folder: from the test environment, else the folder
-// this build was configured with.
-fs::path resourceDir() {
-  const char* dir = std::getenv("UMBERGRID_RESOURCES");
-  return dir && *dir ? fs::path(dir) : fs::path(UMBERGRID_BUILD_RESOURCES);
-}
-
-std::vector<std::uint8_t> readBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-struct Image {
-  int w = 0, h = 0;
-  std::vector<std::uint8_t> rgba;
-  bool ok() const { return w > 0 && h > 0; }
-  std::uint8_t alpha(int x, int y) const { return rgba[(y * w + x) * 4 + 3]; }
-  const std::uint8_t* at(int x, int y) const { return &rgba[(y * w + x) * 4]; }
-};
-
-Image readPng(const std::string& name) {
-  Image image;
-  png_image png{};
-  png.version = PNG_IMAGE_VERSION;
-  const std::string path = (resourceDir() / name).string();
-  if (!png_image_begin_read_from_file(&png, path.c_str())) return image;
-  png.format = PNG_FORMAT_RGBA;
-  std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(png));
-  if (!png_image_finish_read(&png, nullptr, pixels.data(), 0, nullptr)) {
-    png_image_free(&png);
-    return image;
-  }
-  image.w = static_cast<int>(png.width);
-  image.h = static_cast<int>(png.height);
-  image.rgba = std::move(pixels);
-  return image;
-}
-
-std::map<std::string, Image>& imageCache() {
-  static std::map<std::string, Image> images;
-  return images;
-}
-
-const Image& picture(const std::string& name) {
-  auto& cache = imageCache();
-  auto found = cache.find(name);
-  if (found == cache.end()) found = cache.emplace(name, readPng(name)).first;
-  return found->second;
-}
+fs::path resourceDir() { return resources::folder(); }
 
 // ------------------------------------------------------------ geometry
 
@@ -219,52 +173,6 @@ bool opaque(const Image& image) {
 }
 
 // ------------------------------------------------------------ .fnt reading
-
-struct Font {
-  bool loaded = false;
-  size_t fileSize = 0;
-  int format = 0, imageWidth = 0, glyphHeight = 0, spacing = 0,
-      spaceWidth = 0, fixedAdvance = 0, digitAdvance = 0;
-  std::int32_t ends[128] = {};
-  std::int8_t glyphOf[128] = {};
-  std::vector<std::uint8_t> bytes;
-
-  int lineHeight() const { return spacing + glyphHeight; }
-  int start(int g) const { return g == 0 ? 0 : ends[g - 1]; }
-  int width(char c) const {
-    const int g = glyphOf[static_cast<int>(c)];
-    return g < 0 ? 0 : ends[g] - start(g);
-  }
-  // Alpha, red, green, blue of a strip pixel.
-  const std::uint8_t* pixel(int x, int y) const {
-    return &bytes[676 + (static_cast<size_t>(y) * imageWidth + x) * 4];
-  }
-};
-
-std::int32_t bigEndian(const std::vector<std::uint8_t>& b, size_t at) {
-  return static_cast<std::int32_t>(
-      static_cast<std::uint32_t>(b[at]) << 24 | static_cast<std::uint32_t>(b[at + 1]) << 16 |
-      static_cast<std::uint32_t>(b[at + 2]) << 8 | b[at + 3]);
-}
-
-Font readFont(const std::string& name) {
-  Font font;
-  font.bytes = readBytes(resourceDir() / name);
-  font.fileSize = font.bytes.size();
-  if (font.fileSize < 676) return font;
-  font.format = bigEndian(font.bytes, 4);
-  font.imageWidth = bigEndian(font.bytes, 12);
-  font.glyphHeight = bigEndian(font.bytes, 16);
-  font.spacing = bigEndian(font.bytes, 20);
-  font.spaceWidth = bigEndian(font.bytes, 24);
-  font.fixedAdvance = bigEndian(font.bytes, 28);
-  font.digitAdvance = bigEndian(font.bytes, 32);
-  for (int g = 0; g < 128; ++g) font.ends[g] = bigEndian(font.bytes, 36 + 4 * g);
-  for (int c = 0; c < 128; ++c)
-    font.glyphOf[c] = static_cast<std::int8_t>(font.bytes[548 + c]);
-  font.loaded = true;
-  return font;
-}
 
 // Mean colour of a glyph's ink, weighted by coverage.
 struct Tint { double r, g, b; };

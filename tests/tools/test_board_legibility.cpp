@@ -1,0 +1,424 @@
+// Checks the board's pictures the way players see them, from the generated
+// files: zone tints that stay apart for normal vision and under simulated
+// deuteranopia, protanopia and tritanopia, zone textures that tell zones
+// apart in grey yet stay quiet, zone borders that stand out, grid digits
+// whose inks contrast with every tint, and givens, entries and clashes that
+// differ in shape as well as colour. The measured figures are printed.
+#include "tests/tools/colour_measures.h"
+#include "tests/tools/resource_files.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+using colour::Srgb;
+using colour::Vision;
+using resources::Font;
+using resources::Image;
+using resources::picture;
+using resources::readFont;
+
+// ------------------------------------------------------------ zone tiles
+
+const Image& zoneTile(int zone) {
+  return picture("game_zone" + std::to_string(zone) + ".png");
+}
+
+Srgb meanColour(const Image& image) {
+  double r = 0, g = 0, b = 0;
+  const double n = static_cast<double>(image.w) * image.h;
+  for (int y = 0; y < image.h; ++y) {
+    for (int x = 0; x < image.w; ++x) {
+      const std::uint8_t* p = image.at(x, y);
+      r += p[0] / n;
+      g += p[1] / n;
+      b += p[2] / n;
+    }
+  }
+  return {r, g, b};
+}
+
+Srgb pixelColour(const Image& image, int x, int y) {
+  const std::uint8_t* p = image.at(x, y);
+  return {double(p[0]), double(p[1]), double(p[2])};
+}
+
+// The tints of zones 1 ... 9: each tile's mean colour.
+std::vector<Srgb> zoneTints() {
+  std::vector<Srgb> tints;
+  for (int zone = 1; zone <= 9; ++zone) tints.push_back(meanColour(zoneTile(zone)));
+  return tints;
+}
+
+// A tile in grey: the L* of every pixel with the tile's mean L* removed.
+std::vector<double> lightnessPattern(const Image& image) {
+  std::vector<double> pattern;
+  double mean = 0;
+  for (int y = 0; y < image.h; ++y)
+    for (int x = 0; x < image.w; ++x)
+      pattern.push_back(colour::lightness(pixelColour(image, x, y)));
+  for (double l : pattern) mean += l / pattern.size();
+  for (double& l : pattern) l -= mean;
+  return pattern;
+}
+
+// Mean absolute difference of two lightness patterns of the same size.
+double patternDifference(const std::vector<double>& a, const std::vector<double>& b) {
+  double sum = 0;
+  for (size_t i = 0; i < a.size(); ++i) sum += std::fabs(a[i] - b[i]);
+  return sum / a.size();
+}
+
+class ZoneTiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (int zone = 1; zone <= 9; ++zone) {
+      const Image& tile = zoneTile(zone);
+      ASSERT_TRUE(tile.ok()) << "zone " << zone;
+      ASSERT_EQ(tile.w, zoneTile(1).w);
+      ASSERT_EQ(tile.h, zoneTile(1).h);
+    }
+  }
+};
+
+// Two zones side by side must never look alike: the tile means differ by
+// CIEDE2000 10 for normal vision and 6 under each full dichromacy.
+TEST_F(ZoneTiles, TintsStayApartForEveryVision) {
+  const std::vector<Srgb> tints = zoneTints();
+  struct Case { Vision vision; double least; };
+  const Case cases[] = {{Vision::Normal, 10},
+                        {Vision::Deuteranopia, 6},
+                        {Vision::Protanopia, 6},
+                        {Vision::Tritanopia, 6}};
+  for (const Case& c : cases) {
+    double closest = 1e9;
+    int closeA = 0, closeB = 0;
+    for (int a = 0; a < 9; ++a) {
+      for (int b = a + 1; b < 9; ++b) {
+        const double d = colour::difference(tints[a], tints[b], c.vision);
+        EXPECT_GE(d, c.least) << colour::visionName(c.vision) << ": zones "
+                              << a + 1 << " and " << b + 1 << " look alike";
+        if (d < closest) closest = d, closeA = a + 1, closeB = b + 1;
+      }
+    }
+    std::printf("[ figures  ] %-14s closest zones %d/%d, CIEDE2000 %.1f\n",
+                colour::visionName(c.vision), closeA, closeB, closest);
+  }
+  double darkest = 100, lightest = 0;
+  for (const Srgb& t : tints) {
+    darkest = std::min(darkest, colour::lightness(t));
+    lightest = std::max(lightest, colour::lightness(t));
+  }
+  std::printf("[ figures  ] tints span L* %.1f ... %.1f\n", darkest, lightest);
+  EXPECT_GE(lightest - darkest, 10) << "tints should differ in lightness too";
+}
+
+// Without colour at all, each zone still has its own texture: in grey the
+// patterns of any two tiles differ by 3 L* on average.
+TEST_F(ZoneTiles, TexturesTellZonesApartInGrey) {
+  std::vector<std::vector<double>> patterns;
+  for (int zone = 1; zone <= 9; ++zone) patterns.push_back(lightnessPattern(zoneTile(zone)));
+  double closest = 1e9;
+  int closeA = 0, closeB = 0;
+  for (int a = 0; a < 9; ++a) {
+    for (int b = a + 1; b < 9; ++b) {
+      const double d = patternDifference(patterns[a], patterns[b]);
+      EXPECT_GE(d, 3.0) << "zones " << a + 1 << " and " << b + 1
+                        << " carry the same texture";
+      if (d < closest) closest = d, closeA = a + 1, closeB = b + 1;
+    }
+  }
+  std::printf("[ figures  ] textures: closest zones %d/%d, %.2f L* apart\n",
+              closeA, closeB, closest);
+}
+
+// A texture stays in the background: no pixel strays far from its tile's
+// mean lightness, so digits and marks read over it as over plain paper.
+TEST_F(ZoneTiles, TexturesStayQuiet) {
+  double loudest = 0;
+  for (int zone = 1; zone <= 9; ++zone) {
+    const Image& tile = zoneTile(zone);
+    const std::vector<double> pattern = lightnessPattern(tile);
+    // The cell lines along the right and bottom edge are meant to show.
+    double strongest = 0, spread = 0;
+    int counted = 0;
+    for (int y = 0; y + 1 < tile.h; ++y) {
+      for (int x = 0; x + 1 < tile.w; ++x) {
+        const double p = std::fabs(pattern[static_cast<size_t>(y) * tile.w + x]);
+        strongest = std::max(strongest, p);
+        spread += p;
+        ++counted;
+      }
+    }
+    spread /= counted;
+    EXPECT_LE(strongest, 8.0) << "zone " << zone;
+    EXPECT_LE(spread, 5.0) << "zone " << zone;
+    loudest = std::max(loudest, strongest);
+  }
+  std::printf("[ figures  ] textures stray at most %.1f L* from their tile's mean\n",
+              loudest);
+}
+
+// The mean colour of a picture drawn opaque (the zone border strips).
+Srgb opaqueColour(const std::string& name) {
+  const Image& image = picture(name);
+  EXPECT_TRUE(image.ok()) << name;
+  return image.ok() ? meanColour(image) : Srgb{255, 255, 255};
+}
+
+// Zone borders stand out on every tint, and from the thin cell lines that
+// run along the same edges.
+TEST_F(ZoneTiles, BordersStandOutOnEveryTint) {
+  const std::vector<Srgb> tints = zoneTints();
+  double weakest = 1e9;
+  for (const char* border : {"game_line_vert.png", "game_line_horz.png"}) {
+    const Srgb ink = opaqueColour(border);
+    for (int zone = 1; zone <= 9; ++zone) {
+      const Image& tile = zoneTile(zone);
+      const Srgb cellLine = pixelColour(tile, tile.w / 2, tile.h - 1);
+      const double onTint = colour::contrastRatio(ink, tints[zone - 1]);
+      EXPECT_GE(onTint, 3.0) << border << " on zone " << zone;
+      EXPECT_GE(colour::contrastRatio(ink, cellLine), 3.0) << border << " on zone " << zone;
+      weakest = std::min(weakest, onTint);
+    }
+  }
+  std::printf("[ figures  ] zone borders: contrast at least %.1f:1\n", weakest);
+}
+
+// ------------------------------------------------------------ grid fonts
+
+const char* const kDigits = "123456789";
+
+struct GridFont {
+  const char* name;
+  const char* role;
+  double leastContrast;  // WCAG 2: text 4.5:1, the small marks 3:1
+};
+
+const GridFont kGridFonts[] = {
+    {"font_original.fnt", "givens", 4.5},
+    {"font_puzzle.fnt", "entered digits", 4.5},
+    {"font_conflict.fnt", "clashes", 4.5},
+    {"font_puzzle_small.fnt", "marks", 3.0},
+    {"font_conflict_small.fnt", "clashing marks", 3.0},
+};
+
+// The ink of a font: the mean colour of the digits' fully covered pixels,
+// which the game draws unchanged over the tile.
+Srgb inkColour(const Font& font) {
+  double r = 0, g = 0, b = 0;
+  int count = 0;
+  for (const char* d = kDigits; *d; ++d) {
+    const int glyph = font.glyphOf[static_cast<int>(*d)];
+    for (int y = 0; y < font.glyphHeight; ++y) {
+      for (int x = font.start(glyph); x < font.ends[glyph]; ++x) {
+        const std::uint8_t* p = font.pixel(x, y);
+        if (p[0] != 255) continue;
+        r += p[1];
+        g += p[2];
+        b += p[3];
+        ++count;
+      }
+    }
+  }
+  EXPECT_GT(count, 0) << "no solid ink";
+  return count > 0 ? Srgb{r / count, g / count, b / count} : Srgb{255, 255, 255};
+}
+
+TEST(GridFonts, InksContrastWithEveryZoneTint) {
+  const std::vector<Srgb> tints = zoneTints();
+  for (const GridFont& f : kGridFonts) {
+    const Font font = readFont(f.name);
+    ASSERT_TRUE(font.loaded) << f.name;
+    const Srgb ink = inkColour(font);
+    double weakest = 1e9;
+    int weakestZone = 0;
+    for (int zone = 1; zone <= 9; ++zone) {
+      const double ratio = colour::contrastRatio(ink, tints[zone - 1]);
+      EXPECT_GE(ratio, f.leastContrast) << f.role << " on zone " << zone;
+      if (ratio < weakest) weakest = ratio, weakestZone = zone;
+    }
+    std::printf("[ figures  ] %-14s ink (%3.0f, %3.0f, %3.0f): at least %.1f:1 (zone %d)\n",
+                f.role, ink.r, ink.g, ink.b, weakest, weakestZone);
+  }
+}
+
+// Where the texture is darkest the digits must still read: the contrast
+// against a tile's darkest pixel keeps most of the contrast against its tint.
+TEST(GridFonts, DigitsStayReadableOverTheTexture) {
+  for (const GridFont& f : kGridFonts) {
+    const Srgb ink = inkColour(readFont(f.name));
+    double weakest = 1e9;
+    for (int zone = 1; zone <= 9; ++zone) {
+      const Image& tile = zoneTile(zone);
+      for (int y = 0; y + 1 < tile.h; ++y)
+        for (int x = 0; x + 1 < tile.w; ++x)
+          weakest = std::min(weakest, colour::contrastRatio(ink, pixelColour(tile, x, y)));
+    }
+    EXPECT_GE(weakest, 0.8 * f.leastContrast) << f.role;
+    std::printf("[ figures  ] %-14s at least %.1f:1 on the darkest texture pixel\n",
+                f.role, weakest);
+  }
+}
+
+// The rows of a digit's glyph that carry ink, as runs [first, last].
+struct InkRun { int first, last; };
+
+std::vector<InkRun> inkRuns(const Font& font, char digit) {
+  const int glyph = font.glyphOf[static_cast<int>(digit)];
+  std::vector<InkRun> runs;
+  for (int y = 0; y < font.glyphHeight; ++y) {
+    bool inked = false;
+    for (int x = font.start(glyph); x < font.ends[glyph] && !inked; ++x)
+      inked = font.pixel(x, y)[0] > 0;
+    if (!inked) continue;
+    if (!runs.empty() && runs.back().last == y - 1) runs.back().last = y;
+    else runs.push_back({y, y});
+  }
+  return runs;
+}
+
+// Total coverage of a digit's glyph within rows [first, last].
+double inkAmount(const Font& font, char digit, int first, int last) {
+  const int glyph = font.glyphOf[static_cast<int>(digit)];
+  double sum = 0;
+  for (int y = first; y <= last; ++y)
+    for (int x = font.start(glyph); x < font.ends[glyph]; ++x) sum += font.pixel(x, y)[0] / 255.0;
+  return sum;
+}
+
+// Inked columns of a digit's glyph within rows [first, last].
+int inkWidth(const Font& font, char digit, int first, int last) {
+  const int glyph = font.glyphOf[static_cast<int>(digit)];
+  int columns = 0;
+  for (int x = font.start(glyph); x < font.ends[glyph]; ++x) {
+    bool inked = false;
+    for (int y = first; y <= last && !inked; ++y) inked = font.pixel(x, y)[0] > 0;
+    columns += inked;
+  }
+  return columns;
+}
+
+// A player who cannot see the colours still tells the three apart: givens
+// are bold, entered digits regular, clashes bold with a line below the digit
+// (marks: regular, clashing marks bold with the line).
+TEST(GridFonts, GivensEntriesAndClashesDifferInShape) {
+  struct Case {
+    const char* clash;
+    const char* sameWeight;  // drawn as heavy as the clash, or none
+    const char* lighter;     // drawn visibly lighter than the clash
+  };
+  const Case cases[] = {
+      {"font_conflict.fnt", "font_original.fnt", "font_puzzle.fnt"},
+      {"font_conflict_small.fnt", nullptr, "font_puzzle_small.fnt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.clash);
+    const Font clash = readFont(c.clash), lighter = readFont(c.lighter);
+    for (const char* d = kDigits; *d; ++d) {
+      SCOPED_TRACE(std::string(1, *d));
+      const std::vector<InkRun> lighterRuns = inkRuns(lighter, *d);
+      const std::vector<InkRun> clashRuns = inkRuns(clash, *d);
+      ASSERT_EQ(lighterRuns.size(), 1u) << c.lighter << " draws more than the digit";
+      ASSERT_EQ(clashRuns.size(), 2u) << "a clash is the digit and a line below it";
+      const InkRun digit = clashRuns[0], line = clashRuns[1];
+      EXPECT_NEAR(digit.last - digit.first, lighterRuns[0].last - lighterRuns[0].first, 1)
+          << "the clashing digit has the size of the others";
+      EXPECT_GE(inkWidth(clash, *d, line.first, line.last), 0.6 * clash.digitAdvance)
+          << "the line spans the digit's cell";
+      const double bold = inkAmount(clash, *d, digit.first, digit.last);
+      EXPECT_GE(bold, 1.25 * inkAmount(lighter, *d, 0, lighter.glyphHeight - 1))
+          << c.lighter << " should be visibly lighter";
+      if (c.sameWeight) {
+        const Font same = readFont(c.sameWeight);
+        ASSERT_EQ(inkRuns(same, *d).size(), 1u) << c.sameWeight << " draws more than the digit";
+        EXPECT_NEAR(bold, inkAmount(same, *d, 0, same.glyphHeight - 1), 0.05 * bold)
+            << "clash digits have the weight of " << c.sameWeight;
+      }
+    }
+  }
+  const Font given = readFont("font_original.fnt"), entered = readFont("font_puzzle.fnt");
+  double ratio = 0;
+  for (const char* d = kDigits; *d; ++d)
+    ratio += inkAmount(given, *d, 0, given.glyphHeight - 1) /
+             inkAmount(entered, *d, 0, entered.glyphHeight - 1) / 9;
+  std::printf("[ figures  ] givens carry %.2f times the ink of entered digits\n", ratio);
+}
+
+// The game centres a digit's glyph box on the cell (or on the mark's place):
+// the digit itself, without a clash line, must sit in the middle of the box.
+TEST(GridFonts, DigitsSitInTheMiddleOfTheirGlyphs) {
+  for (const GridFont& f : kGridFonts) {
+    SCOPED_TRACE(f.name);
+    const Font font = readFont(f.name);
+    ASSERT_GT(font.digitAdvance, 0);
+    for (const char* d = kDigits; *d; ++d) {
+      const std::vector<InkRun> runs = inkRuns(font, *d);
+      ASSERT_FALSE(runs.empty()) << *d;
+      const int glyph = font.glyphOf[static_cast<int>(*d)];
+      const InkRun digit = runs[0];
+      double sum = 0, across = 0;
+      for (int y = digit.first; y <= digit.last; ++y) {
+        for (int x = font.start(glyph); x < font.ends[glyph]; ++x) {
+          const double a = font.pixel(x, y)[0];
+          sum += a;
+          across += a * (x - font.start(glyph) + 0.5);
+        }
+      }
+      // Digits of one font share their top and bottom (within a round
+      // digit's overshoot), so the glyph box is centred on the digit rows.
+      EXPECT_NEAR((digit.first + digit.last + 1) / 2.0, font.glyphHeight / 2.0, 1.5) << *d;
+      const int shift = (font.digitAdvance - font.width(*d)) / 2;
+      EXPECT_NEAR(across / sum + shift, font.digitAdvance / 2.0, 1.5) << *d;
+    }
+  }
+}
+
+// ------------------------------------------------------------ the measures
+
+// Published CIEDE2000 test pairs and well-known WCAG ratios, so the figures
+// above rest on measures that are right.
+TEST(ColourMeasures, MatchPublishedValues) {
+  struct Pair { colour::Lab a, b; double expected; };
+  const Pair pairs[] = {
+      {{50, 2.6772, -79.7751}, {50, 0, -82.7485}, 2.0425},
+      {{50, 0, 0}, {50, -1, 2}, 2.3669},
+      {{50, 2.5, 0}, {73, 25, -18}, 27.1492},
+      {{50, 2.5, 0}, {61, -5, 29}, 22.8977},
+      {{50, 2.5, 0}, {56, -27, -3}, 31.9030},
+      {{50, 2.5, 0}, {58, 24, 15}, 19.4535},
+      {{50, 2.5, 0}, {50, 3.1736, 0.5854}, 1.0000},
+      {{60.2574, -34.0099, 36.2677}, {60.4626, -34.1751, 39.4387}, 1.2644},
+      {{2.0776, 0.0795, -1.1350}, {0.9033, -0.0636, -0.5514}, 0.9082},
+  };
+  for (const Pair& p : pairs) {
+    EXPECT_NEAR(colour::ciede2000(p.a, p.b), p.expected, 1e-4);
+    EXPECT_NEAR(colour::ciede2000(p.b, p.a), p.expected, 1e-4);
+  }
+  EXPECT_NEAR(colour::contrastRatio({0, 0, 0}, {255, 255, 255}), 21.0, 1e-3);
+  EXPECT_NEAR(colour::contrastRatio({0x76, 0x76, 0x76}, {255, 255, 255}), 4.54, 0.01);
+  EXPECT_NEAR(colour::lightness({255, 255, 255}), 100.0, 0.01);
+  EXPECT_NEAR(colour::lightness({119, 119, 119}), 50.0, 0.1);
+}
+
+// The dichromacy simulations keep greys grey and merge a red and a green
+// that differ plainly in normal vision, each along its own confusion line.
+TEST(ColourMeasures, SimulatedDichromaciesLoseTheirHueAxis) {
+  for (Vision v : colour::kVisions) {
+    const colour::LinearRgb grey = colour::simulate({128, 128, 128}, v);
+    EXPECT_NEAR(grey.r, grey.g, 0.01) << colour::visionName(v);
+    EXPECT_NEAR(grey.g, grey.b, 0.01) << colour::visionName(v);
+  }
+  const Srgb red{200, 120, 110}, green{150, 140, 110};
+  EXPECT_GT(colour::difference(red, green, Vision::Normal), 10);
+  EXPECT_LT(colour::difference(red, green, Vision::Deuteranopia), 5);
+  EXPECT_GT(colour::difference(red, green, Vision::Tritanopia), 10);
+}
+
+}  // namespace

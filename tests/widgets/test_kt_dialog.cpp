@@ -1,0 +1,202 @@
+// Dialogs run from inside a frame of the game's loop and answered through
+// the window's own message path: the keyboard shortcuts, clicks, the mouse
+// held while Enter clicks, input queued during the pauses, and closing the
+// window.
+#include "widgets/kt_dialog.h"
+
+#include "tests/widgets/widget_fixture.h"
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int vkEscape = 27;
+constexpr int vkEnter = 13;
+
+struct DialogButtons {
+    std::vector<std::unique_ptr<KtButton>> buttons;
+
+    explicit DialogButtons(int count)
+    {
+        const char* stems[] = {"yes", "no", "main"};
+        for (int i = 0; i < count; ++i)
+            buttons.push_back(std::make_unique<KtButton>(
+                KtPoint(160 + 170 * i, 364), KtString("%s_button.png", stems[i]), KtString("%s_down.png", stems[i]),
+                KtString("%s_highlight.png", stems[i])));
+    }
+    KtButton& operator[](int i) { return *buttons[static_cast<std::size_t>(i)]; }
+
+    int32_t show()
+    {
+        const KtString background("dialog_background.png");
+        const KtString text("dialog_exit.png");
+        switch (buttons.size()) {
+        case 1: return showDialog(background, text, (*this)[0]);
+        case 2: return showDialog(background, text, (*this)[0], (*this)[1]);
+        default: return showDialog(background, text, (*this)[0], (*this)[1], (*this)[2]);
+        }
+    }
+};
+
+class DialogTest : public WidgetTest {
+protected:
+    // Opens the dialog at the game's first frame once the messages are
+    // queued; answers what it returned. The game goes on for a few frames
+    // after it, then ends.
+    int32_t answer(DialogButtons& buttons, const std::vector<PlatformMessage>& messages)
+    {
+        int32_t result = -1;
+        runGame([&](int frame) {
+            if (frame == 0) {
+                for (const PlatformMessage& m : messages)
+                    platformPostMessage(m);
+                result = buttons.show();
+                depthAfterDialog = displayState.loopDepth;
+                inputsDuringDialog = screen->inputs;
+                framesAtClose = screen->frames;
+            } else if (frame == framesAtClose + 2) {
+                endLoop();
+            }
+        });
+        return result;
+    }
+
+    int depthAfterDialog = -1;
+    int framesAtClose = 0;
+    std::vector<std::string> inputsDuringDialog;
+};
+
+struct ShortcutCase {
+    int buttons;
+    int virtualKey;
+    bool extended;
+    int32_t answer;
+};
+
+void PrintTo(const ShortcutCase& c, std::ostream* out)
+{
+    *out << c.buttons << " buttons, key " << c.virtualKey << (c.extended ? " (keypad)" : "");
+}
+
+class DialogShortcut : public DialogTest, public ::testing::WithParamInterface<ShortcutCase> {};
+
+// Escape answers the second button, or the only one; Enter and keypad Enter
+// the first.
+TEST_P(DialogShortcut, AnswersByItsButton)
+{
+    const ShortcutCase& c = GetParam();
+    DialogButtons buttons(c.buttons);
+    EXPECT_EQ(answer(buttons, {keyDownMessage(c.virtualKey, c.extended), keyUpMessage(c.virtualKey, c.extended)}),
+              c.answer);
+    EXPECT_EQ(depthAfterDialog, 1);
+    EXPECT_TRUE(inputsDuringDialog.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, DialogShortcut,
+                         ::testing::Values(ShortcutCase{1, vkEscape, false, 1}, ShortcutCase{1, vkEnter, false, 1},
+                                           ShortcutCase{2, vkEscape, false, 2}, ShortcutCase{2, vkEnter, false, 1},
+                                           ShortcutCase{3, vkEscape, false, 2}, ShortcutCase{3, vkEnter, true, 1}),
+                         [](const ::testing::TestParamInfo<ShortcutCase>& info) {
+                             const ShortcutCase& c = info.param;
+                             return std::to_string(c.buttons) + "Buttons" +
+                                    (c.virtualKey == vkEscape ? "Escape" : c.extended ? "KeypadEnter" : "Enter");
+                         });
+
+TEST_F(DialogTest, AClickOnAButtonAnswersIt)
+{
+    DialogButtons buttons(3);
+    const KtRect third = buttons[2].rect;
+    EXPECT_EQ(answer(buttons, {mouseMessage(PlatformMessageType::MouseDown, third.x + 3, third.y + 3),
+                               mouseMessage(PlatformMessageType::MouseUp, third.x + 3, third.y + 3)}),
+              3);
+    EXPECT_TRUE(inputsDuringDialog.empty());
+}
+
+// The mouse held on the first button while Enter clicks it completes two
+// clicks; the dialog answers the first and the loop around it goes on.
+TEST_F(DialogTest, TheMouseHeldOnAButtonWhileEnterClicksItAnswersOnce)
+{
+    DialogButtons buttons(2);
+    const KtRect first = buttons[0].rect;
+    EXPECT_EQ(answer(buttons, {mouseMessage(PlatformMessageType::MouseDown, first.x + 3, first.y + 3),
+                               keyDownMessage(vkEnter), keyUpMessage(vkEnter),
+                               mouseMessage(PlatformMessageType::MouseUp, first.x + 3, first.y + 3)}),
+              1);
+    EXPECT_EQ(depthAfterDialog, 1) << "the second click must not end the game's own loop";
+    EXPECT_TRUE(screen->inputs.empty());
+}
+
+// What the player pressed or typed while a shortcut showed its button
+// pressed reaches no screen once the dialog has gone.
+TEST_F(DialogTest, InputQueuedDuringTheShortcutsPausesIsDropped)
+{
+    DialogButtons buttons(2);
+    EXPECT_EQ(answer(buttons, {keyDownMessage(vkEnter), mouseMessage(PlatformMessageType::MouseDown, 20, 20),
+                               charMessage('x'), keyDownMessage(vkEscape), keyUpMessage(vkEscape),
+                               mouseMessage(PlatformMessageType::MouseUp, 20, 20), keyUpMessage(vkEnter)}),
+              1);
+    EXPECT_TRUE(screen->inputs.empty());
+}
+
+// A shortcut whose button cannot be clicked (its picture is missing, so it
+// has no area) still pauses, and drops what was pressed meanwhile: the
+// Escape typed then does not answer the dialog.
+TEST_F(DialogTest, TheShortcutsOwnPauseDropsQueuedInput)
+{
+    DialogButtons buttons(0);
+    buttons.buttons.push_back(std::make_unique<KtButton>(KtPoint(160, 364), KtString("missing_button.png"),
+                                                         KtString(), KtString()));
+    buttons.buttons.push_back(std::make_unique<KtButton>(KtPoint(330, 364), KtString("no_button.png"), KtString(),
+                                                         KtString()));
+    EXPECT_EQ(answer(buttons, {keyDownMessage(vkEnter), keyDownMessage(vkEscape), keyUpMessage(vkEscape),
+                               keyUpMessage(vkEnter), closeMessage()}),
+              0);
+}
+
+// Clicks, keys and characters that no button takes are swallowed by the
+// dialog; closing the window ends only the dialog's loop, answering 0.
+TEST_F(DialogTest, ClicksOutsideTheButtonsDoNothingAndClosingAnswersZero)
+{
+    DialogButtons buttons(2);
+    const KtRect first = buttons[0].rect;
+    PlatformMessage wheel = mouseMessage(PlatformMessageType::MouseWheel, 400, 300);
+    wheel.wheelDirection = 1;
+    EXPECT_EQ(answer(buttons, {mouseMessage(PlatformMessageType::MouseDown, first.x - 1, first.y),
+                               mouseMessage(PlatformMessageType::MouseUp, first.x - 1, first.y),
+                               mouseMessage(PlatformMessageType::MouseDown, 10, 10, 2),
+                               mouseMessage(PlatformMessageType::MouseUp, first.x, first.y, 2),
+                               mouseMessage(PlatformMessageType::MouseMove, 30, 30), wheel, keyDownMessage('A'),
+                               charMessage('a'), keyUpMessage('A'), closeMessage()}),
+              0);
+    EXPECT_TRUE(inputsDuringDialog.empty());
+    EXPECT_EQ(depthAfterDialog, 1);
+}
+
+// The name entry: the name shown is selected, so typing replaces it; Enter
+// in the box reaches the dialog, which answers the text.
+TEST_F(DialogTest, TheTextDialogAnswersTheTypedName)
+{
+    KtFont font;
+    ASSERT_TRUE(font.load(KtString("font_main.fnt")));
+    KtButton done(KtPoint(339, 364), KtString("done_button.png"), KtString("done_down.png"),
+                  KtString("done_highlight.png"));
+    KtTextbox box(&font, KtColour(0xFFE46730u), KtColour(0x80808080u), KtString("Alice"),
+                  KtRect(185, 312, 433, 23));
+    KtString name;
+    runGame([&](int frame) {
+        if (frame == 0) {
+            for (int ch : {'B', 'o', 'b'})
+                platformPostMessage(charMessage(ch));
+            postKey(vkEnter);
+            name = showTextDialog(KtString("dialog_background.png"), KtString("dialog_textbox.png"), done, box);
+            endLoop();
+        }
+    });
+    EXPECT_STREQ(name.c_str(), "Bob");
+    EXPECT_TRUE(screen->inputs.empty());
+}
+
+} // namespace

@@ -1,0 +1,123 @@
+// The modal dialog's loop, answers, keyboard shortcuts and drawing, and the
+// functions that run one.
+#include "widgets/kt_dialog.h"
+
+#include "app/display.h"
+#include "app/utilities.h"
+
+#include <initializer_list>
+
+namespace {
+
+int32_t runDialog(const KtString& backgroundFile, const KtString& textFile, KtButton* button1, KtButton* button2,
+                  KtButton* button3, KtTextbox* textbox)
+{
+    KtSprite background(backgroundFile);
+    KtSprite text(textFile);
+    KtDialogCore dialog(&background, &text, button1, button2, button3, textbox);
+    return dialog.result;
+}
+
+} // namespace
+
+KtDialogCore::KtDialogCore(const KtSprite* backgroundPicture, const KtSprite* textPicture, KtButton* first,
+                           KtButton* second, KtButton* third, KtTextbox* box)
+    : background(backgroundPicture), text(textPicture), button1(first), button2(second), button3(third),
+      textbox(box)
+{
+    for (KtButton* button : {button1, button2, button3})
+        if (button)
+            button->bringToTop();
+    if (textbox) {
+        textbox->raise();
+        textbox->selectAll();
+    }
+    runLoop();
+}
+
+void KtDialogCore::onCommand(int id)
+{
+    // Answered already: a second click completing (the mouse held on a
+    // button while Enter clicks it) must not end the loop around this one.
+    if (result != 0)
+        return;
+    if (button1 && id == button1->id)
+        result = 1;
+    else if (button2 && id == button2->id)
+        result = 2;
+    else if (button3 && id == button3->id)
+        result = 3;
+    else
+        return;
+    endLoop();
+}
+
+void KtDialogCore::onDraw()
+{
+    if (background)
+        background->draw();
+    for (KtButton* button : {button1, button2, button3})
+        if (button)
+            button->draw();
+    if (textbox)
+        textbox->draw();
+    if (text)
+        text->draw();
+}
+
+bool KtDialogCore::onCloseQuery()
+{
+    return true;
+}
+
+void KtDialogCore::onKeyDown(int code)
+{
+    if (code == KeyEscape) {
+        if (KtButton* button = button2 ? button2 : button1)
+            click(*button);
+    } else if (code == KeyEnter || code == KeyPadEnter) {
+        if (button1)
+            click(*button1);
+    }
+}
+
+bool KtDialogCore::onAcceptChar(int, int)
+{
+    return true;
+}
+
+void KtDialogCore::click(KtButton& button)
+{
+    const int x = button.rect.x;
+    const int y = button.rect.y;
+    sendMouseDown(x, y, MouseLeft);
+    redraw();
+    waitSeconds(buttonClickPause);
+    // Presses queued while the button showed pressed would reach the screen
+    // below once the dialog has closed.
+    discardQueuedInput();
+    sendMouseUp(x, y, MouseLeft);
+}
+
+int32_t showDialog(const KtString& backgroundFile, const KtString& textFile, KtButton& button1)
+{
+    return runDialog(backgroundFile, textFile, &button1, nullptr, nullptr, nullptr);
+}
+
+int32_t showDialog(const KtString& backgroundFile, const KtString& textFile, KtButton& button1, KtButton& button2)
+{
+    return runDialog(backgroundFile, textFile, &button1, &button2, nullptr, nullptr);
+}
+
+int32_t showDialog(const KtString& backgroundFile, const KtString& textFile, KtButton& button1, KtButton& button2,
+                   KtButton& button3)
+{
+    return runDialog(backgroundFile, textFile, &button1, &button2, &button3, nullptr);
+}
+
+KtString showTextDialog(const KtString& backgroundFile, const KtString& textFile, KtButton& button1,
+                        KtTextbox& textbox)
+{
+    runDialog(backgroundFile, textFile, &button1, nullptr, nullptr, &textbox);
+    return textbox.text();
+}

@@ -1,0 +1,55 @@
+// The modal dialog: a full-screen background picture, one to three buttons,
+// an optional text box and a full-screen text picture over them. The
+// dialog's layer sits on top of the screens and swallows their input; its
+// constructor runs a nested main loop until a button answers it (or the
+// window is closed, which answers 0). showDialog and showTextDialog load the
+// pictures, run the dialog and hand back its answer.
+#pragma once
+
+#include "app/kt_events.h"
+#include "app/kt_string.h"
+#include "media/kt_sprite.h"
+#include "widgets/kt_button.h"
+#include "widgets/kt_textbox.h"
+
+#include <cstdint>
+
+class KtDialogCore : public KtEvents {
+public:
+    // Brings the buttons and the text box above the dialog, focuses the text
+    // box with its text selected, and runs the dialog's loop. None of the
+    // objects is owned; button2, button3 and textbox may be null.
+    KtDialogCore(const KtSprite* background, const KtSprite* text, KtButton* button1, KtButton* button2,
+                 KtButton* button3, KtTextbox* textbox);
+
+    void onCommand(int id) override;
+    void onDraw() override;
+    bool onCloseQuery() override;
+    void onKeyDown(int code) override;
+    bool onAcceptChar(int id, int ch) override;
+
+    // 0 while open; then 1, 2 or 3 for the button that answered. The first
+    // answer stands: later commands are ignored.
+    int32_t result = 0;
+    const KtSprite* background;
+    const KtSprite* text;
+    KtButton* button1;
+    KtButton* button2;
+    KtButton* button3;
+    KtTextbox* textbox;
+
+private:
+    // Presses and releases the button with the mouse at its top-left corner.
+    void click(KtButton& button);
+};
+
+// Runs a dialog of the two pictures with one, two or three buttons; the
+// number of the button that answered, 0 when the dialog's loop was ended
+// from outside. A null file name draws nothing.
+int32_t showDialog(const KtString& backgroundFile, const KtString& textFile, KtButton& button1);
+int32_t showDialog(const KtString& backgroundFile, const KtString& textFile, KtButton& button1, KtButton& button2);
+int32_t showDialog(const KtString& backgroundFile, const KtString& textFile, KtButton& button1, KtButton& button2,
+                   KtButton& button3);
+// A one-button dialog with a text box; the box's text when it closed.
+KtString showTextDialog(const KtString& backgroundFile, const KtString& textFile, KtButton& button1,
+                        KtTextbox& textbox);
