@@ -9,6 +9,9 @@
 #include "media/kt_sprite.h"
 #include "tests/support/frame_capture.h"
 #include "tests/support/game_harness.h"
+#include "widgets/kt_button.h"
+#include "widgets/kt_dialog.h"
+#include "widgets/kt_textbox.h"
 
 #include <gtest/gtest.h>
 #include <gtest/gtest-spi.h>
@@ -141,6 +144,87 @@ TEST(FramesOnDemand, APictureChangedWithoutNoticeIsReportedAsStale)
                 << message;
         }
     }
+}
+
+PlatformMessage keyMessage(PlatformMessageType type, int virtualKey, bool extended = false)
+{
+    PlatformMessage m;
+    m.type = type;
+    m.virtualKey = virtualKey;
+    m.extended = extended;
+    return m;
+}
+
+void holdKey(int virtualKey, bool extended = false)
+{
+    harness::post(keyMessage(PlatformMessageType::KeyDown, virtualKey, extended));
+}
+
+void releaseKey(int virtualKey, bool extended = false)
+{
+    harness::post(keyMessage(PlatformMessageType::KeyUp, virtualKey, extended));
+}
+
+void postMouse(PlatformMessageType type, int x, int y)
+{
+    PlatformMessage m;
+    m.type = type;
+    m.x = x;
+    m.y = y;
+    m.button = 1;
+    harness::post(m);
+}
+
+// The name-entry dialog over the menu: the caret blinking, typing, a held
+// Backspace repeating, a selection made with Shift, a click placing the caret,
+// the done button lit, pressed and clicked. Every skipped frame is checked;
+// the blinking caret alone draws about two frames a second.
+TEST(StaleFrames, TheTextDialogWithItsCaretTypingRepeatAndSelection)
+{
+    useOwnSettingsFolder();
+    enum { virtualBackspace = 8, virtualShift = 16, virtualLeft = 37 };
+    int opened = -1;
+    long drawnAtIdleStart = 0, drawnWhileBlinking = -1;
+    KtString answer;
+    harness::playGame([&](Sudoku& game, int frame) {
+        skipSplash(game, frame);
+        if (game.state == StateMenu && opened < 0) {
+            opened = frame;
+            KtButton done(KtPoint(339, 364), KtString("done_button.png"), KtString("done_down.png"),
+                          KtString("done_highlight.png"));
+            KtTextbox box(&game.mainFont, KtColour(0xFFE46730), KtColour(0x80808080), KtString("Anonymous"),
+                          KtRect(185, 312, 433, 23));
+            answer = showTextDialog(KtString("dialog_background.png"), KtString("dialog_textbox.png"), done, box);
+            harness::closeWindow();
+            return;
+        }
+        const int n = opened < 0 ? -1 : frame - opened;
+        switch (n) {
+        case 5: harness::typeText("Rosalind"); break;
+        case 10: drawnAtIdleStart = harness::framesDrawn(); break;
+        case 40: drawnWhileBlinking = harness::framesDrawn() - drawnAtIdleStart; break;
+        case 41: holdKey(virtualBackspace); break;
+        case 60: releaseKey(virtualBackspace); break;
+        case 62:
+            holdKey(virtualShift);
+            harness::pressKey(virtualLeft, true);
+            harness::pressKey(virtualLeft, true);
+            releaseKey(virtualShift);
+            break;
+        case 70: harness::click(200, 320); break;
+        case 80: harness::moveMouse(345, 370); break;
+        case 84: postMouse(PlatformMessageType::MouseDown, 345, 370); break;
+        case 88: harness::moveMouse(100, 100); break;
+        case 90: harness::moveMouse(345, 370); break;
+        case 92: postMouse(PlatformMessageType::MouseUp, 345, 370); break;
+        default: break;
+        }
+    }, 1, 400);
+    EXPECT_LT(std::string(answer.c_str()).size(), std::string("Rosalind").size())
+        << "the held Backspace did not repeat: " << answer.c_str();
+    // 30 frames (2 s) of a blinking caret: about four edges.
+    EXPECT_GE(drawnWhileBlinking, 2);
+    EXPECT_LE(drawnWhileBlinking, 6);
 }
 
 } // namespace
