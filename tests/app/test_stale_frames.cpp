@@ -227,4 +227,28 @@ TEST(StaleFrames, TheTextDialogWithItsCaretTypingRepeatAndSelection)
     EXPECT_LE(drawnWhileBlinking, 6);
 }
 
+// Full screen and back with the menu showing, each kept for a while.
+TEST(StaleFrames, FullScreenAndBack)
+{
+    useOwnSettingsFolder();
+    MenuFrames menu;
+    bool wasFullScreen = false;
+    harness::playGame([&](Sudoku& game, int frame) {
+        skipSplash(game, frame);
+        switch (menu.at(game, frame)) {
+        case 2: enterFullScreen(); break;
+        case 4: harness::moveMouse(300, 300); break;
+        case 10:
+            wasFullScreen = displayState.fullScreen;
+            leaveFullScreen();
+            break;
+        case 12: harness::moveMouse(200, 200); break;
+        case 20: harness::closeWindow(); break;
+        default: break;
+        }
+    }, 1, 200);
+    EXPECT_TRUE(wasFullScreen);
+    EXPECT_FALSE(displayState.fullScreen);
+}
+
 } // namespace
