@@ -148,6 +148,49 @@ int keyCode(const PlatformMessage& message)
     return translateKey(message.virtualKey + (message.extended ? 1000 : 0));
 }
 
+// The window procedure's work for one message.
+void handleMessage(const PlatformMessage& message)
+{
+    switch (message.type) {
+    case PlatformMessageType::Redraw:
+        redraw();
+        break;
+    case PlatformMessageType::ActivationGained:
+        activate(true);
+        break;
+    case PlatformMessageType::ActivationLost:
+        activate(false);
+        break;
+    case PlatformMessageType::Close:
+        endLoop();
+        break;
+    case PlatformMessageType::KeyDown:
+        if (!message.repeat)
+            sendKeyDown(keyCode(message));
+        break;
+    case PlatformMessageType::KeyUp:
+        sendKeyUp(keyCode(message));
+        break;
+    case PlatformMessageType::Char:
+        if (message.character >= 0 && message.character <= 255 && std::isprint(message.character) &&
+            !message.repeat)
+            sendChar(message.character);
+        break;
+    case PlatformMessageType::MouseMove:
+        sendMouseMove(message.x, message.y);
+        break;
+    case PlatformMessageType::MouseDown:
+        sendMouseDown(message.x, message.y, message.button);
+        break;
+    case PlatformMessageType::MouseUp:
+        sendMouseUp(message.x, message.y, message.button);
+        break;
+    case PlatformMessageType::MouseWheel:
+        sendMouseWheel(message.x, message.y, 0, message.wheelDirection);
+        break;
+    }
+}
+
 } // namespace
 
 void createWindow(KtString title, int width, int height, int colourBits, int framesPerSecond)
@@ -244,12 +287,8 @@ void runLoop()
         platformShowWindow();
     while (level <= displayState.loopDepth) {
         PlatformMessage message;
-        if (platformNextMessage(message, secondsToNextFrame())) {
-            // Whatever the handler changes, before a loop it runs or after.
-            markPictureChanged();
+        if (platformNextMessage(message, secondsToNextFrame()))
             windowProc(message);
-            markPictureChanged();
-        }
         if (frameIsDue()) {
             displayState.lastFrameTime = getSeconds();
             runDueFrame();
@@ -272,44 +311,10 @@ void discardQueuedInput()
 
 void windowProc(const PlatformMessage& message)
 {
-    switch (message.type) {
-    case PlatformMessageType::Redraw:
-        redraw();
-        break;
-    case PlatformMessageType::ActivationGained:
-        activate(true);
-        break;
-    case PlatformMessageType::ActivationLost:
-        activate(false);
-        break;
-    case PlatformMessageType::Close:
-        endLoop();
-        break;
-    case PlatformMessageType::KeyDown:
-        if (!message.repeat)
-            sendKeyDown(keyCode(message));
-        break;
-    case PlatformMessageType::KeyUp:
-        sendKeyUp(keyCode(message));
-        break;
-    case PlatformMessageType::Char:
-        if (message.character >= 0 && message.character <= 255 && std::isprint(message.character) &&
-            !message.repeat)
-            sendChar(message.character);
-        break;
-    case PlatformMessageType::MouseMove:
-        sendMouseMove(message.x, message.y);
-        break;
-    case PlatformMessageType::MouseDown:
-        sendMouseDown(message.x, message.y, message.button);
-        break;
-    case PlatformMessageType::MouseUp:
-        sendMouseUp(message.x, message.y, message.button);
-        break;
-    case PlatformMessageType::MouseWheel:
-        sendMouseWheel(message.x, message.y, 0, message.wheelDirection);
-        break;
-    }
+    // Whatever the handler changes, before a loop it runs or after it.
+    markPictureChanged();
+    handleMessage(message);
+    markPictureChanged();
 }
 
 int screenHeight()
