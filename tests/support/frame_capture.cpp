@@ -26,12 +26,18 @@ std::vector<uint32_t> argbPixels(const std::vector<uint8_t>& rgba)
 
 } // namespace
 
-std::vector<uint8_t> readRawFrame()
+void readRawFrame(std::vector<uint8_t>& into)
 {
-    std::vector<uint8_t> rgba(frameWidth * frameHeight * 4);
+    into.resize(frameWidth * frameHeight * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadBuffer(GL_BACK);
-    glReadPixels(0, 0, frameWidth, frameHeight, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    glReadPixels(0, 0, frameWidth, frameHeight, GL_RGBA, GL_UNSIGNED_BYTE, into.data());
+}
+
+std::vector<uint8_t> readRawFrame()
+{
+    std::vector<uint8_t> rgba;
+    readRawFrame(rgba);
     return rgba;
 }
 

@@ -12,6 +12,8 @@ constexpr int frameHeight = 600;
 // The 800 x 600 frame as GL reads it: RGBA bytes, bottom row first. The
 // quickest read, for comparing whole frames.
 std::vector<uint8_t> readRawFrame();
+// The same into a buffer kept from one frame to the next.
+void readRawFrame(std::vector<uint8_t>& into);
 // Writes a frame read by readRawFrame() as an opaque PNG; false on failure.
 bool saveRawFramePng(const std::string& path, const std::vector<uint8_t>& rawFrame);
 

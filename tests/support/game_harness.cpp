@@ -39,6 +39,7 @@ struct RunningScript {
     int maxFrames;
     int frame;
     std::vector<uint8_t> presented; // the last frame presented, as read back
+    std::vector<uint8_t> skipped;   // the frame being checked
     int staleFrames;
 };
 
@@ -80,6 +81,8 @@ std::string testName()
 // drawn under each picture.
 int firstDifferentPixel(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b)
 {
+    if (a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size()) == 0)
+        return -1;
     for (std::size_t i = 0; i + 3 < a.size() && i + 3 < b.size(); i += 4)
         if (a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2])
             return static_cast<int>(i / 4);
@@ -109,12 +112,12 @@ void onFrame(void* context, FrameEvent event)
     Sudoku* game = dynamic_cast<Sudoku*>(bottomLayer());
     if (checkingStaleFrames) {
         if (event == FrameEvent::Skipped) {
-            std::vector<uint8_t> skipped = readRawFrame();
-            int pixel = firstDifferentPixel(skipped, run->presented);
+            readRawFrame(run->skipped);
+            int pixel = firstDifferentPixel(run->skipped, run->presented);
             if (pixel >= 0)
-                reportStaleFrame(*run, game, pixel, skipped);
+                reportStaleFrame(*run, game, pixel, run->skipped);
         } else {
-            run->presented = readRawFrame();
+            readRawFrame(run->presented);
         }
     }
     if (event == FrameEvent::Redrawn)
@@ -159,7 +162,7 @@ bool playGame(const FrameScript& script, unsigned seed, int maxFrames)
     displayState.lastFrameTime = 0.0f;
     enableSound();
 
-    RunningScript running{&script, maxFrames, 0, {}, 0};
+    RunningScript running{&script, maxFrames, 0, {}, {}, 0};
     setFrameObserver(onFrame, &running);
     setDrawSkippedFrames(checkingStaleFrames);
     run();
