@@ -34,6 +34,34 @@ int32_t scaled(int32_t value, int32_t to, int32_t from)
     return static_cast<int32_t>(static_cast<double>(value) * to / from);
 }
 
+// The drawing shortcuts of one draw, undone when it ends. At full alpha the
+// colour (1, 1, 1, 1) changes nothing, and an opaque picture covers what is
+// below it whether blended or not.
+class DrawingShortcuts {
+public:
+    DrawingShortcuts(bool fullAlpha, bool opaque)
+        : replacing(spriteDrawShortcuts && fullAlpha), covering(replacing && opaque)
+    {
+        if (replacing)
+            glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+        if (covering)
+            glDisable(GL_BLEND);
+    }
+    ~DrawingShortcuts()
+    {
+        if (covering)
+            glEnable(GL_BLEND);
+        if (replacing)
+            glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    }
+    DrawingShortcuts(const DrawingShortcuts&) = delete;
+    DrawingShortcuts& operator=(const DrawingShortcuts&) = delete;
+
+private:
+    bool replacing;
+    bool covering;
+};
+
 } // namespace
 
 int32_t tileSize(int32_t n)
@@ -206,14 +234,7 @@ void KtSprite::draw(const KtRect& source, const KtRect& destination, int32_t ang
     if (alpha > 1.0f)
         alpha = 1.0f;
     glColor4f(1.0f, 1.0f, 1.0f, alpha);
-    // At full alpha the colour (1, 1, 1, 1) changes nothing, and an opaque
-    // picture covers what is below it whether blended or not.
-    const bool replacing = spriteDrawShortcuts && alpha >= 1.0f;
-    const bool covering = replacing && c.opaque;
-    if (replacing)
-        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
-    if (covering)
-        glDisable(GL_BLEND);
+    const DrawingShortcuts shortcuts(alpha >= 1.0f, c.opaque);
 
     const int32_t bottomRow = c.rect.h - (source.y + source.h);
     const int32_t topRow = c.rect.h - source.y;
@@ -225,7 +246,6 @@ void KtSprite::draw(const KtRect& source, const KtRect& destination, int32_t ang
         int32_t xa = 0;
         for (int32_t column = 0; column < c.tilesAcross; ++column) {
             const int32_t tw = c.tileWidths[column];
-            glBindTexture(GL_TEXTURE_2D, c.textures[row * c.tilesAcross + column]);
 
             int32_t s0 = source.x - xa > 0 ? source.x - xa : 0;
             int32_t s1 = source.x + source.w - xa < tw ? source.x + source.w - xa : tw;
@@ -240,6 +260,13 @@ void KtSprite::draw(const KtRect& source, const KtRect& destination, int32_t ang
             const int32_t x1 = x0 + scaled(s1 - s0, destination.w, source.w);
             const int32_t y0 = baseY + scaled(ya + t0 - bottomRow, destination.h, source.h);
             const int32_t y1 = y0 + scaled(t1 - t0, destination.h, source.h);
+            // A tile the source misses, or one scaled down to nothing,
+            // covers no pixel: it is left out.
+            if (x1 == x0 || y1 == y0) {
+                xa += tw;
+                continue;
+            }
+            glBindTexture(GL_TEXTURE_2D, c.textures[row * c.tilesAcross + column]);
             const float u0 = static_cast<float>(s0) / static_cast<float>(tw);
             const float u1 = static_cast<float>(s1) / static_cast<float>(tw);
             const float v0 = static_cast<float>(t0) / static_cast<float>(th);
@@ -260,13 +287,45 @@ void KtSprite::draw(const KtRect& source, const KtRect& destination, int32_t ang
         ya += th;
     }
 
-    if (covering)
-        glEnable(GL_BLEND);
-    if (replacing)
-        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
     if (rotated)
         glPopMatrix();
+}
+
+void KtSprite::drawAtEach(const KtPoint* points, std::size_t count) const
+{
+    const KtSpriteCore& c = *core;
+    if (!c.textures || !c.tileWidths || !c.tileHeights || count == 0)
+        return;
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    const DrawingShortcuts shortcuts(true, c.opaque);
+    // The polygons drawAt gives each point, taken tile by tile.
+    const int32_t screenH = screenHeight();
+    int32_t ya = 0;
+    for (int32_t row = 0; row < c.tilesDown; ++row) {
+        const int32_t th = c.tileHeights[row];
+        int32_t xa = 0;
+        for (int32_t column = 0; column < c.tilesAcross; ++column) {
+            const int32_t tw = c.tileWidths[column];
+            glBindTexture(GL_TEXTURE_2D, c.textures[row * c.tilesAcross + column]);
+            for (std::size_t i = 0; i < count; ++i) {
+                const int32_t x0 = points[i].x + xa;
+                const int32_t y0 = screenH - (points[i].y + c.rect.h) + ya;
+                glBegin(GL_POLYGON);
+                glTexCoord2f(0.0f, 0.0f);
+                glVertex2i(x0, y0);
+                glTexCoord2f(1.0f, 0.0f);
+                glVertex2i(x0 + tw, y0);
+                glTexCoord2f(1.0f, 1.0f);
+                glVertex2i(x0 + tw, y0 + th);
+                glTexCoord2f(0.0f, 1.0f);
+                glVertex2i(x0, y0 + th);
+                glEnd();
+            }
+            xa += tw;
+        }
+        ya += th;
+    }
 }
 
 void KtSprite::drawStretched(const KtRect& destination) const

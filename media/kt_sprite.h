@@ -7,6 +7,7 @@
 #include "app/kt_string.h"
 #include "media/kt_types.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -78,6 +79,10 @@ public:
     // The whole image at natural size with its top-left corner at the point.
     void drawAt(int32_t x, int32_t y) const;
     void drawAt(KtPoint point) const { drawAt(point.x, point.y); }
+    // The whole image at natural size at each point, tile by tile: one
+    // texture change a tile rather than one a tile and point. The areas must
+    // not overlap (their pixels are drawn in another order than one by one).
+    void drawAtEach(const KtPoint* points, std::size_t count) const;
     // The whole image at natural size at (0, 0).
     void draw() const { drawAt(0, 0); }
 

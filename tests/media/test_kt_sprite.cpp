@@ -307,3 +307,26 @@ TEST_F(SpriteTest, DrawingShortcutsLeaveEveryPixelAsItWas)
     EXPECT_EQ(rgbAt(withShortcuts, 101, 1), 0x336699u);
     EXPECT_NE(rgbAt(withShortcuts, 55, 10), rgbAt(withShortcuts, 5, 10));
 }
+
+TEST_F(SpriteTest, DrawingAtEachPointTileByTileGivesThePixelsOfDrawingOneByOne)
+{
+    std::vector<uint32_t> pixels = pattern(60, 60);
+    for (std::size_t i = 0; i < pixels.size(); i += 7)
+        pixels[i] = (pixels[i] & 0xFFFFFF) | 0x80000000; // some half-transparent texels
+    KtSprite sprite;
+    ASSERT_TRUE(sprite.uploadPixels(argbBytes(pixels).data(), 60, 60));
+    ASSERT_EQ(sprite.tiles().tilesAcross * sprite.tiles().tilesDown, 16);
+    const KtPoint points[] = {KtPoint(0, 0), KtPoint(60, 0), KtPoint(200, 130), KtPoint(770, 570), KtPoint(-20, 300)};
+    fillRect(KtColour(0xFF204060), KtRect(0, 0, 800, 600));
+    for (const KtPoint& p : points)
+        sprite.drawAt(p);
+    const std::vector<uint32_t> oneByOne = readFramePixels();
+    fillRect(KtColour(0xFF204060), KtRect(0, 0, 800, 600));
+    sprite.drawAtEach(points, sizeof points / sizeof points[0]);
+    const std::vector<uint32_t> tileByTile = readFramePixels();
+    int different = 0;
+    for (std::size_t i = 0; i < oneByOne.size(); ++i)
+        different += (oneByOne[i] & 0xFFFFFF) != (tileByTile[i] & 0xFFFFFF);
+    EXPECT_EQ(different, 0);
+    EXPECT_EQ(rgbAt(tileByTile, 201, 131) & 0xFF00FFu, patternAt(1, 1) & 0xFF00FFu);
+}
