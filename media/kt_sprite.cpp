@@ -34,6 +34,23 @@ int32_t scaled(int32_t value, int32_t to, int32_t from)
     return static_cast<int32_t>(static_cast<double>(value) * to / from);
 }
 
+// One tile's part: texture coordinates (u0, v0) ... (u1, v1) on the GL
+// rectangle (x0, y0) ... (x1, y1), corners counter-clockwise from the
+// bottom left.
+void drawTilePolygon(float u0, float v0, float u1, float v1, int32_t x0, int32_t y0, int32_t x1, int32_t y1)
+{
+    glBegin(GL_POLYGON);
+    glTexCoord2f(u0, v0);
+    glVertex2i(x0, y0);
+    glTexCoord2f(u1, v0);
+    glVertex2i(x1, y0);
+    glTexCoord2f(u1, v1);
+    glVertex2i(x1, y1);
+    glTexCoord2f(u0, v1);
+    glVertex2i(x0, y1);
+    glEnd();
+}
+
 // The drawing shortcuts of one draw, undone when it ends. At full alpha the
 // colour (1, 1, 1, 1) changes nothing, and an opaque picture covers what is
 // below it whether blended or not.
@@ -272,16 +289,7 @@ void KtSprite::draw(const KtRect& source, const KtRect& destination, int32_t ang
             const float v0 = static_cast<float>(t0) / static_cast<float>(th);
             const float v1 = static_cast<float>(t1) / static_cast<float>(th);
 
-            glBegin(GL_POLYGON);
-            glTexCoord2f(u0, v0);
-            glVertex2i(x0 - cx, y0 - cy);
-            glTexCoord2f(u1, v0);
-            glVertex2i(x1 - cx, y0 - cy);
-            glTexCoord2f(u1, v1);
-            glVertex2i(x1 - cx, y1 - cy);
-            glTexCoord2f(u0, v1);
-            glVertex2i(x0 - cx, y1 - cy);
-            glEnd();
+            drawTilePolygon(u0, v0, u1, v1, x0 - cx, y0 - cy, x1 - cx, y1 - cy);
             xa += tw;
         }
         ya += th;
@@ -311,16 +319,7 @@ void KtSprite::drawAtEach(const KtPoint* points, std::size_t count) const
             for (std::size_t i = 0; i < count; ++i) {
                 const int32_t x0 = points[i].x + xa;
                 const int32_t y0 = screenH - (points[i].y + c.rect.h) + ya;
-                glBegin(GL_POLYGON);
-                glTexCoord2f(0.0f, 0.0f);
-                glVertex2i(x0, y0);
-                glTexCoord2f(1.0f, 0.0f);
-                glVertex2i(x0 + tw, y0);
-                glTexCoord2f(1.0f, 1.0f);
-                glVertex2i(x0 + tw, y0 + th);
-                glTexCoord2f(0.0f, 1.0f);
-                glVertex2i(x0, y0 + th);
-                glEnd();
+                drawTilePolygon(0.0f, 0.0f, 1.0f, 1.0f, x0, y0, x0 + tw, y0 + th);
             }
             xa += tw;
         }
