@@ -64,4 +64,5 @@ void Sudoku::loadAssets()
     mouseHeld = false;
     mousePos.set(0, 0);
     pressPos.set(0, 0);
+    clearUndoSteps();
 }

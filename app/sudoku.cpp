@@ -38,7 +38,10 @@ Sudoku::Sudoku()
 
 // Members go in reverse order of construction; the profile saves itself
 // when its turn comes, after the media are released.
-Sudoku::~Sudoku() = default;
+Sudoku::~Sudoku()
+{
+    clearUndoSteps();
+}
 
 void Sudoku::onDraw()
 {
@@ -116,23 +119,15 @@ void Sudoku::onFrame()
     }
 }
 
-// The menu and play screens come with their own modules; until then the
-// menu shows its background and the board nothing.
-void Sudoku::drawMenu()
+void Sudoku::drawButton(const KtSprite images[3], const KtRect& rect) const
 {
-    menuBackground.draw();
+    int image = 0;
+    if (mouseHeld && rect.contains(pressPos) && rect.contains(mousePos))
+        image = 1;
+    else if (rect.contains(mousePos))
+        image = 2;
+    images[image].drawAt(rect.x, rect.y);
 }
-
-void Sudoku::drawBoard()
-{
-    gameBackground.draw();
-}
-
-void Sudoku::menuMouseDown(int, int, int) {}
-void Sudoku::menuMouseUp(int, int, int) {}
-void Sudoku::playMouseDown(int, int, int) {}
-void Sudoku::playMouseUp(int, int) {}
-void Sudoku::playKeyDown(int) {}
 
 void Sudoku::checkBoard()
 {
@@ -141,8 +136,14 @@ void Sudoku::checkBoard()
 }
 
 // The game-over flow comes with its own module; until then a solved board
-// simply stays as it is.
-void Sudoku::finishGame() {}
+// only stops the clock and plays the finishing sound, once.
+void Sudoku::finishGame()
+{
+    if (finishTime != 0.0f)
+        return;
+    finishTime = getSeconds();
+    finishSound.play();
+}
 
 bool Sudoku::confirmExit()
 {

@@ -15,6 +15,8 @@
 
 #include <cstdint>
 
+struct UndoStep;
+
 enum SudokuState : uint32_t {
     StateSplash = 1,  // splash picture while the media load
     StateMenu = 2,    // main menu
@@ -37,10 +39,27 @@ public:
 
     void loadAssets();
 
+    // Starts a game of the profile's kind and difficulty: the loading picture
+    // over the menu while the puzzle is generated, at least one second in
+    // all, with the clock already running.
+    void startNewGame();
+    // Lets the clock run on after a dialog stopped it with pauseStart; the
+    // stopped span does not count.
+    void resumeClock();
+
     // Recomputes the board's clash flags; a solved board ends the game.
     void checkBoard();
     // The end of a solved game.
     void finishGame();
+
+    // The undo history: a step records one cell and the selection before a
+    // click; a click that changed neither drops its step again.
+    void pushUndo(int x, int y);
+    void dropUnchangedUndo();
+    // Puts the newest step back and rechecks the board; nothing without one.
+    void undo();
+    // Frees every step.
+    void clearUndoSteps();
 
     uint32_t state = 0; // 0 until the window exists
     bool mouseHeld = false;
@@ -62,9 +81,23 @@ public:
     KtFont originalFont, puzzleFont, conflictFont, puzzleSmallFont, conflictSmallFont;
     KtSound checkSound, numberSound, placeSound, testSound, finishSound, doneSound;
 
+    // The game in play. All zero until the first game starts.
+    bool doneSoundPlayed[9] = {}; // element d-1: digit d's completion was heard
     PuzzleModel puzzle;
+    KtPoint selectedCell;         // (-1, -1): none
+    bool noteMode = false;        // a plain click marks instead of placing
+    int32_t selectedNumber = 0;   // the number panel's choice: 0 eraser, 1-9
+    float startTime = 0.0f;       // when the clock started, moved on by pauses
+    float pauseStart = 0.0f;      // when a dialog stopped the clock; 0: running
+    float finishTime = 0.0f;      // when the board was solved; 0: not yet
+    UndoStep* undoSteps = nullptr; // newest first
 
 private:
+    // A menu or play-screen button: pressed while a mouse button is held
+    // with both the press and the pointer inside, highlighted while only the
+    // pointer is inside, otherwise normal.
+    void drawButton(const KtSprite images[3], const KtRect& rect) const;
+
     void drawMenu();
     void drawBoard();
     void menuMouseDown(int x, int y, int button);

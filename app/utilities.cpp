@@ -1,12 +1,13 @@
-// The clock, pauses and random numbers (the beep lives with the display,
-// which owns the sound device's neighbour, the window). The random numbers
-// come from a PCG32 generator (64-bit linear congruential state, permuted
-// 32-bit output) with bounded draws by multiplication and rejection, which
-// keeps every value of the range equally likely.
+// The clock, times as text, pauses and random numbers (the beep lives with
+// the display, which owns the sound device's neighbour, the window). The
+// random numbers come from a PCG32 generator (64-bit linear congruential
+// state, permuted 32-bit output) with bounded draws by multiplication and
+// rejection, which keeps every value of the range equally likely.
 #include "app/utilities.h"
 
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <thread>
 
 namespace {
@@ -117,6 +118,22 @@ void holdClock()
 void releaseClock()
 {
     heldElapsed = -1.0;
+}
+
+int32_t wholeSeconds(float seconds)
+{
+    if (std::isnan(seconds))
+        return 0;
+    if (seconds >= 2147483648.0f)
+        return INT32_MAX;
+    if (seconds <= -2147483648.0f)
+        return INT32_MIN;
+    return static_cast<int32_t>(seconds);
+}
+
+KtString hoursMinutesSeconds(int32_t seconds)
+{
+    return KtString("%02d:%02d:%02d", seconds / 3600, (seconds / 60) % 60, seconds % 60);
 }
 
 void waitSeconds(float seconds)

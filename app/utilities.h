@@ -1,5 +1,8 @@
-// The clock in seconds, pauses, the random-number function and the beep.
+// The clock in seconds, times as text, pauses, the random-number function
+// and the beep.
 #pragma once
+
+#include "app/kt_string.h"
 
 #include <cstdint>
 
@@ -18,6 +21,12 @@ uint32_t tickCount();
 void advanceClock(double seconds);
 void holdClock();
 void releaseClock();
+// A time in whole seconds, truncated toward zero. Times beyond the range of
+// int32_t stop at its ends; NaN gives 0.
+int32_t wholeSeconds(float seconds);
+// "hh:mm:ss" for whole seconds. The hours are not wrapped: 100 hours and more
+// take three digits or more.
+KtString hoursMinutesSeconds(int32_t seconds);
 
 // Blocks the thread for the given number of seconds without handling any
 // window message. Sleeps rather than spinning.

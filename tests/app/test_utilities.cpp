@@ -1,10 +1,12 @@
-// The clock, the pause and the random numbers: range, the published
-// sequence of the generator, repeatability and even spread without bias.
+// The clock, whole seconds of a time, the pause and the random numbers: range, the
+// published sequence of the generator, repeatability and even spread
+// without bias.
 #include "app/utilities.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 TEST(Clock, StartsAboveZeroAndNeverGoesBack)
@@ -37,6 +39,17 @@ TEST(Clock, WaitLastsAtLeastItsTimeByTheClock)
     waitSeconds(0.0f);
     waitSeconds(-1.0f);
     EXPECT_LT(getSeconds() - start, 0.25f) << "a wait of nothing must not block";
+}
+
+TEST(TimeText, WholeSecondsTruncateAndHoldAtTheEndsOfTheRange)
+{
+    const struct {
+        float seconds;
+        int32_t whole;
+    } cases[] = {{59.99f, 59}, {-1.5f, -1}, {0.0f, 0}, {3.0e9f, INT32_MAX}, {-3.0e9f, INT32_MIN},
+                 {INFINITY, INT32_MAX}, {NAN, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(wholeSeconds(c.seconds), c.whole) << c.seconds;
 }
 
 TEST(RandomBelow, StaysInRangeAndReachesEveryValue)

@@ -50,6 +50,14 @@ LinearRgb toLinear(Srgb c) {
   return {channelToLinear(c.r), channelToLinear(c.g), channelToLinear(c.b)};
 }
 
+Srgb toSrgb(LinearRgb c) {
+  auto encode = [](double v) {
+    v = std::clamp(v, 0.0, 1.0);
+    return 255 * (v <= 0.0031308 ? 12.92 * v : 1.055 * std::pow(v, 1 / 2.4) - 0.055);
+  };
+  return {encode(c.r), encode(c.g), encode(c.b)};
+}
+
 Lab toLab(LinearRgb c) {
   // sRGB primaries to XYZ, divided by the D65 white.
   const double x = (0.4124564 * c.r + 0.3575761 * c.g + 0.1804375 * c.b) / 0.95047;

@@ -27,6 +27,7 @@ constexpr Vision kVisions[] = {Vision::Normal, Vision::Deuteranopia,
 const char* visionName(Vision vision);
 
 LinearRgb toLinear(Srgb c);
+Srgb toSrgb(LinearRgb c);
 Lab toLab(LinearRgb c);
 Lab toLab(Srgb c);
 

@@ -1,0 +1,73 @@
+// The main menu: the difficulty rows with their check marks, the four
+// buttons acting on release, and the best times of the kind and difficulty
+// in force.
+#include "app/display.h"
+#include "app/sudoku.h"
+#include "app/utilities.h"
+
+namespace {
+
+// The difficulty rows' check boxes, Easy, Normal, Hard.
+const KtPoint difficultyRows[3] = {KtPoint(514, 254), KtPoint(514, 294), KtPoint(514, 335)};
+
+// The best-time list: names from the left column, times from the right.
+constexpr int bestNameX = 188;
+constexpr int bestTimeX = 518;
+constexpr int bestListY = 425;
+
+} // namespace
+
+void Sudoku::drawMenu()
+{
+    menuBackground.draw();
+
+    for (const KtPoint& row : difficultyRows) {
+        if (checkSprite.rect().offset(row).contains(mousePos)) {
+            checkHighlightSprite.drawAt(row);
+            break;
+        }
+    }
+    if (profile.difficulty >= 0 && profile.difficulty < 3)
+        checkSprite.drawAt(difficultyRows[profile.difficulty]);
+
+    drawButton(playButton, playRect);
+    drawButton(helpButton, helpRect);
+    drawButton(settingsButton, settingsRect);
+    drawButton(exitMenuButton, exitMenuRect);
+
+    const int lineHeight = mainFont.textHeight(KtString());
+    for (int place = 0; place < 3; ++place) {
+        const int index = PlayerProfile::bestTimeIndex(profile.kind, profile.difficulty, place);
+        const int y = bestListY + place * lineHeight;
+        mainFont.drawText(bestNameX, y, KtString("%d- %s", place + 1, profile.bestNames[index]));
+        mainFont.drawText(bestTimeX, y, hoursMinutesSeconds(wholeSeconds(profile.bestTimes[index])));
+    }
+}
+
+void Sudoku::menuMouseDown(int x, int y, int)
+{
+    for (int row = 0; row < 3; ++row) {
+        if (checkSprite.rect().offset(difficultyRows[row]).contains(x, y)) {
+            profile.difficulty = static_cast<int8_t>(row);
+            checkSound.play();
+            return;
+        }
+    }
+}
+
+void Sudoku::menuMouseUp(int x, int y, int)
+{
+    if (playRect.contains(x, y)) {
+        redraw();
+        startNewGame();
+    } else if (helpRect.contains(x, y)) {
+        // The help dialog comes with the dialogs; until then the help button
+        // does nothing.
+    } else if (settingsRect.contains(x, y)) {
+        // The settings dialog comes with the dialogs; until then the
+        // settings button does nothing.
+    } else if (exitMenuRect.contains(x, y)) {
+        redraw();
+        endLoop();
+    }
+}

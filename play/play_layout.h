@@ -1,0 +1,42 @@
+// The fixed places of the play screen that drawing and input share: the
+// board's corner, the note-mode box and the number panel with its slots.
+#pragma once
+
+#include "media/kt_types.h"
+
+namespace play {
+
+// The board grows from here by the size of the first zone picture.
+constexpr int boardLeft = 175;
+constexpr int boardTop = 46;
+
+// The note-mode box: the check picture placed here.
+constexpr int noteBoxX = 739;
+constexpr int noteBoxY = 8;
+
+// The number panel: ten slots of 50 pixels, the eraser on top.
+constexpr int panelX = 724;
+constexpr int panelY = 75;
+constexpr int panelSlot = 50;
+constexpr int panelSlots = 10;
+
+// The panel area a click chooses a number in.
+inline KtRect panelRect() { return KtRect(panelX, panelY, panelSlot, panelSlot * panelSlots); }
+
+// The slot a click at row y of the panel chooses: 0 (the eraser) for
+// y = 75 ... 125, digit k for y = 76 + 50k ... 125 + 50k.
+inline int panelSlotAt(int y) { return (y - 76) / panelSlot; }
+
+// Where the highlight and selection pictures of slot k go.
+inline KtPoint panelMarkAt(int k) { return KtPoint(panelX + 2, panelY + 2 + panelSlot * k); }
+
+// The column (or row) of a board offset d, for cells of the given size: a
+// pixel on an inner boundary belongs to the cell left of it (or above it).
+inline int cellAt(int d, int size)
+{
+    if (d > 0 && d % size == 0)
+        d -= size;
+    return d / size;
+}
+
+} // namespace play

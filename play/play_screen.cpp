@@ -1,0 +1,176 @@
+// The play screen: starting a game, the game clock, and drawing the board,
+// the number panel, the clock, the caption, the best time and the buttons.
+#include "app/display.h"
+#include "app/frame_requests.h"
+#include "app/sudoku.h"
+#include "app/utilities.h"
+#include "play/play_layout.h"
+#include "puzzle/puzzle_generator.h"
+
+namespace {
+
+// The loading picture stays up at least this long.
+constexpr float minimumLoadingSeconds = 1.0f;
+// The game clock shows the hours of the day only.
+constexpr int secondsPerDay = 24 * 3600;
+
+} // namespace
+
+void Sudoku::startNewGame()
+{
+    state = StateLoading;
+    const float loadingBegan = getSeconds();
+    redraw();
+
+    PuzzleGenerator(puzzle, static_cast<PuzzleKind>(profile.kind), static_cast<Difficulty>(profile.difficulty))
+        .generate();
+    clearUndoSteps();
+    puzzle.loadPuzzle();
+
+    selectedCell.set(-1, -1);
+    pauseStart = 0.0f;
+    finishTime = 0.0f;
+    noteMode = false;
+    selectedNumber = 1;
+    for (bool& played : doneSoundPlayed)
+        played = false;
+    startTime = getSeconds();
+
+    waitSeconds(minimumLoadingSeconds - (getSeconds() - loadingBegan));
+    // A second click on Play, or anything else pressed while the puzzle was
+    // made, must not act on the new board.
+    discardQueuedInput();
+    state = StatePlaying;
+}
+
+void Sudoku::resumeClock()
+{
+    startTime += getSeconds() - pauseStart;
+    pauseStart = 0.0f;
+}
+
+void Sudoku::drawBoard()
+{
+    using namespace play;
+    const int w = zoneSprites[0].width();
+    const int h = zoneSprites[0].height();
+    const bool clockRuns = pauseStart == 0.0f;
+
+    gameBackground.draw();
+
+    // The zone tiles first, each picture at all its cells at once; no digit
+    // reaches beyond its own cell, so the board looks as if drawn cell by
+    // cell, at a ninth of the texture changes.
+    KtPoint zoneCells[9][boardSize * boardSize];
+    std::size_t zoneCellCount[9] = {};
+    for (int x = 0; x < boardSize; ++x) {
+        for (int y = 0; y < boardSize; ++y) {
+            const int zone = puzzle.cell(x, y).zone;
+            if (zone >= 1 && zone <= 9)
+                zoneCells[zone - 1][zoneCellCount[zone - 1]++] = KtPoint(boardLeft + x * w, boardTop + y * h);
+        }
+    }
+    for (int zone = 0; zone < 9; ++zone)
+        zoneSprites[zone].drawAtEach(zoneCells[zone], zoneCellCount[zone]);
+
+    int placements[9] = {};
+    for (int x = 0; x < boardSize; ++x) {
+        for (int y = 0; y < boardSize; ++y) {
+            const Cell& cell = puzzle.cell(x, y);
+            if (cell.value > 0 && cell.value <= 9 && !cell.conflict)
+                ++placements[cell.value - 1];
+            const int left = boardLeft + x * w;
+            const int top = boardTop + y * h;
+            if (!clockRuns)
+                continue;
+
+            const KtFont* font = cell.conflict ? &conflictFont
+                                 : cell.given  ? &originalFont
+                                 : cell.value  ? &puzzleFont
+                                               : nullptr;
+            if (font) {
+                KtString digit("%d", cell.value);
+                font->drawText(left + w / 2 - font->textWidth(digit) / 2,
+                               top + h / 2 - font->textHeight(digit) / 2, digit);
+                continue;
+            }
+            for (int k = 0; k < 9; ++k) {
+                const KtFont* markFont = cell.markConflicts[k] ? &conflictSmallFont
+                                         : cell.marks[k]        ? &puzzleSmallFont
+                                                                : nullptr;
+                if (!markFont)
+                    continue;
+                KtString digit("%d", k + 1);
+                markFont->drawText(left + (w * (k % 3)) / 3 + w / 6 - markFont->textWidth(digit) / 2,
+                                   top + (h * (k / 3)) / 3 + h / 6 - markFont->textHeight(digit) / 2, digit);
+            }
+        }
+    }
+
+    for (int x = 0; x < boardSize; ++x) {
+        for (int y = 0; y < boardSize; ++y) {
+            const int zone = puzzle.cell(x, y).zone;
+            if (x < boardSize - 1 && puzzle.cell(x + 1, y).zone != zone)
+                lineVertSprite.drawAt(boardLeft - 1 + w * (x + 1), boardTop - 1 + h * y);
+            if (y < boardSize - 1 && puzzle.cell(x, y + 1).zone != zone)
+                lineHorzSprite.drawAt(boardLeft - 1 + w * x, boardTop - 1 + h * (y + 1));
+        }
+    }
+
+    if (selectedCell.x >= 0 && selectedCell.y >= 0)
+        selectSprite.drawAt(boardLeft + 1 + w * selectedCell.x, boardTop + 1 + h * selectedCell.y);
+
+    if (noteMode)
+        checkSprite.drawAt(noteBoxX, noteBoxY);
+    else if (checkSprite.rect().offset(noteBoxX, noteBoxY).contains(mousePos))
+        checkHighlightSprite.drawAt(noteBoxX, noteBoxY);
+
+    // The hover follows the click rule, so the highlighted slot is the one a
+    // click at the pointer would choose.
+    if (panelRect().contains(mousePos)) {
+        const int hovered = panelSlotAt(mousePos.y);
+        if (hovered != selectedNumber)
+            sideHighlightSprite.drawAt(panelMarkAt(hovered));
+    }
+    sideSelectSprite.drawAt(panelMarkAt(selectedNumber));
+    (noteMode ? sideNumbersSmallSprite : sideNumbersSprite).drawAt(panelX, panelY);
+    for (int d = 1; d <= 9; ++d) {
+        if (placements[d - 1] != 9) {
+            doneSoundPlayed[d - 1] = false;
+            continue;
+        }
+        if (!doneSoundPlayed[d - 1]) {
+            doneSound.play();
+            doneSoundPlayed[d - 1] = true;
+        }
+        doneSprite.drawAt(panelX, panelY + panelSlot * d);
+    }
+
+    gameOverlay.draw();
+
+    const float now = getSeconds();
+    const float elapsed = now - startTime - (pauseStart != 0.0f ? now - pauseStart : 0.0f) -
+                          (finishTime != 0.0f ? now - finishTime : 0.0f);
+    mainFont.drawText(32, 195, hoursMinutesSeconds(wholeSeconds(elapsed) % secondsPerDay));
+    // A running clock shows its next second at the first frame after it.
+    if (pauseStart == 0.0f && finishTime == 0.0f)
+        requestFrameAt(startTime + static_cast<float>(wholeSeconds(elapsed) + 1));
+
+    const PuzzleKind kind = static_cast<PuzzleKind>(profile.kind);
+    const Difficulty difficulty = static_cast<Difficulty>(profile.difficulty);
+    mainFont.drawText(185, 10, KtString("%s (%s)", puzzleKindName(kind), difficultyName(difficulty)));
+
+    const int best = PlayerProfile::bestTimeIndex(profile.kind, profile.difficulty, 0);
+    if (profile.bestTimes[best] > 0.0f) {
+        KtString text("%s - %s", profile.bestNames[best], hoursMinutesSeconds(wholeSeconds(profile.bestTimes[best])).c_str());
+        mainFont.drawText(670 - mainFont.textWidth(text), 10, text);
+    }
+
+    drawButton(exitGameButton, exitGameRect);
+    drawButton(pauseButton, pauseRect);
+    if (undoSteps)
+        drawButton(undoButton, undoRect);
+    else
+        undoButton[3].drawAt(undoRect.x, undoRect.y);
+    drawButton(resetButton, resetRect);
+}

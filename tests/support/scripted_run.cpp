@@ -1,0 +1,213 @@
+// Scripted runs: the step list behind a frame script, the sound counters and
+// the board's geometry as tests click it.
+#include "tests/support/scripted_run.h"
+
+#include "app/display.h"
+#include "app/kt_events.h"
+#include "app/sudoku.h"
+#include "app/utilities.h"
+#include "media/kt_sound.h"
+#include "platform/audio_device.h"
+#include "tests/support/frame_capture.h"
+#include "tests/support/game_harness.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace harness {
+
+namespace {
+
+constexpr float splashSeconds = 2.0f;
+// Frames a game that should end by itself may take.
+constexpr int endingFrames = 15;
+
+const KtPoint difficultyRows[3] = {KtPoint(514, 254), KtPoint(514, 294), KtPoint(514, 335)};
+
+} // namespace
+
+ScriptedRun& ScriptedRun::then(Action action)
+{
+    // An action may change the game directly, not through messages: the
+    // frame after it is drawn, as after a message.
+    steps.push_back({[action](Sudoku& game) {
+                         action(game);
+                         gameChanged();
+                         return true;
+                     },
+                     std::string(), 1});
+    return *this;
+}
+
+ScriptedRun& ScriptedRun::waitFor(Condition condition, const std::string& what, int maxFrames)
+{
+    steps.push_back({std::move(condition), what, maxFrames});
+    return *this;
+}
+
+ScriptedRun& ScriptedRun::endsByItself()
+{
+    closeAtEnd = false;
+    return *this;
+}
+
+ScriptedRun& ScriptedRun::skipFrames(int frames)
+{
+    auto left = std::make_shared<int>(frames);
+    steps.push_back({[left](Sudoku&) { return (*left)-- <= 0; }, std::string(), frames + 1});
+    return *this;
+}
+
+bool ScriptedRun::play(unsigned seed)
+{
+    std::size_t next = 0;
+    int framesOnStep = 0, framesAfterSteps = 0;
+    bool failed = false, closing = false;
+    // The menu first: the splash is cut short at the first frame.
+    std::vector<Step> all;
+    all.push_back({[](Sudoku&) {
+                       if (soundDevice())
+                           holdAudioOutput(soundDevice(), true);
+                       splashStart = getSeconds() - splashSeconds;
+                       return true;
+                   },
+                   std::string(), 1});
+    all.push_back({[](Sudoku& game) { return game.state == StateMenu; }, "the menu", 30});
+    all.insert(all.end(), steps.begin(), steps.end());
+
+    bool ended = playGame(
+        [&](Sudoku& game, int) {
+            if (closing)
+                return;
+            if (next < all.size()) {
+                Step& step = all[next];
+                if (step.condition(game)) {
+                    ++next;
+                    framesOnStep = 0;
+                } else if (++framesOnStep >= step.maxFrames) {
+                    ADD_FAILURE() << "waited in vain for " << step.what;
+                    failed = true;
+                    next = all.size();
+                }
+            }
+            if (next < all.size())
+                return;
+            if (!closeAtEnd && !failed && framesAfterSteps++ < endingFrames)
+                return;
+            if (!closeAtEnd && !failed) {
+                ADD_FAILURE() << "the game did not end by itself";
+                failed = true;
+            }
+            closing = true;
+            closeWindow();
+        },
+        seed, 2000);
+    return ended && !failed && next == all.size();
+}
+
+void sendNow(const PlatformMessage& message)
+{
+    windowProc(message);
+}
+
+namespace {
+
+PlatformMessage mouseMessage(PlatformMessageType type, int x, int y, int button)
+{
+    PlatformMessage m;
+    m.type = type;
+    m.x = x;
+    m.y = y;
+    m.button = button;
+    return m;
+}
+
+} // namespace
+
+void moveMouseNow(int x, int y)
+{
+    sendNow(mouseMessage(PlatformMessageType::MouseMove, x, y, 0));
+}
+
+void pressMouseNow(int x, int y, int button)
+{
+    sendNow(mouseMessage(PlatformMessageType::MouseDown, x, y, button));
+}
+
+void releaseMouseNow(int x, int y, int button)
+{
+    sendNow(mouseMessage(PlatformMessageType::MouseUp, x, y, button));
+}
+
+void clickNow(int x, int y, int button)
+{
+    moveMouseNow(x, y);
+    pressMouseNow(x, y, button);
+    releaseMouseNow(x, y, button);
+}
+
+void pressKeyNow(int virtualKey)
+{
+    PlatformMessage m;
+    m.type = PlatformMessageType::KeyDown;
+    m.virtualKey = virtualKey;
+    sendNow(m);
+    m.type = PlatformMessageType::KeyUp;
+    sendNow(m);
+}
+
+std::vector<uint32_t> drawFrameNow()
+{
+    drawLayers();
+    return readFramePixels();
+}
+
+void startGame(ScriptedRun& run, int difficulty, int button)
+{
+    run.then([difficulty, button](Sudoku& game) {
+           click(difficultyRows[difficulty].x + 5, difficultyRows[difficulty].y + 5, button);
+           click(game.playRect.x + 10, game.playRect.y + 10);
+       })
+        .waitFor([](Sudoku& game) { return game.state == StatePlaying; }, "the board", 150);
+}
+
+int playsOf(const KtSound& sound)
+{
+    int playing = 0;
+    for (const KtSoundCore* voice = sound.firstVoice(); voice; voice = voice->nextVoice)
+        playing += voice->buffer && audioBufferPlaying(voice->buffer);
+    return playing;
+}
+
+void forgetPlays(const KtSound& sound)
+{
+    for (const KtSoundCore* voice = sound.firstVoice(); voice; voice = voice->nextVoice) {
+        if (voice->buffer) {
+            stopAudioBuffer(voice->buffer);
+            setAudioBufferPosition(voice->buffer, 0);
+        }
+    }
+}
+
+void forgetAllPlays(const Sudoku& game)
+{
+    for (const KtSound* sound : {&game.checkSound, &game.numberSound, &game.placeSound, &game.testSound,
+                                 &game.finishSound, &game.doneSound})
+        forgetPlays(*sound);
+}
+
+KtRect cellArea(const Sudoku& game, int x, int y)
+{
+    const int w = game.zoneSprites[0].width();
+    const int h = game.zoneSprites[0].height();
+    return KtRect(175 + x * w, 46 + y * h, w, h);
+}
+
+KtPoint cellCentre(const Sudoku& game, int x, int y)
+{
+    KtRect area = cellArea(game, x, y);
+    return KtPoint(area.x + area.w / 2, area.y + area.h / 2);
+}
+
+} // namespace harness
