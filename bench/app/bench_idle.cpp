@@ -6,10 +6,12 @@
 // Usage: bench_idle [scenario] [seconds]   (default: menu 20)
 //   menu     the main menu, nobody touching it
 //   pointer  the pointer moving over the menu all the time
+//   game     a game of the play screen, its clock running, nobody playing
 //   bare     a bare window with its GL context and an empty layer, the
 //            baseline the game's own memory is measured against
-//   frame    the cost of one drawn frame of the menu, with the sprites'
-//            drawing shortcuts on and off (seconds: frames drawn each way)
+//   frame    the cost of one drawn frame of the menu and of the play
+//            screen, with the sprites' drawing shortcuts on and off
+//            (seconds: frames drawn each way)
 // It keeps its profile in a folder of its own, never the player's. The video
 // driver is SDL's choice of SDL_VIDEODRIVER (offscreen when unset).
 #include "app/display.h"
@@ -93,12 +95,24 @@ void movePointer(int frame)
     }
 }
 
+// Clicks Play once the menu is up; answers whether the board is up.
+bool inGame(Sudoku& game, bool& clicked)
+{
+    if (game.state == StateMenu && !clicked) {
+        harness::click(game.playRect.x + 10, game.playRect.y + 10);
+        clicked = true;
+    }
+    return game.state == StatePlaying;
+}
+
 Stretch runGame(const char* scenario, double seconds)
 {
     Stretch stretch{seconds};
     const bool pointer = std::strcmp(scenario, "pointer") == 0;
-    harness::playGame([&](Sudoku& game, int frame) {
-        if (game.state != StateMenu)
+    const bool game = std::strcmp(scenario, "game") == 0;
+    bool clicked = false;
+    harness::playGame([&](Sudoku& sudoku, int frame) {
+        if (game ? !inGame(sudoku, clicked) : sudoku.state != StateMenu)
             return;
         if (pointer)
             movePointer(frame);
@@ -133,12 +147,16 @@ void timeFrames(const char* screen, int count)
 
 void runFrames(int count)
 {
-    bool timed = false;
+    bool menuTimed = false, gameTimed = false, clicked = false;
     harness::playGame([&](Sudoku& game, int) {
-        if (game.state != StateMenu || timed)
+        if (game.state == StateMenu && !menuTimed) {
+            timeFrames("menu", count);
+            menuTimed = true;
+        }
+        if (!menuTimed || gameTimed || !inGame(game, clicked))
             return;
-        timeFrames("menu", count);
-        timed = true;
+        timeFrames("game", count);
+        gameTimed = true;
         harness::closeWindow();
     }, 1, 1000000);
 }
@@ -183,8 +201,8 @@ int main(int argc, char** argv)
         return 0;
     }
     if (std::strcmp(scenario, "menu") != 0 && std::strcmp(scenario, "pointer") != 0 &&
-        std::strcmp(scenario, "bare") != 0) {
-        std::fprintf(stderr, "usage: bench_idle [menu|pointer|bare|frame] [seconds]\n");
+        std::strcmp(scenario, "game") != 0 && std::strcmp(scenario, "bare") != 0) {
+        std::fprintf(stderr, "usage: bench_idle [menu|pointer|game|bare|frame] [seconds]\n");
         return 2;
     }
 

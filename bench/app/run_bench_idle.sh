@@ -9,10 +9,7 @@ set -euo pipefail
 build=${1:-build}
 seconds=${2:-20}
 bench="$build/bench/app/bench_idle"
-scenarios=(bare menu pointer)
-if "$bench" game 0 >/dev/null 2>&1; then
-  scenarios+=(game)
-fi
+scenarios=(bare menu pointer game)
 
 # Clock ticks of a process so far (user + system).
 process_ticks() {

@@ -16,8 +16,10 @@
 #include <gtest/gtest.h>
 #include <gtest/gtest-spi.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -249,6 +251,173 @@ TEST(StaleFrames, FullScreenAndBack)
     }, 1, 200);
     EXPECT_TRUE(wasFullScreen);
     EXPECT_FALSE(displayState.fullScreen);
+}
+
+// A scenario: steps taken one after the other, each a number of frames after
+// the one before and, when it has a condition, once that holds. The splash
+// is skipped; the first step comes with the menu. The window is closed
+// after the last step.
+struct Step {
+    int frames = 1;
+    std::function<void(Sudoku&)> act;
+    std::function<bool(Sudoku&)> until;
+    const char* what = "";
+};
+
+void playScenario(const std::vector<Step>& steps, int maxFrames = 3000)
+{
+    std::size_t next = 0;
+    int waited = 0;
+    bool menuSeen = false, closed = false;
+    harness::playGame([&](Sudoku& game, int frame) {
+        skipSplash(game, frame);
+        menuSeen |= game.state == StateMenu;
+        if (!menuSeen || closed)
+            return;
+        if (next == steps.size()) {
+            harness::closeWindow();
+            closed = true;
+            return;
+        }
+        const Step& step = steps[next];
+        if (++waited < step.frames)
+            return;
+        if (step.until && !step.until(game)) {
+            if (waited > step.frames + 300) {
+                ADD_FAILURE() << "waited in vain for " << step.what;
+                next = steps.size();
+            }
+            return;
+        }
+        if (step.act)
+            step.act(game);
+        ++next;
+        waited = 0;
+    }, 1, maxFrames);
+    EXPECT_EQ(next, steps.size()) << "the game ended before the scenario did";
+}
+
+Step after(int frames, std::function<void(Sudoku&)> act = {})
+{
+    Step step;
+    step.frames = frames;
+    step.act = std::move(act);
+    return step;
+}
+
+Step waitUntil(const char* what, std::function<bool(Sudoku&)> until)
+{
+    Step step;
+    step.until = std::move(until);
+    step.what = what;
+    return step;
+}
+
+bool playing(Sudoku& game) { return game.state == StatePlaying; }
+
+// Moves the game's clock on so that it shows the given whole seconds less
+// a second and a half: the next frames see it tick over them.
+void clockJustBefore(Sudoku& game, int seconds)
+{
+    advanceClock(seconds - 1.5 - (getSeconds() - game.startTime));
+}
+
+KtPoint centreOf(const KtRect& rect)
+{
+    return KtPoint(rect.x + rect.w / 2, rect.y + rect.h / 2);
+}
+
+// The menu's buttons lit, pressed and let go outside, the difficulty rows lit
+// and chosen, then a game: digits and marks by mouse and keys, the number
+// panel, note mode and undo, and the clock ticking over a minute, an hour
+// and a day.
+TEST(StaleFrames, TheMenuAndAGameWithItsClockOverMinutesHoursAndDays)
+{
+    useOwnSettingsFolder();
+    enum { vkDigit0 = 0x30, vkBackspace = 8 };
+    auto move = [](KtPoint p) { return [p](Sudoku&) { harness::moveMouse(p.x, p.y); }; };
+    auto cell = [](Sudoku& game, int x, int y) {
+        const int w = game.zoneSprites[0].width(), h = game.zoneSprites[0].height();
+        return KtPoint(175 + x * w + w / 2, 46 + y * h + h / 2);
+    };
+    std::vector<Step> steps = {
+        after(2, [](Sudoku& game) { harness::moveMouse(centreOf(game.playRect).x, centreOf(game.playRect).y); }),
+        after(3, move(KtPoint(520, 300))),
+        after(3, move(KtPoint(520, 340))),
+        after(3, [](Sudoku& game) {
+            KtPoint help = centreOf(game.helpRect);
+            PlatformMessage m;
+            m.type = PlatformMessageType::MouseDown;
+            m.x = help.x;
+            m.y = help.y;
+            m.button = 1;
+            harness::post(m);
+        }),
+        after(3, move(KtPoint(50, 50))),
+        after(3, [](Sudoku&) {
+            PlatformMessage m;
+            m.type = PlatformMessageType::MouseUp;
+            m.x = 50;
+            m.y = 50;
+            m.button = 1;
+            harness::post(m);
+        }),
+        after(3, [](Sudoku&) { harness::click(520, 340); }),
+        after(3, [](Sudoku&) { harness::click(520, 300); }),
+        after(3, [](Sudoku& game) { harness::click(centreOf(game.playRect).x, centreOf(game.playRect).y); }),
+        waitUntil("the board", playing),
+        after(5, [&](Sudoku& game) {
+            for (int i = 0; i < 9; ++i) {
+                const Cell& c = game.puzzle.cell(i, 0);
+                if (!c.given) {
+                    KtPoint p = cell(game, i, 0);
+                    harness::click(p.x, p.y, 1 + i % 2);
+                }
+            }
+        }),
+        after(10, [&](Sudoku& game) {
+            KtPoint p = cell(game, 4, 4);
+            harness::moveMouse(p.x, p.y);
+            for (int d = 1; d <= 9; ++d)
+                harness::pressKey(vkDigit0 + d);
+            harness::pressKey(vkBackspace);
+        }),
+        after(10, [](Sudoku&) { harness::click(740, 250); }),  // a number of the panel
+        after(5, [](Sudoku&) { harness::moveMouse(745, 20); }), // over the note box
+        after(3, [](Sudoku&) { harness::click(745, 20); }),
+        after(5, [&](Sudoku& game) {
+            KtPoint p = cell(game, 8, 8);
+            harness::click(p.x, p.y);
+        }),
+        after(5, [](Sudoku& game) { harness::click(centreOf(game.undoRect).x, centreOf(game.undoRect).y); }),
+        after(10, [](Sudoku& game) { clockJustBefore(game, 60); }),
+        after(30, [](Sudoku& game) { clockJustBefore(game, 3600); }),
+        after(30, [](Sudoku& game) { clockJustBefore(game, 24 * 3600); }),
+        after(30),
+    };
+    playScenario(steps);
+}
+
+TEST(FramesOnDemand, TheIdlePlayScreenDrawsAboutOneFrameASecond)
+{
+    useOwnSettingsFolder();
+    long drawnBefore = 0, drawnIdle = 0;
+    float idleSince = 0.0f, idleSeconds = 0.0f;
+    playScenario({
+        after(2, [](Sudoku& game) { harness::click(game.playRect.x + 10, game.playRect.y + 10); }),
+        waitUntil("the board", playing),
+        after(3, [&](Sudoku&) {
+            drawnBefore = harness::framesDrawn();
+            idleSince = getSeconds();
+        }),
+        after(75, [&](Sudoku&) {
+            drawnIdle = harness::framesDrawn() - drawnBefore;
+            idleSeconds = getSeconds() - idleSince;
+        }),
+    });
+    ASSERT_GT(idleSeconds, 4.5f);
+    EXPECT_GE(drawnIdle, static_cast<long>(idleSeconds) - 1);
+    EXPECT_LE(drawnIdle, static_cast<long>(idleSeconds) + 2) << "in " << idleSeconds << " s";
 }
 
 } // namespace
