@@ -80,8 +80,9 @@ public:
     void drawAt(int32_t x, int32_t y) const;
     void drawAt(KtPoint point) const { drawAt(point.x, point.y); }
     // The whole image at natural size at each point, tile by tile: one
-    // texture change a tile rather than one a tile and point. The areas must
-    // not overlap (their pixels are drawn in another order than one by one).
+    // texture change a tile rather than one a tile and point. Where areas
+    // overlap, the pixels are drawn in another order than one by one, which
+    // shows unless the picture is all one opaque colour.
     void drawAtEach(const KtPoint* points, std::size_t count) const;
     // The whole image at natural size at (0, 0).
     void draw() const { drawAt(0, 0); }

@@ -107,15 +107,21 @@ void Sudoku::drawBoard()
         }
     }
 
+    // The zone borders, all of one picture at once: a line picture is one
+    // opaque colour, so where lines overlap the order does not show.
+    KtPoint verticalLines[boardSize * boardSize], horizontalLines[boardSize * boardSize];
+    std::size_t verticalCount = 0, horizontalCount = 0;
     for (int x = 0; x < boardSize; ++x) {
         for (int y = 0; y < boardSize; ++y) {
             const int zone = puzzle.cell(x, y).zone;
             if (x < boardSize - 1 && puzzle.cell(x + 1, y).zone != zone)
-                lineVertSprite.drawAt(boardLeft - 1 + w * (x + 1), boardTop - 1 + h * y);
+                verticalLines[verticalCount++] = KtPoint(boardLeft - 1 + w * (x + 1), boardTop - 1 + h * y);
             if (y < boardSize - 1 && puzzle.cell(x, y + 1).zone != zone)
-                lineHorzSprite.drawAt(boardLeft - 1 + w * x, boardTop - 1 + h * (y + 1));
+                horizontalLines[horizontalCount++] = KtPoint(boardLeft - 1 + w * x, boardTop - 1 + h * (y + 1));
         }
     }
+    lineVertSprite.drawAtEach(verticalLines, verticalCount);
+    lineHorzSprite.drawAtEach(horizontalLines, horizontalCount);
 
     if (selectedCell.x >= 0 && selectedCell.y >= 0)
         selectSprite.drawAt(boardLeft + 1 + w * selectedCell.x, boardTop + 1 + h * selectedCell.y);

@@ -1,14 +1,21 @@
 // The board draws all its zone tiles first and the digits and marks after
-// them, which looks the same as drawing cell by cell only while no digit or
-// mark reaches beyond its own cell. Every glyph of the board's fonts, placed
-// as the board places it, is checked to stay inside the cell.
+// them, and all its zone borders of one picture at once. That looks the same
+// as drawing cell by cell and line by line only while no digit or mark
+// reaches beyond its own cell and each line picture is one opaque colour:
+// both are checked here, every glyph of the board's fonts placed as the
+// board places it.
 #include "app/display.h"
 #include "app/sudoku.h"
+#include "media/png_decoder.h"
 #include "tests/support/frame_capture.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/scripted_run.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
 
 namespace {
 
@@ -24,7 +31,7 @@ int inkCount(const std::vector<uint32_t>& frame, const KtRect& area, bool inside
     return count;
 }
 
-TEST(BoardGlyphs, EveryDigitAndMarkStaysInsideItsCell)
+TEST(BoardBatching, EveryDigitAndMarkStaysInsideItsCell)
 {
     harness::useOwnSettingsFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
     harness::ScriptedRun run;
@@ -54,6 +61,21 @@ TEST(BoardGlyphs, EveryDigitAndMarkStaysInsideItsCell)
         }
     });
     EXPECT_TRUE(run.play());
+}
+
+TEST(BoardBatching, TheLinePicturesAreEachOneOpaqueColour)
+{
+    for (const char* name : {"game_line_horz.png", "game_line_vert.png"}) {
+        const std::string path = std::string(std::getenv("UMBERGRID_RESOURCES")) + "/" + name;
+        const DecodedImage line = decodePng(path.c_str());
+        ASSERT_GT(line.width * line.height, 0) << name;
+        const uint8_t* first = line.pixels.get();
+        EXPECT_EQ(first[0], 0xFF) << name << " is not opaque";
+        int others = 0;
+        for (int i = 1; i < line.width * line.height; ++i)
+            others += std::memcmp(first, first + i * 4, 4) != 0;
+        EXPECT_EQ(others, 0) << name << " has more than one colour";
+    }
 }
 
 } // namespace
