@@ -63,6 +63,8 @@ void expectShortcutsChangeNothing(const char* screen)
     EXPECT_EQ(different, 0) << "pixels of the " << screen << " that the drawing shortcuts change";
 }
 
+enum { vkBackspace = 0x08, vkEnter = 0x0D, vkEscape = 0x1B, vkDigit0 = 0x30 };
+
 // The splash ends at once: the clock is moved on by its two seconds.
 void skipSplash(const Sudoku& game, int frame)
 {
@@ -256,7 +258,8 @@ TEST(StaleFrames, FullScreenAndBack)
 // A scenario: steps taken one after the other, each a number of frames after
 // the one before and, when it has a condition, once that holds. The splash
 // is skipped; the first step comes with the menu. The window is closed
-// after the last step.
+// after the last step, and a question it raises (leaving a game) answered
+// yes.
 struct Step {
     int frames = 1;
     std::function<void(Sudoku&)> act;
@@ -264,16 +267,23 @@ struct Step {
     const char* what = "";
 };
 
-void playScenario(const std::vector<Step>& steps, int maxFrames = 3000)
+void playScenario(const std::vector<Step>& steps, int maxFrames = 1500)
 {
     std::size_t next = 0;
     int waited = 0;
-    bool menuSeen = false, closed = false;
+    bool menuSeen = false, closed = false, answered = false;
     harness::playGame([&](Sudoku& game, int frame) {
         skipSplash(game, frame);
         menuSeen |= game.state == StateMenu;
-        if (!menuSeen || closed)
+        if (!menuSeen)
             return;
+        if (closed) {
+            if (!answered && topLayer() != bottomLayer()) {
+                harness::pressKey(vkEnter);
+                answered = true;
+            }
+            return;
+        }
         if (next == steps.size()) {
             harness::closeWindow();
             closed = true;
@@ -334,7 +344,6 @@ KtPoint centreOf(const KtRect& rect)
 TEST(StaleFrames, TheMenuAndAGameWithItsClockOverMinutesHoursAndDays)
 {
     useOwnSettingsFolder();
-    enum { vkDigit0 = 0x30, vkBackspace = 8 };
     auto move = [](KtPoint p) { return [p](Sudoku&) { harness::moveMouse(p.x, p.y); }; };
     auto cell = [](Sudoku& game, int x, int y) {
         const int w = game.zoneSprites[0].width(), h = game.zoneSprites[0].height();
