@@ -134,18 +134,3 @@ void Sudoku::checkBoard()
     if (puzzle.checkBoard(static_cast<Difficulty>(profile.difficulty)))
         finishGame();
 }
-
-// The game-over flow comes with its own module; until then a solved board
-// only stops the clock and plays the finishing sound, once.
-void Sudoku::finishGame()
-{
-    if (finishTime != 0.0f)
-        return;
-    finishTime = getSeconds();
-    finishSound.play();
-}
-
-bool Sudoku::confirmExit()
-{
-    return true;
-}

@@ -49,7 +49,9 @@ public:
 
     // Recomputes the board's clash flags; a solved board ends the game.
     void checkBoard();
-    // The end of a solved game.
+    // The end of a solved game: the clock stops, the game-over picture, a
+    // qualifying time filed under the name the player types, the profile
+    // saved, and either a new game or the menu.
     void finishGame();
 
     // The undo history: a step records one cell and the selection before a
@@ -105,6 +107,15 @@ private:
     void playMouseDown(int x, int y, int button);
     void playMouseUp(int x, int y);
     void playKeyDown(int code);
+    // The play screen's dialogs, each with the clock stopped while it is
+    // open: the pause (any answer resumes) and the reset question (yes
+    // clears the player's digits and marks).
+    void pauseGame();
+    void confirmReset();
+    // The help picture of the main menu, until its done button closes it.
+    void showHelp();
+    // The question asked when the window closes during a game: true to quit,
+    // false to go on or (with the state set to the menu) to leave the game.
     bool confirmExit();
 };
 

@@ -4,6 +4,7 @@
 #include "app/display.h"
 #include "app/sudoku.h"
 #include "app/utilities.h"
+#include "menus/settings_dialog.h"
 
 namespace {
 
@@ -61,11 +62,12 @@ void Sudoku::menuMouseUp(int x, int y, int)
         redraw();
         startNewGame();
     } else if (helpRect.contains(x, y)) {
-        // The help dialog comes with the dialogs; until then the help button
-        // does nothing.
+        redraw();
+        showHelp();
     } else if (settingsRect.contains(x, y)) {
-        // The settings dialog comes with the dialogs; until then the
-        // settings button does nothing.
+        redraw();
+        SettingsDialog settings;
+        settings.open(*this);
     } else if (exitMenuRect.contains(x, y)) {
         redraw();
         endLoop();

@@ -4,6 +4,7 @@
 
 #include "platform/settings_store.h"
 
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <type_traits>
@@ -29,17 +30,17 @@ KtString settingsKey(const KtString& maker)
     return KtString("Software\\%s\\Settings\\", textOrNull(maker));
 }
 
-// Writes the name and its terminator; the bytes after it stay as they were.
-void setName(char (&field)[profileNameSize], const char* name)
+} // namespace
+
+void setProfileName(char (&field)[profileNameSize], const char* name)
 {
-    std::size_t length = std::strlen(name);
+    std::size_t length = name ? std::strlen(name) : 0;
     if (length > profileNameSize - 1)
         length = profileNameSize - 1;
-    std::memcpy(field, name, length);
+    if (length > 0)
+        std::memcpy(field, name, length);
     field[length] = '\0';
 }
-
-} // namespace
 
 bool readSettingsValue(KtString maker, KtString valueName, void* buffer, std::size_t size,
                        std::size_t* bytesRead)
@@ -83,7 +84,7 @@ void PlayerProfile::makeFresh()
     std::memset(static_cast<void*>(this), 0, profileRecordSize);
     version = recordVersion;
     soundOption = 1;
-    setName(playerName, freshName);
+    setProfileName(playerName, freshName);
     resetBestTimes();
 }
 
@@ -93,18 +94,27 @@ void PlayerProfile::resetBestTimes()
         for (int difficultyValue = 0; difficultyValue < 3; ++difficultyValue) {
             for (int place = 0; place < 3; ++place) {
                 const int i = bestTimeIndex(kindValue, difficultyValue, place);
-                setName(bestNames[i], freshName);
+                setProfileName(bestNames[i], freshName);
                 bestTimes[i] = freshTimes[place];
             }
         }
     }
 }
 
-// The rest of the game indexes the best-time tables by kind and difficulty
-// and reads names as terminated text; a stored record is not trusted for
-// either. Everything else stays exactly as stored.
+// The rest of the game indexes the best-time tables by kind and difficulty,
+// reads names as terminated text and turns best times into whole seconds; a
+// stored record is not trusted for any of them. A time that is no number of
+// seconds at all (not finite, or negative) becomes an empty place, a larger
+// one than the clock can show is cut down to that. Everything else stays
+// exactly as stored.
 void PlayerProfile::mendLoaded()
 {
+    for (float& time : bestTimes) {
+        if (!std::isfinite(time) || time < 0.0f)
+            time = 0.0f;
+        else if (time > longestBestTime)
+            time = longestBestTime;
+    }
     if (kind < 0 || kind > 2)
         kind = 0;
     if (difficulty < 0 || difficulty > 2)

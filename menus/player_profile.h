@@ -10,6 +10,9 @@
 
 constexpr int profileNameSize = 65;   // 64 characters and the terminator
 constexpr int bestTimeCount = 27;     // 3 kinds x 3 difficulties x 3 places
+// The longest best time a loaded record keeps: 99999 hours (as the nearest
+// single-precision value), which still fits the clock's whole seconds.
+constexpr float longestBestTime = 99999.0f * 3600.0f;
 
 // Held and stored byte for byte: little-endian, IEEE single-precision times,
 // no padding. Loads itself when constructed and saves itself when destroyed.
@@ -26,8 +29,10 @@ struct PlayerProfile {
 
     // Reads the stored record, or builds a fresh one when there is none or it
     // is not of version 2. A short stored record keeps the fresh bytes past
-    // its end; a kind or difficulty outside 0-2 becomes 0 and every name is
-    // cut to 64 characters, so the rest of the game may trust the fields.
+    // its end; a kind or difficulty outside 0-2 becomes 0, every name is cut
+    // to 64 characters, a best time that is not finite or is negative becomes
+    // 0 (an empty place) and one above longestBestTime becomes that, so the
+    // rest of the game may trust the fields.
     PlayerProfile();
     // Saves the record.
     ~PlayerProfile();
@@ -67,6 +72,11 @@ static_assert(sizeof(PlayerProfile) == 1936, "the profile record is 1936 bytes")
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the record is stored little-endian");
 
 constexpr std::size_t profileRecordSize = sizeof(PlayerProfile);
+
+// Writes a name into one of the record's name fields: its first 64
+// characters and the terminator (a null name is empty); the bytes after the
+// terminator stay as they were.
+void setProfileName(char (&field)[profileNameSize], const char* name);
 
 // The store's key for a maker is "Software\<maker>\Settings\". A null maker
 // or value name stands as "NULL". On success of a read, *bytesRead (when

@@ -65,6 +65,9 @@ void platformPresent();
 bool platformNextMessage(PlatformMessage& message, double timeoutSeconds);
 // Queues a message as if the window had sent it.
 void platformPostMessage(const PlatformMessage& message);
+// How many messages wait in the queue, not counting what the window has not
+// handed over yet: lets a test wait until what it posted has been handled.
+std::size_t platformQueuedMessageCount();
 // Forgets the input that piled up while the program could not answer: takes
 // in everything the window has sent by now, then drops the key presses,
 // characters and button presses among it. The release of each dropped press

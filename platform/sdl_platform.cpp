@@ -479,6 +479,11 @@ void platformPostMessage(const PlatformMessage& message)
     queueMessage(message);
 }
 
+std::size_t platformQueuedMessageCount()
+{
+    return state.queue.size();
+}
+
 void platformDiscardQueuedInput()
 {
     if (state.window) {

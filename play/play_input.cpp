@@ -6,29 +6,12 @@
 
 #include <cstring>
 
-namespace {
-
-// Framework key codes the play screen answers.
-constexpr int keyBackspace = 3;
-constexpr int keySpace = 4;
-constexpr int keyP = 27;
-constexpr int keyT = 31;
-constexpr int keyZ = 37;
-constexpr int keyDigit0 = 38;
-constexpr int keyDigit9 = 47;
-constexpr int keyPad0 = 70;
-constexpr int keyPad9 = 79;
-
-constexpr int rightButton = 2;
-
-} // namespace
-
 void Sudoku::playMouseDown(int x, int y, int button)
 {
     using namespace play;
     const int w = zoneSprites[0].width();
     const int h = zoneSprites[0].height();
-    const bool marking = (button == rightButton) != noteMode;
+    const bool marking = (button == MouseRight) != noteMode;
 
     if (KtRect(boardLeft, boardTop, boardSize * w, boardSize * h).contains(x, y)) {
         const int cellX = cellAt(x - boardLeft, w);
@@ -69,29 +52,29 @@ void Sudoku::playMouseUp(int x, int y)
         redraw();
         endLoop();
     } else if (pauseRect.contains(x, y)) {
-        // The pause dialog comes with the in-game dialogs; until then the
-        // pause button does nothing.
+        redraw();
+        pauseGame();
     } else if (undoRect.contains(x, y)) {
         redraw();
         undo();
     } else if (resetRect.contains(x, y)) {
-        // The reset confirmation comes with the in-game dialogs; until then
-        // the reset button does nothing.
+        redraw();
+        confirmReset();
     }
 }
 
 void Sudoku::playKeyDown(int code)
 {
-    if (code == keyBackspace || code == keyDigit0 || code == keyPad0)
+    if (code == KeyBackspace || code == Key0 || code == KeyPad0)
         selectedNumber = 0;
-    else if (code > keyDigit0 && code <= keyDigit9)
-        selectedNumber = code - keyDigit0;
-    else if (code > keyPad0 && code <= keyPad9)
-        selectedNumber = code - keyPad0;
-    else if (code == keySpace || code == keyP)
+    else if (code > Key0 && code <= Key9)
+        selectedNumber = code - Key0;
+    else if (code > KeyPad0 && code <= KeyPad9)
+        selectedNumber = code - KeyPad0;
+    else if (code == KeySpace || code == KeyP)
         playMouseUp(pauseRect.x, pauseRect.y);
-    else if (code == keyZ)
+    else if (code == KeyZ)
         playMouseUp(undoRect.x, undoRect.y + 6);
-    else if (code == keyT)
+    else if (code == KeyT)
         noteMode = !noteMode;
 }

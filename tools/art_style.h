@@ -191,7 +191,7 @@ constexpr Point bestTimeText{518, 425};
 
 // Dialogs: the card every small dialog sits on, and their fixed parts.
 struct Rect { int x, y, w, h; };
-constexpr Rect dialogCard{140, 180, 520, 250};
+constexpr Rect dialogCard{140, 180, 520, 238};
 constexpr Rect helpCard{40, 24, 720, 560};
 constexpr Rect nameTextbox{185, 312, 433, 23};
 constexpr Point settingsRows[4] = {{198, 268}, {198, 309}, {379, 268},

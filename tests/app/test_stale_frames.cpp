@@ -407,6 +407,100 @@ TEST(StaleFrames, TheMenuAndAGameWithItsClockOverMinutesHoursAndDays)
     playScenario(steps);
 }
 
+bool inMenu(Sudoku& game) { return game.state == StateMenu; }
+
+// A dialog (or the game-over picture) is open above the screen.
+bool dialogOpen(Sudoku&) { return topLayer() != bottomLayer(); }
+bool noDialog(Sudoku&) { return topLayer() == bottomLayer(); }
+
+// Every cell that does not hold its solution digit gets it: its key, then a
+// click on the cell. The last click solves the board.
+void solveByClicks(const Sudoku& game)
+{
+    const int w = game.zoneSprites[0].width(), h = game.zoneSprites[0].height();
+    for (int i = 0; i < 81; ++i) {
+        const int digit = game.puzzle.solution[i];
+        if (game.puzzle.cells[i].value == digit)
+            continue;
+        harness::pressKey(vkDigit0 + digit);
+        harness::click(175 + (i / 9) * w + w / 2, 46 + (i % 9) * h + h / 2);
+    }
+}
+
+Step press(int virtualKey, int frames = 5)
+{
+    return after(frames, [virtualKey](Sudoku&) { harness::pressKey(virtualKey); });
+}
+
+Step clickOn(KtRect Sudoku::*rect, int frames = 5)
+{
+    return after(frames, [rect](Sudoku& game) { harness::click(centreOf(game.*rect).x, centreOf(game.*rect).y); });
+}
+
+// Every dialog of the game over the screen that opens it: help and settings
+// (every row, full screen and back, the clear question) from the menu; the
+// pause, the reset and exit questions in a game; then the solved board's
+// blinking game-over picture, the name entry with typing, a held Backspace
+// and the caret, and the play-again question.
+TEST(StaleFrames, EveryDialogOfTheGame)
+{
+    useOwnSettingsFolder();
+    auto clickAt = [](int x, int y, int frames = 5) {
+        return after(frames, [x, y](Sudoku&) { harness::click(x, y); });
+    };
+    long drawnBeforeBlink = 0, drawnInBlink = -1;
+    playScenario({
+        clickOn(&Sudoku::helpRect, 3),
+        waitUntil("the help", dialogOpen),
+        after(10, [](Sudoku&) { harness::moveMouse(345, 370); }),
+        press(vkEscape),
+        waitUntil("the menu again", noDialog),
+        clickOn(&Sudoku::settingsRect),
+        waitUntil("the settings", dialogOpen),
+        clickAt(384, 314),  // sound off
+        clickAt(384, 273),  // sound on
+        clickAt(203, 273),  // full screen
+        clickAt(203, 314),  // a window again
+        clickAt(510, 283),  // clear the best times?
+        waitUntil("the clear question", [](Sudoku&) { return displayState.loopDepth == 3; }),
+        press(vkEscape),
+        clickAt(345, 370),  // done
+        waitUntil("the menu again", noDialog),
+        clickOn(&Sudoku::playRect),
+        waitUntil("the board", playing),
+        clickOn(&Sudoku::pauseRect, 10),
+        waitUntil("the pause", dialogOpen),
+        press(vkEnter, 20),
+        waitUntil("the board again", noDialog),
+        clickOn(&Sudoku::resetRect, 10),
+        waitUntil("the reset question", dialogOpen),
+        press(vkEscape),
+        waitUntil("the board again", noDialog),
+        clickOn(&Sudoku::exitGameRect, 10),
+        waitUntil("the exit question", dialogOpen),
+        press(vkEscape),
+        waitUntil("the board again", noDialog),
+        after(5, [](Sudoku& game) { solveByClicks(game); }),
+        waitUntil("the game-over picture", [](Sudoku& game) { return game.finishTime != 0.0f; }),
+        after(1, [&](Sudoku&) { drawnBeforeBlink = harness::framesDrawn(); }),
+        after(30, [&](Sudoku&) { drawnInBlink = harness::framesDrawn() - drawnBeforeBlink; }),
+        waitUntil("the name entry", dialogOpen),
+        after(10, [](Sudoku&) { harness::typeText("Grace"); }),
+        after(20, [](Sudoku&) { holdKey(vkBackspace); }),
+        after(20, [](Sudoku&) { releaseKey(vkBackspace); }),
+        press(vkEnter, 20),
+        waitUntil("the play-again question", [](Sudoku& game) {
+            return dialogOpen(game) && !dynamic_cast<KtTextboxCore*>(topLayer());
+        }),
+        press(vkEscape),
+        waitUntil("the menu again", inMenu),
+        after(10),
+    });
+    // Two seconds of the blink: its edges and not much more.
+    EXPECT_GE(drawnInBlink, 3);
+    EXPECT_LE(drawnInBlink, 8);
+}
+
 TEST(FramesOnDemand, TheIdlePlayScreenDrawsAboutOneFrameASecond)
 {
     useOwnSettingsFolder();

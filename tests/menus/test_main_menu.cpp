@@ -128,10 +128,8 @@ TEST(MainMenu, ButtonsFollowPressAndPointerAndActOnReleaseAlone)
         harness::clickNow(rows[0].x - 1, rows[0].y);
         EXPECT_EQ(game.profile.difficulty, 2);
 
-        // Help and settings open dialogs that are not there yet.
-        harness::clickNow(game.helpRect.x + 5, game.helpRect.y + 5);
-        harness::clickNow(game.settingsRect.x + 5, game.settingsRect.y + 5);
-        EXPECT_EQ(game.state, StateMenu);
+        // (Help and settings open their dialogs; those have tests of their
+        // own.)
 
         // A press elsewhere and a release on Exit ends the game.
         pressMouseNow(20, 20);

@@ -4,12 +4,14 @@
 #include "menus/player_profile.h"
 
 #include "platform/settings_store.h"
+#include "tests/menus/own_settings_folder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
-#include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -57,34 +59,8 @@ Bytes bytesOf(const PlayerProfile& profile)
     return bytes;
 }
 
-// Each test gets a settings folder of its own, so "no stored value" holds at
-// the start of every test.
-class ProfileStore : public ::testing::Test {
+class ProfileStore : public OwnSettingsFolder {
 protected:
-    void SetUp() override
-    {
-        const char* configHome = std::getenv("XDG_CONFIG_HOME");
-        if (configHome)
-            savedConfigHome = configHome;
-        std::filesystem::path root = configHome && configHome[0] == '/'
-            ? std::filesystem::path(configHome)
-            : std::filesystem::temp_directory_path();
-        std::filesystem::create_directories(root);
-        std::string pattern = (root / "profile-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-        setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
-    }
-    void TearDown() override
-    {
-        if (savedConfigHome.empty())
-            unsetenv("XDG_CONFIG_HOME");
-        else
-            setenv("XDG_CONFIG_HOME", savedConfigHome.c_str(), 1);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
-
     static void store(const Bytes& bytes)
     {
         ASSERT_TRUE(writeStoredValue(profileKey, profileValue, bytes.data(), bytes.size()));
@@ -98,9 +74,6 @@ protected:
         bytes.resize(length);
         return bytes;
     }
-
-    std::string folder;
-    std::string savedConfigHome;
 };
 
 TEST_F(ProfileStore, FirstRunGivesTheFreshRecordAndStoresItOnDestruction)
@@ -251,6 +224,69 @@ INSTANTIATE_TEST_SUITE_P(Cases, MendedProfile, ::testing::ValuesIn(mendCases),
                                      name += *p;
                              return name;
                          });
+
+float floatFromBits(uint32_t bits)
+{
+    float value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+// Stored best times that no clock could have produced, and what the loaded
+// record holds instead: an empty place (0) for what is not a number of
+// seconds, 99999 hours for what is too long to show.
+struct StoredTimeCase {
+    const char* what;
+    float stored;
+    float loaded;
+};
+
+const float longest = 99999.0f * 3600.0f;
+
+const StoredTimeCase storedTimeCases[] = {
+    {"quiet NaN", std::numeric_limits<float>::quiet_NaN(), 0.0f},
+    {"NaN with a payload", floatFromBits(0xFFC01234u), 0.0f},
+    {"signalling NaN", floatFromBits(0x7F800001u), 0.0f},
+    {"plus infinity", std::numeric_limits<float>::infinity(), 0.0f},
+    {"minus infinity", -std::numeric_limits<float>::infinity(), 0.0f},
+    {"minus one", -1.0f, 0.0f},
+    {"smallest negative", -std::numeric_limits<float>::denorm_min(), 0.0f},
+    {"1e30", 1e30f, longest},
+    {"largest float", std::numeric_limits<float>::max(), longest},
+    {"just above 99999 hours", std::nextafter(longest, 1e30f), longest},
+    {"exactly 99999 hours", longest, longest},
+    {"an ordinary time", 83.25f, 83.25f},
+    {"an empty place", 0.0f, 0.0f},
+    {"the fresh third place", 108000.0f, 108000.0f},
+};
+
+TEST_F(ProfileStore, StoredBestTimesAreMadeUsableAndTheRestKeptAsStored)
+{
+    static_assert(sizeof storedTimeCases / sizeof storedTimeCases[0] <= 27, "one place per case");
+    Bytes record = freshRecord();
+    record[2] = 0;
+    std::memcpy(&record[5], "Zed", 4);
+    record[1826] = 0x77;
+    Bytes expected = record;
+    int i = 0;
+    for (const StoredTimeCase& c : storedTimeCases) {
+        putFloat(record, timeOffset(i), c.stored);
+        putFloat(expected, timeOffset(i), c.loaded);
+        ++i;
+    }
+    store(record);
+    PlayerProfile profile;
+    i = 0;
+    for (const StoredTimeCase& c : storedTimeCases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(getFloat(bytesOf(profile), timeOffset(i)), c.loaded);
+        ++i;
+    }
+    EXPECT_EQ(bytesOf(profile), expected);
+    // Whatever was stored, every time can be turned into whole seconds.
+    for (float time : profile.bestTimes)
+        EXPECT_TRUE(time >= 0.0f && time <= 2147483647.0f) << time;
+}
 
 TEST_F(ProfileStore, ShortRecordTakesTheMissingBytesFromTheFreshRecord)
 {

@@ -405,15 +405,15 @@ TEST(PlayScreen, SolvingByClicksCompletesEachDigitAndStopsTheClock)
     using harness::playsOf;
     ScriptedRun run;
     int finishedAt = 0;
+    auto doneShown = [](const Frame& frame, int d) {
+        return harness::pictureDistance(frame, "game_done.png", 724, 75 + 50 * d) < 4.0;
+    };
     harness::startGame(run, 0);
     run.then([&](Sudoku& game) {
         harness::forgetAllPlays(game);
         auto clickCell = [&](int x, int y) {
             KtPoint centre = harness::cellCentre(game, x, y);
             clickNow(centre.x, centre.y);
-        };
-        auto doneShown = [&](const Frame& frame, int d) {
-            return harness::pictureDistance(frame, "game_done.png", 724, 75 + 50 * d) < 4.0;
         };
         std::vector<KtPoint> open[10];
         for (int x = 0; x < 9; ++x)
@@ -464,7 +464,12 @@ TEST(PlayScreen, SolvingByClicksCompletesEachDigitAndStopsTheClock)
             }
         }
 
-        clickCell(last.x, last.y);
+        // The last click goes through the loop: the game-over flow that it
+        // starts runs loops of its own.
+        const KtPoint lastCentre = harness::cellCentre(game, last.x, last.y);
+        harness::click(lastCentre.x, lastCentre.y);
+    });
+    run.then([&](Sudoku& game) {
         EXPECT_NE(game.finishTime, 0.0f) << "the solved board did not end the game";
         EXPECT_EQ(playsOf(game.finishSound), 1);
         EXPECT_EQ(game.state, StatePlaying);

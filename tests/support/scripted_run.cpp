@@ -10,6 +10,7 @@
 #include "platform/audio_device.h"
 #include "tests/support/frame_capture.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/player_actions.h"
 
 #include <gtest/gtest.h>
 
@@ -62,8 +63,8 @@ ScriptedRun& ScriptedRun::skipFrames(int frames)
 bool ScriptedRun::play(unsigned seed)
 {
     std::size_t next = 0;
-    int framesOnStep = 0, framesAfterSteps = 0;
-    bool failed = false, closing = false;
+    int framesOnStep = 0, framesAfterSteps = 0, framesClosing = 0;
+    bool failed = false, closing = false, inStep = false, nestedLoopReported = false;
     // The menu first: the splash is cut short at the first frame.
     std::vector<Step> all;
     all.push_back({[](Sudoku&) {
@@ -78,11 +79,37 @@ bool ScriptedRun::play(unsigned seed)
 
     bool ended = playGame(
         [&](Sudoku& game, int) {
-            if (closing)
+            // A step that hands input straight to the game may open a dialog,
+            // whose loop would run the steps again from inside that step: a
+            // fault of the script. The dialog is closed again at once.
+            if (inStep) {
+                if (!nestedLoopReported)
+                    ADD_FAILURE() << "a step opened a dialog of its own; post its input instead";
+                nestedLoopReported = true;
+                failed = true;
+                closeWindow();
                 return;
+            }
+            // What the last step posted is handled first, however slowly
+            // the frames come.
+            if (platformQueuedMessageCount() > 0)
+                return;
+            if (closing) {
+                // Closing during a game asks first: the answer is yes.
+                if (++framesClosing % 5 == 0) {
+                    if (openDialog())
+                        pressKey(vkEnter);
+                    else
+                        closeWindow();
+                }
+                return;
+            }
             if (next < all.size()) {
                 Step& step = all[next];
-                if (step.condition(game)) {
+                inStep = true;
+                const bool done = step.condition(game);
+                inStep = false;
+                if (done) {
                     ++next;
                     framesOnStep = 0;
                 } else if (++framesOnStep >= step.maxFrames) {

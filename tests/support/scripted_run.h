@@ -1,6 +1,7 @@
 // A scripted run of the whole game for the screen tests: steps taken one per
-// frame, the splash skipped, the sound output held so that every effect
-// started stays counted, and the window closed when the steps are done.
+// frame once the input they posted is handled, the splash skipped, the sound
+// output held so that every effect started stays counted, and the window
+// closed when the steps are done (the exit question answered with yes).
 #pragma once
 
 #include "media/kt_types.h"
@@ -22,7 +23,7 @@ public:
     using Condition = std::function<bool(Sudoku&)>;
 
     // A step run once, at the next frame. Input it posts is handled before
-    // the frame after it.
+    // the next step runs: steps wait while messages are queued.
     ScriptedRun& then(Action action);
     // A step that waits until the condition holds, at most maxFrames frames
     // (the run fails and ends when it does not).

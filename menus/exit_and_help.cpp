@@ -1,0 +1,42 @@
+// The exit confirmation, asked when the window closes or the play screen's
+// exit button is used during a game, and the help picture of the menu.
+#include "app/sudoku.h"
+
+#include "app/utilities.h"
+#include "menus/dialog_buttons.h"
+#include "widgets/kt_dialog.h"
+
+namespace {
+
+enum ExitAnswer { ExitQuit = 1, ExitGoOn = 2, ExitToMenu = 3 };
+
+} // namespace
+
+// The clock stands still while the question is open.
+bool Sudoku::confirmExit()
+{
+    pauseStart = getSeconds();
+    int32_t answer;
+    {
+        KtButton yes = dialogButton(KtPoint(179, 364), "yes");
+        KtButton no = dialogButton(KtPoint(339, 364), "no");
+        KtButton mainMenu = dialogButton(KtPoint(499, 364), "main");
+        answer = showDialog(KtString::fromText(dialogBackgroundFile), KtString("dialog_exit.png"), yes, no,
+                            mainMenu);
+    }
+    if (answer == ExitToMenu) {
+        // The unfinished game is dropped; its time is not filed.
+        state = StateMenu;
+        profile.save();
+        return false;
+    }
+    resumeClock();
+    return answer == ExitQuit;
+}
+
+// The help picture is the dialog's card; there is no text picture over it.
+void Sudoku::showHelp()
+{
+    KtButton done = dialogButton(KtPoint(340, 523), "done");
+    showDialog(KtString("dialog_help.png"), KtString(), done);
+}

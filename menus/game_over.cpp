@@ -1,0 +1,77 @@
+// The game-over flow of a solved board: the clock stops, the finishing sound
+// and the game-over picture, a qualifying time filed under the name the
+// player types, the profile saved, and the question whether to play again.
+#include "menus/game_over.h"
+
+#include "app/display.h"
+#include "app/frame_requests.h"
+#include "app/sudoku.h"
+#include "app/utilities.h"
+#include "menus/best_times.h"
+#include "menus/dialog_buttons.h"
+#include "widgets/kt_dialog.h"
+#include "widgets/kt_textbox.h"
+
+namespace {
+
+const KtColour nameFill(0xFFE46730);
+const KtColour nameSelection(0x80808080);
+const KtRect nameBounds(185, 312, 433, 23);
+
+// The name entry, starting with the name entered last, wholly selected.
+KtString askPlayerName(const KtFont& font, const char* lastName)
+{
+    KtTextbox box(&font, nameFill, nameSelection, KtString::fromText(lastName), nameBounds);
+    KtButton done = dialogButton(KtPoint(339, 364), "done");
+    return showTextDialog(KtString::fromText(dialogBackgroundFile), KtString("dialog_textbox.png"), done, box);
+}
+
+} // namespace
+
+GameOverLayer::GameOverLayer()
+    : startTime(getSeconds()), loopLevel(displayState.loopDepth + 1)
+{
+    picture.load(KtString("game_over.png"));
+}
+
+void GameOverLayer::onDraw()
+{
+    const float t = getSeconds() - startTime;
+    if (t >= gameOverBlinkSeconds || static_cast<int>(2.0f * t) % 2 == 1)
+        picture.draw();
+    // While it blinks, the picture shows or hides at every half second.
+    if (t < gameOverBlinkSeconds)
+        requestFrameAt(startTime + (static_cast<int>(2.0f * t) + 1) * 0.5f);
+}
+
+// Only the loop the layer was built for is ended: when the window's close
+// has ended it already, no other loop may go in its place.
+void GameOverLayer::onFrame()
+{
+    if (getSeconds() - startTime >= gameOverSeconds && displayState.loopDepth == loopLevel)
+        endLoop();
+}
+
+void Sudoku::finishGame()
+{
+    const float elapsed = getSeconds() - startTime;
+    finishTime = getSeconds();
+    finishSound.play();
+    redraw();
+    {
+        GameOverLayer gameOver;
+        runLoop();
+    }
+    // The release of the press that solved the board went to the layer: the
+    // screens must not go on drawing their buttons as held.
+    mouseHeld = false;
+    if (qualifiesForBestTimes(profile, elapsed)) {
+        const KtString name = askPlayerName(mainFont, profile.playerName);
+        fileBestTime(profile, elapsed, name.text());
+    }
+    profile.save();
+    if (askYesNo("dialog_again.png") == 1)
+        startNewGame();
+    else
+        state = StateMenu;
+}

@@ -1,0 +1,30 @@
+// The end of a solved game: the blinking game-over picture that holds the
+// screen for three and a half seconds, swallowing every input meanwhile.
+// The rest of the flow (best time, name entry, play again) is
+// Sudoku::finishGame.
+#pragma once
+
+#include "app/kt_events.h"
+#include "media/kt_sprite.h"
+
+// How long the picture holds the screen, and when it stops blinking.
+constexpr float gameOverSeconds = 3.5f;
+constexpr float gameOverBlinkSeconds = 2.5f;
+
+// Joins the layers on top when built; its owner runs a loop, which the layer
+// ends after gameOverSeconds.
+class GameOverLayer : public KtEvents {
+public:
+    GameOverLayer();
+
+    // Hidden and shown by turns every half-second, then shown for good.
+    void onDraw() override;
+    // Ends the loop it was built for once the time is up.
+    void onFrame() override;
+
+    float startTime;
+    KtSprite picture;
+
+private:
+    int loopLevel; // the depth of the loop the owner runs for the layer
+};

@@ -1,0 +1,154 @@
+// The settings dialog: its option rows, check marks, clear question and the
+// done button that ends it.
+#include "menus/settings_dialog.h"
+
+#include "app/display.h"
+#include "app/sudoku.h"
+#include "app/utilities.h"
+#include "media/kt_sound.h"
+#include "menus/dialog_buttons.h"
+#include "widgets/kt_button.h"
+
+namespace {
+
+enum SettingsRow { RowFullScreen, RowWindow, RowSoundOn, RowSoundOff, rowCount };
+
+const KtPoint rowPositions[rowCount] = {{198, 268}, {198, 309}, {379, 268}, {379, 309}};
+
+const KtPoint clearPosition(505, 278);
+const KtPoint donePosition(339, 364);
+
+void loadImages(KtSprite (&images)[3], const char* stem)
+{
+    images[0].load(KtString("%s_button.png", stem));
+    images[1].load(KtString("%s_down.png", stem));
+    images[2].load(KtString("%s_highlight.png", stem));
+}
+
+KtRect placed(const KtSprite& sprite, KtPoint at)
+{
+    return sprite.rect().offset(at);
+}
+
+} // namespace
+
+void SettingsDialog::open(Sudoku& dialogOwner)
+{
+    background.load(KtString::fromText(dialogBackgroundFile));
+    picture.load(KtString("dialog_settings.png"));
+    loadImages(clearImages, "clear");
+    loadImages(doneImages, "done");
+    clearRect = placed(clearImages[0], clearPosition);
+    doneRect = placed(doneImages[0], donePosition);
+    owner = &dialogOwner;
+    loopLevel = displayState.loopDepth + 1;
+    runLoop();
+    loopLevel = 0;
+}
+
+void SettingsDialog::onDraw()
+{
+    if (!owner)
+        return;
+    background.draw();
+    picture.draw();
+    const PlayerProfile& profile = owner->profile;
+    owner->checkSprite.drawAt(rowPositions[profile.fullScreenOption ? RowFullScreen : RowWindow]);
+    owner->checkSprite.drawAt(rowPositions[profile.soundOption ? RowSoundOn : RowSoundOff]);
+    drawButton(clearImages, clearRect);
+    drawButton(doneImages, doneRect);
+    // Ends the dialog's own loop once. Anything that draws again before the
+    // loop looks (a key, a row, the window's close having ended the loop
+    // already) must not end the loop below, which would quit the game.
+    if (closing) {
+        closing = false;
+        if (displayState.loopDepth == loopLevel)
+            endLoop();
+    }
+}
+
+void SettingsDialog::drawButton(const KtSprite (&images)[3], const KtRect& rect) const
+{
+    const KtSprite* image = &images[0];
+    if (held && rect.contains(pressPos) && rect.contains(pointer))
+        image = &images[1];
+    else if (rect.contains(pointer))
+        image = &images[2];
+    image->drawStretched(rect);
+}
+
+void SettingsDialog::onKeyDown(int code)
+{
+    if (code != KeyEscape && code != KeyEnter)
+        return;
+    onMouseDown(doneRect.x, doneRect.y, MouseLeft);
+    redraw();
+    waitSeconds(buttonClickPause);
+    // What was pressed while done showed pressed is not meant for the menu.
+    discardQueuedInput();
+    onMouseUp(doneRect.x, doneRect.y, MouseLeft);
+}
+
+void SettingsDialog::onMouseDown(int x, int y, int)
+{
+    pointer.set(x, y);
+    pressPos.set(x, y);
+    held = true;
+    if (!owner)
+        return;
+    for (int row = 0; row < rowCount; ++row) {
+        if (placed(owner->checkSprite, rowPositions[row]).contains(x, y)) {
+            chooseRow(row);
+            owner->checkSound.play();
+            return;
+        }
+    }
+}
+
+// The profile keeps what the display and the sound really do afterwards: a
+// full screen that could not be entered is stored, and checked, as window.
+void SettingsDialog::chooseRow(int row)
+{
+    PlayerProfile& profile = owner->profile;
+    switch (row) {
+    case RowFullScreen:
+        enterFullScreen();
+        profile.fullScreenOption = displayState.fullScreen ? 1 : 0;
+        break;
+    case RowWindow:
+        leaveFullScreen();
+        profile.fullScreenOption = displayState.fullScreen ? 1 : 0;
+        break;
+    case RowSoundOn:
+        enableSound();
+        profile.soundOption = 1;
+        break;
+    case RowSoundOff:
+        disableSound();
+        profile.soundOption = 0;
+        break;
+    default:
+        break;
+    }
+}
+
+void SettingsDialog::onMouseMove(int x, int y)
+{
+    pointer.set(x, y);
+}
+
+void SettingsDialog::onMouseUp(int x, int y, int)
+{
+    pointer.set(x, y);
+    held = false;
+    if (clearRect.contains(pressPos) && clearRect.contains(x, y))
+        askClear();
+    else if (doneRect.contains(pressPos) && doneRect.contains(x, y))
+        closing = true;
+}
+
+void SettingsDialog::askClear()
+{
+    if (askYesNo("dialog_clear.png") == 1 && owner)
+        owner->profile.resetBestTimes();
+}

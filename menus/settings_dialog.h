@@ -1,0 +1,47 @@
+// The settings dialog of the main menu: display (full screen or window) and
+// sound (on or off), each taking effect the moment its row is pressed and
+// kept in the profile, a clear button that resets every best time after a
+// yes/no question, and done. A modal layer over the menu that swallows all
+// other input; it never saves the profile itself.
+#pragma once
+
+#include "app/kt_events.h"
+#include "media/kt_sprite.h"
+#include "media/kt_types.h"
+
+class Sudoku;
+
+class SettingsDialog : public KtEvents {
+public:
+    SettingsDialog() = default;
+
+    // Loads the pictures and runs the dialog's loop; returns when done ends
+    // it, or when the window's close does.
+    void open(Sudoku& owner);
+
+    void onDraw() override;
+    // Escape and Enter click done.
+    void onKeyDown(int code) override;
+    // The option rows act on the press.
+    void onMouseDown(int x, int y, int button) override;
+    void onMouseMove(int x, int y) override;
+    // Clear and done act on a release over the button the press began on.
+    void onMouseUp(int x, int y, int button) override;
+
+    KtPoint pointer;
+    KtPoint pressPos;
+    bool held = false;
+    bool closing = false; // done was clicked; the dialog ends at its next draw
+    KtSprite background, picture;
+    KtSprite clearImages[3]; // normal, pressed, highlighted
+    KtSprite doneImages[3];
+    KtRect clearRect, doneRect;
+    Sudoku* owner = nullptr;
+
+private:
+    void drawButton(const KtSprite (&images)[3], const KtRect& rect) const;
+    void chooseRow(int row);
+    void askClear();
+
+    int loopLevel = 0; // the depth of the dialog's own loop while it runs
+};

@@ -1,0 +1,30 @@
+// The two dialogs the play screen opens itself: the pause, which hides the
+// board, and the reset confirmation. Both stop the clock while open.
+#include "app/sudoku.h"
+
+#include "app/utilities.h"
+#include "menus/dialog_buttons.h"
+#include "widgets/kt_dialog.h"
+
+// Any answer resumes, the window's close included.
+void Sudoku::pauseGame()
+{
+    pauseStart = getSeconds();
+    {
+        KtButton play = dialogButton(KtPoint(339, 364), "play");
+        showDialog(KtString::fromText(dialogBackgroundFile), KtString("dialog_pause.png"), play);
+    }
+    resumeClock();
+}
+
+// Yes clears the player's digits and marks; the givens, the clock, the undo
+// history, the selection, the number and note mode stay, and the board is
+// not checked again. A closed window answers 0 and clears nothing.
+void Sudoku::confirmReset()
+{
+    pauseStart = getSeconds();
+    const int32_t answer = askYesNo("dialog_reset.png");
+    resumeClock();
+    if (answer == 1)
+        puzzle.clearEntries();
+}

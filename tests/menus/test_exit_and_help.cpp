@@ -1,0 +1,134 @@
+// The exit confirmation and the help picture, played through the whole
+// program: closing during a game asks, with the clock stopped; no goes on,
+// the main menu saves and leaves the game, yes quits without filing a time;
+// closing during a dialog ends only that dialog.
+#include "app/display.h"
+#include "app/sudoku.h"
+#include "app/utilities.h"
+#include "menus/player_profile.h"
+#include "tests/support/frame_capture.h"
+#include "tests/support/game_harness.h"
+#include "tests/support/player_actions.h"
+#include "tests/support/scripted_run.h"
+#include "widgets/kt_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using harness::clockSeconds;
+using harness::openDialog;
+
+bool exitQuestionOpen()
+{
+    KtDialogCore* dialog = openDialog();
+    return dialog && dialog->button3;
+}
+
+// Every opaque pixel of the help picture shows, outside its done button.
+void expectHelpPicture(const DecodedImage& picture, const KtRect& doneRect)
+{
+    const std::vector<uint32_t> frame = readFramePixels();
+    int compared = 0;
+    for (int y = 0; y < picture.height; y += 7) {
+        for (int x = 0; x < picture.width; x += 7) {
+            if (harness::pictureAlpha(picture, x, y) != 255 || doneRect.contains(x, y))
+                continue;
+            ++compared;
+            if ((framePixel(frame, x, y) & 0xFFFFFF) != harness::pictureColour(picture, x, y)) {
+                ADD_FAILURE() << "the help picture does not show at " << x << ", " << y;
+                return;
+            }
+        }
+    }
+    EXPECT_GT(compared, 1000);
+}
+
+TEST(ExitAndHelp, HelpShowsItsPictureAndTheExitQuestionStopsTheClockAndAnswers)
+{
+    harness::useOwnSettingsFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    const DecodedImage help = harness::resourcePicture("dialog_help.png");
+    ASSERT_EQ(help.width, 800);
+    float clockBefore = 0.0f;
+
+    harness::ScriptedRun run;
+    run.then([](Sudoku& g) { harness::clickAt(harness::centreOf(g.helpRect)); })
+        .waitFor(harness::dialogOpen, "a dialog")
+        .then([&](Sudoku&) {
+            EXPECT_EQ(openDialog()->text->width(), 0) << "the help has a text picture";
+            EXPECT_EQ(openDialog()->button1->rect.x, 340);
+            EXPECT_EQ(openDialog()->button1->rect.y, 523);
+            expectHelpPicture(help, openDialog()->button1->rect);
+            harness::saveScreenshot("help");
+            harness::pressKey(harness::vkEnter);
+        })
+        .waitFor([](Sudoku& g) { return !openDialog() && g.state == StateMenu; }, "the menu")
+        .then([](Sudoku& g) { harness::clickAt(harness::centreOf(g.helpRect)); })
+        .waitFor(harness::dialogOpen, "a dialog")
+        .then([](Sudoku&) { harness::closeWindow(); }) // ends only the help
+        .waitFor(harness::dialogClosed, "the dialog to close")
+        .then([](Sudoku& g) {
+            EXPECT_EQ(g.state, StateMenu);
+            EXPECT_EQ(displayState.loopDepth, 1);
+            harness::click(514 + g.checkSprite.width() / 2, 294 + g.checkSprite.height() / 2); // Normal
+        })
+        .then([](Sudoku& g) {
+            EXPECT_EQ(g.profile.difficulty, 1);
+            harness::clickAt(harness::centreOf(g.playRect));
+        })
+        .waitFor([](Sudoku& g) { return g.state == StatePlaying; }, "the board", 150)
+        .skipFrames(5)
+        .then([&](Sudoku& g) {
+            clockBefore = clockSeconds(g);
+            harness::closeWindow();
+        })
+        .waitFor([](Sudoku&) { return exitQuestionOpen(); }, "the exit question")
+        .skipFrames(23)
+        .then([&](Sudoku& g) {
+            EXPECT_NE(g.pauseStart, 0.0f);
+            EXPECT_NEAR(clockSeconds(g), clockBefore, 0.2f) << "the clock runs during the question";
+            harness::saveScreenshot("exit");
+            harness::pressKey(harness::vkEscape); // no
+        })
+        .waitFor(harness::dialogClosed, "the dialog to close")
+        .then([&](Sudoku& g) {
+            EXPECT_EQ(g.state, StatePlaying);
+            EXPECT_EQ(g.pauseStart, 0.0f);
+            EXPECT_LT(clockSeconds(g) - clockBefore, 1.0f) << "the question's time counted";
+            harness::clickAt(harness::centreOf(g.exitGameRect));
+        })
+        .waitFor([](Sudoku&) { return exitQuestionOpen(); }, "the exit question")
+        .then([](Sudoku&) { harness::closeWindow(); }) // ends only the question
+        .waitFor(harness::dialogClosed, "the dialog to close")
+        .then([](Sudoku& g) {
+            EXPECT_EQ(g.state, StatePlaying);
+            EXPECT_EQ(g.pauseStart, 0.0f);
+            EXPECT_EQ(displayState.loopDepth, 1);
+            const std::vector<unsigned char> stored = harness::storedProfileBytes();
+            EXPECT_TRUE(stored.empty() || stored[4] == 0) << "the difficulty was saved before its time";
+            harness::clickAt(harness::centreOf(g.exitGameRect));
+        })
+        .waitFor([](Sudoku&) { return exitQuestionOpen(); }, "the exit question")
+        .then([](Sudoku&) { harness::clickAt(harness::centreOf(openDialog()->button3->rect)); })
+        .waitFor([](Sudoku& g) { return g.state == StateMenu && !openDialog(); }, "the menu")
+        .then([](Sudoku& g) {
+            const std::vector<unsigned char> stored = harness::storedProfileBytes();
+            ASSERT_EQ(stored.size(), profileRecordSize) << "the main menu answer did not save";
+            EXPECT_EQ(stored[4], 1) << "the difficulty chosen earlier was not stored";
+            EXPECT_EQ(g.profile.bestTimes[PlayerProfile::bestTimeIndex(0, 1, 0)], 36000.0f);
+            harness::clickAt(harness::centreOf(g.playRect));
+        })
+        .waitFor([](Sudoku& g) { return g.state == StatePlaying; }, "the board", 150)
+        .then([](Sudoku&) { harness::closeWindow(); })
+        .waitFor([](Sudoku&) { return exitQuestionOpen(); }, "the exit question")
+        .then([](Sudoku&) { harness::pressKey(harness::vkEnter); }); // yes
+
+    EXPECT_TRUE(run.endsByItself().play(5)) << "yes did not quit";
+    PlayerProfile after;
+    for (int i = 0; i < bestTimeCount; ++i)
+        EXPECT_EQ(after.bestTimes[i], 36000.0f * static_cast<float>(i % 3 + 1)) << "a time was filed on quitting";
+}
+
+} // namespace

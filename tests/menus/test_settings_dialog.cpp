@@ -1,0 +1,215 @@
+// The settings dialog, played through the whole program: the rows act on
+// the press and keep what the display and the sound really do, the check
+// marks follow, clear asks first and resets every best time, done closes
+// only on a release over itself and ends the dialog alone, and the changes
+// are stored when the game quits right after.
+#include "app/display.h"
+#include "app/sudoku.h"
+#include "app/utilities.h"
+#include "media/kt_sound.h"
+#include "menus/player_profile.h"
+#include "menus/settings_dialog.h"
+#include "platform/audio_device.h"
+#include "tests/support/frame_capture.h"
+#include "tests/support/game_harness.h"
+#include "tests/support/player_actions.h"
+#include "tests/support/scripted_run.h"
+#include "widgets/kt_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+using harness::openDialog;
+
+const KtPoint fullScreenRow(198, 268), windowRow(198, 309), soundOnRow(379, 268), soundOffRow(379, 309);
+
+SettingsDialog* settingsOnTop()
+{
+    return dynamic_cast<SettingsDialog*>(topLayer());
+}
+
+bool playing(const KtSound& sound)
+{
+    const KtSoundCore* voice = sound.firstVoice();
+    return voice && voice->buffer && audioBufferPlaying(voice->buffer);
+}
+
+void pressRow(const Sudoku& game, KtPoint row)
+{
+    harness::click(row.x + game.checkSprite.width() / 2, row.y + game.checkSprite.height() / 2);
+}
+
+// Whether every opaque pixel of the check mark shows at the row.
+bool checkedAt(const DecodedImage& check, KtPoint row)
+{
+    const std::vector<uint32_t> frame = readFramePixels();
+    for (int y = 0; y < check.height; ++y)
+        for (int x = 0; x < check.width; ++x) {
+            if (harness::pictureAlpha(check, x, y) == 255 &&
+                (framePixel(frame, row.x + x, row.y + y) & 0xFFFFFF) != harness::pictureColour(check, x, y))
+                return false;
+        }
+    return true;
+}
+
+void expectBestTimesAre(const PlayerProfile& profile, float firstPlaceTime, const char* name)
+{
+    for (int i = 0; i < bestTimeCount; ++i) {
+        const float fresh = 36000.0f * static_cast<float>(i % 3 + 1);
+        EXPECT_EQ(profile.bestTimes[i], firstPlaceTime == 0.0f ? fresh : firstPlaceTime + i) << i;
+        EXPECT_STREQ(profile.bestNames[i], name) << i;
+    }
+}
+
+TEST(SettingsDialog, RowsActOnPressClearAsksDoneEndsOnlyTheDialogAndChangesAreStored)
+{
+    harness::useOwnSettingsFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    {
+        PlayerProfile stored;
+        std::strcpy(stored.playerName, "Zed");
+        stored.kind = 1;
+        stored.difficulty = 2;
+        for (int i = 0; i < bestTimeCount; ++i) {
+            setProfileName(stored.bestNames[i], "Someone");
+            stored.bestTimes[i] = 100.0f + i;
+        }
+    } // saved here
+    const DecodedImage check = harness::resourcePicture("game_check.png");
+    ASSERT_GT(check.width, 0);
+    KtRect doneRect, clearRect;
+
+    const auto openSettings = [](Sudoku& g) { harness::clickAt(harness::centreOf(g.settingsRect)); };
+    const auto settingsOpen = [](Sudoku&) { return settingsOnTop() != nullptr; };
+    const auto settingsClosed = [](Sudoku&) { return settingsOnTop() == nullptr; };
+
+    harness::ScriptedRun run;
+    run.then(openSettings)
+        .waitFor(settingsOpen, "the settings")
+        .then([&](Sudoku&) {
+            doneRect = settingsOnTop()->doneRect;
+            clearRect = settingsOnTop()->clearRect;
+            EXPECT_TRUE(checkedAt(check, windowRow));
+            EXPECT_TRUE(checkedAt(check, soundOnRow));
+            EXPECT_FALSE(checkedAt(check, fullScreenRow));
+            EXPECT_FALSE(checkedAt(check, soundOffRow));
+            harness::moveMouse(600, 500);
+        })
+        .then([&](Sudoku& g) {
+            harness::saveScreenshot("settings");
+            g.finishSound.play();
+            ASSERT_TRUE(playing(g.finishSound));
+            pressRow(g, soundOffRow);
+        })
+        .then([&](Sudoku& g) {
+            EXPECT_FALSE(playing(g.finishSound)) << "sound off left a sound playing";
+            EXPECT_FALSE(playing(g.checkSound)) << "sound off clicked";
+            EXPECT_FALSE(soundIsEnabled());
+            EXPECT_EQ(g.profile.soundOption, 0);
+            EXPECT_TRUE(checkedAt(check, soundOffRow));
+            EXPECT_FALSE(checkedAt(check, soundOnRow));
+            pressRow(g, soundOnRow);
+        })
+        .then([&](Sudoku& g) {
+            EXPECT_TRUE(playing(g.checkSound)) << "sound on made no click";
+            EXPECT_TRUE(soundIsEnabled());
+            EXPECT_EQ(g.profile.soundOption, 1);
+            EXPECT_TRUE(checkedAt(check, soundOnRow));
+            pressRow(g, fullScreenRow);
+        })
+        .then([&](Sudoku& g) {
+            EXPECT_TRUE(displayState.fullScreen);
+            EXPECT_EQ(g.profile.fullScreenOption, 1);
+            pressRow(g, windowRow);
+        })
+        .then([&](Sudoku& g) {
+            EXPECT_FALSE(displayState.fullScreen);
+            EXPECT_EQ(g.profile.fullScreenOption, 0);
+            // (The offscreen driver keeps the desktop's size after full
+            // screen, so the frame is no longer read 1:1 from here on.)
+            harness::clickAt(harness::centreOf(clearRect));
+        })
+        .waitFor(harness::dialogOpen, "a dialog")
+        .then([](Sudoku&) { harness::pressKey(harness::vkEscape); }) // no
+        .waitFor(harness::dialogClosed, "the dialog to close")
+        .then([&](Sudoku& g) {
+            expectBestTimesAre(g.profile, 100.0f, "Someone");
+            harness::clickAt(harness::centreOf(clearRect));
+        })
+        .waitFor(harness::dialogOpen, "a dialog")
+        .then([](Sudoku&) { harness::pressKey(harness::vkEnter); }) // yes
+        .waitFor(harness::dialogClosed, "the dialog to close")
+        .then([&](Sudoku& g) {
+            expectBestTimesAre(g.profile, 0.0f, "Anonymous");
+            EXPECT_STREQ(g.profile.playerName, "Zed");
+            EXPECT_EQ(g.profile.kind, 1);
+            EXPECT_EQ(g.profile.difficulty, 2);
+            EXPECT_EQ(g.profile.soundOption, 1);
+            EXPECT_EQ(g.profile.fullScreenOption, 0);
+            // Done pressed and released elsewhere, and the other way round.
+            const KtPoint done = harness::centreOf(doneRect);
+            const KtPoint elsewhere(100, 100);
+            harness::pressAt(done);
+            harness::releaseAt(elsewhere);
+            harness::pressAt(elsewhere);
+            harness::releaseAt(done);
+        })
+        .skipFrames(3)
+        .then([&](Sudoku&) {
+            ASSERT_NE(settingsOnTop(), nullptr) << "done closed without a click on it";
+            // A click on done and, before the next frame, Enter: the second
+            // end must not reach the main loop.
+            harness::clickAt(harness::centreOf(doneRect));
+            harness::pressKey(harness::vkEnter);
+        })
+        .waitFor(settingsClosed, "the settings to close")
+        .skipFrames(5)
+        .then([&](Sudoku& g) {
+            EXPECT_EQ(g.state, StateMenu);
+            EXPECT_EQ(displayState.loopDepth, 1) << "closing the settings ended the game";
+            openSettings(g);
+        })
+        .waitFor(settingsOpen, "the settings")
+        .then([](Sudoku&) { harness::closeWindow(); }) // ends only the settings
+        .waitFor(settingsClosed, "the settings to close")
+        .skipFrames(2)
+        .then([&](Sudoku& g) {
+            EXPECT_EQ(displayState.loopDepth, 1);
+            openSettings(g);
+        })
+        .waitFor(settingsOpen, "the settings")
+        .then([&](Sudoku&) { harness::clickAt(harness::centreOf(clearRect)); })
+        .waitFor(harness::dialogOpen, "a dialog")
+        .then([](Sudoku&) { harness::closeWindow(); }) // ends only the question
+        .waitFor(harness::dialogClosed, "the dialog to close")
+        .skipFrames(2)
+        .then([](Sudoku& g) {
+            EXPECT_NE(settingsOnTop(), nullptr) << "closing the question closed the settings";
+            EXPECT_EQ(displayState.loopDepth, 2);
+            g.profile.bestTimes[0] = 5.0f; // would be reset by a yes
+            pressRow(g, soundOffRow);
+            harness::pressKey(harness::vkEscape);
+        })
+        .waitFor(settingsClosed, "the settings to close")
+        .then([&](Sudoku& g) {
+            EXPECT_EQ(g.profile.bestTimes[0], 5.0f);
+            harness::closeWindow(); // from the menu: quits at once
+        });
+
+    // Closing from the menu quits at once: the run ends by itself.
+    EXPECT_TRUE(run.endsByItself().play(6));
+
+    PlayerProfile stored;
+    EXPECT_EQ(stored.soundOption, 0) << "the last change was lost on quitting";
+    EXPECT_EQ(stored.fullScreenOption, 0);
+    EXPECT_STREQ(stored.playerName, "Zed");
+    EXPECT_EQ(stored.bestTimes[0], 5.0f);
+    EXPECT_EQ(stored.bestTimes[1], 72000.0f);
+    EXPECT_STREQ(stored.bestNames[26], "Anonymous");
+}
+
+} // namespace
