@@ -95,6 +95,30 @@ void movePointer(int frame)
     }
 }
 
+// Closes the window; a question that raises (leaving a game) is answered
+// yes at a later frame.
+struct Closing {
+    bool closed = false;
+    bool answered = false;
+
+    // Answers whether the window was closed already.
+    bool atFrame()
+    {
+        if (!closed)
+            return false;
+        if (!answered && topLayer() != bottomLayer()) {
+            harness::pressKey(0x0D); // Enter
+            answered = true;
+        }
+        return true;
+    }
+    void close()
+    {
+        harness::closeWindow();
+        closed = true;
+    }
+};
+
 // Clicks Play once the menu is up; answers whether the board is up.
 bool inGame(Sudoku& game, bool& clicked)
 {
@@ -111,13 +135,16 @@ Stretch runGame(const char* scenario, double seconds)
     const bool pointer = std::strcmp(scenario, "pointer") == 0;
     const bool game = std::strcmp(scenario, "game") == 0;
     bool clicked = false;
+    Closing closing;
     harness::playGame([&](Sudoku& sudoku, int frame) {
+        if (closing.atFrame())
+            return;
         if (game ? !inGame(sudoku, clicked) : sudoku.state != StateMenu)
             return;
         if (pointer)
             movePointer(frame);
         if (stretch.atFrame())
-            harness::closeWindow();
+            closing.close();
     }, 1, 1000000);
     return stretch;
 }
@@ -148,7 +175,10 @@ void timeFrames(const char* screen, int count)
 void runFrames(int count)
 {
     bool menuTimed = false, gameTimed = false, clicked = false;
+    Closing closing;
     harness::playGame([&](Sudoku& game, int) {
+        if (closing.atFrame())
+            return;
         if (game.state == StateMenu && !menuTimed) {
             timeFrames("menu", count);
             menuTimed = true;
@@ -157,7 +187,7 @@ void runFrames(int count)
             return;
         timeFrames("game", count);
         gameTimed = true;
-        harness::closeWindow();
+        closing.close();
     }, 1, 1000000);
 }
 
