@@ -5,6 +5,7 @@
 #include "app/utilities.h"
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -25,7 +26,10 @@ bool enterResourcesFolder(const std::string& programFolder)
 {
     if (enterFolder("Resources"))
         return true;
-    return !programFolder.empty() && enterFolder(std::filesystem::path(programFolder) / "Resources");
+    if (programFolder.empty())
+        return false;
+    const std::filesystem::path folder(programFolder);
+    return enterFolder(folder / "Resources") || enterFolder(folder / ".." / "share" / "umbergrid");
 }
 
 void run()
@@ -36,7 +40,9 @@ void run()
 int runProgram(const std::string& programFolder)
 {
     getSeconds(); // starts the program's clock
-    enterResourcesFolder(programFolder);
+    if (!enterResourcesFolder(programFolder))
+        std::fprintf(stderr, "umbergrid: no Resources folder here or beside the program; "
+                             "playing without pictures, fonts and sounds\n");
     auto now = std::chrono::system_clock::now().time_since_epoch();
     seedRandom(static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count()));
     run();

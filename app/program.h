@@ -6,12 +6,15 @@
 
 // Makes "Resources" under the current directory the current directory, or,
 // where there is none, the Resources folder beside the executable at
-// programFolder. Answers whether either could be entered.
+// programFolder, or, for an installed game, share/umbergrid beside the
+// executable's folder (bin/../share/umbergrid). Answers whether any could be
+// entered.
 bool enterResourcesFolder(const std::string& programFolder);
 
 // Builds the application object, whose constructor runs the game to its
 // end, and destroys it.
 void run();
 
-// The whole program: the folder, the seed, the run. Returns the exit code.
+// The whole program: the folder (saying so on the standard error stream
+// when there is none), the seed, the run. Returns the exit code.
 int runProgram(const std::string& programFolder);

@@ -3,6 +3,8 @@
 // the strip, or run backwards, still moves the pen but draws nothing.
 #include "media/kt_font.h"
 
+#include "media/load_failure.h"
+
 namespace {
 
 constexpr int noGlyph = -1;
@@ -18,6 +20,20 @@ int32_t clampTo32(int64_t value)
         return INT32_MAX;
     if (value < INT32_MIN)
         return INT32_MIN;
+    return static_cast<int32_t>(value);
+}
+
+// Measures handed out for layout are bounded far beyond any screen, so that
+// a font file with absurd metrics (or the header of one that failed to load)
+// cannot make its callers' arithmetic overflow.
+constexpr int64_t measureLimit = 1 << 20;
+
+int32_t boundedMeasure(int64_t value)
+{
+    if (value > measureLimit)
+        return static_cast<int32_t>(measureLimit);
+    if (value < -measureLimit)
+        return static_cast<int32_t>(-measureLimit);
     return static_cast<int32_t>(value);
 }
 
@@ -86,11 +102,17 @@ KtFont::~KtFont()
 bool KtFont::load(const KtString& fileName)
 {
     core->glyphs.release();
-    if (!core->file.read(fileName.text()))
+    std::string failure;
+    if (!core->file.read(fileName.text(), &failure)) {
+        if (fileName.text())
+            reportLoadFailure(fileName.text(), failure);
         return false;
+    }
     KtFontFile& f = core->file;
-    if (!core->glyphs.uploadPixels(f.pixels.get(), f.imageWidth, f.glyphHeight, f.imageWidth))
+    if (!core->glyphs.uploadPixels(f.pixels.get(), f.imageWidth, f.glyphHeight, f.imageWidth)) {
+        reportLoadFailure(fileName.text(), "cannot make its textures");
         return false;
+    }
     // The textures hold the strip now; nothing reads the pixels again.
     f.pixels.reset();
     return true;
@@ -101,8 +123,8 @@ int32_t KtFont::charWidth(char c) const
     const FontMetrics metrics(core->file);
     const int g = metrics.glyphOf(c);
     if (g != noGlyph)
-        return clampTo32(metrics.advance(c, g));
-    return c == ' ' ? core->file.spaceWidth : 0;
+        return boundedMeasure(metrics.advance(c, g));
+    return c == ' ' ? boundedMeasure(core->file.spaceWidth) : 0;
 }
 
 int32_t KtFont::textWidth(const KtString& text) const
@@ -127,7 +149,7 @@ int32_t KtFont::textWidth(const KtString& text) const
             line += metrics.advance(c, g) + f.spacing;
         }
     }
-    return clampTo32(line > widest ? line : widest);
+    return boundedMeasure(line > widest ? line : widest);
 }
 
 int32_t KtFont::textHeight(const KtString& text) const
@@ -139,12 +161,12 @@ int32_t KtFont::textHeight(const KtString& text) const
         for (const char* p = chars; *p; ++p)
             lines += *p == '\n';
     }
-    return clampTo32(lineHeight * lines);
+    return boundedMeasure(lineHeight * lines);
 }
 
 int32_t KtFont::spacing() const
 {
-    return core->file.spacing;
+    return boundedMeasure(core->file.spacing);
 }
 
 void KtFont::drawText(int32_t x, int32_t y, const KtString& text) const

@@ -24,9 +24,13 @@ public:
     KtFont& operator=(const KtFont&) = delete;
 
     // Reads the file and uploads its glyph strip; false when either fails
-    // (the font then draws nothing).
+    // (the font then draws nothing, and the reason is reported once per file
+    // name on the standard error stream).
     bool load(const KtString& fileName);
 
+    // Measures: every result below lies within +-2^20 pixels whatever the
+    // file's metrics, so layout arithmetic on them cannot overflow.
+    //
     // The width of one character without spacing: its advance when it has a
     // glyph, spaceWidth for a space without one, otherwise 0.
     int32_t charWidth(char c) const;

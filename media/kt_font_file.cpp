@@ -2,9 +2,13 @@
 // pixel block, with every size checked against the file before it is read.
 #include "media/kt_font_file.h"
 
+#include "media/load_failure.h"
+
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <sys/stat.h>
 
 namespace {
 
@@ -37,15 +41,34 @@ private:
     std::FILE* file;
 };
 
-// The file's size, or -1 when it cannot be found.
+// The file's size, or -1 (with errno set) when it cannot be found. A folder
+// opens like a file but has no size.
 long long sizeOf(std::FILE* file)
 {
+    struct stat info;
+    if (fstat(fileno(file), &info) == 0 && S_ISDIR(info.st_mode)) {
+        errno = EISDIR;
+        return -1;
+    }
     if (std::fseek(file, 0, SEEK_END) != 0)
         return -1;
     long long size = std::ftell(file);
     if (std::fseek(file, 0, SEEK_SET) != 0)
         return -1;
     return size;
+}
+
+// What stopped a read of the file short: an error or its end.
+std::string shortReadProblem(std::FILE* file)
+{
+    return std::ferror(file) ? fileAccessProblem(errno) : fileCutShort;
+}
+
+bool fail(std::string* failure, std::string reason)
+{
+    if (failure)
+        *failure = std::move(reason);
+    return false;
 }
 
 } // namespace
@@ -67,21 +90,25 @@ std::size_t KtFontFile::pixelBytes() const
     return static_cast<std::size_t>(imageWidth) * static_cast<std::size_t>(glyphHeight) * 4;
 }
 
-bool KtFontFile::read(const char* fileName)
+bool KtFontFile::read(const char* fileName, std::string* failure)
 {
     clear();
     if (!fileName)
-        return false;
+        return fail(failure, "no file name");
     OpenFile file(fileName);
     if (!file.get())
-        return false;
+        return fail(failure, fileAccessProblem(errno));
     long long size = sizeOf(file.get());
+    if (size < 0)
+        return fail(failure, fileAccessProblem(errno));
+    if (size == 0)
+        return fail(failure, "file is empty");
     if (size < static_cast<long long>(fontHeaderBytes))
-        return false;
+        return fail(failure, fileCutShort);
 
     uint8_t header[fontHeaderBytes];
     if (std::fread(header, 1, sizeof header, file.get()) != sizeof header)
-        return false;
+        return fail(failure, shortReadProblem(file.get()));
     reserved0 = asRead32(header);
     format = bigEndian32(header + 4);
     reserved8 = asRead32(header + 8);
@@ -96,25 +123,25 @@ bool KtFontFile::read(const char* fileName)
     std::memcpy(glyphOf, header + 548, sizeof glyphOf);
 
     if (format != fontFormatWithPixels)
-        return false;
+        return fail(failure, "not a font file");
     // A negative size, or one past 32 bits, is no strip any file can hold.
     if (imageWidth < 0 || glyphHeight < 0)
-        return false;
+        return fail(failure, "bad glyph strip size");
     // Both sides are below 2^31, so their product fits 64 bits; it is
     // bounded before the factor 4 is applied.
     const long long strip = static_cast<long long>(imageWidth) * glyphHeight;
     if (strip > INT32_MAX / 4)
-        return false;
+        return fail(failure, "bad glyph strip size");
     const long long blockBytes = strip * 4;
     if (size - static_cast<long long>(fontHeaderBytes) < blockBytes)
-        return false;
+        return fail(failure, fileCutShort);
 
     auto block = std::unique_ptr<uint8_t[]>(new (std::nothrow) uint8_t[blockBytes > 0 ? blockBytes : 1]);
     if (!block)
-        return false;
+        return fail(failure, "out of memory");
     if (std::fread(block.get(), 1, static_cast<std::size_t>(blockBytes), file.get()) !=
         static_cast<std::size_t>(blockBytes))
-        return false;
+        return fail(failure, shortReadProblem(file.get()));
     pixels = std::move(block);
     return true;
 }

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 constexpr std::size_t fontHeaderBytes = 676;
 constexpr int fontGlyphCount = 128;
@@ -32,8 +33,9 @@ struct KtFontFile {
     // Reads the header and the pixel block. Fails for a missing file, one
     // shorter than the header, a format other than 2, a negative strip size,
     // a pixel block too large for 32 bits, or a file too short for its
-    // pixel block. A header read before the failure stays in the record.
-    bool read(const char* fileName);
+    // pixel block. A header read before the failure stays in the record, and
+    // failure (when given) says in a few words what was wrong.
+    bool read(const char* fileName, std::string* failure = nullptr);
     // Every field zero, no pixel block.
     void clear();
 

@@ -3,6 +3,7 @@
 // device shared by every sound from the first to the last.
 #include "media/kt_sound.h"
 
+#include "media/load_failure.h"
 #include "media/wave_file.h"
 #include "platform/audio_device.h"
 
@@ -55,8 +56,11 @@ void unlinkFirstVoice(KtSoundCore* voice)
 void loadVoice(KtSoundCore* voice, const char* fileName)
 {
     WaveSound wave;
-    if (!readWaveFile(fileName, wave))
+    std::string failure;
+    if (!readWaveFile(fileName, wave, &failure)) {
+        reportLoadFailure(fileName, failure);
         return;
+    }
     const WaveFormat& f = wave.format;
     AudioFormat format;
     format.formatTag = f.formatTag;
@@ -66,8 +70,12 @@ void loadVoice(KtSoundCore* voice, const char* fileName)
     format.blockAlign = f.blockAlign;
     format.bitsPerSample = f.bitsPerSample;
     voice->buffer = createAudioBuffer(device, format, wave.data.data(), wave.data.size());
-    if (!voice->buffer)
+    if (!voice->buffer) {
+        // Without a device every sound is silent, which was said once already.
+        if (device)
+            reportLoadFailure(fileName, "unsupported sound format");
         return;
+    }
     voice->bytesPerSecond = f.averageBytesPerSecond;
     voice->duration = secondsOf(audioBufferBytes(voice->buffer), voice->bytesPerSecond);
     setAudioBufferPosition(voice->buffer, 0);

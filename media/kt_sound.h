@@ -40,7 +40,8 @@ public:
 
     // Makes the first voice and loads the file into it; true when the voice
     // has a buffer. A sound loaded before is destroyed first. A null name
-    // makes a silent voice.
+    // makes a silent voice. A file that cannot be read or played is reported
+    // once per file name on the standard error stream.
     bool load(const KtString& fileName);
     // Starts one playing; the id of the voice that plays, or 0 when nothing
     // started.

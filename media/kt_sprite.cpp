@@ -4,6 +4,7 @@
 #include "media/kt_sprite.h"
 
 #include "app/display.h"
+#include "media/load_failure.h"
 #include "media/png_decoder.h"
 
 #include <GL/gl.h>
@@ -176,7 +177,12 @@ KtSprite::~KtSprite()
 bool KtSprite::load(const KtString& fileName)
 {
     DecodedImage image = decodePng(fileName.text());
-    return uploadPixels(image.pixels.get(), image.width, image.height, image.width);
+    if (!image.failure.empty())
+        reportLoadFailure(fileName.text(), image.failure);
+    const bool uploaded = uploadPixels(image.pixels.get(), image.width, image.height, image.width);
+    if (!uploaded && image.pixels)
+        reportLoadFailure(fileName.text(), "cannot make its textures");
+    return uploaded;
 }
 
 bool KtSprite::uploadPixels(const uint8_t* pixels, int32_t width, int32_t height, int32_t stride)

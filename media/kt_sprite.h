@@ -55,7 +55,8 @@ public:
     KtSprite& operator=(const KtSprite&) = delete;
 
     // Decodes the PNG file and uploads it. A file that cannot be read gives
-    // a 0 x 0 image: not empty, drawing nothing.
+    // a 0 x 0 image: not empty, drawing nothing; the reason is reported once
+    // per file name on the standard error stream.
     bool load(const KtString& fileName);
     // Uploads raw pixels, 4 bytes each in the order alpha, red, green, blue,
     // top row first; stride in pixels, 0 meaning width. Whatever the sprite

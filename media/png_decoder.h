@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 struct FreeDecodedPixels {
     void operator()(uint8_t* pixels) const;
@@ -15,8 +16,11 @@ struct DecodedImage {
     std::unique_ptr<uint8_t[], FreeDecodedPixels> pixels;
     int32_t width = 0;
     int32_t height = 0;
+    // Why there are no pixels, in a few words; empty on success.
+    std::string failure;
 };
 
 // Any colour type, bit depth or interlacing. A file that cannot be opened,
-// is not a PNG or makes libpng fail gives no pixels and a 0 x 0 size.
+// is not a PNG or makes libpng fail gives no pixels, a 0 x 0 size and the
+// reason. libpng's own messages are not printed.
 DecodedImage decodePng(const char* fileName);

@@ -2,6 +2,9 @@
 // chunk size can lead a read outside them.
 #include "media/wave_file.h"
 
+#include "media/load_failure.h"
+
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -49,15 +52,17 @@ bool findChunk(const uint8_t* bytes, std::size_t position, std::size_t limit, co
 }
 
 // The first top-level "RIFF" chunk of form type "WAVE". Its end is taken as
-// the end of the file when its size claims more than the file holds.
+// the end of the file when its size claims more than the file holds, which
+// marks the file as cut short.
 bool findWaveForm(const uint8_t* bytes, std::size_t size, std::size_t& formStart,
-                  std::size_t& formEnd)
+                  std::size_t& formEnd, bool& cutShort)
 {
     std::size_t position = 0;
     Chunk riff;
     while (findChunk(bytes, position, size, "RIFF", riff)) {
         std::size_t end = riff.dataStart + riff.size;
-        if (end > size)
+        cutShort = end > size;
+        if (cutShort)
             end = size;
         if (riff.size >= 4 && end - riff.dataStart >= 4 &&
             std::memcmp(bytes + riff.dataStart, "WAVE", 4) == 0) {
@@ -70,25 +75,35 @@ bool findWaveForm(const uint8_t* bytes, std::size_t size, std::size_t& formStart
     return false;
 }
 
+bool fail(std::string* failure, std::string reason)
+{
+    if (failure)
+        *failure = std::move(reason);
+    return false;
+}
+
 } // namespace
 
-bool parseWave(const uint8_t* bytes, std::size_t size, WaveSound& sound)
+bool parseWave(const uint8_t* bytes, std::size_t size, WaveSound& sound, std::string* failure)
 {
     sound = WaveSound{};
-    if (!bytes)
-        return false;
+    if (!bytes || size == 0)
+        return fail(failure, "file is empty");
     std::size_t formStart = 0;
     std::size_t formEnd = 0;
-    if (!findWaveForm(bytes, size, formStart, formEnd))
-        return false;
+    bool cutShort = false;
+    if (!findWaveForm(bytes, size, formStart, formEnd, cutShort)) {
+        const bool riffStart = std::memcmp(bytes, "RIFF", size < 4 ? size : 4) == 0;
+        return fail(failure, riffStart && size < 12 ? fileCutShort : "not a WAV file");
+    }
 
     Chunk format;
     if (!findChunk(bytes, formStart, formEnd, "fmt ", format))
-        return false;
+        return fail(failure, cutShort ? fileCutShort : "no format chunk");
     // The record is read as 18 bytes whatever the chunk's size, but never
     // beyond the end of the file.
     if (size - format.dataStart < formatRecordBytes)
-        return false;
+        return fail(failure, fileCutShort);
     const uint8_t* record = bytes + format.dataStart;
     WaveFormat& f = sound.format;
     f.formatTag = read16(record);
@@ -99,31 +114,33 @@ bool parseWave(const uint8_t* bytes, std::size_t size, WaveSound& sound)
     f.bitsPerSample = read16(record + 14);
     f.extraSize = read16(record + 16);
     if (f.formatTag != 1)
-        return false;
+        return fail(failure, "not PCM sound");
 
     Chunk data;
     if (!findChunk(bytes, format.end(), formEnd, "data", data))
-        return false;
+        return fail(failure, cutShort ? fileCutShort : "no sound data");
     if (data.dataStart > size || size - data.dataStart < data.size)
-        return false; // the file ends inside the data
+        return fail(failure, fileCutShort); // the file ends inside the data
     sound.data.assign(bytes + data.dataStart, bytes + data.dataStart + data.size);
     return true;
 }
 
-bool readWaveFile(const char* fileName, WaveSound& sound)
+bool readWaveFile(const char* fileName, WaveSound& sound, std::string* failure)
 {
     sound = WaveSound{};
     if (!fileName)
-        return false;
+        return fail(failure, "no file name");
     std::FILE* file = std::fopen(fileName, "rb");
     if (!file)
-        return false;
+        return fail(failure, fileAccessProblem(errno));
     std::vector<uint8_t> bytes;
     uint8_t block[65536];
     std::size_t got;
     while ((got = std::fread(block, 1, sizeof block, file)) > 0)
         bytes.insert(bytes.end(), block, block + got);
-    bool failed = std::ferror(file) != 0;
+    const int readError = std::ferror(file) ? errno : 0;
     std::fclose(file);
-    return !failed && parseWave(bytes.data(), bytes.size(), sound);
+    if (readError)
+        return fail(failure, fileAccessProblem(readError));
+    return parseWave(bytes.data(), bytes.size(), sound, failure);
 }

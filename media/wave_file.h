@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // The format record as it starts the "fmt " chunk, little-endian on disk.
@@ -27,7 +28,9 @@ struct WaveSound {
 // Finds the first RIFF form "WAVE", inside it the first "fmt " chunk and
 // after that the first "data" chunk. Fails when any is missing, when fewer
 // than 18 bytes of the file follow the start of "fmt ", when the format is
-// not PCM (tag 1) or when the file ends inside the data.
-bool parseWave(const uint8_t* bytes, std::size_t size, WaveSound& sound);
+// not PCM (tag 1) or when the file ends inside the data. On failure, failure
+// (when given) says in a few words what was wrong.
+bool parseWave(const uint8_t* bytes, std::size_t size, WaveSound& sound,
+               std::string* failure = nullptr);
 // The same for a file; fails when it cannot be read.
-bool readWaveFile(const char* fileName, WaveSound& sound);
+bool readWaveFile(const char* fileName, WaveSound& sound, std::string* failure = nullptr);

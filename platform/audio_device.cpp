@@ -5,6 +5,8 @@
 // only while the device is locked.
 #include "platform/audio_device.h"
 
+#include "platform/audio_system.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -203,11 +205,11 @@ AudioBuffer* attachBuffer(AudioDevice* device, std::shared_ptr<const AudioSample
 
 AudioDevice* openAudioDevice()
 {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    if (!startAudioSystem())
         return nullptr;
     auto* device = new (std::nothrow) AudioDevice;
     if (!device) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        stopAudioSystem();
         return nullptr;
     }
     SDL_AudioSpec wanted{};
@@ -221,8 +223,9 @@ AudioDevice* openAudioDevice()
     // No changes allowed: SDL converts to whatever the hardware wants.
     device->id = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
     if (device->id == 0) {
+        reportNoSoundDevice();
         delete device;
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        stopAudioSystem();
         return nullptr;
     }
     device->sampleRate = obtained.freq;
@@ -238,7 +241,7 @@ void closeAudioDevice(AudioDevice* device)
     for (AudioBuffer* orphan : device->buffers)
         orphan->device = nullptr;
     delete device;
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    stopAudioSystem();
 }
 
 AudioBuffer* createAudioBuffer(AudioDevice* device, const AudioFormat& format, const void* data,

@@ -26,7 +26,8 @@ constexpr int32_t audioVolumeSilent = -10000;
 constexpr int32_t audioVolumeFull = 0;
 
 // Opens the default output device. Null when there is none or it cannot be
-// opened; the caller then makes no buffers and stays silent.
+// opened (said once per run on the standard error stream); the caller then
+// makes no buffers and stays silent.
 AudioDevice* openAudioDevice();
 // Stops the output and frees the device. Buffers still made from it must be
 // released before; any left are no longer mixed.

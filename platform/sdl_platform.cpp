@@ -2,6 +2,7 @@
 // full-screen scaling, clipboard, cursors and the beep.
 #include "platform/platform.h"
 
+#include "platform/audio_system.h"
 #include "platform/key_mapping.h"
 
 #include <SDL.h>
@@ -12,9 +13,12 @@
 #endif
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <deque>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -279,6 +283,23 @@ void reportFailure(const char* what)
     SDL_LogError(SDL_LOG_CATEGORY_VIDEO, "Umbergrid: %s: %s", what, SDL_GetError());
 }
 
+// The window's icon from "icon.bmp"; a file that will not load is reported
+// (the game makes its window once) and the window keeps the desktop's
+// default icon.
+void setWindowIcon()
+{
+    const char* const fileName = "icon.bmp";
+    if (SDL_Surface* icon = SDL_LoadBMP(fileName)) {
+        SDL_SetWindowIcon(state.window, icon);
+        SDL_FreeSurface(icon);
+        return;
+    }
+    struct stat info;
+    const bool missing = stat(fileName, &info) != 0 && errno == ENOENT;
+    std::fprintf(stderr, "umbergrid: cannot load \"%s\": %s\n", fileName,
+                 missing ? "file is missing" : SDL_GetError());
+}
+
 // A two-tone chime, the stand-in for the system's alert sound.
 void queueBeep(SDL_AudioDeviceID device, int rate)
 {
@@ -329,10 +350,7 @@ bool platformCreateWindow(const char* title, int width, int height)
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
-    if (SDL_Surface* icon = SDL_LoadBMP("icon.bmp")) {
-        SDL_SetWindowIcon(state.window, icon);
-        SDL_FreeSurface(icon);
-    }
+    setWindowIcon();
     state.glContext = SDL_GL_CreateContext(state.window);
     if (state.glContext)
         SDL_GL_MakeCurrent(state.window, state.glContext);
@@ -346,7 +364,7 @@ void platformDestroyWindow()
     if (state.beepDevice) {
         SDL_CloseAudioDevice(state.beepDevice);
         state.beepDevice = 0;
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        stopAudioSystem();
     }
     for (SDL_Cursor*& cursor : state.cursors) {
         if (cursor)
@@ -558,7 +576,7 @@ PlatformCursor platformCursor()
 void platformBeep()
 {
     if (!state.beepDevice) {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        if (!startAudioSystem())
             return;
         SDL_AudioSpec wanted{};
         wanted.freq = 44100;
@@ -567,7 +585,8 @@ void platformBeep()
         wanted.samples = 1024;
         state.beepDevice = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
         if (!state.beepDevice) {
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            reportNoSoundDevice();
+            stopAudioSystem();
             return;
         }
         SDL_PauseAudioDevice(state.beepDevice, 0);

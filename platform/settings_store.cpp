@@ -95,7 +95,21 @@ bool makeFolders(const std::string& folder)
             return false;
     }
     struct stat info;
-    return stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    if (stat(folder.c_str(), &info) != 0)
+        return false;
+    if (!S_ISDIR(info.st_mode)) {
+        errno = ENOTDIR;
+        return false;
+    }
+    return true;
+}
+
+// Says on the standard error stream which value could not be read or
+// written, and why.
+void reportFailure(const char* what, const std::string& file, int errorNumber, const char* outcome)
+{
+    std::fprintf(stderr, "umbergrid: cannot %s \"%s\": %s; %s\n", what, file.c_str(),
+                 std::strerror(errorNumber), outcome);
 }
 
 bool writeAll(int fd, const unsigned char* data, std::size_t size)
@@ -122,15 +136,20 @@ bool readStoredValue(const char* keyPath, const char* valueName,
     if (!locateValue(keyPath, valueName, folder, file))
         return false;
     FILE* in = std::fopen(file.c_str(), "rb");
-    if (!in)
+    if (!in) {
+        if (errno != ENOENT)
+            reportFailure("read", file, errno, "it is left alone");
         return false;
+    }
     std::size_t got = std::fread(buffer, 1, capacity, in);
     // One byte more than the buffer holds means the value is too long.
     unsigned char extra;
     bool tooLong = std::fread(&extra, 1, 1, in) == 1;
-    bool failed = std::ferror(in) != 0;
+    const int readError = std::ferror(in) ? errno : 0;
     std::fclose(in);
-    if (tooLong || failed)
+    if (readError)
+        reportFailure("read", file, readError, "it is left alone");
+    if (tooLong || readError)
         return false;
     if (bytesRead)
         *bytesRead = got;
@@ -141,18 +160,34 @@ bool writeStoredValue(const char* keyPath, const char* valueName,
                       const void* data, std::size_t size)
 {
     std::string folder, file;
-    if (!locateValue(keyPath, valueName, folder, file) || !makeFolders(folder))
+    if (!locateValue(keyPath, valueName, folder, file))
         return false;
+    const char* const kept = "what was stored before is kept";
+    if (!makeFolders(folder)) {
+        reportFailure("save", file, errno, kept);
+        return false;
+    }
     std::string temporary = file + ".XXXXXX";
     std::vector<char> name(temporary.begin(), temporary.end());
     name.push_back('\0');
     int fd = mkstemp(name.data());
-    if (fd < 0)
+    if (fd < 0) {
+        reportFailure("save", file, errno, kept);
         return false;
+    }
     bool written = writeAll(fd, static_cast<const unsigned char*>(data), size) && fsync(fd) == 0;
-    written = close(fd) == 0 && written;
-    if (!written || std::rename(name.data(), file.c_str()) != 0) {
+    int writeError = written ? 0 : errno;
+    if (close(fd) != 0 && written) {
+        written = false;
+        writeError = errno;
+    }
+    if (written && std::rename(name.data(), file.c_str()) != 0) {
+        written = false;
+        writeError = errno;
+    }
+    if (!written) {
         unlink(name.data());
+        reportFailure("save", file, writeError, kept);
         return false;
     }
     // Make the rename itself durable.

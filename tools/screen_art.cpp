@@ -254,7 +254,8 @@ bool writeSolvedBanner(const std::string& folder) {
 }  // namespace
 
 // The window icon, 32 x 32: the emblem's coloured cells on an umber tile,
-// with the centre digit large enough to read.
+// with the centre digit large enough to read. The BMP is the window's; the
+// same picture as PNG is the desktop's icon of the installed game.
 bool writeIcon(const std::string& folder) {
   Canvas canvas(32, 32);
   cairo_t* cr = canvas.cr();
@@ -270,7 +271,7 @@ bool writeIcon(const std::string& folder) {
   cairo_rectangle(cr, origin - 0.5, origin - 0.5, 3 * cell + 1, 3 * cell + 1);
   strokePath(cr, 1, ink);
   drawTextLine(cr, {Face::SansBold, 11, entered}, 16, 16, "7", Align::Centre);
-  return writeBmp(canvas.surface(), folder + "/icon.bmp");
+  return writeBmp(canvas.surface(), folder + "/icon.bmp") && canvas.save(folder, "icon.png");
 }
 
 bool writeScreens(const std::string& folder, int mainLineHeight) {

@@ -8,6 +8,7 @@ packages=(
   libsdl2-dev libpng-dev zlib1g-dev
   libcairo2-dev libfreetype-dev fonts-dejavu-core
   libgtest-dev
+  clang-14 libclang-rt-14-dev
   libgl1-mesa-dev libgl1-mesa-dri libegl1 libegl-mesa0
   xvfb xauth
   alsa-utils

@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -208,6 +209,26 @@ TEST(Program, StartsFromAnyFolderThroughTheFolderBesideTheProgram)
     EXPECT_TRUE(enterResourcesFolder(resources.parent_path().string()));
     EXPECT_EQ(fs::current_path(), fs::canonical(resources));
     fs::current_path(start);
+}
+
+TEST(Program, AnInstalledGameFindsShareUmbergridBesideItsFolder)
+{
+    namespace fs = std::filesystem;
+    const fs::path start = fs::current_path();
+    const fs::path prefix = fs::temp_directory_path() / ("umbergrid-prefix-" + std::to_string(getpid()));
+    fs::create_directories(prefix / "bin");
+    fs::create_directories(prefix / "share" / "umbergrid");
+    fs::create_directories(prefix / "elsewhere");
+    fs::current_path(prefix / "elsewhere");
+    EXPECT_TRUE(enterResourcesFolder((prefix / "bin").string() + "/"));
+    EXPECT_EQ(fs::current_path(), fs::canonical(prefix / "share" / "umbergrid"));
+    // A Resources folder beside the program comes first.
+    fs::create_directories(prefix / "bin" / "Resources");
+    fs::current_path(prefix / "elsewhere");
+    EXPECT_TRUE(enterResourcesFolder((prefix / "bin").string() + "/"));
+    EXPECT_EQ(fs::current_path(), fs::canonical(prefix / "bin" / "Resources"));
+    fs::current_path(start);
+    fs::remove_all(prefix);
 }
 
 } // namespace

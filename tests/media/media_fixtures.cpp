@@ -115,7 +115,8 @@ bool writeBytes(const std::string& path, const std::vector<uint8_t>& bytes)
     std::FILE* out = std::fopen(path.c_str(), "wb");
     if (!out)
         return false;
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+    // An empty vector may hold no buffer at all, which fwrite must not get.
+    bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
     return std::fclose(out) == 0 && ok;
 }
 

@@ -222,4 +222,25 @@ TEST_F(FontTest, AFontThatDidNotLoadMeasuresItsHeaderAndDrawsNothing)
     EXPECT_EQ(loaded.textWidth(KtString("AB")), 0);
 }
 
+TEST_F(FontTest, AbsurdMetricsMeasureWithinBounds)
+{
+    // What a garbage file leaves in the header: it does not load, yet its
+    // metrics stay in effect for measuring.
+    FontFixture file = fixture();
+    file.format = 7;
+    file.spacing = INT32_MAX;
+    file.spaceWidth = INT32_MIN;
+    file.glyphHeight = INT32_MAX;
+    const std::string path = fixtureFolder() + "absurd.fnt";
+    ASSERT_TRUE(writeBytes(path, file.header()));
+    KtFont absurd;
+    EXPECT_FALSE(absurd.load(KtString::fromText(path.c_str())));
+    constexpr int32_t limit = 1 << 20;
+    EXPECT_EQ(absurd.spacing(), limit);
+    EXPECT_EQ(absurd.charWidth(' '), -limit);
+    EXPECT_EQ(absurd.textHeight(KtString()), limit);
+    EXPECT_EQ(absurd.textHeight(KtString("a\nb")), limit);
+    EXPECT_EQ(absurd.textWidth(KtString("AB")), limit);
+}
+
 } // namespace

@@ -5,13 +5,17 @@
 
 #include "platform/settings_store.h"
 #include "tests/menus/own_settings_folder.h"
+#include "tests/support/unwritable_storage.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <limits>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -315,6 +319,62 @@ TEST_F(ProfileStore, UnusableStoredValuesGiveTheFreshRecord)
         store(value);
         PlayerProfile profile;
         EXPECT_EQ(bytesOf(profile), freshRecord());
+    }
+}
+
+TEST_F(ProfileStore, RandomOrUnreadableStoredValuesGiveTheFreshRecord)
+{
+    std::mt19937 random(12);
+    Bytes noise(recordSize);
+    for (unsigned char& b : noise)
+        b = static_cast<unsigned char>(random());
+    noise[0] = 0x9C; // not version 2
+    store(noise);
+    {
+        PlayerProfile profile;
+        EXPECT_EQ(bytesOf(profile), freshRecord()) << "random bytes";
+    }
+
+    const std::filesystem::path value =
+        std::filesystem::path(folder) / "Software" / "Ketterby" / "Settings" / "Umbergrid";
+    std::filesystem::remove(value);
+    std::filesystem::create_directory(value); // a folder where the value should be
+    testing::internal::CaptureStderr();
+    {
+        PlayerProfile profile;
+        EXPECT_EQ(bytesOf(profile), freshRecord()) << "an unreadable value";
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("cannot read \"" + value.string() + "\": Is a directory"), std::string::npos) << said;
+    EXPECT_NE(said.find("cannot save \"" + value.string() + "\": Is a directory"), std::string::npos) << said;
+}
+
+TEST_F(ProfileStore, SavesThatFailLoseNothingStoredAndSaySo)
+{
+    Bytes record = freshRecord();
+    std::memcpy(&record[5], "Stored", 7);
+    const std::string keyFolder = folder + "/Software/Ketterby/Settings";
+    for (bool readOnlyFolder : {false, true}) {
+        SCOPED_TRACE(readOnlyFolder ? "read-only folder" : "full disk");
+        store(record);
+        testing::internal::CaptureStderr();
+        {
+            // Room for the messages, not for the record.
+            std::optional<ReadOnlyFolder> readOnly;
+            std::optional<FullDisk> full;
+            if (readOnlyFolder)
+                readOnly.emplace(keyFolder);
+            else
+                full.emplace(1000);
+            PlayerProfile profile;
+            std::strcpy(profile.playerName, "Changed");
+            EXPECT_FALSE(profile.save());
+        } // and the save on destruction fails the same way
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(stored(), record);
+        const std::string line = "umbergrid: cannot save \"" + keyFolder + "/Umbergrid\": ";
+        EXPECT_NE(said.find(line), std::string::npos) << said;
+        EXPECT_NE(said.find("what was stored before is kept"), std::string::npos) << said;
     }
 }
 

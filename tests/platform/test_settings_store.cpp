@@ -1,8 +1,12 @@
-// The settings store: round trips, atomic replacement, refused names and
-// failed writes.
+// The settings store: round trips, atomic replacement, refused names, and
+// failed reads and writes with what they say on the standard error stream.
 #include "platform/settings_store.h"
 
+#include "tests/support/unwritable_storage.h"
+
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include <cstdlib>
 #include <filesystem>
@@ -130,6 +134,61 @@ TEST_F(SettingsStoreTest, AFailedWriteKeepsTheOldValue)
     bool ok = false;
     EXPECT_EQ(read(200, &ok), oldValue);
     EXPECT_EQ(filesBesideTheValue(), 1) << "the torn temporary file must be removed";
+}
+
+TEST_F(SettingsStoreTest, AValueThatCannotBeReadIsNamedWithTheReason)
+{
+    const fs::path value = folder / "Software" / "Maker" / "Settings" / "Game";
+    fs::create_directories(value); // a folder where the value should be
+    testing::internal::CaptureStderr();
+    bool ok = true;
+    read(10, &ok);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(said, "umbergrid: cannot read \"" + value.string() + "\": Is a directory; it is left alone\n");
+
+    fs::remove(value);
+    testing::internal::CaptureStderr();
+    read(10, &ok);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "a value never stored is no failure";
+}
+
+TEST_F(SettingsStoreTest, SavesThatFailKeepTheStoredValueAndSaySo)
+{
+    const fs::path keyFolder = folder / "Software" / "Maker" / "Settings";
+    struct Case {
+        const char* label;
+        bool readOnlyFolder; // else a full disk
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"full disk", false, "File too large"},
+        {"read-only folder", true, "Permission denied"},
+    };
+    // The disk keeps room for the message, not for the value.
+    const std::vector<unsigned char> oldValue(3, 1), newValue(4000, 2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        ASSERT_TRUE(writeStoredValue(key, "Game", oldValue.data(), oldValue.size()));
+        testing::internal::CaptureStderr();
+        bool written = true;
+        {
+            std::optional<ReadOnlyFolder> readOnly;
+            std::optional<FullDisk> full;
+            if (c.readOnlyFolder)
+                readOnly.emplace(keyFolder.string());
+            else
+                full.emplace(1000);
+            written = writeStoredValue(key, "Game", newValue.data(), newValue.size());
+        }
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(written);
+        EXPECT_EQ(said, "umbergrid: cannot save \"" + (keyFolder / "Game").string() + "\": " + c.reason +
+                            "; what was stored before is kept\n");
+        bool ok = false;
+        EXPECT_EQ(read(5000, &ok), oldValue);
+        EXPECT_EQ(filesBesideTheValue(), 1);
+    }
 }
 
 } // namespace

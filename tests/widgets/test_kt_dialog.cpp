@@ -57,7 +57,9 @@ protected:
                 depthAfterDialog = displayState.loopDepth;
                 inputsDuringDialog = screen->inputs;
                 framesAtClose = screen->frames;
-            } else if (frame == framesAtClose + 2) {
+            } else if (framesAtClose >= 0 && frame >= framesAtClose + 2) {
+                // (Frames drawn while the dialog is open come here too: they
+                // must not end its loop.)
                 endLoop();
             }
         });
@@ -65,7 +67,7 @@ protected:
     }
 
     int depthAfterDialog = -1;
-    int framesAtClose = 0;
+    int framesAtClose = -1;
     std::vector<std::string> inputsDuringDialog;
 };
 

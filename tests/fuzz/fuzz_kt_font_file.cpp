@@ -1,0 +1,29 @@
+// Fuzz target: the .fnt reader on any bytes. A file that reads has format 2,
+// a strip size the file holds and the whole pixel block; one that does not
+// has no pixel block and a reason.
+#include "media/kt_font_file.h"
+#include "tests/fuzz/fuzz_input_file.h"
+
+#include <cstdlib>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
+{
+    KtFontFile font;
+    std::string failure;
+    if (!font.read(inputAsFile(data, size), &failure)) {
+        if (font.pixels || failure.empty())
+            std::abort();
+        return 0;
+    }
+    if (font.format != fontFormatWithPixels || !font.pixels || !failure.empty())
+        std::abort();
+    const std::size_t bytes = font.pixelBytes();
+    if (bytes > size - fontHeaderBytes)
+        std::abort();
+    if (bytes > 0) {
+        volatile uint8_t sum = font.pixels[0] ^ font.pixels[bytes - 1];
+        (void)sum;
+    }
+    return 0;
+}
