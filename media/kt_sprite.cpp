@@ -52,6 +52,24 @@ void drawTilePolygon(float u0, float v0, float u1, float v1, int32_t x0, int32_t
     glEnd();
 }
 
+// Visits every tile in table order with its texture, the image offsets of
+// its left and bottom edges, and its size.
+template <typename Visit>
+void forEachTile(const KtSpriteCore& c, Visit visit)
+{
+    int32_t ya = 0;
+    for (int32_t row = 0; row < c.tilesDown; ++row) {
+        const int32_t th = c.tileHeights[row];
+        int32_t xa = 0;
+        for (int32_t column = 0; column < c.tilesAcross; ++column) {
+            const int32_t tw = c.tileWidths[column];
+            visit(c.textures[row * c.tilesAcross + column], xa, ya, tw, th);
+            xa += tw;
+        }
+        ya += th;
+    }
+}
+
 // The drawing shortcuts of one draw, undone when it ends. At full alpha the
 // colour (1, 1, 1, 1) changes nothing, and an opaque picture covers what is
 // below it whether blended or not.
@@ -263,43 +281,32 @@ void KtSprite::draw(const KtRect& source, const KtRect& destination, int32_t ang
     const int32_t topRow = c.rect.h - source.y;
     const int32_t baseY = screenH - (destination.y + destination.h);
 
-    int32_t ya = 0;
-    for (int32_t row = 0; row < c.tilesDown; ++row) {
-        const int32_t th = c.tileHeights[row];
-        int32_t xa = 0;
-        for (int32_t column = 0; column < c.tilesAcross; ++column) {
-            const int32_t tw = c.tileWidths[column];
+    forEachTile(c, [&](uint32_t texture, int32_t xa, int32_t ya, int32_t tw, int32_t th) {
+        int32_t s0 = source.x - xa > 0 ? source.x - xa : 0;
+        int32_t s1 = source.x + source.w - xa < tw ? source.x + source.w - xa : tw;
+        int32_t t0 = bottomRow - ya > 0 ? bottomRow - ya : 0;
+        int32_t t1 = topRow - ya < th ? topRow - ya : th;
+        if (s1 < s0)
+            s1 = s0;
+        if (t1 < t0)
+            t1 = t0;
 
-            int32_t s0 = source.x - xa > 0 ? source.x - xa : 0;
-            int32_t s1 = source.x + source.w - xa < tw ? source.x + source.w - xa : tw;
-            int32_t t0 = bottomRow - ya > 0 ? bottomRow - ya : 0;
-            int32_t t1 = topRow - ya < th ? topRow - ya : th;
-            if (s1 < s0)
-                s1 = s0;
-            if (t1 < t0)
-                t1 = t0;
+        const int32_t x0 = destination.x + scaled(xa + s0 - source.x, destination.w, source.w);
+        const int32_t x1 = x0 + scaled(s1 - s0, destination.w, source.w);
+        const int32_t y0 = baseY + scaled(ya + t0 - bottomRow, destination.h, source.h);
+        const int32_t y1 = y0 + scaled(t1 - t0, destination.h, source.h);
+        // A tile the source misses, or one scaled down to nothing,
+        // covers no pixel: it is left out.
+        if (x1 == x0 || y1 == y0)
+            return;
+        glBindTexture(GL_TEXTURE_2D, texture);
+        const float u0 = static_cast<float>(s0) / static_cast<float>(tw);
+        const float u1 = static_cast<float>(s1) / static_cast<float>(tw);
+        const float v0 = static_cast<float>(t0) / static_cast<float>(th);
+        const float v1 = static_cast<float>(t1) / static_cast<float>(th);
 
-            const int32_t x0 = destination.x + scaled(xa + s0 - source.x, destination.w, source.w);
-            const int32_t x1 = x0 + scaled(s1 - s0, destination.w, source.w);
-            const int32_t y0 = baseY + scaled(ya + t0 - bottomRow, destination.h, source.h);
-            const int32_t y1 = y0 + scaled(t1 - t0, destination.h, source.h);
-            // A tile the source misses, or one scaled down to nothing,
-            // covers no pixel: it is left out.
-            if (x1 == x0 || y1 == y0) {
-                xa += tw;
-                continue;
-            }
-            glBindTexture(GL_TEXTURE_2D, c.textures[row * c.tilesAcross + column]);
-            const float u0 = static_cast<float>(s0) / static_cast<float>(tw);
-            const float u1 = static_cast<float>(s1) / static_cast<float>(tw);
-            const float v0 = static_cast<float>(t0) / static_cast<float>(th);
-            const float v1 = static_cast<float>(t1) / static_cast<float>(th);
-
-            drawTilePolygon(u0, v0, u1, v1, x0 - cx, y0 - cy, x1 - cx, y1 - cy);
-            xa += tw;
-        }
-        ya += th;
-    }
+        drawTilePolygon(u0, v0, u1, v1, x0 - cx, y0 - cy, x1 - cx, y1 - cy);
+    });
 
     glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
     if (rotated)
@@ -315,22 +322,14 @@ void KtSprite::drawAtEach(const KtPoint* points, std::size_t count) const
     const DrawingShortcuts shortcuts(true, c.opaque);
     // The polygons drawAt gives each point, taken tile by tile.
     const int32_t screenH = screenHeight();
-    int32_t ya = 0;
-    for (int32_t row = 0; row < c.tilesDown; ++row) {
-        const int32_t th = c.tileHeights[row];
-        int32_t xa = 0;
-        for (int32_t column = 0; column < c.tilesAcross; ++column) {
-            const int32_t tw = c.tileWidths[column];
-            glBindTexture(GL_TEXTURE_2D, c.textures[row * c.tilesAcross + column]);
-            for (std::size_t i = 0; i < count; ++i) {
-                const int32_t x0 = points[i].x + xa;
-                const int32_t y0 = screenH - (points[i].y + c.rect.h) + ya;
-                drawTilePolygon(0.0f, 0.0f, 1.0f, 1.0f, x0, y0, x0 + tw, y0 + th);
-            }
-            xa += tw;
+    forEachTile(c, [&](uint32_t texture, int32_t xa, int32_t ya, int32_t tw, int32_t th) {
+        glBindTexture(GL_TEXTURE_2D, texture);
+        for (std::size_t i = 0; i < count; ++i) {
+            const int32_t x0 = points[i].x + xa;
+            const int32_t y0 = screenH - (points[i].y + c.rect.h) + ya;
+            drawTilePolygon(0.0f, 0.0f, 1.0f, 1.0f, x0, y0, x0 + tw, y0 + th);
         }
-        ya += th;
-    }
+    });
 }
 
 void KtSprite::drawStretched(const KtRect& destination) const

@@ -9,6 +9,8 @@
 #include "media/kt_sprite.h"
 #include "tests/support/frame_capture.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/player_actions.h"
+#include "tests/support/scripted_run.h"
 #include "widgets/kt_button.h"
 #include "widgets/kt_dialog.h"
 #include "widgets/kt_textbox.h"
@@ -63,7 +65,11 @@ void expectShortcutsChangeNothing(const char* screen)
     EXPECT_EQ(different, 0) << "pixels of the " << screen << " that the drawing shortcuts change";
 }
 
-enum { vkBackspace = 0x08, vkEnter = 0x0D, vkEscape = 0x1B, vkDigit0 = 0x30 };
+using harness::centreOf;
+using harness::vkBackspace;
+using harness::vkDigit0;
+using harness::vkEnter;
+using harness::vkEscape;
 
 // The splash ends at once: the clock is moved on by its two seconds.
 void skipSplash(const Sudoku& game, int frame)
@@ -169,16 +175,6 @@ void releaseKey(int virtualKey, bool extended = false)
     harness::post(keyMessage(PlatformMessageType::KeyUp, virtualKey, extended));
 }
 
-void postMouse(PlatformMessageType type, int x, int y)
-{
-    PlatformMessage m;
-    m.type = type;
-    m.x = x;
-    m.y = y;
-    m.button = 1;
-    harness::post(m);
-}
-
 // The name-entry dialog over the menu: the caret blinking, typing, a held
 // Backspace repeating, a selection made with Shift, a click placing the caret,
 // the done button lit, pressed and clicked. Every skipped frame is checked;
@@ -217,10 +213,10 @@ TEST(StaleFrames, TheTextDialogWithItsCaretTypingRepeatAndSelection)
             break;
         case 70: harness::click(200, 320); break;
         case 80: harness::moveMouse(345, 370); break;
-        case 84: postMouse(PlatformMessageType::MouseDown, 345, 370); break;
+        case 84: harness::pressAt(KtPoint(345, 370)); break;
         case 88: harness::moveMouse(100, 100); break;
         case 90: harness::moveMouse(345, 370); break;
-        case 92: postMouse(PlatformMessageType::MouseUp, 345, 370); break;
+        case 92: harness::releaseAt(KtPoint(345, 370)); break;
         default: break;
         }
     }, 1, 400);
@@ -332,11 +328,6 @@ void clockJustBefore(Sudoku& game, int seconds)
     advanceClock(seconds - 1.5 - (getSeconds() - game.startTime));
 }
 
-KtPoint centreOf(const KtRect& rect)
-{
-    return KtPoint(rect.x + rect.w / 2, rect.y + rect.h / 2);
-}
-
 // The menu's buttons lit, pressed and let go outside, the difficulty rows lit
 // and chosen, then a game: digits and marks by mouse and keys, the number
 // panel, note mode and undo, and the clock ticking over a minute, an hour
@@ -345,32 +336,13 @@ TEST(StaleFrames, TheMenuAndAGameWithItsClockOverMinutesHoursAndDays)
 {
     useOwnSettingsFolder();
     auto move = [](KtPoint p) { return [p](Sudoku&) { harness::moveMouse(p.x, p.y); }; };
-    auto cell = [](Sudoku& game, int x, int y) {
-        const int w = game.zoneSprites[0].width(), h = game.zoneSprites[0].height();
-        return KtPoint(175 + x * w + w / 2, 46 + y * h + h / 2);
-    };
     std::vector<Step> steps = {
         after(2, [](Sudoku& game) { harness::moveMouse(centreOf(game.playRect).x, centreOf(game.playRect).y); }),
         after(3, move(KtPoint(520, 300))),
         after(3, move(KtPoint(520, 340))),
-        after(3, [](Sudoku& game) {
-            KtPoint help = centreOf(game.helpRect);
-            PlatformMessage m;
-            m.type = PlatformMessageType::MouseDown;
-            m.x = help.x;
-            m.y = help.y;
-            m.button = 1;
-            harness::post(m);
-        }),
+        after(3, [](Sudoku& game) { harness::pressAt(centreOf(game.helpRect)); }),
         after(3, move(KtPoint(50, 50))),
-        after(3, [](Sudoku&) {
-            PlatformMessage m;
-            m.type = PlatformMessageType::MouseUp;
-            m.x = 50;
-            m.y = 50;
-            m.button = 1;
-            harness::post(m);
-        }),
+        after(3, [](Sudoku&) { harness::releaseAt(KtPoint(50, 50)); }),
         after(3, [](Sudoku&) { harness::click(520, 340); }),
         after(3, [](Sudoku&) { harness::click(520, 300); }),
         after(3, [](Sudoku& game) { harness::click(centreOf(game.playRect).x, centreOf(game.playRect).y); }),
@@ -379,13 +351,13 @@ TEST(StaleFrames, TheMenuAndAGameWithItsClockOverMinutesHoursAndDays)
             for (int i = 0; i < 9; ++i) {
                 const Cell& c = game.puzzle.cell(i, 0);
                 if (!c.given) {
-                    KtPoint p = cell(game, i, 0);
+                    KtPoint p = harness::cellCentre(game, i, 0);
                     harness::click(p.x, p.y, 1 + i % 2);
                 }
             }
         }),
         after(10, [&](Sudoku& game) {
-            KtPoint p = cell(game, 4, 4);
+            KtPoint p = harness::cellCentre(game, 4, 4);
             harness::moveMouse(p.x, p.y);
             for (int d = 1; d <= 9; ++d)
                 harness::pressKey(vkDigit0 + d);
@@ -395,7 +367,7 @@ TEST(StaleFrames, TheMenuAndAGameWithItsClockOverMinutesHoursAndDays)
         after(5, [](Sudoku&) { harness::moveMouse(745, 20); }), // over the note box
         after(3, [](Sudoku&) { harness::click(745, 20); }),
         after(5, [&](Sudoku& game) {
-            KtPoint p = cell(game, 8, 8);
+            KtPoint p = harness::cellCentre(game, 8, 8);
             harness::click(p.x, p.y);
         }),
         after(5, [](Sudoku& game) { harness::click(centreOf(game.undoRect).x, centreOf(game.undoRect).y); }),
@@ -409,23 +381,9 @@ TEST(StaleFrames, TheMenuAndAGameWithItsClockOverMinutesHoursAndDays)
 
 bool inMenu(Sudoku& game) { return game.state == StateMenu; }
 
-// A dialog (or the game-over picture) is open above the screen.
+// A dialog (or the game-over picture) is open above the screen, or none.
 bool dialogOpen(Sudoku&) { return topLayer() != bottomLayer(); }
 bool noDialog(Sudoku&) { return topLayer() == bottomLayer(); }
-
-// Every cell that does not hold its solution digit gets it: its key, then a
-// click on the cell. The last click solves the board.
-void solveByClicks(const Sudoku& game)
-{
-    const int w = game.zoneSprites[0].width(), h = game.zoneSprites[0].height();
-    for (int i = 0; i < 81; ++i) {
-        const int digit = game.puzzle.solution[i];
-        if (game.puzzle.cells[i].value == digit)
-            continue;
-        harness::pressKey(vkDigit0 + digit);
-        harness::click(175 + (i / 9) * w + w / 2, 46 + (i % 9) * h + h / 2);
-    }
-}
 
 Step press(int virtualKey, int frames = 5)
 {
@@ -480,11 +438,11 @@ TEST(StaleFrames, EveryDialogOfTheGame)
         waitUntil("the exit question", dialogOpen),
         press(vkEscape),
         waitUntil("the board again", noDialog),
-        after(5, [](Sudoku& game) { solveByClicks(game); }),
+        after(5, [](Sudoku& game) { harness::solveByClicks(game); }),
         waitUntil("the game-over picture", [](Sudoku& game) { return game.finishTime != 0.0f; }),
         after(1, [&](Sudoku&) { drawnBeforeBlink = harness::framesDrawn(); }),
         after(30, [&](Sudoku&) { drawnInBlink = harness::framesDrawn() - drawnBeforeBlink; }),
-        waitUntil("the name entry", dialogOpen),
+        waitUntil("the name entry", [](Sudoku&) { return dynamic_cast<KtTextboxCore*>(topLayer()) != nullptr; }),
         after(10, [](Sudoku&) { harness::typeText("Grace"); }),
         after(20, [](Sudoku&) { holdKey(vkBackspace); }),
         after(20, [](Sudoku&) { releaseKey(vkBackspace); }),
