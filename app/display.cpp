@@ -1,8 +1,10 @@
 // The window, its GL display and modes, the window procedure and the
 // re-entrant main loop. The loop blocks while it waits: for a message, at
-// most until the next frame is due.
+// most until the next frame is due. A due frame always runs every layer's
+// onFrame, but draws and presents only when the picture may have changed.
 #include "app/display.h"
 
+#include "app/frame_requests.h"
 #include "app/kt_events.h"
 #include "app/utilities.h"
 #include "platform/platform.h"
@@ -17,6 +19,7 @@ namespace {
 
 FrameObserver frameObserver = nullptr;
 void* frameObserverContext = nullptr;
+bool drawingSkippedFrames = false;
 
 // How long the loop waits for a message when no frames are due at all.
 constexpr double idleWaitSeconds = 0.5;
@@ -57,13 +60,47 @@ void present()
         platformPresent();
 }
 
-void drawFrame()
+void notifyObserver(FrameEvent event)
+{
+    if (frameObserver)
+        frameObserver(frameObserverContext, event);
+}
+
+// Draws every layer for a frame that is presented.
+void drawForPresenting(FrameEvent event)
+{
+    startDrawnFrame();
+    drawLayers();
+    notifyObserver(event);
+    present();
+    ++displayState.framesDrawn;
+}
+
+// Draws a skipped frame for checking only: the picture of the very moment
+// the frame was found unchanged, leaving the frame requests as they were.
+void drawForChecking()
+{
+    FrameRequests requests = currentFrameRequests();
+    drawLayers();
+    restoreFrameRequests(requests);
+}
+
+void runDueFrame()
 {
     frameLayers();
-    drawLayers();
-    if (frameObserver)
-        frameObserver(frameObserverContext);
-    present();
+    if (drawingSkippedFrames)
+        holdClock();
+    bool wanted = frameWanted(getSeconds());
+    if (drawingSkippedFrames) {
+        if (!wanted)
+            drawForChecking();
+        releaseClock();
+    }
+    if (wanted) {
+        drawForPresenting(FrameEvent::Drawn);
+    } else {
+        notifyObserver(FrameEvent::Skipped);
+    }
 }
 
 // Seconds until the next frame is due, by the same single-precision test
@@ -111,6 +148,49 @@ int keyCode(const PlatformMessage& message)
     return translateKey(message.virtualKey + (message.extended ? 1000 : 0));
 }
 
+// The window procedure's work for one message.
+void handleMessage(const PlatformMessage& message)
+{
+    switch (message.type) {
+    case PlatformMessageType::Redraw:
+        redraw();
+        break;
+    case PlatformMessageType::ActivationGained:
+        activate(true);
+        break;
+    case PlatformMessageType::ActivationLost:
+        activate(false);
+        break;
+    case PlatformMessageType::Close:
+        endLoop();
+        break;
+    case PlatformMessageType::KeyDown:
+        if (!message.repeat)
+            sendKeyDown(keyCode(message));
+        break;
+    case PlatformMessageType::KeyUp:
+        sendKeyUp(keyCode(message));
+        break;
+    case PlatformMessageType::Char:
+        if (message.character >= 0 && message.character <= 255 && std::isprint(message.character) &&
+            !message.repeat)
+            sendChar(message.character);
+        break;
+    case PlatformMessageType::MouseMove:
+        sendMouseMove(message.x, message.y);
+        break;
+    case PlatformMessageType::MouseDown:
+        sendMouseDown(message.x, message.y, message.button);
+        break;
+    case PlatformMessageType::MouseUp:
+        sendMouseUp(message.x, message.y, message.button);
+        break;
+    case PlatformMessageType::MouseWheel:
+        sendMouseWheel(message.x, message.y, 0, message.wheelDirection);
+        break;
+    }
+}
+
 } // namespace
 
 void createWindow(KtString title, int width, int height, int colourBits, int framesPerSecond)
@@ -119,6 +199,8 @@ void createWindow(KtString title, int width, int height, int colourBits, int fra
     displayState.colourBits = colourBits;
     displayState.screenRect = KtRect(0, 0, width, height);
     displayState.framesPerSecond = framesPerSecond < 0 ? 10000 : framesPerSecond;
+    displayState.framesDrawn = 0;
+    markPictureChanged();
     platformCreateWindow(title.c_str(), width, height);
     if (platformHasGlContext())
         setFixedGlState();
@@ -195,8 +277,7 @@ void fillRect(KtColour colour, KtRect rect)
 
 void redraw()
 {
-    drawLayers();
-    present();
+    drawForPresenting(FrameEvent::Redrawn);
 }
 
 void runLoop()
@@ -210,7 +291,7 @@ void runLoop()
             windowProc(message);
         if (frameIsDue()) {
             displayState.lastFrameTime = getSeconds();
-            drawFrame();
+            runDueFrame();
         }
     }
 }
@@ -230,44 +311,10 @@ void discardQueuedInput()
 
 void windowProc(const PlatformMessage& message)
 {
-    switch (message.type) {
-    case PlatformMessageType::Redraw:
-        redraw();
-        break;
-    case PlatformMessageType::ActivationGained:
-        activate(true);
-        break;
-    case PlatformMessageType::ActivationLost:
-        activate(false);
-        break;
-    case PlatformMessageType::Close:
-        endLoop();
-        break;
-    case PlatformMessageType::KeyDown:
-        if (!message.repeat)
-            sendKeyDown(keyCode(message));
-        break;
-    case PlatformMessageType::KeyUp:
-        sendKeyUp(keyCode(message));
-        break;
-    case PlatformMessageType::Char:
-        if (message.character >= 0 && message.character <= 255 && std::isprint(message.character) &&
-            !message.repeat)
-            sendChar(message.character);
-        break;
-    case PlatformMessageType::MouseMove:
-        sendMouseMove(message.x, message.y);
-        break;
-    case PlatformMessageType::MouseDown:
-        sendMouseDown(message.x, message.y, message.button);
-        break;
-    case PlatformMessageType::MouseUp:
-        sendMouseUp(message.x, message.y, message.button);
-        break;
-    case PlatformMessageType::MouseWheel:
-        sendMouseWheel(message.x, message.y, 0, message.wheelDirection);
-        break;
-    }
+    // Whatever the handler changes, before a loop it runs or after it.
+    markPictureChanged();
+    handleMessage(message);
+    markPictureChanged();
 }
 
 int screenHeight()
@@ -289,4 +336,9 @@ void setFrameObserver(FrameObserver observer, void* context)
 {
     frameObserver = observer;
     frameObserverContext = context;
+}
+
+void setDrawSkippedFrames(bool draw)
+{
+    drawingSkippedFrames = draw;
 }

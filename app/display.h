@@ -21,6 +21,7 @@ struct DisplayState {
     KtString className;           // also the window title
     KtRect screenRect;            // the client area, (0, 0, 800, 600)
     float lastFrameTime = 0.0f;   // getSeconds() at the last frame
+    long framesDrawn = 0;         // frames drawn and presented in this run
 };
 
 extern DisplayState displayState;
@@ -58,7 +59,20 @@ int frameRate();
 // An opaque handle of the window, or null when there is none.
 void* windowHandle();
 
-// Called after every frame of the loop is drawn and before it is presented,
-// so the frame can be read back. Only the test harness sets one.
-using FrameObserver = void (*)(void* context);
+// What the frame observer hears, for every frame of the loop and every
+// redraw. A drawn frame is told before it is presented, so it can be read
+// back.
+enum class FrameEvent {
+    Drawn,   // a due frame of the loop, drawn
+    Skipped, // a due frame of the loop whose picture cannot have changed
+    Redrawn, // drawn at once by redraw()
+};
+// Only the test harness and the benchmarks set one.
+using FrameObserver = void (*)(void* context, FrameEvent event);
 void setFrameObserver(FrameObserver observer, void* context);
+
+// For checking that no skipped frame would have shown anything new: every
+// skipped frame is drawn all the same, with the clock held at the moment it
+// was found unchanged, and left in the back buffer unpresented for the
+// observer to compare with the last frame presented.
+void setDrawSkippedFrames(bool draw);

@@ -2,6 +2,8 @@
 // bookkeeping and the key table.
 #include "app/kt_events.h"
 
+#include "app/frame_requests.h"
+
 #include <new>
 
 namespace {
@@ -105,8 +107,10 @@ KtEvents::~KtEvents()
         freeInputLists();
 }
 
+// Every change of the stack may change the picture.
 void KtEvents::push()
 {
+    markPictureChanged();
     below = top;
     above = nullptr;
     if (top)
@@ -118,6 +122,7 @@ void KtEvents::push()
 
 void KtEvents::unlink()
 {
+    markPictureChanged();
     (below ? below->above : bottom) = above;
     (above ? above->below : top) = below;
 }

@@ -3,6 +3,7 @@
 #include "app/sudoku.h"
 
 #include "app/display.h"
+#include "app/frame_requests.h"
 #include "app/start_options.h"
 #include "app/utilities.h"
 
@@ -24,12 +25,15 @@ Sudoku::Sudoku()
         profile.difficulty = static_cast<int8_t>(startOptions.difficulty);
     if (!profile.soundOption)
         disableSound();
+    // Every screen draws by state: a change of state is a new picture.
+    watchPictureValue(&state);
     createWindow(KtString("Umbergrid"), 800, 600, 32, 15);
     if (profile.fullScreenOption)
         enterFullScreen();
     state = StateSplash;
     runLoop();
     destroyWindow();
+    watchPictureValue(nullptr);
 }
 
 // Members go in reverse order of construction; the profile saves itself
@@ -46,6 +50,9 @@ void Sudoku::onDraw()
         if (splashSprite.isEmpty())
             splashSprite.load(KtString("splash.png"));
         splashSprite.draw();
+        if (splashStart != 0.0f)
+            requestFrameAt(splashStart + splashSeconds); // the menu follows
+
         break;
     case StateMenu:
         drawMenu();

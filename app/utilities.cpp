@@ -26,6 +26,20 @@ Clock::time_point programStart()
 // steps long before precision matters, and it never reads 0.0.
 constexpr double clockOffsetSeconds = 1.0;
 
+// The test seams: how far the clock was moved on, and the moment it is held
+// at (negative while it runs).
+double clockAdvance = 0.0;
+double heldElapsed = -1.0;
+
+// Seconds since the program started, as the clocks read them.
+double elapsedSeconds()
+{
+    if (heldElapsed >= 0.0)
+        return heldElapsed;
+    std::chrono::duration<double> elapsed = Clock::now() - programStart();
+    return elapsed.count() + clockAdvance;
+}
+
 class Pcg32 {
 public:
     constexpr explicit Pcg32(uint64_t seed) { reseed(seed); }
@@ -79,14 +93,31 @@ Pcg32 randomSource(1);
 
 float getSeconds()
 {
-    std::chrono::duration<double> elapsed = Clock::now() - programStart();
-    return static_cast<float>(elapsed.count() + clockOffsetSeconds);
+    return static_cast<float>(elapsedSeconds() + clockOffsetSeconds);
 }
 
 uint32_t tickCount()
 {
-    auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - programStart());
-    return static_cast<uint32_t>(elapsed.count() + static_cast<long long>(clockOffsetSeconds * 1000));
+    auto milliseconds = static_cast<long long>(std::floor(elapsedSeconds() * 1000.0));
+    return static_cast<uint32_t>(milliseconds + static_cast<long long>(clockOffsetSeconds * 1000));
+}
+
+void advanceClock(double seconds)
+{
+    clockAdvance += seconds;
+    if (heldElapsed >= 0.0)
+        heldElapsed += seconds;
+}
+
+void holdClock()
+{
+    heldElapsed = -1.0;
+    heldElapsed = elapsedSeconds();
+}
+
+void releaseClock()
+{
+    heldElapsed = -1.0;
 }
 
 int32_t wholeSeconds(float seconds)

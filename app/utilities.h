@@ -15,6 +15,12 @@ float getSeconds();
 // taken as unsigned stay right across the wrap). Starts at 1000, not 0.
 uint32_t tickCount();
 
+// Test seams of the clock. advanceClock moves every later reading of both
+// clocks on by the given seconds (a game can then run for hours in a moment);
+// holdClock stops both at the present moment until releaseClock.
+void advanceClock(double seconds);
+void holdClock();
+void releaseClock();
 // A time in whole seconds, truncated toward zero. Times beyond the range of
 // int32_t stop at its ends; NaN gives 0.
 int32_t wholeSeconds(float seconds);

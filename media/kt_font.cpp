@@ -108,11 +108,14 @@ bool KtFont::load(const KtString& fileName)
             reportLoadFailure(fileName.text(), failure);
         return false;
     }
-    const KtFontFile& f = core->file;
-    const bool uploaded = core->glyphs.uploadPixels(f.pixels.get(), f.imageWidth, f.glyphHeight, f.imageWidth);
-    if (!uploaded)
+    KtFontFile& f = core->file;
+    if (!core->glyphs.uploadPixels(f.pixels.get(), f.imageWidth, f.glyphHeight, f.imageWidth)) {
         reportLoadFailure(fileName.text(), "cannot make its textures");
-    return uploaded;
+        return false;
+    }
+    // The textures hold the strip now; nothing reads the pixels again.
+    f.pixels.reset();
+    return true;
 }
 
 int32_t KtFont::charWidth(char c) const

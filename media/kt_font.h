@@ -13,7 +13,7 @@
 
 struct KtFontCore {
     KtSprite glyphs; // the glyph strip as textures
-    KtFontFile file; // metrics, glyph tables and pixels, kept for the font's life
+    KtFontFile file; // metrics and glyph tables; the pixels only until uploaded
 };
 
 class KtFont {

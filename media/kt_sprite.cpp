@@ -16,14 +16,87 @@
 #endif
 
 int32_t maxTextureSize = -1;
+bool spriteDrawShortcuts = true;
 
 namespace {
+
+// Whether every pixel of a work buffer (4 bytes each, alpha last) is opaque.
+bool allOpaque(const uint8_t* pixels, std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i)
+        if (pixels[i * 4 + 3] != 0xFF)
+            return false;
+    return true;
+}
 
 // value * to / from in floating point, truncated towards zero.
 int32_t scaled(int32_t value, int32_t to, int32_t from)
 {
     return static_cast<int32_t>(static_cast<double>(value) * to / from);
 }
+
+// One tile's part: texture coordinates (u0, v0) ... (u1, v1) on the GL
+// rectangle (x0, y0) ... (x1, y1), corners counter-clockwise from the
+// bottom left.
+void drawTilePolygon(float u0, float v0, float u1, float v1, int32_t x0, int32_t y0, int32_t x1, int32_t y1)
+{
+    glBegin(GL_POLYGON);
+    glTexCoord2f(u0, v0);
+    glVertex2i(x0, y0);
+    glTexCoord2f(u1, v0);
+    glVertex2i(x1, y0);
+    glTexCoord2f(u1, v1);
+    glVertex2i(x1, y1);
+    glTexCoord2f(u0, v1);
+    glVertex2i(x0, y1);
+    glEnd();
+}
+
+// Visits every tile in table order with its texture, the image offsets of
+// its left and bottom edges, and its size.
+template <typename Visit>
+void forEachTile(const KtSpriteCore& c, Visit visit)
+{
+    int32_t ya = 0;
+    for (int32_t row = 0; row < c.tilesDown; ++row) {
+        const int32_t th = c.tileHeights[row];
+        int32_t xa = 0;
+        for (int32_t column = 0; column < c.tilesAcross; ++column) {
+            const int32_t tw = c.tileWidths[column];
+            visit(c.textures[row * c.tilesAcross + column], xa, ya, tw, th);
+            xa += tw;
+        }
+        ya += th;
+    }
+}
+
+// The drawing shortcuts of one draw, undone when it ends. At full alpha the
+// colour (1, 1, 1, 1) changes nothing, and an opaque picture covers what is
+// below it whether blended or not.
+class DrawingShortcuts {
+public:
+    DrawingShortcuts(bool fullAlpha, bool opaque)
+        : replacing(spriteDrawShortcuts && fullAlpha), covering(replacing && opaque)
+    {
+        if (replacing)
+            glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+        if (covering)
+            glDisable(GL_BLEND);
+    }
+    ~DrawingShortcuts()
+    {
+        if (covering)
+            glEnable(GL_BLEND);
+        if (replacing)
+            glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    }
+    DrawingShortcuts(const DrawingShortcuts&) = delete;
+    DrawingShortcuts& operator=(const DrawingShortcuts&) = delete;
+
+private:
+    bool replacing;
+    bool covering;
+};
 
 } // namespace
 
@@ -103,6 +176,7 @@ void KtSpriteCore::release()
     tileWidths.reset();
     tileHeights.reset();
     tilesAcross = tilesDown = 0;
+    opaque = false;
     rect = KtRect();
 }
 
@@ -158,6 +232,8 @@ bool KtSprite::uploadPixels(const uint8_t* pixels, int32_t width, int32_t height
     core->createTiles(work.get(), width, height);
     if (!core->textures)
         core->rect = KtRect();
+    else
+        core->opaque = allOpaque(work.get(), count);
     return !isEmpty();
 }
 
@@ -199,55 +275,61 @@ void KtSprite::draw(const KtRect& source, const KtRect& destination, int32_t ang
     if (alpha > 1.0f)
         alpha = 1.0f;
     glColor4f(1.0f, 1.0f, 1.0f, alpha);
+    const DrawingShortcuts shortcuts(alpha >= 1.0f, c.opaque);
 
     const int32_t bottomRow = c.rect.h - (source.y + source.h);
     const int32_t topRow = c.rect.h - source.y;
     const int32_t baseY = screenH - (destination.y + destination.h);
 
-    int32_t ya = 0;
-    for (int32_t row = 0; row < c.tilesDown; ++row) {
-        const int32_t th = c.tileHeights[row];
-        int32_t xa = 0;
-        for (int32_t column = 0; column < c.tilesAcross; ++column) {
-            const int32_t tw = c.tileWidths[column];
-            glBindTexture(GL_TEXTURE_2D, c.textures[row * c.tilesAcross + column]);
+    forEachTile(c, [&](uint32_t texture, int32_t xa, int32_t ya, int32_t tw, int32_t th) {
+        int32_t s0 = source.x - xa > 0 ? source.x - xa : 0;
+        int32_t s1 = source.x + source.w - xa < tw ? source.x + source.w - xa : tw;
+        int32_t t0 = bottomRow - ya > 0 ? bottomRow - ya : 0;
+        int32_t t1 = topRow - ya < th ? topRow - ya : th;
+        if (s1 < s0)
+            s1 = s0;
+        if (t1 < t0)
+            t1 = t0;
 
-            int32_t s0 = source.x - xa > 0 ? source.x - xa : 0;
-            int32_t s1 = source.x + source.w - xa < tw ? source.x + source.w - xa : tw;
-            int32_t t0 = bottomRow - ya > 0 ? bottomRow - ya : 0;
-            int32_t t1 = topRow - ya < th ? topRow - ya : th;
-            if (s1 < s0)
-                s1 = s0;
-            if (t1 < t0)
-                t1 = t0;
+        const int32_t x0 = destination.x + scaled(xa + s0 - source.x, destination.w, source.w);
+        const int32_t x1 = x0 + scaled(s1 - s0, destination.w, source.w);
+        const int32_t y0 = baseY + scaled(ya + t0 - bottomRow, destination.h, source.h);
+        const int32_t y1 = y0 + scaled(t1 - t0, destination.h, source.h);
+        // A tile the source misses, or one scaled down to nothing,
+        // covers no pixel: it is left out.
+        if (x1 == x0 || y1 == y0)
+            return;
+        glBindTexture(GL_TEXTURE_2D, texture);
+        const float u0 = static_cast<float>(s0) / static_cast<float>(tw);
+        const float u1 = static_cast<float>(s1) / static_cast<float>(tw);
+        const float v0 = static_cast<float>(t0) / static_cast<float>(th);
+        const float v1 = static_cast<float>(t1) / static_cast<float>(th);
 
-            const int32_t x0 = destination.x + scaled(xa + s0 - source.x, destination.w, source.w);
-            const int32_t x1 = x0 + scaled(s1 - s0, destination.w, source.w);
-            const int32_t y0 = baseY + scaled(ya + t0 - bottomRow, destination.h, source.h);
-            const int32_t y1 = y0 + scaled(t1 - t0, destination.h, source.h);
-            const float u0 = static_cast<float>(s0) / static_cast<float>(tw);
-            const float u1 = static_cast<float>(s1) / static_cast<float>(tw);
-            const float v0 = static_cast<float>(t0) / static_cast<float>(th);
-            const float v1 = static_cast<float>(t1) / static_cast<float>(th);
-
-            glBegin(GL_POLYGON);
-            glTexCoord2f(u0, v0);
-            glVertex2i(x0 - cx, y0 - cy);
-            glTexCoord2f(u1, v0);
-            glVertex2i(x1 - cx, y0 - cy);
-            glTexCoord2f(u1, v1);
-            glVertex2i(x1 - cx, y1 - cy);
-            glTexCoord2f(u0, v1);
-            glVertex2i(x0 - cx, y1 - cy);
-            glEnd();
-            xa += tw;
-        }
-        ya += th;
-    }
+        drawTilePolygon(u0, v0, u1, v1, x0 - cx, y0 - cy, x1 - cx, y1 - cy);
+    });
 
     glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
     if (rotated)
         glPopMatrix();
+}
+
+void KtSprite::drawAtEach(const KtPoint* points, std::size_t count) const
+{
+    const KtSpriteCore& c = *core;
+    if (!c.textures || !c.tileWidths || !c.tileHeights || count == 0)
+        return;
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    const DrawingShortcuts shortcuts(true, c.opaque);
+    // The polygons drawAt gives each point, taken tile by tile.
+    const int32_t screenH = screenHeight();
+    forEachTile(c, [&](uint32_t texture, int32_t xa, int32_t ya, int32_t tw, int32_t th) {
+        glBindTexture(GL_TEXTURE_2D, texture);
+        for (std::size_t i = 0; i < count; ++i) {
+            const int32_t x0 = points[i].x + xa;
+            const int32_t y0 = screenH - (points[i].y + c.rect.h) + ya;
+            drawTilePolygon(0.0f, 0.0f, 1.0f, 1.0f, x0, y0, x0 + tw, y0 + th);
+        }
+    });
 }
 
 void KtSprite::drawStretched(const KtRect& destination) const

@@ -7,12 +7,19 @@
 #include "app/kt_string.h"
 #include "media/kt_types.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
 // The largest texture side OpenGL accepts; -1 until the first tile size is
 // computed, which reads it from the context once for the run.
 extern int32_t maxTextureSize;
+
+// On (the default): a sprite drawn at full alpha replaces the colour instead
+// of modulating it, and a picture without a transparent pixel is drawn with
+// blending off; the pixels come out the same, only cheaper. Off draws every
+// sprite through modulation and blending, for comparing the two.
+extern bool spriteDrawShortcuts;
 
 // The largest power of two not above n (1 when n < 2), capped at
 // maxTextureSize.
@@ -25,6 +32,7 @@ struct KtSpriteCore {
     KtRect rect;                 // (0, 0, width, height); all zero while empty
     int32_t tilesAcross = 0;
     int32_t tilesDown = 0;
+    bool opaque = false;         // no pixel of the picture is transparent
     // tilesAcross * tilesDown texture names, row-major, row 0 the band at
     // the bottom of the image. Absent while the sprite is empty.
     std::unique_ptr<uint32_t[]> textures;
@@ -72,6 +80,11 @@ public:
     // The whole image at natural size with its top-left corner at the point.
     void drawAt(int32_t x, int32_t y) const;
     void drawAt(KtPoint point) const { drawAt(point.x, point.y); }
+    // The whole image at natural size at each point, tile by tile: one
+    // texture change a tile rather than one a tile and point. Where areas
+    // overlap, the pixels are drawn in another order than one by one, which
+    // shows unless the picture is all one opaque colour.
+    void drawAtEach(const KtPoint* points, std::size_t count) const;
     // The whole image at natural size at (0, 0).
     void draw() const { drawAt(0, 0); }
 

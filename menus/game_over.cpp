@@ -4,6 +4,7 @@
 #include "menus/game_over.h"
 
 #include "app/display.h"
+#include "app/frame_requests.h"
 #include "app/sudoku.h"
 #include "app/utilities.h"
 #include "menus/best_times.h"
@@ -38,6 +39,9 @@ void GameOverLayer::onDraw()
     const float t = getSeconds() - startTime;
     if (t >= gameOverBlinkSeconds || static_cast<int>(2.0f * t) % 2 == 1)
         picture.draw();
+    // While it blinks, the picture shows or hides at every half second.
+    if (t < gameOverBlinkSeconds)
+        requestFrameAt(startTime + (static_cast<int>(2.0f * t) + 1) * 0.5f);
 }
 
 // Only the loop the layer was built for is ended: when the window's close

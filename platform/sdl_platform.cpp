@@ -8,6 +8,10 @@
 #include <SDL.h>
 #include <SDL_opengl.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -317,6 +321,12 @@ bool platformCreateWindow(const char* title, int width, int height)
 {
     if (state.window)
         return true;
+#if defined(__GLIBC__)
+    // A software GL driver allocates and frees megabytes for every frame it
+    // draws; handing them back to the system each time only to fault them in
+    // again costs more than the frame. The peak stays what it was.
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+#endif
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {

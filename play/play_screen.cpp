@@ -1,6 +1,7 @@
 // The play screen: starting a game, the game clock, and drawing the board,
 // the number panel, the clock, the caption, the best time and the buttons.
 #include "app/display.h"
+#include "app/frame_requests.h"
 #include "app/sudoku.h"
 #include "app/utilities.h"
 #include "play/play_layout.h"
@@ -57,6 +58,21 @@ void Sudoku::drawBoard()
 
     gameBackground.draw();
 
+    // The zone tiles first, each picture at all its cells at once; no digit
+    // reaches beyond its own cell, so the board looks as if drawn cell by
+    // cell, at a ninth of the texture changes.
+    KtPoint zoneCells[9][boardSize * boardSize];
+    std::size_t zoneCellCount[9] = {};
+    for (int x = 0; x < boardSize; ++x) {
+        for (int y = 0; y < boardSize; ++y) {
+            const int zone = puzzle.cell(x, y).zone;
+            if (zone >= 1 && zone <= 9)
+                zoneCells[zone - 1][zoneCellCount[zone - 1]++] = KtPoint(boardLeft + x * w, boardTop + y * h);
+        }
+    }
+    for (int zone = 0; zone < 9; ++zone)
+        zoneSprites[zone].drawAtEach(zoneCells[zone], zoneCellCount[zone]);
+
     int placements[9] = {};
     for (int x = 0; x < boardSize; ++x) {
         for (int y = 0; y < boardSize; ++y) {
@@ -65,8 +81,6 @@ void Sudoku::drawBoard()
                 ++placements[cell.value - 1];
             const int left = boardLeft + x * w;
             const int top = boardTop + y * h;
-            if (cell.zone >= 1 && cell.zone <= 9)
-                zoneSprites[cell.zone - 1].drawAt(left, top);
             if (!clockRuns)
                 continue;
 
@@ -93,15 +107,21 @@ void Sudoku::drawBoard()
         }
     }
 
+    // The zone borders, all of one picture at once: a line picture is one
+    // opaque colour, so where lines overlap the order does not show.
+    KtPoint verticalLines[boardSize * boardSize], horizontalLines[boardSize * boardSize];
+    std::size_t verticalCount = 0, horizontalCount = 0;
     for (int x = 0; x < boardSize; ++x) {
         for (int y = 0; y < boardSize; ++y) {
             const int zone = puzzle.cell(x, y).zone;
             if (x < boardSize - 1 && puzzle.cell(x + 1, y).zone != zone)
-                lineVertSprite.drawAt(boardLeft - 1 + w * (x + 1), boardTop - 1 + h * y);
+                verticalLines[verticalCount++] = KtPoint(boardLeft - 1 + w * (x + 1), boardTop - 1 + h * y);
             if (y < boardSize - 1 && puzzle.cell(x, y + 1).zone != zone)
-                lineHorzSprite.drawAt(boardLeft - 1 + w * x, boardTop - 1 + h * (y + 1));
+                horizontalLines[horizontalCount++] = KtPoint(boardLeft - 1 + w * x, boardTop - 1 + h * (y + 1));
         }
     }
+    lineVertSprite.drawAtEach(verticalLines, verticalCount);
+    lineHorzSprite.drawAtEach(horizontalLines, horizontalCount);
 
     if (selectedCell.x >= 0 && selectedCell.y >= 0)
         selectSprite.drawAt(boardLeft + 1 + w * selectedCell.x, boardTop + 1 + h * selectedCell.y);
@@ -138,6 +158,9 @@ void Sudoku::drawBoard()
     const float elapsed = now - startTime - (pauseStart != 0.0f ? now - pauseStart : 0.0f) -
                           (finishTime != 0.0f ? now - finishTime : 0.0f);
     mainFont.drawText(32, 195, hoursMinutesSeconds(wholeSeconds(elapsed) % secondsPerDay));
+    // A running clock shows its next second at the first frame after it.
+    if (pauseStart == 0.0f && finishTime == 0.0f)
+        requestFrameAt(startTime + static_cast<float>(wholeSeconds(elapsed) + 1));
 
     const PuzzleKind kind = static_cast<PuzzleKind>(profile.kind);
     const Difficulty difficulty = static_cast<Difficulty>(profile.difficulty);

@@ -3,6 +3,7 @@
 #include "widgets/kt_textbox.h"
 
 #include "app/display.h"
+#include "app/frame_requests.h"
 #include "app/utilities.h"
 #include "platform/platform.h"
 
@@ -22,6 +23,7 @@ int32_t insetFor(const KtFont* font, const KtRect& bounds)
 }
 
 const KtColour caretBlack(0xFF000000u);
+constexpr uint32_t caretHalfPeriod = 500; // milliseconds
 const KtColour caretWhite(0xFFFFFFFFu);
 
 } // namespace
@@ -114,7 +116,8 @@ bool KtTextboxCore::onAcceptChar(int id, int ch)
 
 void KtTextboxCore::onFrame()
 {
-    editor.frame();
+    if (editor.frame())
+        markPictureChanged();
 }
 
 void KtTextboxCore::draw() const
@@ -132,8 +135,13 @@ void KtTextboxCore::draw() const
     const int32_t hi = std::max(editor.anchor(), editor.caret());
     if (lo == hi) {
         // Blinks once a second.
-        const KtColour& colour = ::tickCount() % 1000 < 500 ? caretBlack : caretWhite;
+        const uint32_t now = ::tickCount();
+        const KtColour& colour = now % 1000 < caretHalfPeriod ? caretBlack : caretWhite;
         fillRect(colour, KtRect(editor.edgeX(lo), bounds.y + inset, 1, bounds.h - 2 * inset - 2));
+        // The next edge, a millisecond early: the tick count lags the clock
+        // by up to that much.
+        const uint32_t untilEdge = caretHalfPeriod - now % caretHalfPeriod;
+        requestFrameAt(getSeconds() + (untilEdge - 1) / 1000.0f);
         return;
     }
     int32_t left = editor.edgeX(lo);

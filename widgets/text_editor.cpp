@@ -184,19 +184,22 @@ void TextEditor::keyUp()
     lastKeyTime = 0;
 }
 
-void TextEditor::frame()
+bool TextEditor::frame()
 {
     if (!keyHeld || lastKeyTime == 0 || !hasFocus)
-        return;
+        return false;
     if (host.tickCount() - lastKeyTime <= repeatDelay)
-        return;
+        return false;
+    bool repeated = false;
     for (int code : {KeyBackspace, KeyDelete, KeyLeft, KeyRight}) {
         if (host.isKeyDown(code)) {
             keyDown(code);
+            repeated = true;
             break;
         }
     }
     lastKeyTime -= repeatDelay - repeatInterval;
+    return repeated;
 }
 
 bool TextEditor::mouseDown(int x, int y)

@@ -53,8 +53,9 @@ public:
     bool mouseMove(int x, int y);
     void mouseUp();
     bool mouseDoubleClick(int x, int y);
-    // At every frame: repeats a held Backspace, Delete, Left or Right.
-    void frame();
+    // At every frame: repeats a held Backspace, Delete, Left or Right;
+    // answers whether it did.
+    bool frame();
 
     // Focuses the box with its whole text selected.
     void selectAll();

@@ -1,15 +1,36 @@
-// How much processor an idle game takes: runs the real game in the menu for
-// a stretch of wall time under the offscreen driver and reports CPU seconds
-// per wall second. Usage: bench_idle [seconds]  (default 10). It keeps its
-// profile in a folder of its own, never the player's.
+// How much processor and memory an idle game takes: runs the real game for a
+// stretch of wall time in one scenario and prints CPU seconds per wall
+// second, frames due (onFrame) and drawn per second and the peak resident
+// memory.
+//
+// Usage: bench_idle [scenario] [seconds]   (default: menu 20)
+//   menu     the main menu, nobody touching it
+//   pointer  the pointer moving over the menu all the time
+//   game     a game of the play screen, its clock running, nobody playing
+//   bare     a bare window with its GL context and an empty layer, the
+//            baseline the game's own memory is measured against
+//   frame    the cost of one drawn frame of the menu and of the play
+//            screen, with the sprites' drawing shortcuts on and off
+//            (seconds: frames drawn each way)
+// It keeps its profile in a folder of its own, never the player's. The video
+// driver is SDL's choice of SDL_VIDEODRIVER (offscreen when unset).
+#include "app/display.h"
+#include "app/kt_events.h"
 #include "app/sudoku.h"
 #include "app/utilities.h"
+#include "media/kt_sprite.h"
 #include "tests/support/game_harness.h"
 
+#include <GL/gl.h>
 #include <sys/resource.h>
+
+#include <chrono>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
 
 namespace {
 
@@ -21,6 +42,178 @@ double cpuSeconds()
            (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
+// The peak resident memory of the process in kB, from /proc.
+long peakResidentKb()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.compare(0, 6, "VmHWM:") == 0)
+            return std::atol(line.c_str() + 6);
+    return -1;
+}
+
+// One measured stretch: starts at the first frame of the wanted screen.
+struct Stretch {
+    double seconds;
+    float wallStart = 0.0f;
+    double cpuStart = 0.0;
+    double cpuUsed = 0.0;
+    double wallUsed = 0.0;
+    int frames = 0;       // due frames
+    long drawnStart = 0;
+    long drawn = 0;       // frames drawn and presented
+
+    // Answers true when the stretch is over.
+    bool atFrame()
+    {
+        if (wallStart == 0.0f) {
+            wallStart = getSeconds();
+            cpuStart = cpuSeconds();
+            drawnStart = displayState.framesDrawn;
+            return false;
+        }
+        ++frames;
+        wallUsed = getSeconds() - wallStart;
+        if (wallUsed < seconds)
+            return false;
+        cpuUsed = cpuSeconds() - cpuStart;
+        drawn = displayState.framesDrawn - drawnStart;
+        return true;
+    }
+};
+
+// Moves the pointer back and forth across the menu's buttons, several moves
+// per frame as a real mouse sends them.
+void movePointer(int frame)
+{
+    constexpr int movesPerFrame = 8;
+    for (int i = 0; i < movesPerFrame; ++i) {
+        int step = (frame * movesPerFrame + i) % 400;
+        int x = 100 + (step < 200 ? step : 400 - step) * 3;
+        harness::moveMouse(x, 300 + (step % 50) * 5);
+    }
+}
+
+// Closes the window; a question that raises (leaving a game) is answered
+// yes at a later frame.
+struct Closing {
+    bool closed = false;
+    bool answered = false;
+
+    // Answers whether the window was closed already.
+    bool atFrame()
+    {
+        if (!closed)
+            return false;
+        if (!answered && topLayer() != bottomLayer()) {
+            harness::pressKey(0x0D); // Enter
+            answered = true;
+        }
+        return true;
+    }
+    void close()
+    {
+        harness::closeWindow();
+        closed = true;
+    }
+};
+
+// Clicks Play once the menu is up; answers whether the board is up.
+bool inGame(Sudoku& game, bool& clicked)
+{
+    if (game.state == StateMenu && !clicked) {
+        harness::click(game.playRect.x + 10, game.playRect.y + 10);
+        clicked = true;
+    }
+    return game.state == StatePlaying;
+}
+
+Stretch runGame(const char* scenario, double seconds)
+{
+    Stretch stretch{seconds};
+    const bool pointer = std::strcmp(scenario, "pointer") == 0;
+    const bool game = std::strcmp(scenario, "game") == 0;
+    bool clicked = false;
+    Closing closing;
+    harness::playGame([&](Sudoku& sudoku, int frame) {
+        if (closing.atFrame())
+            return;
+        if (game ? !inGame(sudoku, clicked) : sudoku.state != StateMenu)
+            return;
+        if (pointer)
+            movePointer(frame);
+        if (stretch.atFrame())
+            closing.close();
+    }, 1, 1000000);
+    return stretch;
+}
+
+// Draws a screen again and again, waiting for each frame to be finished, and
+// prints what one frame costs with the shortcuts on and off.
+void timeFrames(const char* screen, int count)
+{
+    for (bool shortcuts : {true, false, true, false}) {
+        spriteDrawShortcuts = shortcuts;
+        redraw();
+        glFinish();
+        auto wallStart = std::chrono::steady_clock::now();
+        double cpuStart = cpuSeconds();
+        for (int i = 0; i < count; ++i) {
+            redraw();
+            glFinish();
+        }
+        std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;
+        double cpu = cpuSeconds() - cpuStart;
+        std::printf("frame    %-9s %-8s shortcuts %-3s  %6.2f ms wall  %6.2f ms CPU per frame\n",
+                    std::getenv("SDL_VIDEODRIVER"), screen, shortcuts ? "on" : "off", wall.count() * 1e3 / count,
+                    cpu * 1e3 / count);
+    }
+    spriteDrawShortcuts = true;
+}
+
+void runFrames(int count)
+{
+    bool menuTimed = false, gameTimed = false, clicked = false;
+    Closing closing;
+    harness::playGame([&](Sudoku& game, int) {
+        if (closing.atFrame())
+            return;
+        if (game.state == StateMenu && !menuTimed) {
+            timeFrames("menu", count);
+            menuTimed = true;
+        }
+        if (!menuTimed || gameTimed || !inGame(game, clicked))
+            return;
+        timeFrames("game", count);
+        gameTimed = true;
+        closing.close();
+    }, 1, 1000000);
+}
+
+// A window and its context, looping at the game's frame rate over a layer
+// that draws nothing.
+Stretch runBare(double seconds)
+{
+    struct Timer : KtEvents {
+        Stretch* stretch;
+        void onFrame() override
+        {
+            if (stretch->atFrame())
+                endLoop();
+        }
+    };
+    Stretch stretch{seconds};
+    createWindow(KtString("Umbergrid"), 800, 600, 32, 15);
+    {
+        Timer timer;
+        timer.stretch = &stretch;
+        runLoop();
+    }
+    destroyWindow();
+    return stretch;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -30,28 +223,22 @@ int main(int argc, char** argv)
     setenv("UMBERGRID_RESOURCES", UMBERGRID_BENCH_RESOURCES, 0);
     setenv("XDG_CONFIG_HOME", UMBERGRID_BENCH_CONFIG_HOME, 1);
     harness::useOwnSettingsFolder("fresh");
-    double seconds = argc > 1 ? std::atof(argv[1]) : 10.0;
+    harness::checkStaleFrames(false);
+    const char* scenario = argc > 1 ? argv[1] : "menu";
+    double seconds = argc > 2 ? std::atof(argv[2]) : 20.0;
+    if (std::strcmp(scenario, "frame") == 0) {
+        runFrames(static_cast<int>(seconds));
+        return 0;
+    }
+    if (std::strcmp(scenario, "menu") != 0 && std::strcmp(scenario, "pointer") != 0 &&
+        std::strcmp(scenario, "game") != 0 && std::strcmp(scenario, "bare") != 0) {
+        std::fprintf(stderr, "usage: bench_idle [menu|pointer|game|bare|frame] [seconds]\n");
+        return 2;
+    }
 
-    float wallStart = 0.0f;
-    double cpuStart = 0.0, cpuUsed = 0.0, wallUsed = 0.0;
-    int frames = 0;
-    harness::playGame([&](Sudoku& game, int) {
-        if (game.state != StateMenu)
-            return;
-        if (wallStart == 0.0f) {
-            wallStart = getSeconds();
-            cpuStart = cpuSeconds();
-            return;
-        }
-        ++frames;
-        wallUsed = getSeconds() - wallStart;
-        if (wallUsed >= seconds) {
-            cpuUsed = cpuSeconds() - cpuStart;
-            harness::closeWindow();
-        }
-    }, 1, 1000000);
-
-    std::printf("idle in the menu for %.1f s: %d frames (%.1f per second), %.3f CPU s, %.3f CPU s per wall s\n",
-                wallUsed, frames, frames / wallUsed, cpuUsed, cpuUsed / wallUsed);
+    Stretch s = std::strcmp(scenario, "bare") == 0 ? runBare(seconds) : runGame(scenario, seconds);
+    std::printf("%-8s %-9s %5.1f s  %5.1f due/s  %5.2f drawn/s  %.4f CPU s per wall s  VmHWM %ld kB\n",
+                scenario, std::getenv("SDL_VIDEODRIVER"), s.wallUsed, s.frames / s.wallUsed,
+                s.drawn / s.wallUsed, s.cpuUsed / s.wallUsed, peakResidentKb());
     return 0;
 }

@@ -1,7 +1,8 @@
 // The window and the main loop under the offscreen driver: fixed GL state,
-// frame pacing, nested loops, closing and full screen.
+// frame pacing, frames on demand, nested loops, closing and full screen.
 #include "app/display.h"
 
+#include "app/frame_requests.h"
 #include "app/kt_events.h"
 #include "app/utilities.h"
 #include "platform/platform.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -56,7 +58,47 @@ protected:
         // Frames are counted from the start of each test.
         displayState.lastFrameTime = 0.0f;
     }
-    void TearDown() override { destroyWindow(); }
+    void TearDown() override
+    {
+        setFrameObserver(nullptr, nullptr);
+        setDrawSkippedFrames(false);
+        destroyWindow();
+    }
+};
+
+// Which due frames of a loop were drawn and which skipped, in order, with
+// the draws of one layer and the redraws between them.
+class DrawLog : public KtEvents {
+public:
+    std::function<void(int frame)> script;      // in onFrame
+    std::function<void(int frame)> drawScript;  // in onDraw
+    int frames = 0;
+    std::string log; // one letter per event: D drawn, s skipped, R redrawn
+    std::vector<int> drawnFrames;
+    int draws = 0;
+
+    DrawLog() { setFrameObserver(&DrawLog::observe, this); }
+    void onFrame() override
+    {
+        if (script)
+            script(frames);
+        ++frames;
+    }
+    void onDraw() override
+    {
+        ++draws;
+        if (drawScript)
+            drawScript(frames - 1);
+    }
+
+private:
+    static void observe(void* context, FrameEvent event)
+    {
+        auto* self = static_cast<DrawLog*>(context);
+        self->log += event == FrameEvent::Drawn ? 'D' : event == FrameEvent::Skipped ? 's' : 'R';
+        if (event == FrameEvent::Drawn)
+            self->drawnFrames.push_back(self->frames - 1);
+    }
 };
 
 TEST_F(DisplayTest, FillRectCoversTheFlippedGlRows)
@@ -100,6 +142,119 @@ TEST_F(DisplayTest, FramesComeAtFifteenPerSecond)
     ASSERT_EQ(layer.frameTimes.size(), 6u);
     for (std::size_t i = 1; i < layer.frameTimes.size(); ++i)
         EXPECT_GE(layer.frameTimes[i] - layer.frameTimes[i - 1], 1.0f / 15 - 1e-4f);
+}
+
+TEST_F(DisplayTest, AnUnchangedPictureIsNotDrawnYetEveryFrameRunsAtItsPace)
+{
+    DrawLog layer;
+    std::vector<float> times;
+    layer.script = [&](int frame) {
+        times.push_back(getSeconds());
+        if (frame == 7)
+            endLoop();
+    };
+    runLoop();
+    EXPECT_EQ(layer.log, "Dsssssss");
+    EXPECT_EQ(layer.draws, 1);
+    EXPECT_EQ(displayState.framesDrawn, 1);
+    for (std::size_t i = 1; i < times.size(); ++i)
+        EXPECT_GE(times[i] - times[i - 1], 1.0f / 15 - 1e-4f) << "frames come no faster when nothing is drawn";
+}
+
+// Each thing that may change the picture, done in the onFrame of frame 2
+// (before that frame is decided), and the frames that are then drawn.
+TEST_F(DisplayTest, EveryChangeOfThePictureDrawsTheNextDueFrame)
+{
+    uint32_t watched = 1;
+    watchPictureValue(&watched);
+    std::unique_ptr<KtEvents> extra;
+    struct Cause {
+        const char* name;
+        std::function<void()> act;
+        const char* expected;
+    };
+    const Cause causes[] = {
+        {"nothing", [] {}, "Dsssss"},
+        // Handled in the pass after frame 2, so frame 3 draws.
+        {"message", [] { platformPostMessage(moveTo(7)); }, "DssDss"},
+        {"push", [&] { extra = std::make_unique<KtEvents>(); }, "DsDsss"},
+        {"unlink", [&] { extra.reset(); }, "DsDsss"},
+        {"move", [&] { extra->moveLayer(0); }, "DsDsss"},
+        {"watched value", [&] { ++watched; }, "DsDsss"},
+        {"request now", [] { requestFrameAt(getSeconds()); }, "DsDsss"},
+        {"request in a day", [] { requestFrameAt(getSeconds() + 86400.0f); }, "Dsssss"},
+        // Drawn at once; the due frame after it has nothing new to show.
+        {"redraw", [] { redraw(); }, "DsRssss"},
+    };
+    for (const Cause& cause : causes) {
+        // A layer below the log, for the causes that unlink or move it.
+        if (std::string(cause.name) == "unlink" || std::string(cause.name) == "move")
+            extra = std::make_unique<KtEvents>();
+        DrawLog layer;
+        layer.script = [&](int frame) {
+            if (frame == 2)
+                cause.act();
+            if (frame == 5)
+                endLoop();
+        };
+        runLoop();
+        EXPECT_EQ(layer.log, cause.expected) << cause.name;
+        extra.reset();
+    }
+    watchPictureValue(nullptr);
+}
+
+TEST_F(DisplayTest, ARequestComesDueAtItsMomentAndDrawingForgetsTheOthers)
+{
+    DrawLog layer;
+    float requested = 0.0f;
+    std::vector<float> drawTimes;
+    layer.drawScript = [&](int) { drawTimes.push_back(getSeconds()); };
+    layer.script = [&](int frame) {
+        if (frame == 1) {
+            requested = getSeconds() + 0.2f;
+            requestFrameAt(requested + 0.5f); // met by the earlier one's frame
+            requestFrameAt(requested);
+            requestFrameAt(requested + 1.0f);
+        }
+        if (getSeconds() > requested + 1.2f && requested > 0.0f)
+            endLoop();
+    };
+    runLoop();
+    ASSERT_EQ(drawTimes.size(), 2u) << layer.log;
+    EXPECT_GE(drawTimes[1], requested - 0.002f);
+    EXPECT_LT(drawTimes[1], requested + 0.15f);
+}
+
+TEST_F(DisplayTest, APictureThatKeepsChangingAsksAgainWhileItDraws)
+{
+    DrawLog layer;
+    layer.drawScript = [](int) { requestFrameAt(getSeconds() + 0.1f); };
+    layer.script = [](int frame) { if (frame == 8) endLoop(); };
+    runLoop();
+    // Every frame at least 0.1 s after the one drawn before: every second one.
+    EXPECT_EQ(layer.log, "DsDsDsDsD");
+}
+
+TEST_F(DisplayTest, SkippedFramesCanBeDrawnForCheckingWithoutChangingWhatIsDrawn)
+{
+    setDrawSkippedFrames(true);
+    DrawLog layer;
+    bool clockHeld = true;
+    layer.drawScript = [&](int frame) {
+        float first = getSeconds();
+        for (int i = 0; i < 1000; ++i)
+            clockHeld &= frame == 0 || getSeconds() == first;
+        // A request made while drawing only for checking is not kept.
+        if (frame == 3)
+            requestFrameAt(0.0f);
+    };
+    layer.script = [](int frame) { if (frame == 5) endLoop(); };
+    runLoop();
+    EXPECT_EQ(layer.log, "Dsssss");
+    EXPECT_EQ(layer.draws, 6) << "every skipped frame is drawn for checking";
+    EXPECT_TRUE(clockHeld) << "the clock runs on while a skipped frame is drawn";
+    EXPECT_EQ(displayState.framesDrawn, 1);
 }
 
 TEST_F(DisplayTest, NestedLoopsEndInnermostFirstAndOnlyTheMainLoopAsks)

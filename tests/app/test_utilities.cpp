@@ -148,3 +148,24 @@ TEST(RandomBelow, LargeRangesHaveNoBias)
     EXPECT_NEAR(static_cast<double>(lowThird) / draws, 1.0 / 3, 0.01);
     EXPECT_NEAR(static_cast<double>(thirdResidue) / draws, 1.0 / 3, 0.01);
 }
+
+TEST(Clock, CanBeMovedOnAndHeldForTests)
+{
+    float before = getSeconds();
+    uint32_t ticksBefore = tickCount();
+    advanceClock(3600.0);
+    EXPECT_NEAR(getSeconds() - before, 3600.0f, 0.05f);
+    EXPECT_NEAR(static_cast<double>(tickCount() - ticksBefore), 3600000.0, 50.0);
+
+    holdClock();
+    float held = getSeconds();
+    uint32_t heldTicks = tickCount();
+    for (int i = 0; i < 100000; ++i)
+        ASSERT_EQ(getSeconds(), held);
+    EXPECT_EQ(tickCount(), heldTicks);
+    advanceClock(2.0);
+    EXPECT_NEAR(getSeconds() - held, 2.0f, 0.001f) << "a held clock moves on when told";
+    releaseClock();
+    EXPECT_GE(getSeconds(), held + 2.0f);
+    advanceClock(-3602.0);
+}

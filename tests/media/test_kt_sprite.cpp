@@ -256,3 +256,77 @@ TEST_F(SpriteTest, UploadTakesRowsAStrideApart)
 }
 
 } // namespace
+
+namespace {
+
+// Pictures of every kind drawn over a background that shows through: an
+// opaque one at full and half alpha, one with a transparent corner and a
+// half-transparent one, each also turned; then a translucent fill, which
+// must still blend afterwards.
+void drawEveryKind(const KtSprite& opaque, const KtSprite& cornered, const KtSprite& translucent)
+{
+    fillRect(KtColour(0xFF336699), KtRect(0, 0, 800, 600));
+    const KtSprite* sprites[] = {&opaque, &cornered, &translucent};
+    int x = 0;
+    for (const KtSprite* sprite : sprites) {
+        for (float alpha : {1.0f, 0.5f}) {
+            sprite->draw(sprite->rect(), KtRect(x, 0, 40, 40), 0, 0, 0, alpha);
+            sprite->draw(sprite->rect(), KtRect(x, 50, 40, 40), 0, 0, 30, alpha);
+            x += 50;
+        }
+    }
+    fillRect(KtColour(0x80FF0000), KtRect(0, 20, 400, 10));
+}
+
+} // namespace
+
+TEST_F(SpriteTest, DrawingShortcutsLeaveEveryPixelAsItWas)
+{
+    std::vector<uint32_t> pixels = pattern(20, 20);
+    KtSprite opaque, cornered, translucent;
+    ASSERT_TRUE(opaque.uploadPixels(argbBytes(pixels).data(), 20, 20));
+    pixels[0] &= 0x00FFFFFF;
+    ASSERT_TRUE(cornered.uploadPixels(argbBytes(pixels).data(), 20, 20));
+    ASSERT_TRUE(upload(translucent, 20, 20, 0x80FFFF00));
+    EXPECT_TRUE(opaque.tiles().opaque);
+    EXPECT_FALSE(cornered.tiles().opaque);
+    EXPECT_FALSE(translucent.tiles().opaque);
+
+    ASSERT_TRUE(spriteDrawShortcuts) << "the shortcuts are on by default";
+    drawEveryKind(opaque, cornered, translucent);
+    const std::vector<uint32_t> withShortcuts = readFramePixels();
+    spriteDrawShortcuts = false;
+    drawEveryKind(opaque, cornered, translucent);
+    const std::vector<uint32_t> without = readFramePixels();
+    spriteDrawShortcuts = true;
+    int different = 0;
+    for (std::size_t i = 0; i < without.size(); ++i)
+        different += (withShortcuts[i] & 0xFFFFFF) != (without[i] & 0xFFFFFF);
+    EXPECT_EQ(different, 0);
+    // The corner shows the background, the half-alpha opaque picture blends.
+    EXPECT_EQ(rgbAt(withShortcuts, 101, 1), 0x336699u);
+    EXPECT_NE(rgbAt(withShortcuts, 55, 10), rgbAt(withShortcuts, 5, 10));
+}
+
+TEST_F(SpriteTest, DrawingAtEachPointTileByTileGivesThePixelsOfDrawingOneByOne)
+{
+    std::vector<uint32_t> pixels = pattern(60, 60);
+    for (std::size_t i = 0; i < pixels.size(); i += 7)
+        pixels[i] = (pixels[i] & 0xFFFFFF) | 0x80000000; // some half-transparent texels
+    KtSprite sprite;
+    ASSERT_TRUE(sprite.uploadPixels(argbBytes(pixels).data(), 60, 60));
+    ASSERT_EQ(sprite.tiles().tilesAcross * sprite.tiles().tilesDown, 16);
+    const KtPoint points[] = {KtPoint(0, 0), KtPoint(60, 0), KtPoint(200, 130), KtPoint(770, 570), KtPoint(-20, 300)};
+    fillRect(KtColour(0xFF204060), KtRect(0, 0, 800, 600));
+    for (const KtPoint& p : points)
+        sprite.drawAt(p);
+    const std::vector<uint32_t> oneByOne = readFramePixels();
+    fillRect(KtColour(0xFF204060), KtRect(0, 0, 800, 600));
+    sprite.drawAtEach(points, sizeof points / sizeof points[0]);
+    const std::vector<uint32_t> tileByTile = readFramePixels();
+    int different = 0;
+    for (std::size_t i = 0; i < oneByOne.size(); ++i)
+        different += (oneByOne[i] & 0xFFFFFF) != (tileByTile[i] & 0xFFFFFF);
+    EXPECT_EQ(different, 0);
+    EXPECT_EQ(rgbAt(tileByTile, 201, 131) & 0xFF00FFu, patternAt(1, 1) & 0xFF00FFu);
+}

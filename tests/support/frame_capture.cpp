@@ -9,17 +9,9 @@
 
 namespace {
 
-constexpr int frameWidth = 800;
-constexpr int frameHeight = 600;
-
-} // namespace
-
-std::vector<uint32_t> readFramePixels()
+// 0xAARRGGBB pixels, top row first, from RGBA bytes, bottom row first.
+std::vector<uint32_t> argbPixels(const std::vector<uint8_t>& rgba)
 {
-    std::vector<uint8_t> rgba(frameWidth * frameHeight * 4);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadBuffer(GL_BACK);
-    glReadPixels(0, 0, frameWidth, frameHeight, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     std::vector<uint32_t> frame(frameWidth * frameHeight);
     for (int glRow = 0; glRow < frameHeight; ++glRow) {
         int row = frameHeight - 1 - glRow;
@@ -32,6 +24,36 @@ std::vector<uint32_t> readFramePixels()
     return frame;
 }
 
+} // namespace
+
+void readRawFrame(std::vector<uint8_t>& into)
+{
+    into.resize(frameWidth * frameHeight * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, frameWidth, frameHeight, GL_RGBA, GL_UNSIGNED_BYTE, into.data());
+}
+
+std::vector<uint8_t> readRawFrame()
+{
+    std::vector<uint8_t> rgba;
+    readRawFrame(rgba);
+    return rgba;
+}
+
+bool saveRawFramePng(const std::string& path, const std::vector<uint8_t>& rawFrame)
+{
+    std::vector<uint32_t> frame = argbPixels(rawFrame);
+    for (uint32_t& pixel : frame)
+        pixel |= 0xFF000000; // the frame itself is opaque
+    return writeArgbPng(path, frameWidth, frameHeight, frame);
+}
+
+std::vector<uint32_t> readFramePixels()
+{
+    return argbPixels(readRawFrame());
+}
+
 uint32_t framePixel(const std::vector<uint32_t>& frame, int x, int y)
 {
     return frame[static_cast<std::size_t>(y) * frameWidth + x];
@@ -39,8 +61,5 @@ uint32_t framePixel(const std::vector<uint32_t>& frame, int x, int y)
 
 bool saveFramePng(const char* path)
 {
-    std::vector<uint32_t> frame = readFramePixels();
-    for (uint32_t& pixel : frame)
-        pixel |= 0xFF000000; // the frame itself is opaque
-    return writeArgbPng(path, frameWidth, frameHeight, frame);
+    return saveRawFramePng(path, readRawFrame());
 }

@@ -3,7 +3,19 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
+
+constexpr int frameWidth = 800;
+constexpr int frameHeight = 600;
+
+// The 800 x 600 frame as GL reads it: RGBA bytes, bottom row first. The
+// quickest read, for comparing whole frames.
+std::vector<uint8_t> readRawFrame();
+// The same into a buffer kept from one frame to the next.
+void readRawFrame(std::vector<uint8_t>& into);
+// Writes a frame read by readRawFrame() as an opaque PNG; false on failure.
+bool saveRawFramePng(const std::string& path, const std::vector<uint8_t>& rawFrame);
 
 // The 800 x 600 frame as 0xAARRGGBB pixels, top row first.
 std::vector<uint32_t> readFramePixels();

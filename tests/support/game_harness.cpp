@@ -3,15 +3,25 @@
 #include "tests/support/game_harness.h"
 
 #include "app/display.h"
+#include "app/frame_requests.h"
 #include "app/kt_events.h"
 #include "app/program.h"
 #include "app/sudoku.h"
 #include "app/utilities.h"
 #include "media/kt_sound.h"
+#include "tests/support/frame_capture.h"
+
+#include <gtest/gtest.h>
+
+#include <cxxabi.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <memory>
+#include <sstream>
 #include <system_error>
+#include <typeinfo>
 
 namespace harness {
 
@@ -19,17 +29,99 @@ namespace {
 
 // Frames of close messages before a run that will not close is ended.
 constexpr int closeGraceFrames = 30;
+// Stale frames reported in detail per run; the rest are only counted.
+constexpr int staleFramesReported = 3;
+
+bool checkingStaleFrames = true;
 
 struct RunningScript {
     const FrameScript* script;
     int maxFrames;
     int frame;
+    std::vector<uint8_t> presented; // the last frame presented, as read back
+    std::vector<uint8_t> skipped;   // the frame being checked
+    int staleFrames;
 };
 
-void onFrame(void* context)
+const char* stateName(uint32_t state)
+{
+    switch (state) {
+    case StateSplash: return "splash";
+    case StateMenu: return "menu";
+    case StateLoading: return "loading";
+    case StatePlaying: return "playing";
+    default: return "no state";
+    }
+}
+
+// The screen as a reader of a failure knows it: the application's state
+// and the class of the top layer.
+std::string screenName(const Sudoku* game)
+{
+    std::ostringstream name;
+    name << "state " << (game ? stateName(game->state) : "(no game)");
+    if (KtEvents* top = topLayer()) {
+        const char* mangled = typeid(*top).name();
+        int status = 0;
+        std::unique_ptr<char, decltype(&std::free)> readable(
+            abi::__cxa_demangle(mangled, nullptr, nullptr, &status), &std::free);
+        name << ", top layer " << (status == 0 && readable ? readable.get() : mangled);
+    }
+    return name.str();
+}
+
+std::string testName()
+{
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    return test ? std::string(test->test_suite_name()) + "." + test->name() : "run";
+}
+
+// The first pixel whose colour differs, or -1. Alpha is not compared: the
+// screen shows colour only, and the back buffer's alpha depends on what was
+// drawn under each picture.
+int firstDifferentPixel(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b)
+{
+    if (a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size()) == 0)
+        return -1;
+    for (std::size_t i = 0; i + 3 < a.size() && i + 3 < b.size(); i += 4)
+        if (a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2])
+            return static_cast<int>(i / 4);
+    return -1;
+}
+
+void reportStaleFrame(RunningScript& run, const Sudoku* game, int pixel, const std::vector<uint8_t>& skipped)
+{
+    if (++run.staleFrames > staleFramesReported)
+        return;
+    int x = pixel % frameWidth;
+    int y = frameHeight - 1 - pixel / frameWidth;
+    std::error_code error;
+    std::filesystem::path folder = std::filesystem::temp_directory_path(error) / "umbergrid-stale-frames";
+    std::filesystem::create_directories(folder, error);
+    std::string stem = (folder / (testName() + "-frame-" + std::to_string(run.frame))).string();
+    saveRawFramePng(stem + "-presented.png", run.presented);
+    saveRawFramePng(stem + "-skipped.png", skipped);
+    ADD_FAILURE() << "stale frame " << run.frame << " (" << screenName(game)
+                  << "): the skipped frame differs from the last one presented, first at (" << x << ", " << y
+                  << "); both are saved as " << stem << "-*.png";
+}
+
+void onFrame(void* context, FrameEvent event)
 {
     auto* run = static_cast<RunningScript*>(context);
     Sudoku* game = dynamic_cast<Sudoku*>(bottomLayer());
+    if (checkingStaleFrames) {
+        if (event == FrameEvent::Skipped) {
+            readRawFrame(run->skipped);
+            int pixel = firstDifferentPixel(run->skipped, run->presented);
+            if (pixel >= 0)
+                reportStaleFrame(*run, game, pixel, run->skipped);
+        } else {
+            readRawFrame(run->presented);
+        }
+    }
+    if (event == FrameEvent::Redrawn)
+        return; // not a frame of the loop: no script
     if (game)
         (*run->script)(*game, run->frame);
     if (run->frame >= run->maxFrames + closeGraceFrames)
@@ -70,12 +162,31 @@ bool playGame(const FrameScript& script, unsigned seed, int maxFrames)
     displayState.lastFrameTime = 0.0f;
     enableSound();
 
-    RunningScript running{&script, maxFrames, 0};
+    RunningScript running{&script, maxFrames, 0, {}, {}, 0};
     setFrameObserver(onFrame, &running);
+    setDrawSkippedFrames(checkingStaleFrames);
     run();
+    setDrawSkippedFrames(false);
     setFrameObserver(nullptr, nullptr);
     std::filesystem::current_path(startFolder, error);
+    if (running.staleFrames > staleFramesReported)
+        ADD_FAILURE() << running.staleFrames << " stale frames in all";
     return running.frame <= maxFrames;
+}
+
+void checkStaleFrames(bool check)
+{
+    checkingStaleFrames = check;
+}
+
+void gameChanged()
+{
+    markPictureChanged();
+}
+
+long framesDrawn()
+{
+    return displayState.framesDrawn;
 }
 
 void useOwnSettingsFolder(const std::string& name)

@@ -2,6 +2,12 @@
 // offscreen video driver, with input injected through the same message path
 // the window uses, a script run at every frame, and the frame readable as
 // pixels.
+//
+// Every run also checks that the game never skips a frame it should have
+// drawn: each due frame that the loop skips (the picture cannot have
+// changed) is drawn all the same and compared with the last frame
+// presented; any difference fails the running test as a stale frame,
+// naming the frame and the screen.
 #pragma once
 
 #include "platform/platform.h"
@@ -13,9 +19,10 @@ class Sudoku;
 
 namespace harness {
 
-// Called at every frame of the running game, nested loops included, after
-// the layers have drawn and before the frame is presented; frame counts
-// from 0.
+// Called at every due frame of the running game, nested loops included,
+// after the layers have drawn and before the frame is presented; frame
+// counts from 0. While stale frames are checked (the default) every due
+// frame is drawn, presented or not, so its pixels can be read.
 using FrameScript = std::function<void(Sudoku& game, int frame)>;
 
 // Runs the whole program (Resources folder of the build, the given seed) until
@@ -30,6 +37,18 @@ bool playGame(const FrameScript& script, unsigned seed = 1, int maxFrames = 600)
 // the settings store used first, so that runs side by side never share a
 // profile.
 void useOwnSettingsFolder(const std::string& name);
+
+// Whether the runs that follow check for stale frames (on unless switched
+// off; benchmarks switch it off to measure the game as it runs).
+void checkStaleFrames(bool check);
+
+// A script that changes the game directly, not through messages, says so:
+// the frame that follows is then drawn, as a message would have it.
+void gameChanged();
+
+// Frames drawn and presented so far in the current run (not counting the
+// frames drawn only for checking).
+long framesDrawn();
 
 // Messages as the window would send them.
 void post(const PlatformMessage& message);

@@ -7,6 +7,8 @@
 #include "media/png_decoder.h"
 #include "tests/support/frame_capture.h"
 
+#include <GL/gl.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <map>
@@ -93,15 +95,33 @@ int pixelsDiffering(const Frame& a, const Frame& b, KtRect area)
 
 uint32_t fontInk(const KtFont& font)
 {
-    const KtFontFile& file = font.file();
-    const std::size_t pixels = static_cast<std::size_t>(file.imageWidth) * file.glyphHeight;
+    // The glyph strip as its textures hold it: bottom row first, 4 bytes a
+    // pixel in the order blue, green, red, alpha.
+    const KtSpriteCore& tiles = font.glyphSprite().tiles();
+    const int width = tiles.rect.w;
+    const int height = tiles.rect.h;
+    std::vector<uint8_t> strip(static_cast<std::size_t>(width) * height * 4);
+    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+    glPixelStorei(GL_PACK_ROW_LENGTH, width);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    for (int row = 0, y = 0; row < tiles.tilesDown; y += tiles.tileHeights[row++]) {
+        for (int column = 0, x = 0; column < tiles.tilesAcross; x += tiles.tileWidths[column++]) {
+            glBindTexture(GL_TEXTURE_2D, tiles.textures[row * tiles.tilesAcross + column]);
+            glGetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_BYTE,
+                          strip.data() + (static_cast<std::size_t>(y) * width + x) * 4);
+        }
+    }
+    glPopClientAttrib();
+    // The colour of the most opaque pixel, the first of them from the top.
     uint32_t ink = 0;
     int alpha = -1;
-    for (std::size_t i = 0; i < pixels; ++i) {
-        const uint8_t* p = file.pixels.get() + i * 4;
-        if (p[0] > alpha) {
-            alpha = p[0];
-            ink = (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
+    for (int y = height - 1; y >= 0; --y) {
+        for (int x = 0; x < width; ++x) {
+            const uint8_t* p = strip.data() + (static_cast<std::size_t>(y) * width + x) * 4;
+            if (p[3] > alpha) {
+                alpha = p[3];
+                ink = (uint32_t(p[2]) << 16) | (uint32_t(p[1]) << 8) | p[0];
+            }
         }
     }
     return ink;

@@ -30,7 +30,14 @@ const KtPoint difficultyRows[3] = {KtPoint(514, 254), KtPoint(514, 294), KtPoint
 
 ScriptedRun& ScriptedRun::then(Action action)
 {
-    steps.push_back({[action](Sudoku& game) { action(game); return true; }, std::string(), 1});
+    // An action may change the game directly, not through messages: the
+    // frame after it is drawn, as after a message.
+    steps.push_back({[action](Sudoku& game) {
+                         action(game);
+                         gameChanged();
+                         return true;
+                     },
+                     std::string(), 1});
     return *this;
 }
 

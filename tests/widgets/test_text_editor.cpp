@@ -256,19 +256,20 @@ TEST(TextEditingRepeat, HeldBackspaceRepeatsAfterTheDelayAndStopsOnAnyRelease)
     box.held.insert(KeyBackspace);
     box.now = 10000;
     editor.keyDown(KeyBackspace);
-    const struct { uint32_t at; int32_t length; } frames[] = {
-        {10400, 5}, {10700, 5}, {10701, 4}, {10771, 4}, {10772, 3}, {10800, 3}, {10843, 2},
+    const struct { uint32_t at; int32_t length; bool repeated; } frames[] = {
+        {10400, 5, false}, {10700, 5, false}, {10701, 4, true}, {10771, 4, false},
+        {10772, 3, true}, {10800, 3, false}, {10843, 2, true},
     };
     for (const auto& frame : frames) {
         box.now = frame.at;
-        editor.frame();
+        EXPECT_EQ(editor.frame(), frame.repeated) << "at " << frame.at;
         EXPECT_EQ(editor.length(), frame.length) << "at " << frame.at;
     }
     // Another key goes down and up while Backspace is still held.
     editor.keyDown(KeyShift);
     editor.keyUp();
     box.now = 20000;
-    editor.frame();
+    EXPECT_FALSE(editor.frame());
     EXPECT_EQ(editor.length(), 2);
 }
 

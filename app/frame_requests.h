@@ -1,0 +1,41 @@
+// Frames on demand: what the main loop needs to know to draw a due frame
+// only when the picture may differ from the last frame drawn. Handling a
+// message and changing the layer stack mark the picture as changed; a
+// watched value (the application's state) that differs from what it was at
+// the last drawn frame does too; and layers whose pictures change with time
+// ask for a frame at the moment they change.
+#pragma once
+
+#include <cstdint>
+
+// The picture may differ from the last frame drawn: the next due frame is
+// drawn.
+void markPictureChanged();
+
+// The picture changes by itself at this getSeconds() moment (a clock's next
+// second, a blink's next edge): the first frame due then or later is drawn.
+// Every request is forgotten when a frame is drawn, so a picture that keeps
+// changing asks again while it draws.
+void requestFrameAt(float seconds);
+
+// A value whose every change shows on screen; null stops watching.
+void watchPictureValue(const uint32_t* value);
+
+// Whether a frame due at this moment must be drawn.
+bool frameWanted(float now);
+
+// A frame is about to be drawn: the requests so far are met and the watched
+// value's present content becomes the one drawn.
+void startDrawnFrame();
+
+// Everything the requests hold, so that a frame drawn only to be checked
+// (never presented) can leave them as they were.
+struct FrameRequests {
+    bool changed = true; // nothing drawn yet
+    float earliest = 0.0f;
+    bool hasRequest = false;
+    const uint32_t* watched = nullptr;
+    uint32_t watchedWhenDrawn = 0;
+};
+FrameRequests currentFrameRequests();
+void restoreFrameRequests(const FrameRequests& requests);
