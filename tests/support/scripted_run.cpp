@@ -10,6 +10,7 @@
 #include "platform/audio_device.h"
 #include "tests/support/frame_capture.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/platform_messages.h"
 #include "tests/support/player_actions.h"
 
 #include <gtest/gtest.h>
@@ -137,20 +138,6 @@ void sendNow(const PlatformMessage& message)
 {
     windowProc(message);
 }
-
-namespace {
-
-PlatformMessage mouseMessage(PlatformMessageType type, int x, int y, int button)
-{
-    PlatformMessage m;
-    m.type = type;
-    m.x = x;
-    m.y = y;
-    m.button = button;
-    return m;
-}
-
-} // namespace
 
 void moveMouseNow(int x, int y)
 {

@@ -43,47 +43,6 @@ void WidgetTest::runGame(std::function<void(int frame)> script)
     screen->script = nullptr;
 }
 
-PlatformMessage keyDownMessage(int virtualKey, bool extended)
-{
-    PlatformMessage m;
-    m.type = PlatformMessageType::KeyDown;
-    m.virtualKey = virtualKey;
-    m.extended = extended;
-    return m;
-}
-
-PlatformMessage keyUpMessage(int virtualKey, bool extended)
-{
-    PlatformMessage m = keyDownMessage(virtualKey, extended);
-    m.type = PlatformMessageType::KeyUp;
-    return m;
-}
-
-PlatformMessage charMessage(int ch)
-{
-    PlatformMessage m;
-    m.type = PlatformMessageType::Char;
-    m.character = ch;
-    return m;
-}
-
-PlatformMessage mouseMessage(PlatformMessageType type, int x, int y, int button)
-{
-    PlatformMessage m;
-    m.type = type;
-    m.x = x;
-    m.y = y;
-    m.button = button;
-    return m;
-}
-
-PlatformMessage closeMessage()
-{
-    PlatformMessage m;
-    m.type = PlatformMessageType::Close;
-    return m;
-}
-
 void postKey(int virtualKey, bool extended)
 {
     platformPostMessage(keyDownMessage(virtualKey, extended));

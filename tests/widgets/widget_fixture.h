@@ -6,6 +6,7 @@
 #include "app/display.h"
 #include "app/kt_events.h"
 #include "platform/platform.h"
+#include "tests/support/platform_messages.h"
 
 #include <gtest/gtest.h>
 
@@ -46,11 +47,5 @@ protected:
     ScreenBelow* screen = nullptr;
 };
 
-// Messages as the window sends them.
-PlatformMessage keyDownMessage(int virtualKey, bool extended = false);
-PlatformMessage keyUpMessage(int virtualKey, bool extended = false);
-PlatformMessage charMessage(int ch);
-PlatformMessage mouseMessage(PlatformMessageType type, int x, int y, int button = 1);
-PlatformMessage closeMessage();
 // A key pressed and released.
 void postKey(int virtualKey, bool extended = false);
