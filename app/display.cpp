@@ -1,9 +1,12 @@
 // The window, its GL display and modes, the window procedure and the
 // re-entrant main loop. The loop blocks while it waits: for a message, at
 // most until the next frame is due. A due frame always runs every layer's
-// onFrame, but draws and presents only when the picture may have changed.
+// onFrame, but draws and presents only when the picture may have changed,
+// and when it changed only inside an area asked for, redraws just that area
+// over a kept copy of the last frame.
 #include "app/display.h"
 
+#include "app/frame_keeper.h"
 #include "app/frame_requests.h"
 #include "app/kt_events.h"
 #include "app/utilities.h"
@@ -12,6 +15,7 @@
 #include <GL/gl.h>
 
 #include <cctype>
+#include <cmath>
 
 DisplayState displayState;
 
@@ -23,6 +27,23 @@ bool drawingSkippedFrames = false;
 
 // How long the loop waits for a message when no frames are due at all.
 constexpr double idleWaitSeconds = 0.5;
+
+// The last frame presented, for frames that redraw only an area.
+FrameKeeper keptFrame;
+
+// While a frame redraws only an area: that area in GL coordinates
+// (bottom-left origin), widened by a margin, outside which nothing drawn can
+// reach a pixel of the frame's scissor box.
+bool redrawingArea = false;
+int32_t areaLeft = 0, areaBottom = 0, areaRight = 0, areaTop = 0;
+
+// Scissor box and polygon test are both widened around the area asked for:
+// the box by one client pixel, then out to whole drawable pixels; the test
+// by three client pixels, which holds while a client pixel is at least half
+// a drawable pixel wide.
+constexpr int32_t scissorMargin = 1;
+constexpr int32_t polygonMargin = 3;
+constexpr double smallestScale = 0.5;
 
 void setFixedGlState()
 {
@@ -66,11 +87,70 @@ void notifyObserver(FrameEvent event)
         frameObserver(frameObserverContext, event);
 }
 
+// The scissor box of a client area (top-left origin) in the drawable's
+// pixels, widened to whole pixels; false when the frame is drawn too small
+// for the polygon test's margin to hold.
+bool scissorBoxOf(const KtRect& area, PixelRect& box)
+{
+    const PixelRect viewport = currentViewport();
+    const KtRect& screen = displayState.screenRect;
+    if (screen.w <= 0 || screen.h <= 0)
+        return false;
+    const double sx = static_cast<double>(viewport.w) / screen.w;
+    const double sy = static_cast<double>(viewport.h) / screen.h;
+    if (sx < smallestScale || sy < smallestScale)
+        return false;
+    const int32_t bottom = screen.h - (area.y + area.h) - scissorMargin;
+    const int32_t top = screen.h - area.y + scissorMargin;
+    const auto x0 = static_cast<int32_t>(std::floor((area.x - scissorMargin) * sx));
+    const auto x1 = static_cast<int32_t>(std::ceil((area.x + area.w + scissorMargin) * sx));
+    const auto y0 = static_cast<int32_t>(std::floor(bottom * sy));
+    const auto y1 = static_cast<int32_t>(std::ceil(top * sy));
+    box.x = viewport.x + (x0 > 0 ? x0 : 0);
+    box.y = viewport.y + (y0 > 0 ? y0 : 0);
+    box.w = (x1 < viewport.w ? x1 : viewport.w) - (x0 > 0 ? x0 : 0);
+    box.h = (y1 < viewport.h ? y1 : viewport.h) - (y0 > 0 ? y0 : 0);
+    return box.w > 0 && box.h > 0;
+}
+
+// Draws every layer over the kept copy of the last frame, inside the area
+// only, and keeps the area's new pixels. False (nothing drawn) when the
+// copy or the scale does not allow it.
+bool drawAreaOverKeptFrame(const KtRect& area)
+{
+    PixelRect box;
+    if (!keptFrame.holdsViewport() || !scissorBoxOf(area, box))
+        return false;
+    keptFrame.restore();
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(box.x, box.y, box.w, box.h);
+    const int32_t height = screenHeight();
+    areaLeft = area.x - polygonMargin;
+    areaRight = area.x + area.w + polygonMargin;
+    areaBottom = height - (area.y + area.h) - polygonMargin;
+    areaTop = height - area.y + polygonMargin;
+    redrawingArea = true;
+    drawLayers();
+    redrawingArea = false;
+    glDisable(GL_SCISSOR_TEST);
+    keptFrame.keepArea(box);
+    return true;
+}
+
+// Keeps the frame just drawn when what it drew asked for an area frame
+// next: only then can the copy be used.
+void keepFrameForAreaRedraws()
+{
+    if (currentFrameRequests().hasAreaRequest)
+        keptFrame.keepFrame();
+}
+
 // Draws every layer for a frame that is presented.
 void drawForPresenting(FrameEvent event)
 {
     startDrawnFrame();
     drawLayers();
+    keepFrameForAreaRedraws();
     notifyObserver(event);
     present();
     ++displayState.framesDrawn;
@@ -85,12 +165,42 @@ void drawForChecking()
     restoreFrameRequests(requests);
 }
 
+// A frame whose picture changed only inside the area: redrawn there over
+// the last frame when it can be, whole otherwise. When frames are checked,
+// the whole picture of the same moment is drawn first for the observer to
+// compare the area frame with.
+void drawAreaForPresenting(const KtRect& area)
+{
+    if (drawingSkippedFrames && keptFrame.holdsViewport()) {
+        drawForChecking();
+        notifyObserver(FrameEvent::WholeForChecking);
+    }
+    startDrawnFrame();
+    if (!drawAreaOverKeptFrame(area)) {
+        drawLayers();
+        keepFrameForAreaRedraws();
+        notifyObserver(FrameEvent::Drawn);
+    } else {
+        notifyObserver(FrameEvent::DrawnInArea);
+        ++displayState.framesDrawnInArea;
+    }
+    present();
+    ++displayState.framesDrawn;
+}
+
 void runDueFrame()
 {
     frameLayers();
     if (drawingSkippedFrames)
         holdClock();
     bool wanted = frameWanted(getSeconds());
+    KtRect area;
+    if (wanted && frameChangesOnlyIn(getSeconds(), area)) {
+        drawAreaForPresenting(area);
+        if (drawingSkippedFrames)
+            releaseClock();
+        return;
+    }
     if (drawingSkippedFrames) {
         if (!wanted)
             drawForChecking();
@@ -200,6 +310,7 @@ void createWindow(KtString title, int width, int height, int colourBits, int fra
     displayState.screenRect = KtRect(0, 0, width, height);
     displayState.framesPerSecond = framesPerSecond < 0 ? 10000 : framesPerSecond;
     displayState.framesDrawn = 0;
+    displayState.framesDrawnInArea = 0;
     markPictureChanged();
     platformCreateWindow(title.c_str(), width, height);
     if (platformHasGlContext())
@@ -212,6 +323,8 @@ void destroyWindow()
 {
     if (displayState.fullScreen)
         dropFullScreen();
+    if (platformHasGlContext())
+        keptFrame.release();
     platformDestroyWindow();
     displayState.className = static_cast<const char*>(nullptr);
     displayState.screenRect = KtRect();
@@ -320,6 +433,11 @@ void windowProc(const PlatformMessage& message)
 int screenHeight()
 {
     return displayState.screenRect.h;
+}
+
+bool outsideRedrawnArea(int32_t left, int32_t bottom, int32_t right, int32_t top)
+{
+    return redrawingArea && (right <= areaLeft || left >= areaRight || top <= areaBottom || bottom >= areaTop);
 }
 
 int frameRate()

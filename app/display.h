@@ -22,6 +22,7 @@ struct DisplayState {
     KtRect screenRect;            // the client area, (0, 0, 800, 600)
     float lastFrameTime = 0.0f;   // getSeconds() at the last frame
     long framesDrawn = 0;         // frames drawn and presented in this run
+    long framesDrawnInArea = 0;   // of those, redrawn only in an area
 };
 
 extern DisplayState displayState;
@@ -55,6 +56,11 @@ void discardQueuedInput();
 void windowProc(const PlatformMessage& message);
 
 int screenHeight();
+// While a frame redraws only an area of the last one: whether a polygon (GL
+// coordinates of the client area, bottom-left origin, right and top edges
+// outside) lies so far outside that area that it cannot touch a redrawn
+// pixel, so drawing it can be left out. Always false in a whole frame.
+bool outsideRedrawnArea(int32_t left, int32_t bottom, int32_t right, int32_t top);
 int frameRate();
 // An opaque handle of the window, or null when there is none.
 void* windowHandle();
@@ -66,6 +72,11 @@ enum class FrameEvent {
     Drawn,   // a due frame of the loop, drawn
     Skipped, // a due frame of the loop whose picture cannot have changed
     Redrawn, // drawn at once by redraw()
+    DrawnInArea, // a due frame of the loop, redrawn only where it changed
+    // Only while frames are checked: the whole picture of the moment an
+    // area frame is about to be drawn at, in the back buffer to compare
+    // that frame with. It is never presented.
+    WholeForChecking,
 };
 // Only the test harness and the benchmarks set one.
 using FrameObserver = void (*)(void* context, FrameEvent event);

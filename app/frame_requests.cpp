@@ -1,5 +1,5 @@
 // The bookkeeping of frames on demand: one flag, the earliest timed request
-// and one watched value.
+// of the whole picture and of areas of it, and one watched value.
 #include "app/frame_requests.h"
 
 #include <cmath>
@@ -34,6 +34,20 @@ void requestFrameAt(float seconds)
     }
 }
 
+void requestAreaFrameAt(float seconds, const KtRect& area)
+{
+    float moment = earliestMoment(seconds);
+    if (!requests.hasAreaRequest) {
+        requests.earliestArea = moment;
+        requests.area = area;
+        requests.hasAreaRequest = true;
+        return;
+    }
+    if (moment < requests.earliestArea)
+        requests.earliestArea = moment;
+    requests.area = requests.area.united(area);
+}
+
 void watchPictureValue(const uint32_t* value)
 {
     requests.watched = value;
@@ -41,16 +55,39 @@ void watchPictureValue(const uint32_t* value)
         requests.watchedWhenDrawn = *value;
 }
 
-bool frameWanted(float now)
+namespace {
+
+bool wholePictureWanted(float now)
 {
     return requests.changed || (requests.hasRequest && now >= requests.earliest) ||
            (requests.watched && *requests.watched != requests.watchedWhenDrawn);
+}
+
+bool areaWanted(float now)
+{
+    return requests.hasAreaRequest && now >= requests.earliestArea;
+}
+
+} // namespace
+
+bool frameWanted(float now)
+{
+    return wholePictureWanted(now) || areaWanted(now);
+}
+
+bool frameChangesOnlyIn(float now, KtRect& area)
+{
+    if (wholePictureWanted(now) || !areaWanted(now))
+        return false;
+    area = requests.area;
+    return true;
 }
 
 void startDrawnFrame()
 {
     requests.changed = false;
     requests.hasRequest = false;
+    requests.hasAreaRequest = false;
     if (requests.watched)
         requests.watchedWhenDrawn = *requests.watched;
 }

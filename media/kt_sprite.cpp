@@ -299,6 +299,9 @@ void KtSprite::draw(const KtRect& source, const KtRect& destination, int32_t ang
         // covers no pixel: it is left out.
         if (x1 == x0 || y1 == y0)
             return;
+        // Nor is one that misses the only area a frame redraws.
+        if (!rotated && outsideRedrawnArea(x0, y0, x1, y1))
+            return;
         glBindTexture(GL_TEXTURE_2D, texture);
         const float u0 = static_cast<float>(s0) / static_cast<float>(tw);
         const float u1 = static_cast<float>(s1) / static_cast<float>(tw);
@@ -323,10 +326,15 @@ void KtSprite::drawAtEach(const KtPoint* points, std::size_t count) const
     // The polygons drawAt gives each point, taken tile by tile.
     const int32_t screenH = screenHeight();
     forEachTile(c, [&](uint32_t texture, int32_t xa, int32_t ya, int32_t tw, int32_t th) {
-        glBindTexture(GL_TEXTURE_2D, texture);
+        bool bound = false;
         for (std::size_t i = 0; i < count; ++i) {
             const int32_t x0 = points[i].x + xa;
             const int32_t y0 = screenH - (points[i].y + c.rect.h) + ya;
+            if (outsideRedrawnArea(x0, y0, x0 + tw, y0 + th))
+                continue;
+            if (!bound)
+                glBindTexture(GL_TEXTURE_2D, texture);
+            bound = true;
             drawTilePolygon(0.0f, 0.0f, 1.0f, 1.0f, x0, y0, x0 + tw, y0 + th);
         }
     });

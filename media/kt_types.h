@@ -34,6 +34,16 @@ struct KtRect {
         return x <= px && px < x + w && y <= py && py < y + h;
     }
     bool contains(KtPoint p) const { return contains(p.x, p.y); }
+
+    // The smallest rectangle holding both.
+    KtRect united(const KtRect& other) const
+    {
+        const int32_t left = x < other.x ? x : other.x;
+        const int32_t top = y < other.y ? y : other.y;
+        const int32_t r = right() > other.right() ? right() : other.right();
+        const int32_t b = bottom() > other.bottom() ? bottom() : other.bottom();
+        return KtRect(left, top, r - left, b - top);
+    }
 };
 
 // One 32-bit value laid out as 0xAARRGGBB.

@@ -10,6 +10,10 @@ namespace play {
 constexpr int boardLeft = 175;
 constexpr int boardTop = 46;
 
+// The clock's text starts here.
+constexpr int clockX = 32;
+constexpr int clockY = 195;
+
 // The note-mode box: the check picture placed here.
 constexpr int noteBoxX = 739;
 constexpr int noteBoxY = 8;

@@ -14,6 +14,20 @@ constexpr float minimumLoadingSeconds = 1.0f;
 // The game clock shows the hours of the day only.
 constexpr int secondsPerDay = 24 * 3600;
 
+// Everything the clock's text can cover, whatever time it shows: the band of
+// its lines from the screen's left edge to the board, or further should the
+// widest time reach further.
+KtRect clockAreaOf(const KtFont& font)
+{
+    int widest = 0;
+    for (char digit = '0'; digit <= '9'; ++digit) {
+        const int width = font.textWidth(KtString("%c%c:%c%c:%c%c", digit, digit, digit, digit, digit, digit));
+        widest = width > widest ? width : widest;
+    }
+    const int right = play::clockX + widest > play::boardLeft ? play::clockX + widest : play::boardLeft;
+    return KtRect(0, play::clockY, right, font.textHeight(KtString("0")));
+}
+
 } // namespace
 
 void Sudoku::startNewGame()
@@ -157,10 +171,11 @@ void Sudoku::drawBoard()
     const float now = getSeconds();
     const float elapsed = now - startTime - (pauseStart != 0.0f ? now - pauseStart : 0.0f) -
                           (finishTime != 0.0f ? now - finishTime : 0.0f);
-    mainFont.drawText(32, 195, hoursMinutesSeconds(wholeSeconds(elapsed) % secondsPerDay));
-    // A running clock shows its next second at the first frame after it.
+    mainFont.drawText(play::clockX, play::clockY, hoursMinutesSeconds(wholeSeconds(elapsed) % secondsPerDay));
+    // A running clock shows its next second at the first frame after it,
+    // which only needs to redraw the clock.
     if (pauseStart == 0.0f && finishTime == 0.0f)
-        requestFrameAt(startTime + static_cast<float>(wholeSeconds(elapsed) + 1));
+        requestAreaFrameAt(startTime + static_cast<float>(wholeSeconds(elapsed) + 1), clockAreaOf(mainFont));
 
     const PuzzleKind kind = static_cast<PuzzleKind>(profile.kind);
     const Difficulty difficulty = static_cast<Difficulty>(profile.difficulty);

@@ -63,6 +63,8 @@ struct Stretch {
     int frames = 0;       // due frames
     long drawnStart = 0;
     long drawn = 0;       // frames drawn and presented
+    long areaStart = 0;
+    long inArea = 0;      // of those, redrawn only in an area
 
     // Answers true when the stretch is over.
     bool atFrame()
@@ -71,6 +73,7 @@ struct Stretch {
             wallStart = getSeconds();
             cpuStart = cpuSeconds();
             drawnStart = displayState.framesDrawn;
+            areaStart = displayState.framesDrawnInArea;
             return false;
         }
         ++frames;
@@ -79,6 +82,7 @@ struct Stretch {
             return false;
         cpuUsed = cpuSeconds() - cpuStart;
         drawn = displayState.framesDrawn - drawnStart;
+        inArea = displayState.framesDrawnInArea - areaStart;
         return true;
     }
 };
@@ -237,8 +241,9 @@ int main(int argc, char** argv)
     }
 
     Stretch s = std::strcmp(scenario, "bare") == 0 ? runBare(seconds) : runGame(scenario, seconds);
-    std::printf("%-8s %-9s %5.1f s  %5.1f due/s  %5.2f drawn/s  %.4f CPU s per wall s  VmHWM %ld kB\n",
+    std::printf("%-8s %-9s %5.1f s  %5.1f due/s  %5.2f drawn/s (%5.2f in an area)  %.4f CPU s per wall s  "
+                "VmHWM %ld kB\n",
                 scenario, std::getenv("SDL_VIDEODRIVER"), s.wallUsed, s.frames / s.wallUsed,
-                s.drawn / s.wallUsed, s.cpuUsed / s.wallUsed, peakResidentKb());
+                s.drawn / s.wallUsed, s.inArea / s.wallUsed, s.cpuUsed / s.wallUsed, peakResidentKb());
     return 0;
 }

@@ -73,7 +73,10 @@ public:
     std::function<void(int frame)> script;      // in onFrame
     std::function<void(int frame)> drawScript;  // in onDraw
     int frames = 0;
-    std::string log; // one letter per event: D drawn, s skipped, R redrawn
+    std::function<void(FrameEvent)> observeScript; // as each event is told
+    // One letter per event: D drawn, s skipped, R redrawn, A drawn in an
+    // area, W the whole picture drawn to check an area frame with.
+    std::string log;
     std::vector<int> drawnFrames;
     int draws = 0;
 
@@ -95,9 +98,12 @@ private:
     static void observe(void* context, FrameEvent event)
     {
         auto* self = static_cast<DrawLog*>(context);
-        self->log += event == FrameEvent::Drawn ? 'D' : event == FrameEvent::Skipped ? 's' : 'R';
+        const char letters[] = {'D', 's', 'R', 'A', 'W'}; // Drawn ... WholeForChecking
+        self->log += letters[static_cast<int>(event)];
         if (event == FrameEvent::Drawn)
             self->drawnFrames.push_back(self->frames - 1);
+        if (self->observeScript)
+            self->observeScript(event);
     }
 };
 
@@ -234,6 +240,53 @@ TEST_F(DisplayTest, APictureThatKeepsChangingAsksAgainWhileItDraws)
     runLoop();
     // Every frame at least 0.1 s after the one drawn before: every second one.
     EXPECT_EQ(layer.log, "DsDsDsDsD");
+}
+
+// A frame asked for in an area only: drawn over the last frame, with only
+// the area redrawn. The background here changes without notice (which a
+// real screen must not do) to show which pixels were drawn anew.
+TEST_F(DisplayTest, AnAreaFrameRedrawsOnlyItsAreaOverTheLastFrame)
+{
+    for (bool checking : {false, true}) {
+        setDrawSkippedFrames(checking);
+        const KtRect area(100, 100, 20, 10);
+        uint32_t background = 0xFF000080;
+        uint32_t square = 0xFF00FF00;
+        std::vector<std::vector<uint32_t>> drawn; // each frame told, as drawn
+        const long inAreaBefore = displayState.framesDrawnInArea;
+        DrawLog layer;
+        layer.drawScript = [&](int frame) {
+            fillRect(KtColour(background), KtRect(0, 0, 800, 600));
+            fillRect(KtColour(square), area);
+            if (frame == 2)
+                requestAreaFrameAt(getSeconds(), area);
+        };
+        layer.observeScript = [&](FrameEvent event) {
+            if (event != FrameEvent::Skipped)
+                drawn.push_back(readFramePixels());
+        };
+        layer.script = [&](int frame) {
+            background = 0xFF800000 + static_cast<uint32_t>(frame);
+            square = 0xFF00FF00 + static_cast<uint32_t>(frame);
+            if (frame == 1)
+                platformPostMessage(moveTo(5)); // frame 2 is drawn whole
+            if (frame == 5)
+                endLoop();
+        };
+        runLoop();
+        // Frame 0 whole; frame 2 whole for the message; frame 3 in the area
+        // frame 2 asked for, checked against the whole picture.
+        EXPECT_EQ(layer.log, checking ? "DsDWAss" : "DsDAss");
+        ASSERT_EQ(drawn.size(), checking ? 4u : 3u);
+        const std::vector<uint32_t>& areaFrame = drawn.back();
+        EXPECT_EQ(framePixel(areaFrame, 110, 105), 0xFF00FF03u) << "the area is drawn anew";
+        EXPECT_EQ(framePixel(areaFrame, 400, 300), 0xFF800002u) << "the rest is the last frame's";
+        EXPECT_EQ(framePixel(areaFrame, 90, 95), 0xFF800002u) << "and so is what lies well outside the area";
+        if (checking) {
+            EXPECT_EQ(framePixel(drawn[2], 400, 300), 0xFF800003u) << "the check draws the whole picture";
+        }
+        EXPECT_EQ(displayState.framesDrawnInArea - inAreaBefore, 1);
+    }
 }
 
 TEST_F(DisplayTest, SkippedFramesCanBeDrawnForCheckingWithoutChangingWhatIsDrawn)

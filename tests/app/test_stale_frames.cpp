@@ -377,6 +377,9 @@ TEST(StaleFrames, TheMenuAndAGameWithItsClockOverMinutesHoursAndDays)
         after(30),
     };
     playScenario(steps);
+    // The clock's ticks redraw only the clock, and each such frame was
+    // compared with the whole picture of its moment.
+    EXPECT_GE(harness::areaFramesChecked(), 4);
 }
 
 bool inMenu(Sudoku& game) { return game.state == StateMenu; }
@@ -462,23 +465,26 @@ TEST(StaleFrames, EveryDialogOfTheGame)
 TEST(FramesOnDemand, TheIdlePlayScreenDrawsAboutOneFrameASecond)
 {
     useOwnSettingsFolder();
-    long drawnBefore = 0, drawnIdle = 0;
+    long drawnBefore = 0, drawnIdle = 0, inAreaBefore = 0, inAreaIdle = 0;
     float idleSince = 0.0f, idleSeconds = 0.0f;
     playScenario({
         after(2, [](Sudoku& game) { harness::click(game.playRect.x + 10, game.playRect.y + 10); }),
         waitUntil("the board", playing),
         after(3, [&](Sudoku&) {
             drawnBefore = harness::framesDrawn();
+            inAreaBefore = displayState.framesDrawnInArea;
             idleSince = getSeconds();
         }),
         after(75, [&](Sudoku&) {
             drawnIdle = harness::framesDrawn() - drawnBefore;
+            inAreaIdle = displayState.framesDrawnInArea - inAreaBefore;
             idleSeconds = getSeconds() - idleSince;
         }),
     });
     ASSERT_GT(idleSeconds, 4.5f);
     EXPECT_GE(drawnIdle, static_cast<long>(idleSeconds) - 1);
     EXPECT_LE(drawnIdle, static_cast<long>(idleSeconds) + 2) << "in " << idleSeconds << " s";
+    EXPECT_EQ(inAreaIdle, drawnIdle) << "each of them redraws only the clock";
 }
 
 } // namespace

@@ -33,6 +33,7 @@ constexpr int closeGraceFrames = 30;
 constexpr int staleFramesReported = 3;
 
 bool checkingStaleFrames = true;
+int lastRunAreaFramesChecked = 0;
 
 struct RunningScript {
     const FrameScript* script;
@@ -40,7 +41,9 @@ struct RunningScript {
     int frame;
     std::vector<uint8_t> presented; // the last frame presented, as read back
     std::vector<uint8_t> skipped;   // the frame being checked
+    std::vector<uint8_t> whole;     // the whole picture an area frame must equal
     int staleFrames;
+    int areaFramesChecked;
 };
 
 const char* stateName(uint32_t state)
@@ -89,7 +92,18 @@ int firstDifferentPixel(const std::vector<uint8_t>& a, const std::vector<uint8_t
     return -1;
 }
 
-void reportStaleFrame(RunningScript& run, const Sudoku* game, int pixel, const std::vector<uint8_t>& skipped)
+// What a stale frame is, for the report: a skipped frame that differs from
+// the one presented, or an area frame that differs from the whole picture.
+struct StaleKind {
+    const char* checked;   // the frame found wrong
+    const char* against;   // what it should have equalled
+    const char* savedAs;   // the saved name of the wrong one
+};
+const StaleKind skippedFrame{"the skipped frame", "the last one presented", "skipped"};
+const StaleKind areaFrame{"the frame redrawn in an area", "the whole frame of that moment", "area"};
+
+void reportStaleFrame(RunningScript& run, const Sudoku* game, int pixel, const std::vector<uint8_t>& expected,
+                      const std::vector<uint8_t>& wrong, const StaleKind& kind)
 {
     if (++run.staleFrames > staleFramesReported)
         return;
@@ -99,23 +113,38 @@ void reportStaleFrame(RunningScript& run, const Sudoku* game, int pixel, const s
     std::filesystem::path folder = std::filesystem::temp_directory_path(error) / "umbergrid-stale-frames";
     std::filesystem::create_directories(folder, error);
     std::string stem = (folder / (testName() + "-frame-" + std::to_string(run.frame))).string();
-    saveRawFramePng(stem + "-presented.png", run.presented);
-    saveRawFramePng(stem + "-skipped.png", skipped);
-    ADD_FAILURE() << "stale frame " << run.frame << " (" << screenName(game)
-                  << "): the skipped frame differs from the last one presented, first at (" << x << ", " << y
+    saveRawFramePng(stem + "-expected.png", expected);
+    saveRawFramePng(stem + "-" + kind.savedAs + ".png", wrong);
+    ADD_FAILURE() << "stale frame " << run.frame << " (" << screenName(game) << "): " << kind.checked
+                  << " differs from " << kind.against << ", first at (" << x << ", " << y
                   << "); both are saved as " << stem << "-*.png";
+}
+
+// Reads the back buffer and compares it with what it should equal.
+void checkFrame(RunningScript& run, const Sudoku* game, std::vector<uint8_t>& into,
+                const std::vector<uint8_t>& expected, const StaleKind& kind)
+{
+    readRawFrame(into);
+    int pixel = firstDifferentPixel(into, expected);
+    if (pixel >= 0)
+        reportStaleFrame(run, game, pixel, expected, into, kind);
 }
 
 void onFrame(void* context, FrameEvent event)
 {
     auto* run = static_cast<RunningScript*>(context);
     Sudoku* game = dynamic_cast<Sudoku*>(bottomLayer());
+    if (event == FrameEvent::WholeForChecking) {
+        readRawFrame(run->whole);
+        return; // the area frame of this moment follows
+    }
     if (checkingStaleFrames) {
         if (event == FrameEvent::Skipped) {
-            readRawFrame(run->skipped);
-            int pixel = firstDifferentPixel(run->skipped, run->presented);
-            if (pixel >= 0)
-                reportStaleFrame(*run, game, pixel, run->skipped);
+            checkFrame(*run, game, run->skipped, run->presented, skippedFrame);
+        } else if (event == FrameEvent::DrawnInArea && !run->whole.empty()) {
+            checkFrame(*run, game, run->presented, run->whole, areaFrame);
+            run->whole.clear();
+            ++run->areaFramesChecked;
         } else {
             readRawFrame(run->presented);
         }
@@ -162,12 +191,13 @@ bool playGame(const FrameScript& script, unsigned seed, int maxFrames)
     displayState.lastFrameTime = 0.0f;
     enableSound();
 
-    RunningScript running{&script, maxFrames, 0, {}, {}, 0};
+    RunningScript running{&script, maxFrames, 0, {}, {}, {}, 0, 0};
     setFrameObserver(onFrame, &running);
     setDrawSkippedFrames(checkingStaleFrames);
     run();
     setDrawSkippedFrames(false);
     setFrameObserver(nullptr, nullptr);
+    lastRunAreaFramesChecked = running.areaFramesChecked;
     std::filesystem::current_path(startFolder, error);
     if (running.staleFrames > staleFramesReported)
         ADD_FAILURE() << running.staleFrames << " stale frames in all";
@@ -182,6 +212,11 @@ void checkStaleFrames(bool check)
 void gameChanged()
 {
     markPictureChanged();
+}
+
+int areaFramesChecked()
+{
+    return lastRunAreaFramesChecked;
 }
 
 long framesDrawn()

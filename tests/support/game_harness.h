@@ -49,6 +49,9 @@ void gameChanged();
 // Frames drawn and presented so far in the current run (not counting the
 // frames drawn only for checking).
 long framesDrawn();
+// How many frames of the last run were redrawn only in an area and checked
+// against the whole picture of their moment.
+int areaFramesChecked();
 
 // Messages as the window would send them.
 void post(const PlatformMessage& message);
