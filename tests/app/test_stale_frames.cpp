@@ -331,7 +331,7 @@ void clockJustBefore(Sudoku& game, int seconds)
 // The menu's buttons lit, pressed and let go outside, the difficulty rows lit
 // and chosen, then a game: digits and marks by mouse and keys, the number
 // panel, note mode and undo, and the clock ticking over a minute, an hour
-// and a day.
+// and a day, in a window and in full screen.
 TEST(StaleFrames, TheMenuAndAGameWithItsClockOverMinutesHoursAndDays)
 {
     useOwnSettingsFolder();
@@ -374,7 +374,9 @@ TEST(StaleFrames, TheMenuAndAGameWithItsClockOverMinutesHoursAndDays)
         after(10, [](Sudoku& game) { clockJustBefore(game, 60); }),
         after(30, [](Sudoku& game) { clockJustBefore(game, 3600); }),
         after(30, [](Sudoku& game) { clockJustBefore(game, 24 * 3600); }),
-        after(30),
+        after(30, [](Sudoku&) { enterFullScreen(); }), // the frame scaled up
+        after(35, [](Sudoku&) { leaveFullScreen(); }),
+        after(35),
     };
     playScenario(steps);
     // The clock's ticks redraw only the clock, and each such frame was
