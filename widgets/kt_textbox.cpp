@@ -139,9 +139,9 @@ void KtTextboxCore::draw() const
         const KtColour& colour = now % 1000 < caretHalfPeriod ? caretBlack : caretWhite;
         fillRect(colour, KtRect(editor.edgeX(lo), bounds.y + inset, 1, bounds.h - 2 * inset - 2));
         // The next edge, a millisecond early: the tick count lags the clock
-        // by up to that much.
+        // by up to that much. Only the box changes then.
         const uint32_t untilEdge = caretHalfPeriod - now % caretHalfPeriod;
-        requestFrameAt(getSeconds() + (untilEdge - 1) / 1000.0f);
+        requestAreaFrameAt(getSeconds() + (untilEdge - 1) / 1000.0f, bounds);
         return;
     }
     int32_t left = editor.edgeX(lo);

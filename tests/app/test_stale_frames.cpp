@@ -222,9 +222,11 @@ TEST(StaleFrames, TheTextDialogWithItsCaretTypingRepeatAndSelection)
     }, 1, 400);
     EXPECT_LT(std::string(answer.c_str()).size(), std::string("Rosalind").size())
         << "the held Backspace did not repeat: " << answer.c_str();
-    // 30 frames (2 s) of a blinking caret: about four edges.
+    // 30 frames (2 s) of a blinking caret: about four edges, each redrawing
+    // only the box and checked against the whole picture.
     EXPECT_GE(drawnWhileBlinking, 2);
     EXPECT_LE(drawnWhileBlinking, 6);
+    EXPECT_GE(harness::areaFramesChecked(), 2);
 }
 
 // Full screen and back with the menu showing, each kept for a while.
