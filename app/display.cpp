@@ -28,8 +28,13 @@ bool drawingSkippedFrames = false;
 // How long the loop waits for a message when no frames are due at all.
 constexpr double idleWaitSeconds = 0.5;
 
-// The last frame presented, for frames that redraw only an area.
+// A copy of the frame presented last, for frames that redraw only an area.
+// Copying a frame costs about as much as drawing one, so a frame is kept
+// only when it was itself due to area requests alone: the first tick of an
+// idle clock is drawn whole and kept, the ticks after it redraw the clock.
+// Any whole frame presented since makes the copy out of date.
 FrameKeeper keptFrame;
+bool keptFrameCurrent = false;
 
 // While a frame redraws only an area: that area in GL coordinates
 // (bottom-left origin), widened by a margin, outside which nothing drawn can
@@ -119,7 +124,7 @@ bool scissorBoxOf(const KtRect& area, PixelRect& box)
 bool drawAreaOverKeptFrame(const KtRect& area)
 {
     PixelRect box;
-    if (!keptFrame.holdsViewport() || !scissorBoxOf(area, box))
+    if (!keptFrameCurrent || !keptFrame.holdsViewport() || !scissorBoxOf(area, box))
         return false;
     keptFrame.restore();
     glEnable(GL_SCISSOR_TEST);
@@ -137,20 +142,12 @@ bool drawAreaOverKeptFrame(const KtRect& area)
     return true;
 }
 
-// Keeps the frame just drawn when what it drew asked for an area frame
-// next: only then can the copy be used.
-void keepFrameForAreaRedraws()
-{
-    if (currentFrameRequests().hasAreaRequest)
-        keptFrame.keepFrame();
-}
-
 // Draws every layer for a frame that is presented.
 void drawForPresenting(FrameEvent event)
 {
     startDrawnFrame();
     drawLayers();
-    keepFrameForAreaRedraws();
+    keptFrameCurrent = false;
     notifyObserver(event);
     present();
     ++displayState.framesDrawn;
@@ -171,14 +168,17 @@ void drawForChecking()
 // compare the area frame with.
 void drawAreaForPresenting(const KtRect& area)
 {
-    if (drawingSkippedFrames && keptFrame.holdsViewport()) {
+    if (drawingSkippedFrames && keptFrameCurrent && keptFrame.holdsViewport()) {
         drawForChecking();
         notifyObserver(FrameEvent::WholeForChecking);
     }
     startDrawnFrame();
     if (!drawAreaOverKeptFrame(area)) {
         drawLayers();
-        keepFrameForAreaRedraws();
+        // The next tick finds this frame kept, when it asks for one.
+        keptFrameCurrent = currentFrameRequests().hasAreaRequest;
+        if (keptFrameCurrent)
+            keptFrame.keepFrame();
         notifyObserver(FrameEvent::Drawn);
     } else {
         notifyObserver(FrameEvent::DrawnInArea);
@@ -325,6 +325,7 @@ void destroyWindow()
         dropFullScreen();
     if (platformHasGlContext())
         keptFrame.release();
+    keptFrameCurrent = false;
     platformDestroyWindow();
     displayState.className = static_cast<const char*>(nullptr);
     displayState.screenRect = KtRect();

@@ -169,13 +169,45 @@ int32_t KtFont::spacing() const
     return boundedMeasure(core->file.spacing);
 }
 
-void KtFont::drawText(int32_t x, int32_t y, const KtString& text) const
+namespace {
+
+// The glyphs of one or more texts, gathered to be drawn together: tile by
+// tile when none overlaps another (Sprite::drawPieces). Drawn in batches
+// of a fixed size, so drawing allocates nothing.
+class GlyphBatch {
+public:
+    explicit GlyphBatch(const KtSprite& strip) : glyphs(strip) {}
+    ~GlyphBatch() { flush(); }
+    GlyphBatch(const GlyphBatch&) = delete;
+    GlyphBatch& operator=(const GlyphBatch&) = delete;
+
+    void add(const KtRect& source, KtPoint corner)
+    {
+        if (count == capacity)
+            flush();
+        sources[count] = source;
+        corners[count] = corner;
+        ++count;
+    }
+    void flush()
+    {
+        glyphs.drawPieces(sources, corners, count);
+        count = 0;
+    }
+
+private:
+    static constexpr std::size_t capacity = 128;
+    const KtSprite& glyphs;
+    KtRect sources[capacity];
+    KtPoint corners[capacity];
+    std::size_t count = 0;
+};
+
+// Adds the glyphs of the text with the top-left corner of its first line
+// at (x, y).
+void addText(GlyphBatch& batch, const KtFontFile& f, int32_t x, int32_t y, const char* chars)
 {
-    const char* chars = text.text();
-    if (!chars)
-        return;
-    const FontMetrics metrics(core->file);
-    const KtFontFile& f = core->file;
+    const FontMetrics metrics(f);
     int32_t penX = x;
     int32_t penY = y;
     for (const char* p = chars; *p; ++p) {
@@ -190,13 +222,31 @@ void KtFont::drawText(int32_t x, int32_t y, const KtString& text) const
             const GlyphSpan s = metrics.span(g);
             if (s.drawable(f.imageWidth)) {
                 const auto width = static_cast<int32_t>(s.width());
-                const KtRect source(s.start, 0, width, f.glyphHeight);
-                const KtRect destination(clampTo32(penX + metrics.drawOffset(c, width)), penY, width,
-                                         f.glyphHeight);
-                core->glyphs.draw(source, destination, 0, 0, 0, 1.0f);
+                batch.add(KtRect(s.start, 0, width, f.glyphHeight),
+                          KtPoint(clampTo32(penX + metrics.drawOffset(c, width)), penY));
             }
             penX = clampTo32(penX + metrics.advance(c, g) + f.spacing);
         }
+    }
+}
+
+} // namespace
+
+void KtFont::drawText(int32_t x, int32_t y, const KtString& text) const
+{
+    const char* chars = text.text();
+    if (!chars)
+        return;
+    GlyphBatch batch(core->glyphs);
+    addText(batch, core->file, x, y, chars);
+}
+
+void KtFont::drawTextEach(const KtPoint* corners, const char* const* texts, std::size_t count) const
+{
+    GlyphBatch batch(core->glyphs);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (texts[i])
+            addText(batch, core->file, corners[i].x, corners[i].y, texts[i]);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "media/kt_font_file.h"
 #include "media/kt_sprite.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -43,6 +44,10 @@ public:
     // Draws the text with the top-left corner of its first line at (x, y).
     void drawText(int32_t x, int32_t y, const KtString& text) const;
     void drawText(const KtString& text, int32_t x, int32_t y) const { drawText(x, y, text); }
+    // Draws each text with its first line's top-left corner at its corner,
+    // in the same pixels as one drawText after the other, but with far fewer
+    // texture changes where no two glyphs overlap.
+    void drawTextEach(const KtPoint* corners, const char* const* texts, std::size_t count) const;
 
     void release();
 

@@ -340,6 +340,68 @@ void KtSprite::drawAtEach(const KtPoint* points, std::size_t count) const
     });
 }
 
+namespace {
+
+// Whether any two of the screen rectangles share a pixel.
+bool anyOverlap(const KtRect* sources, const KtPoint* corners, std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        for (std::size_t j = i + 1; j < count; ++j) {
+            if (corners[i].x < corners[j].x + sources[j].w && corners[j].x < corners[i].x + sources[i].w &&
+                corners[i].y < corners[j].y + sources[j].h && corners[j].y < corners[i].y + sources[i].h)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void KtSprite::drawPieces(const KtRect* sources, const KtPoint* corners, std::size_t count) const
+{
+    const KtSpriteCore& c = *core;
+    if (!c.textures || !c.tileWidths || !c.tileHeights || count == 0)
+        return;
+    if (count == 1 || anyOverlap(sources, corners, count)) {
+        for (std::size_t i = 0; i < count; ++i)
+            draw(sources[i], KtRect(corners[i].x, corners[i].y, sources[i].w, sources[i].h), 0, 0, 0, 1.0f);
+        return;
+    }
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    const DrawingShortcuts shortcuts(true, c.opaque);
+    const int32_t screenH = screenHeight();
+    // What draw gives each part at natural size, taken tile by tile.
+    forEachTile(c, [&](uint32_t texture, int32_t xa, int32_t ya, int32_t tw, int32_t th) {
+        bool bound = false;
+        for (std::size_t i = 0; i < count; ++i) {
+            const KtRect& source = sources[i];
+            if (source.w <= 0 || source.h <= 0)
+                continue;
+            const int32_t bottomRow = c.rect.h - (source.y + source.h);
+            const int32_t topRow = c.rect.h - source.y;
+            const int32_t s0 = source.x - xa > 0 ? source.x - xa : 0;
+            const int32_t s1 = source.x + source.w - xa < tw ? source.x + source.w - xa : tw;
+            const int32_t t0 = bottomRow - ya > 0 ? bottomRow - ya : 0;
+            const int32_t t1 = topRow - ya < th ? topRow - ya : th;
+            if (s1 <= s0 || t1 <= t0)
+                continue;
+            const int32_t x0 = corners[i].x + xa + s0 - source.x;
+            const int32_t y0 = screenH - (corners[i].y + source.h) + ya + t0 - bottomRow;
+            const int32_t x1 = x0 + s1 - s0;
+            const int32_t y1 = y0 + t1 - t0;
+            if (outsideRedrawnArea(x0, y0, x1, y1))
+                continue;
+            if (!bound)
+                glBindTexture(GL_TEXTURE_2D, texture);
+            bound = true;
+            drawTilePolygon(static_cast<float>(s0) / static_cast<float>(tw),
+                            static_cast<float>(t0) / static_cast<float>(th),
+                            static_cast<float>(s1) / static_cast<float>(tw),
+                            static_cast<float>(t1) / static_cast<float>(th), x0, y0, x1, y1);
+        }
+    });
+}
+
 void KtSprite::drawStretched(const KtRect& destination) const
 {
     draw(core->rect, destination, 0, 0, 0, 1.0f);

@@ -85,6 +85,12 @@ public:
     // overlap, the pixels are drawn in another order than one by one, which
     // shows unless the picture is all one opaque colour.
     void drawAtEach(const KtPoint* points, std::size_t count) const;
+    // Parts of the image at natural size, source i with its top-left corner
+    // at corner i, in the same pixels as drawing them one after the other.
+    // When no two of them overlap on screen (as a line of glyphs does not)
+    // they are taken tile by tile: one texture change a tile rather than
+    // one a tile and part. Overlapping parts are drawn one by one.
+    void drawPieces(const KtRect* sources, const KtPoint* corners, std::size_t count) const;
     // The whole image at natural size at (0, 0).
     void draw() const { drawAt(0, 0); }
 

@@ -87,6 +87,26 @@ void Sudoku::drawBoard()
     for (int zone = 0; zone < 9; ++zone)
         zoneSprites[zone].drawAtEach(zoneCells[zone], zoneCellCount[zone]);
 
+    // The digits and marks, each font's at once: no glyph reaches beyond
+    // its own cell, so the order between cells does not show.
+    static const char* const digitTexts[9] = {"1", "2", "3", "4", "5", "6", "7", "8", "9"};
+    const KtFont* const fonts[] = {&conflictFont, &originalFont, &puzzleFont, &conflictSmallFont, &puzzleSmallFont};
+    constexpr int fontCount = sizeof fonts / sizeof fonts[0];
+    constexpr std::size_t mostTexts = boardSize * boardSize * 9;
+    struct Texts {
+        KtPoint corners[mostTexts];
+        const char* texts[mostTexts];
+        std::size_t count = 0;
+        void add(KtPoint corner, const char* text)
+        {
+            corners[count] = corner;
+            texts[count] = text;
+            ++count;
+        }
+    };
+    Texts textsOf[fontCount];
+    enum { conflictDigits, givenDigits, placedDigits, conflictMarks, plainMarks };
+
     int placements[9] = {};
     for (int x = 0; x < boardSize; ++x) {
         for (int y = 0; y < boardSize; ++y) {
@@ -98,28 +118,36 @@ void Sudoku::drawBoard()
             if (!clockRuns)
                 continue;
 
-            const KtFont* font = cell.conflict ? &conflictFont
-                                 : cell.given  ? &originalFont
-                                 : cell.value  ? &puzzleFont
-                                               : nullptr;
-            if (font) {
+            const int digitFont = cell.conflict ? conflictDigits
+                                  : cell.given  ? givenDigits
+                                  : cell.value  ? placedDigits
+                                                : -1;
+            if (digitFont >= 0) {
+                const KtFont* font = fonts[digitFont];
                 KtString digit("%d", cell.value);
-                font->drawText(left + w / 2 - font->textWidth(digit) / 2,
-                               top + h / 2 - font->textHeight(digit) / 2, digit);
+                const KtPoint corner(left + w / 2 - font->textWidth(digit) / 2,
+                                     top + h / 2 - font->textHeight(digit) / 2);
+                if (cell.value >= 1 && cell.value <= 9) {
+                    textsOf[digitFont].add(corner, digitTexts[cell.value - 1]);
+                } else {
+                    font->drawText(corner.x, corner.y, digit);
+                }
                 continue;
             }
             for (int k = 0; k < 9; ++k) {
-                const KtFont* markFont = cell.markConflicts[k] ? &conflictSmallFont
-                                         : cell.marks[k]        ? &puzzleSmallFont
-                                                                : nullptr;
-                if (!markFont)
+                const int markFont = cell.markConflicts[k] ? conflictMarks : cell.marks[k] ? plainMarks : -1;
+                if (markFont < 0)
                     continue;
-                KtString digit("%d", k + 1);
-                markFont->drawText(left + (w * (k % 3)) / 3 + w / 6 - markFont->textWidth(digit) / 2,
-                                   top + (h * (k / 3)) / 3 + h / 6 - markFont->textHeight(digit) / 2, digit);
+                const KtFont* font = fonts[markFont];
+                const KtString digit(digitTexts[k]);
+                textsOf[markFont].add(KtPoint(left + (w * (k % 3)) / 3 + w / 6 - font->textWidth(digit) / 2,
+                                              top + (h * (k / 3)) / 3 + h / 6 - font->textHeight(digit) / 2),
+                                      digitTexts[k]);
             }
         }
     }
+    for (int f = 0; f < fontCount; ++f)
+        fonts[f]->drawTextEach(textsOf[f].corners, textsOf[f].texts, textsOf[f].count);
 
     // The zone borders, all of one picture at once: a line picture is one
     // opaque colour, so where lines overlap the order does not show.

@@ -242,10 +242,11 @@ TEST_F(DisplayTest, APictureThatKeepsChangingAsksAgainWhileItDraws)
     EXPECT_EQ(layer.log, "DsDsDsDsD");
 }
 
-// A frame asked for in an area only: drawn over the last frame, with only
-// the area redrawn. The background here changes without notice (which a
-// real screen must not do) to show which pixels were drawn anew.
-TEST_F(DisplayTest, AnAreaFrameRedrawsOnlyItsAreaOverTheLastFrame)
+// A frame asked for in an area only: the first such frame is drawn whole
+// and kept, the next one drawn over that copy, with only the area redrawn.
+// The background here changes without notice (which a real screen must
+// not do) to show which pixels were drawn anew.
+TEST_F(DisplayTest, AnAreaFrameRedrawsOnlyItsAreaOverTheLastFrameKept)
 {
     for (bool checking : {false, true}) {
         setDrawSkippedFrames(checking);
@@ -258,7 +259,7 @@ TEST_F(DisplayTest, AnAreaFrameRedrawsOnlyItsAreaOverTheLastFrame)
         layer.drawScript = [&](int frame) {
             fillRect(KtColour(background), KtRect(0, 0, 800, 600));
             fillRect(KtColour(square), area);
-            if (frame == 2)
+            if (frame == 2 || frame == 3)
                 requestAreaFrameAt(getSeconds(), area);
         };
         layer.observeScript = [&](FrameEvent event) {
@@ -274,16 +275,17 @@ TEST_F(DisplayTest, AnAreaFrameRedrawsOnlyItsAreaOverTheLastFrame)
                 endLoop();
         };
         runLoop();
-        // Frame 0 whole; frame 2 whole for the message; frame 3 in the area
-        // frame 2 asked for, checked against the whole picture.
-        EXPECT_EQ(layer.log, checking ? "DsDWAss" : "DsDAss");
-        ASSERT_EQ(drawn.size(), checking ? 4u : 3u);
+        // Frame 0 whole; frame 2 whole for the message; frame 3, the first
+        // asked for in an area, whole and kept; frame 4 in its area over
+        // frame 3, checked against the whole picture.
+        EXPECT_EQ(layer.log, checking ? "DsDDWAs" : "DsDDAs");
+        ASSERT_EQ(drawn.size(), checking ? 5u : 4u);
         const std::vector<uint32_t>& areaFrame = drawn.back();
-        EXPECT_EQ(framePixel(areaFrame, 110, 105), 0xFF00FF03u) << "the area is drawn anew";
-        EXPECT_EQ(framePixel(areaFrame, 400, 300), 0xFF800002u) << "the rest is the last frame's";
-        EXPECT_EQ(framePixel(areaFrame, 90, 95), 0xFF800002u) << "and so is what lies well outside the area";
+        EXPECT_EQ(framePixel(areaFrame, 110, 105), 0xFF00FF04u) << "the area is drawn anew";
+        EXPECT_EQ(framePixel(areaFrame, 400, 300), 0xFF800003u) << "the rest is the last frame's";
+        EXPECT_EQ(framePixel(areaFrame, 90, 95), 0xFF800003u) << "and so is what lies well outside the area";
         if (checking) {
-            EXPECT_EQ(framePixel(drawn[2], 400, 300), 0xFF800003u) << "the check draws the whole picture";
+            EXPECT_EQ(framePixel(drawn[3], 400, 300), 0xFF800004u) << "the check draws the whole picture";
         }
         EXPECT_EQ(displayState.framesDrawnInArea - inAreaBefore, 1);
     }
