@@ -308,6 +308,39 @@ TEST_F(SpriteTest, DrawingShortcutsLeaveEveryPixelAsItWas)
     EXPECT_NE(rgbAt(withShortcuts, 55, 10), rgbAt(withShortcuts, 5, 10));
 }
 
+// Parts of a picture across its tile seams, apart, touching, partly off
+// screen, and (in the second set) overlapping: tile by tile or one by one,
+// the same pixels as drawing each part in turn.
+TEST_F(SpriteTest, DrawingPiecesGivesThePixelsOfDrawingThemInTurn)
+{
+    std::vector<uint32_t> pixels = pattern(100, 40);
+    for (std::size_t i = 0; i < pixels.size(); i += 5)
+        pixels[i] = (pixels[i] & 0xFFFFFF) | 0x60000000; // some translucent texels
+    KtSprite sprite;
+    ASSERT_TRUE(sprite.uploadPixels(argbBytes(pixels).data(), 100, 40));
+    ASSERT_GT(sprite.tiles().tilesAcross * sprite.tiles().tilesDown, 4);
+    const KtRect sources[] = {KtRect(0, 0, 100, 40), KtRect(60, 5, 10, 30), KtRect(30, 0, 40, 40),
+                              KtRect(95, 35, 5, 5), KtRect(0, 0, 0, 10)};
+    const KtPoint apart[] = {KtPoint(10, 10), KtPoint(110, 10), KtPoint(120, 10), KtPoint(780, 590),
+                             KtPoint(300, 300)};
+    const KtPoint overlapping[] = {KtPoint(10, 10), KtPoint(50, 20), KtPoint(40, 0), KtPoint(-2, -2),
+                                   KtPoint(300, 300)};
+    for (const KtPoint* corners : {apart, overlapping}) {
+        fillRect(KtColour(0xFF204060), KtRect(0, 0, 800, 600));
+        for (std::size_t i = 0; i < 5; ++i)
+            sprite.draw(sources[i], KtRect(corners[i].x, corners[i].y, sources[i].w, sources[i].h), 0, 0, 0, 1.0f);
+        const std::vector<uint32_t> inTurn = readFramePixels();
+        fillRect(KtColour(0xFF204060), KtRect(0, 0, 800, 600));
+        sprite.drawPieces(sources, corners, 5);
+        const std::vector<uint32_t> pieces = readFramePixels();
+        int different = 0;
+        for (std::size_t i = 0; i < inTurn.size(); ++i)
+            different += (inTurn[i] & 0xFFFFFF) != (pieces[i] & 0xFFFFFF);
+        EXPECT_EQ(different, 0) << (corners == apart ? "apart" : "overlapping");
+        EXPECT_NE(rgbAt(pieces, corners[1].x + 5, corners[1].y + 10), 0x204060u) << "the second part is drawn";
+    }
+}
+
 TEST_F(SpriteTest, DrawingAtEachPointTileByTileGivesThePixelsOfDrawingOneByOne)
 {
     std::vector<uint32_t> pixels = pattern(60, 60);
