@@ -3,7 +3,9 @@
 // second, frames due (onFrame) and drawn per second and the peak resident
 // memory.
 //
-// Usage: bench_idle [scenario] [seconds]   (default: menu 20)
+// Usage: bench_idle [scenario] [seconds] [warm-up seconds]
+//        (default: menu 20 3; the first seconds on a screen compile its
+//        shaders and are not idle, so measuring starts after them)
 //   menu     the main menu, nobody touching it
 //   pointer  the pointer moving over the menu all the time
 //   game     a game of the play screen, its clock running, nobody playing
@@ -56,6 +58,8 @@ long peakResidentKb()
 // One measured stretch: starts at the first frame of the wanted screen.
 struct Stretch {
     double seconds;
+    double warmUp = 0.0;
+    float reached = 0.0f; // when the wanted screen first showed
     float wallStart = 0.0f;
     double cpuStart = 0.0;
     double cpuUsed = 0.0;
@@ -69,6 +73,10 @@ struct Stretch {
     // Answers true when the stretch is over.
     bool atFrame()
     {
+        if (reached == 0.0f)
+            reached = getSeconds();
+        if (getSeconds() - reached < warmUp)
+            return false;
         if (wallStart == 0.0f) {
             wallStart = getSeconds();
             cpuStart = cpuSeconds();
@@ -133,9 +141,9 @@ bool inGame(Sudoku& game, bool& clicked)
     return game.state == StatePlaying;
 }
 
-Stretch runGame(const char* scenario, double seconds)
+Stretch runGame(const char* scenario, double seconds, double warmUp)
 {
-    Stretch stretch{seconds};
+    Stretch stretch{seconds, warmUp};
     const bool pointer = std::strcmp(scenario, "pointer") == 0;
     const bool game = std::strcmp(scenario, "game") == 0;
     bool clicked = false;
@@ -197,7 +205,7 @@ void runFrames(int count)
 
 // A window and its context, looping at the game's frame rate over a layer
 // that draws nothing.
-Stretch runBare(double seconds)
+Stretch runBare(double seconds, double warmUp)
 {
     struct Timer : KtEvents {
         Stretch* stretch;
@@ -207,7 +215,7 @@ Stretch runBare(double seconds)
                 endLoop();
         }
     };
-    Stretch stretch{seconds};
+    Stretch stretch{seconds, warmUp};
     createWindow(KtString("Umbergrid"), 800, 600, 32, 15);
     {
         Timer timer;
@@ -230,17 +238,18 @@ int main(int argc, char** argv)
     harness::checkStaleFrames(false);
     const char* scenario = argc > 1 ? argv[1] : "menu";
     double seconds = argc > 2 ? std::atof(argv[2]) : 20.0;
+    double warmUp = argc > 3 ? std::atof(argv[3]) : 3.0;
     if (std::strcmp(scenario, "frame") == 0) {
         runFrames(static_cast<int>(seconds));
         return 0;
     }
     if (std::strcmp(scenario, "menu") != 0 && std::strcmp(scenario, "pointer") != 0 &&
         std::strcmp(scenario, "game") != 0 && std::strcmp(scenario, "bare") != 0) {
-        std::fprintf(stderr, "usage: bench_idle [menu|pointer|game|bare|frame] [seconds]\n");
+        std::fprintf(stderr, "usage: bench_idle [menu|pointer|game|bare|frame] [seconds] [warm-up seconds]\n");
         return 2;
     }
 
-    Stretch s = std::strcmp(scenario, "bare") == 0 ? runBare(seconds) : runGame(scenario, seconds);
+    Stretch s = std::strcmp(scenario, "bare") == 0 ? runBare(seconds, warmUp) : runGame(scenario, seconds, warmUp);
     std::printf("%-8s %-9s %5.1f s  %5.1f due/s  %5.2f drawn/s (%5.2f in an area)  %.4f CPU s per wall s  "
                 "VmHWM %ld kB\n",
                 scenario, std::getenv("SDL_VIDEODRIVER"), s.wallUsed, s.frames / s.wallUsed,
