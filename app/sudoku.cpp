@@ -116,6 +116,7 @@ void Sudoku::onFrame()
     } else if (getSeconds() - splashStart >= splashSeconds) {
         state = StateMenu;
         splashStart = 0.0f;
+        splashSprite.release(); // never shown again: its textures go
     }
 }
 

@@ -1,7 +1,7 @@
 // How much processor and memory an idle game takes: runs the real game for a
 // stretch of wall time in one scenario and prints CPU seconds per wall
 // second, frames due (onFrame) and drawn per second and the peak resident
-// memory.
+// memory up to the end of the stretch.
 //
 // Usage: bench_idle [scenario] [seconds] [warm-up seconds]
 //        (default: menu 20 3; the first seconds on a screen compile its
@@ -69,6 +69,7 @@ struct Stretch {
     long drawn = 0;       // frames drawn and presented
     long areaStart = 0;
     long inArea = 0;      // of those, redrawn only in an area
+    long peakKb = 0;      // VmHWM at the end of the stretch
 
     // Answers true when the stretch is over.
     bool atFrame()
@@ -89,6 +90,7 @@ struct Stretch {
         if (wallUsed < seconds)
             return false;
         cpuUsed = cpuSeconds() - cpuStart;
+        peakKb = peakResidentKb(); // before closing, which opens a question
         drawn = displayState.framesDrawn - drawnStart;
         inArea = displayState.framesDrawnInArea - areaStart;
         return true;
@@ -253,6 +255,6 @@ int main(int argc, char** argv)
     std::printf("%-8s %-9s %5.1f s  %5.1f due/s  %5.2f drawn/s (%5.2f in an area)  %.4f CPU s per wall s  "
                 "VmHWM %ld kB\n",
                 scenario, std::getenv("SDL_VIDEODRIVER"), s.wallUsed, s.frames / s.wallUsed,
-                s.drawn / s.wallUsed, s.inArea / s.wallUsed, s.cpuUsed / s.wallUsed, peakResidentKb());
+                s.drawn / s.wallUsed, s.inArea / s.wallUsed, s.cpuUsed / s.wallUsed, s.peakKb);
     return 0;
 }
