@@ -1,5 +1,5 @@
-// The kept frame: tiles made to the viewport's size, filled by reading the
-// back buffer once and uploading the rows into each tile, and drawn back 1:1
+// The kept frame: tiles made to the viewport's size, each filled by reading
+// its part of the back buffer and uploading it, and drawn back 1:1
 // with nearest sampling and neither blending nor modulation, so every pixel
 // comes back exactly as it was. (Reading and uploading is a copy in every
 // driver; glCopyTexSubImage2D takes seconds for a frame in some.)
@@ -141,10 +141,10 @@ void FrameKeeper::keepArea(const PixelRect& area)
     const int32_t top = std::min(area.y + area.h - kept.y, kept.h);
     if (right <= left || top <= bottom)
         return;
-    const int32_t width = right - left;
-    const int32_t height = top - bottom;
-    std::unique_ptr<uint8_t[]> pixels(new (std::nothrow)
-                                          uint8_t[static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4]);
+    // One tile's part at a time, so the buffer holds at most one tile.
+    const std::size_t bufferBytes = static_cast<std::size_t>(std::min(right - left, tileWidths[0])) *
+                                  static_cast<std::size_t>(std::min(top - bottom, tileHeights[0])) * 4;
+    std::unique_ptr<uint8_t[]> pixels(new (std::nothrow) uint8_t[bufferBytes]);
     if (!pixels) {
         release(); // a copy that missed the area is no copy
         return;
@@ -152,20 +152,19 @@ void FrameKeeper::keepArea(const PixelRect& area)
     glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glPixelStorei(GL_PACK_ROW_LENGTH, 0);
-    glReadPixels(kept.x + left, kept.y + bottom, width, height, GL_BGRA_EXT, GL_UNSIGNED_BYTE, pixels.get());
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, width);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     forEachKeptTile(tilesAcross, tilesDown, textures.get(), tileWidths.get(), tileHeights.get(),
                     [&](uint32_t texture, int32_t x, int32_t y, int32_t w, int32_t h) {
                         const int32_t x0 = std::max(left, x), x1 = std::min(right, x + w);
                         const int32_t y0 = std::max(bottom, y), y1 = std::min(top, y + h);
                         if (x1 <= x0 || y1 <= y0)
                             return;
-                        const uint8_t* first =
-                            pixels.get() + (static_cast<std::size_t>(y0 - bottom) * width + (x0 - left)) * 4;
+                        glReadPixels(kept.x + x0, kept.y + y0, x1 - x0, y1 - y0, GL_BGRA_EXT, GL_UNSIGNED_BYTE,
+                                     pixels.get());
                         glBindTexture(GL_TEXTURE_2D, texture);
                         glTexSubImage2D(GL_TEXTURE_2D, 0, x0 - x, y0 - y, x1 - x0, y1 - y0, GL_BGRA_EXT,
-                                        GL_UNSIGNED_BYTE, first);
+                                        GL_UNSIGNED_BYTE, pixels.get());
                     });
     glPopClientAttrib();
 }
