@@ -18,7 +18,8 @@
 namespace {
 
 // The side of the next tile of n pixels: the largest power of two not
-// above n, and not above what GL takes.
+// above n, and not above what GL takes; the sprites' own cut, which the
+// display (below the sprites) cannot borrow.
 int32_t nextTileSide(int32_t n)
 {
     GLint largest = 0;
