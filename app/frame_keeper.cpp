@@ -1,8 +1,8 @@
 // The kept frame: tiles made to the viewport's size, each filled by reading
 // its part of the back buffer and uploading it, and drawn back 1:1
 // with nearest sampling and neither blending nor modulation, so every pixel
-// comes back exactly as it was. (Reading and uploading is a copy in every
-// driver; glCopyTexSubImage2D takes seconds for a frame in some.)
+// comes back exactly as it was. (Under llvmpipe, reading and uploading a
+// 512 x 512 tile takes under half the time of glCopyTexSubImage2D.)
 #include "app/frame_keeper.h"
 
 #include <GL/gl.h>
