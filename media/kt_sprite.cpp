@@ -316,30 +316,6 @@ void KtSprite::draw(const KtRect& source, const KtRect& destination, int32_t ang
         glPopMatrix();
 }
 
-void KtSprite::drawAtEach(const KtPoint* points, std::size_t count) const
-{
-    const KtSpriteCore& c = *core;
-    if (!c.textures || !c.tileWidths || !c.tileHeights || count == 0)
-        return;
-    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-    const DrawingShortcuts shortcuts(true, c.opaque);
-    // The polygons drawAt gives each point, taken tile by tile.
-    const int32_t screenH = screenHeight();
-    forEachTile(c, [&](uint32_t texture, int32_t xa, int32_t ya, int32_t tw, int32_t th) {
-        bool bound = false;
-        for (std::size_t i = 0; i < count; ++i) {
-            const int32_t x0 = points[i].x + xa;
-            const int32_t y0 = screenH - (points[i].y + c.rect.h) + ya;
-            if (outsideRedrawnArea(x0, y0, x0 + tw, y0 + th))
-                continue;
-            if (!bound)
-                glBindTexture(GL_TEXTURE_2D, texture);
-            bound = true;
-            drawTilePolygon(0.0f, 0.0f, 1.0f, 1.0f, x0, y0, x0 + tw, y0 + th);
-        }
-    });
-}
-
 namespace {
 
 // Whether any two of the screen rectangles share a pixel.
@@ -355,26 +331,19 @@ bool anyOverlap(const KtRect* sources, const KtPoint* corners, std::size_t count
     return false;
 }
 
-} // namespace
-
-void KtSprite::drawPieces(const KtRect* sources, const KtPoint* corners, std::size_t count) const
+// Draws count parts of the image at natural size tile by tile, binding each
+// tile once: the polygons draw gives part i (source sourceOf(i), top-left
+// corner corners[i]), in another order.
+template <typename SourceOf>
+void drawTileByTile(const KtSpriteCore& c, SourceOf sourceOf, const KtPoint* corners, std::size_t count)
 {
-    const KtSpriteCore& c = *core;
-    if (!c.textures || !c.tileWidths || !c.tileHeights || count == 0)
-        return;
-    if (count == 1 || anyOverlap(sources, corners, count)) {
-        for (std::size_t i = 0; i < count; ++i)
-            draw(sources[i], KtRect(corners[i].x, corners[i].y, sources[i].w, sources[i].h), 0, 0, 0, 1.0f);
-        return;
-    }
     glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
     const DrawingShortcuts shortcuts(true, c.opaque);
     const int32_t screenH = screenHeight();
-    // What draw gives each part at natural size, taken tile by tile.
     forEachTile(c, [&](uint32_t texture, int32_t xa, int32_t ya, int32_t tw, int32_t th) {
         bool bound = false;
         for (std::size_t i = 0; i < count; ++i) {
-            const KtRect& source = sources[i];
+            const KtRect& source = sourceOf(i);
             if (source.w <= 0 || source.h <= 0)
                 continue;
             const int32_t bottomRow = c.rect.h - (source.y + source.h);
@@ -400,6 +369,29 @@ void KtSprite::drawPieces(const KtRect* sources, const KtPoint* corners, std::si
                             static_cast<float>(t1) / static_cast<float>(th), x0, y0, x1, y1);
         }
     });
+}
+
+} // namespace
+
+void KtSprite::drawAtEach(const KtPoint* points, std::size_t count) const
+{
+    const KtSpriteCore& c = *core;
+    if (!c.textures || !c.tileWidths || !c.tileHeights || count == 0)
+        return;
+    drawTileByTile(c, [&](std::size_t) -> const KtRect& { return c.rect; }, points, count);
+}
+
+void KtSprite::drawPieces(const KtRect* sources, const KtPoint* corners, std::size_t count) const
+{
+    const KtSpriteCore& c = *core;
+    if (!c.textures || !c.tileWidths || !c.tileHeights || count == 0)
+        return;
+    if (count == 1 || anyOverlap(sources, corners, count)) {
+        for (std::size_t i = 0; i < count; ++i)
+            draw(sources[i], KtRect(corners[i].x, corners[i].y, sources[i].w, sources[i].h), 0, 0, 0, 1.0f);
+        return;
+    }
+    drawTileByTile(c, [&](std::size_t i) -> const KtRect& { return sources[i]; }, corners, count);
 }
 
 void KtSprite::drawStretched(const KtRect& destination) const
