@@ -118,14 +118,17 @@ bool scissorBoxOf(const KtRect& area, PixelRect& box)
     return box.w > 0 && box.h > 0;
 }
 
-// Draws every layer over the kept copy of the last frame, inside the area
-// only, and keeps the area's new pixels. False (nothing drawn) when the
-// copy or the scale does not allow it.
-bool drawAreaOverKeptFrame(const KtRect& area)
+// Whether the frame can be redrawn in the area only, over the kept copy of
+// the last frame; if so, the scissor box of the area.
+bool canRedrawOnly(const KtRect& area, PixelRect& box)
 {
-    PixelRect box;
-    if (!keptFrameCurrent || !keptFrame.holdsViewport() || !scissorBoxOf(area, box))
-        return false;
+    return keptFrameCurrent && keptFrame.holdsViewport() && scissorBoxOf(area, box);
+}
+
+// Draws every layer over the kept copy of the last frame, inside the area
+// and its scissor box only, and keeps the box's new pixels.
+void drawAreaOverKeptFrame(const KtRect& area, const PixelRect& box)
+{
     keptFrame.restore();
     glEnable(GL_SCISSOR_TEST);
     glScissor(box.x, box.y, box.w, box.h);
@@ -139,7 +142,6 @@ bool drawAreaOverKeptFrame(const KtRect& area)
     redrawingArea = false;
     glDisable(GL_SCISSOR_TEST);
     keptFrame.keepArea(box);
-    return true;
 }
 
 // Draws every layer for a frame that is presented.
@@ -168,21 +170,24 @@ void drawForChecking()
 // compare the area frame with.
 void drawAreaForPresenting(const KtRect& area)
 {
-    if (drawingSkippedFrames && keptFrameCurrent && keptFrame.holdsViewport()) {
+    PixelRect box;
+    const bool onlyArea = canRedrawOnly(area, box);
+    if (drawingSkippedFrames && onlyArea) {
         drawForChecking();
         notifyObserver(FrameEvent::WholeForChecking);
     }
     startDrawnFrame();
-    if (!drawAreaOverKeptFrame(area)) {
+    if (onlyArea) {
+        drawAreaOverKeptFrame(area, box);
+        notifyObserver(FrameEvent::DrawnInArea);
+        ++displayState.framesDrawnInArea;
+    } else {
         drawLayers();
         // The next tick finds this frame kept, when it asks for one.
         keptFrameCurrent = currentFrameRequests().hasAreaRequest;
         if (keptFrameCurrent)
             keptFrame.keepFrame();
         notifyObserver(FrameEvent::Drawn);
-    } else {
-        notifyObserver(FrameEvent::DrawnInArea);
-        ++displayState.framesDrawnInArea;
     }
     present();
     ++displayState.framesDrawn;

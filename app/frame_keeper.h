@@ -37,9 +37,6 @@ public:
     // Deletes the textures (before the GL context goes).
     void release();
 
-    // The viewport the copy is of.
-    const PixelRect& viewport() const { return kept; }
-
 private:
     PixelRect kept;
     int32_t tilesAcross = 0;
