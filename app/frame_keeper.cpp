@@ -1,9 +1,11 @@
 // The kept frame: tiles made to the viewport's size, each filled by reading
-// its part of the back buffer and uploading it, and drawn back 1:1
-// with nearest sampling and neither blending nor modulation, so every pixel
-// comes back exactly as it was. (Under llvmpipe, reading and uploading a
+// its part of the back buffer band by band and uploading it, and drawn back
+// 1:1 with nearest sampling and neither blending nor modulation, so every
+// pixel comes back exactly as it was. (Under llvmpipe, reading and uploading a
 // 512 x 512 tile takes under half the time of glCopyTexSubImage2D.)
 #include "app/frame_keeper.h"
+
+#include "app/gl_textures.h"
 
 #include <GL/gl.h>
 
@@ -17,24 +19,14 @@
 
 namespace {
 
-// The side of the next tile of n pixels: the largest power of two not
-// above n, and not above what GL takes; the sprites' own cut, which the
-// display (below the sprites) cannot borrow.
-int32_t nextTileSide(int32_t n)
-{
-    GLint largest = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
-    int32_t side = 1;
-    while (side <= n / 2 && (largest <= 0 || side * 2 <= largest))
-        side *= 2;
-    return side;
-}
+// The most bytes read back at once.
+constexpr int32_t bandBytes = 256 * 1024;
 
-// How many tiles n pixels are cut into.
-int32_t tilesFor(int32_t n)
+// How many tiles n pixels are cut into, each as large as GL takes.
+int32_t tilesFor(int32_t n, int32_t largest)
 {
     int32_t count = 0;
-    for (int32_t left = n; left > 0; left -= nextTileSide(left))
+    for (int32_t left = n; left > 0; left -= nextTileSide(left, largest))
         ++count;
     return count;
 }
@@ -92,8 +84,10 @@ bool FrameKeeper::makeTiles(const PixelRect& viewport)
     release();
     if (viewport.w <= 0 || viewport.h <= 0)
         return false;
-    const int32_t across = tilesFor(viewport.w);
-    const int32_t down = tilesFor(viewport.h);
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    const int32_t across = tilesFor(viewport.w, largest);
+    const int32_t down = tilesFor(viewport.h, largest);
     const auto count = static_cast<std::size_t>(across) * static_cast<std::size_t>(down);
     std::unique_ptr<uint32_t[]> names(new (std::nothrow) uint32_t[count]());
     std::unique_ptr<int32_t[]> widths(new (std::nothrow) int32_t[across]());
@@ -101,9 +95,9 @@ bool FrameKeeper::makeTiles(const PixelRect& viewport)
     if (!names || !widths || !heights)
         return false;
     for (int32_t column = 0, x = 0; column < across; x += widths[column++])
-        widths[column] = nextTileSide(viewport.w - x);
+        widths[column] = nextTileSide(viewport.w - x, largest);
     for (int32_t row = 0, y = 0; row < down; y += heights[row++])
-        heights[row] = nextTileSide(viewport.h - y);
+        heights[row] = nextTileSide(viewport.h - y, largest);
 
     glGenTextures(static_cast<GLsizei>(count), names.get());
     for (int32_t row = 0; row < down; ++row) {
@@ -142,10 +136,11 @@ void FrameKeeper::keepArea(const PixelRect& area)
     const int32_t top = std::min(area.y + area.h - kept.y, kept.h);
     if (right <= left || top <= bottom)
         return;
-    // One tile's part at a time, so the buffer holds at most one tile.
-    const std::size_t bufferBytes = static_cast<std::size_t>(std::min(right - left, tileWidths[0])) *
-                                  static_cast<std::size_t>(std::min(top - bottom, tileHeights[0])) * 4;
-    std::unique_ptr<uint8_t[]> pixels(new (std::nothrow) uint8_t[bufferBytes]);
+    // A band of rows of one tile at a time, so the buffer stays small
+    // whatever the size of the viewport and its tiles.
+    const int32_t bandWidth = std::min(right - left, tileWidths[0]);
+    const int32_t bandRows = std::max(1, std::min(top - bottom, bandBytes / (bandWidth * 4)));
+    std::unique_ptr<uint8_t[]> pixels(new (std::nothrow) uint8_t[static_cast<std::size_t>(bandWidth) * bandRows * 4]);
     if (!pixels) {
         release(); // a copy that missed the area is no copy
         return;
@@ -161,11 +156,14 @@ void FrameKeeper::keepArea(const PixelRect& area)
                         const int32_t y0 = std::max(bottom, y), y1 = std::min(top, y + h);
                         if (x1 <= x0 || y1 <= y0)
                             return;
-                        glReadPixels(kept.x + x0, kept.y + y0, x1 - x0, y1 - y0, GL_BGRA_EXT, GL_UNSIGNED_BYTE,
-                                     pixels.get());
                         glBindTexture(GL_TEXTURE_2D, texture);
-                        glTexSubImage2D(GL_TEXTURE_2D, 0, x0 - x, y0 - y, x1 - x0, y1 - y0, GL_BGRA_EXT,
-                                        GL_UNSIGNED_BYTE, pixels.get());
+                        for (int32_t band = y0; band < y1; band += bandRows) {
+                            const int32_t rows = std::min(bandRows, y1 - band);
+                            glReadPixels(kept.x + x0, kept.y + band, x1 - x0, rows, GL_BGRA_EXT, GL_UNSIGNED_BYTE,
+                                         pixels.get());
+                            glTexSubImage2D(GL_TEXTURE_2D, 0, x0 - x, band - y, x1 - x0, rows, GL_BGRA_EXT,
+                                            GL_UNSIGNED_BYTE, pixels.get());
+                        }
                     });
     glPopClientAttrib();
 }

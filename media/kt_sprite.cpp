@@ -1,9 +1,10 @@
-// Sprites: the power-of-two tiling, the upload of pixels into the tiles
-// straight out of one work buffer, and drawing any part of the image into
+// Sprites: the tiling, the upload of pixels into the tiles straight out of
+// one work buffer, and drawing any part of the image into
 // any screen rectangle, converting to OpenGL's bottom-left origin.
 #include "media/kt_sprite.h"
 
 #include "app/display.h"
+#include "app/gl_textures.h"
 #include "media/load_failure.h"
 #include "media/png_decoder.h"
 
@@ -108,10 +109,7 @@ int32_t tileSize(int32_t n)
         if (largest > 0) // without a context, ask again next time
             maxTextureSize = largest;
     }
-    int32_t size = 1;
-    while (size <= n / 2)
-        size *= 2;
-    return maxTextureSize > 0 && size > maxTextureSize ? maxTextureSize : size;
+    return nextTileSide(n, maxTextureSize);
 }
 
 int32_t tileCount(int32_t n)

@@ -1,7 +1,9 @@
 // Sprites: pictures uploaded once into OpenGL textures and drawn, whole or
 // in part, scaled into any rectangle of the screen. An image is cut into
-// tiles whose sides are powers of two, so images of any size load without
-// being enlarged or resampled.
+// tiles as the context allows (app/gl_textures.h): one texture up to the
+// largest side where any side is allowed, else tiles whose sides are powers
+// of two; either way images of any size load without being enlarged or
+// resampled.
 #pragma once
 
 #include "app/kt_string.h"
@@ -21,8 +23,9 @@ extern int32_t maxTextureSize;
 // sprite through modulation and blending, for comparing the two.
 extern bool spriteDrawShortcuts;
 
-// The largest power of two not above n (1 when n < 2), capped at
-// maxTextureSize.
+// The side of the next tile when n pixels are left: n where the context
+// allows any side, else the largest power of two not above n (1 when
+// n < 2); capped at maxTextureSize.
 int32_t tileSize(int32_t n);
 // How many tiles one axis of n pixels is cut into: 0 when n <= 0.
 int32_t tileCount(int32_t n);

@@ -1,7 +1,10 @@
-// Sprites in the offscreen GL context: the power-of-two tiling, drawing
-// whole pictures and parts of them across tile seams, alpha, rotation, and
-// files that give no picture. Everything is checked on the pixels read back.
+// Sprites in the offscreen GL context: the power-of-two tiling and the one
+// texture where any side is allowed, drawing whole pictures and parts of
+// them across tile seams, alpha, rotation, and files that give no picture.
+// Everything is checked on the pixels read back.
 #include "media/kt_sprite.h"
+
+#include "app/gl_textures.h"
 
 #include "tests/media/gl_test.h"
 #include "tests/media/media_fixtures.h"
@@ -44,6 +47,20 @@ bool upload(KtSprite& sprite, int width, int height, uint32_t colour)
     return sprite.uploadPixels(bytes.data(), width, height);
 }
 
+// How many pixels of the screen differ from the pattern when a screen-sized
+// pattern picture is drawn over magenta.
+int wrongScreenPixels(const KtSprite& sprite)
+{
+    fillRect(KtColour(0xFFFF00FF), KtRect(0, 0, 800, 600));
+    sprite.draw();
+    const std::vector<uint32_t> frame = readFramePixels();
+    int wrong = 0;
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x)
+            wrong += framePixel(frame, x, y) != patternAt(x, y);
+    return wrong;
+}
+
 std::vector<int32_t> tileSides(int32_t n)
 {
     std::vector<int32_t> sides;
@@ -54,9 +71,23 @@ std::vector<int32_t> tileSides(int32_t n)
     return sides;
 }
 
-using SpriteTest = GlTest;
+// The power-of-two cut has the seams, so every test draws through it
+// unless it pins the other rule itself.
+class SpriteTest : public GlTest {
+protected:
+    void SetUp() override
+    {
+        GlTest::SetUp();
+        pinTextureSides(TextureSides::PowersOfTwoOnly);
+    }
+    void TearDown() override
+    {
+        pinTextureSides(TextureSides::AskTheContext);
+        GlTest::TearDown();
+    }
+};
 
-TEST_F(SpriteTest, TileSidesAreTheBinaryDigitsCappedAtTheLargestTexture)
+TEST_F(SpriteTest, TileSidesAreTheBinaryDigitsOrWholeCappedAtTheLargestTexture)
 {
     const int32_t largest = maxTextureSize;
     maxTextureSize = 512;
@@ -67,7 +98,28 @@ TEST_F(SpriteTest, TileSidesAreTheBinaryDigitsCappedAtTheLargestTexture)
     EXPECT_TRUE(tileSides(0).empty());
     EXPECT_TRUE(tileSides(-7).empty());
     EXPECT_EQ(tileSize(0), 1);
+
+    pinTextureSides(TextureSides::AnySide);
+    EXPECT_EQ(tileSides(500), (std::vector<int32_t>{500}));
+    EXPECT_EQ(tileSides(1300), (std::vector<int32_t>{512, 512, 276}));
+    EXPECT_EQ(tileSides(1), (std::vector<int32_t>{1}));
+    EXPECT_TRUE(tileSides(0).empty());
+    EXPECT_EQ(tileSize(0), 1);
     maxTextureSize = largest;
+}
+
+TEST_F(SpriteTest, TheContextAllowsAnySideAndAScreenSizedPictureIsThenOneTexture)
+{
+    pinTextureSides(TextureSides::AskTheContext);
+    EXPECT_TRUE(anyTextureSideAllowed()) << "llvmpipe offers GL 2.0 and later";
+    KtSprite sprite;
+    const auto bytes = argbBytes(pattern(800, 600));
+    ASSERT_TRUE(sprite.uploadPixels(bytes.data(), 800, 600));
+    const KtSpriteCore& tiles = sprite.tiles();
+    ASSERT_EQ(tiles.tilesAcross * tiles.tilesDown, 1);
+    EXPECT_EQ(tiles.tileWidths[0], 800);
+    EXPECT_EQ(tiles.tileHeights[0], 600);
+    EXPECT_EQ(wrongScreenPixels(sprite), 0);
 }
 
 TEST_F(SpriteTest, AScreenSizedPictureMakesTwelveTilesAndCoversTheScreenExactly)
@@ -89,14 +141,7 @@ TEST_F(SpriteTest, AScreenSizedPictureMakesTwelveTilesAndCoversTheScreenExactly)
     for (int i = 0; i < 12; ++i)
         EXPECT_TRUE(glIsTexture(tiles.textures[i]));
 
-    paintFrame(0xFF00FF);
-    sprite.draw();
-    const std::vector<uint32_t> frame = readFramePixels();
-    int wrong = 0;
-    for (int y = 0; y < 600; ++y)
-        for (int x = 0; x < 800; ++x)
-            wrong += framePixel(frame, x, y) != patternAt(x, y);
-    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(wrongScreenPixels(sprite), 0);
 }
 
 TEST_F(SpriteTest, APartAcrossTileSeamsDrawsWithoutASeam)
@@ -362,4 +407,60 @@ TEST_F(SpriteTest, DrawingAtEachPointTileByTileGivesThePixelsOfDrawingOneByOne)
         different += (oneByOne[i] & 0xFFFFFF) != (tileByTile[i] & 0xFFFFFF);
     EXPECT_EQ(different, 0);
     EXPECT_EQ(rgbAt(tileByTile, 201, 131) & 0xFF00FFu, patternAt(1, 1) & 0xFF00FFu);
+}
+
+namespace {
+
+// Every way the game draws a picture, over a background that shows
+// through: at natural size, parts across the power-of-two seams at natural
+// size and three times it, at half alpha, at many points and in pieces;
+// through a viewport of the given size, which scales it all as full screen
+// does. (Stretched by a factor that is not whole, a tiled picture rounds
+// each tile's edges on its own, and turned, a pixel on a seam samples from
+// one tile's polygon or the other's, so a texel can move at a seam; the
+// game draws nothing either way.)
+std::vector<uint32_t> drawnEveryWay(const KtSprite& picture, const KtSprite& cell, int viewportW, int viewportH)
+{
+    const KtPoint points[] = {KtPoint(500, 400), KtPoint(560, 400), KtPoint(530, 470)};
+    const KtRect sources[] = {KtRect(30, 10, 40, 20), KtRect(60, 0, 40, 40), KtRect(0, 30, 12, 10)};
+    const KtPoint corners[] = {KtPoint(600, 100), KtPoint(650, 100), KtPoint(700, 100)};
+    fillRect(KtColour(0xFF204060), KtRect(0, 0, 800, 600));
+    glViewport(0, 0, viewportW, viewportH);
+    picture.drawAt(10, 10);
+    picture.draw(KtRect(25, 5, 50, 30), KtRect(250, 10, 150, 90), 0, 0, 0, 1.0f);
+    picture.draw(picture.rect(), KtRect(10, 200, 100, 40), 0, 0, 0, 0.5f);
+    cell.drawAtEach(points, 3);
+    picture.drawPieces(sources, corners, 3);
+    glViewport(0, 0, 800, 600);
+    return readFramePixels();
+}
+
+} // namespace
+
+TEST_F(SpriteTest, BothCutsDrawEveryPixelAlike)
+{
+    std::vector<uint32_t> pixels = pattern(100, 40);
+    for (std::size_t i = 0; i < pixels.size(); i += 5)
+        pixels[i] = (pixels[i] & 0xFFFFFF) | 0x60000000; // some translucent texels
+    const std::vector<uint32_t> cellPixels = pattern(60, 60);
+    const std::pair<int, int> viewports[] = {{800, 600}, {637, 469}};
+    std::vector<uint32_t> frames[2][2];
+    int tileCounts[2] = {};
+    for (int rule = 0; rule < 2; ++rule) {
+        pinTextureSides(rule == 0 ? TextureSides::PowersOfTwoOnly : TextureSides::AnySide);
+        KtSprite picture, cell;
+        ASSERT_TRUE(picture.uploadPixels(argbBytes(pixels).data(), 100, 40));
+        ASSERT_TRUE(cell.uploadPixels(argbBytes(cellPixels).data(), 60, 60));
+        tileCounts[rule] = picture.tiles().tilesAcross * picture.tiles().tilesDown;
+        for (int v = 0; v < 2; ++v)
+            frames[rule][v] = drawnEveryWay(picture, cell, viewports[v].first, viewports[v].second);
+    }
+    EXPECT_EQ(tileCounts[0], 6);
+    EXPECT_EQ(tileCounts[1], 1);
+    for (int v = 0; v < 2; ++v) {
+        int different = 0;
+        for (std::size_t i = 0; i < frames[0][v].size(); ++i)
+            different += (frames[0][v][i] & 0xFFFFFF) != (frames[1][v][i] & 0xFFFFFF);
+        EXPECT_EQ(different, 0) << "viewport " << viewports[v].first << " x " << viewports[v].second;
+    }
 }
