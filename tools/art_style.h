@@ -90,7 +90,8 @@ inline const char* faceFile(Face face) {
 
 // How a bitmap font lays its glyphs out vertically: a text line (baseline
 // room for all of ASCII), or digits centred in the glyph height so a digit
-// drawn centred on a point sits visually in the middle.
+// drawn centred on a point sits visually in the middle. A digit-centred font
+// is the board's and holds the ten digits only.
 enum class FontLayout { TextLine, DigitCentred };
 
 struct BitmapFontStyle {

@@ -190,6 +190,14 @@ bool rasteriseFont(const art::BitmapFontStyle& style,
     font.glyphHeight = digitTop + digitBottom + 2 * pad + shadow;
   }
 
+  // The board's fonts draw digits and nothing else: their strips hold the
+  // ten digits only, laid out as if every glyph were there, so the digits
+  // sit in the same glyph boxes.
+  if (style.layout == art::FontLayout::DigitCentred)
+    glyphs.erase(std::remove_if(glyphs.begin(), glyphs.end(),
+                                [](const Glyph& g) { return !isDigit(g.code); }),
+                 glyphs.end());
+
   // Horizontal layout: every glyph gets a cell of its advance; digits share
   // one cell width with their ink centred in it.
   std::vector<Placement> places;

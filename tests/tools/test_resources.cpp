@@ -434,9 +434,15 @@ TEST(ResourceFonts, FilesFollowTheFntLayout) {
       EXPECT_LE(font.ends[g], font.imageWidth) << "glyph " << g;
       previous = font.ends[g];
     }
-    // Every printable character has a glyph with ink; controls have none.
+    // Every printable character has a glyph with ink, or in the board's
+    // fonts every digit and nothing else; controls have none.
+    const bool digitsOnly = name != "font_main.fnt";
     for (int c = 33; c < 127; ++c) {
       const char ch = static_cast<char>(c);
+      if (digitsOnly && (ch < '0' || ch > '9')) {
+        EXPECT_LT(font.glyphOf[c], 0) << ch;
+        continue;
+      }
       ASSERT_GE(font.glyphOf[c], 0) << ch;
       EXPECT_GT(font.width(ch), 0) << ch;
       double ink = 0;
