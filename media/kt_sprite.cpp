@@ -192,10 +192,13 @@ KtSprite::~KtSprite()
 
 bool KtSprite::load(const KtString& fileName)
 {
-    DecodedImage image = decodePng(fileName.text());
+    // Decoded straight into the order the tiles are uploaded from, so the
+    // pixels are held once, not twice, on their way into the textures.
+    DecodedImage image = decodePng(fileName.text(), PixelOrder::BgraBottomRowFirst);
     if (!image.failure.empty())
         reportLoadFailure(fileName.text(), image.failure);
-    const bool uploaded = uploadPixels(image.pixels.get(), image.width, image.height, image.width);
+    const bool uploaded = image.pixels ? uploadWork(image.pixels.get(), image.width, image.height)
+                                       : uploadPixels(nullptr, 0, 0);
     if (!uploaded && image.pixels)
         reportLoadFailure(fileName.text(), "cannot make its textures");
     return uploaded;
@@ -224,14 +227,18 @@ bool KtSprite::uploadPixels(const uint8_t* pixels, int32_t width, int32_t height
             to[3] = from[0];
         }
     }
+    return uploadWork(work.get(), width, height);
+}
 
+bool KtSprite::uploadWork(const uint8_t* work, int32_t width, int32_t height)
+{
     core->release();
     core->rect = KtRect(0, 0, width, height);
-    core->createTiles(work.get(), width, height);
+    core->createTiles(work, width, height);
     if (!core->textures)
         core->rect = KtRect();
     else
-        core->opaque = allOpaque(work.get(), count);
+        core->opaque = allOpaque(work, static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     return !isEmpty();
 }
 

@@ -101,4 +101,8 @@ public:
 
 private:
     std::unique_ptr<KtSpriteCore> core;
+
+    // Releases what the sprite held and uploads pixels already in the
+    // order of the tiles (see KtSpriteCore::createTiles).
+    bool uploadWork(const uint8_t* work, int32_t width, int32_t height);
 };

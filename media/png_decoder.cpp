@@ -39,7 +39,7 @@ constexpr const char* outOfMemory = "out of memory";
 
 // Reads the open file into a malloc'd block, or returns null with the
 // reason in errors.
-uint8_t* readImage(std::FILE* file, int32_t* width, int32_t* height, ReadErrors& errors)
+uint8_t* readImage(std::FILE* file, PixelOrder order, int32_t* width, int32_t* height, ReadErrors& errors)
 {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &errors, keepError, ignoreWarning);
     if (!png) {
@@ -89,8 +89,14 @@ uint8_t* readImage(std::FILE* file, int32_t* width, int32_t* height, ReadErrors&
         png_set_strip_16(png);
     if (colourType == PNG_COLOR_TYPE_GRAY || colourType == PNG_COLOR_TYPE_GRAY_ALPHA)
         png_set_gray_to_rgb(png);
-    png_set_filler(png, 0xFF, PNG_FILLER_BEFORE);
-    png_set_swap_alpha(png);
+    const bool forGl = order == PixelOrder::BgraBottomRowFirst;
+    if (forGl) {
+        png_set_bgr(png);
+        png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    } else {
+        png_set_filler(png, 0xFF, PNG_FILLER_BEFORE);
+        png_set_swap_alpha(png);
+    }
     png_set_interlace_handling(png);
     png_read_update_info(png, info);
 
@@ -110,7 +116,7 @@ uint8_t* readImage(std::FILE* file, int32_t* width, int32_t* height, ReadErrors&
         return nullptr;
     }
     for (png_uint_32 i = 0; i < h; ++i)
-        rows[i] = block + i * rowBytes;
+        rows[i] = block + (forGl ? h - 1 - i : i) * rowBytes;
     png_read_image(png, rows); // nothing after the image data is read
 
     std::free(rows);
@@ -127,7 +133,7 @@ void FreeDecodedPixels::operator()(uint8_t* pixels) const
     std::free(pixels);
 }
 
-DecodedImage decodePng(const char* fileName)
+DecodedImage decodePng(const char* fileName, PixelOrder order)
 {
     DecodedImage image;
     if (!fileName)
@@ -154,7 +160,7 @@ DecodedImage decodePng(const char* fileName)
     int32_t width = 0;
     int32_t height = 0;
     ReadErrors errors;
-    uint8_t* block = readImage(file, &width, &height, errors);
+    uint8_t* block = readImage(file, order, &width, &height, errors);
     if (!block) {
         if (errors.reason)
             image.failure = errors.reason;

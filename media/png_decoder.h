@@ -1,6 +1,7 @@
 // Decoding PNG files with libpng into 8-bit pixels of 4 bytes in the order
-// alpha, red, green, blue, top row first; alpha 255 where the file has no
-// transparency.
+// alpha, red, green, blue, top row first, or straight into the order GL
+// takes them (blue, green, red, alpha, bottom row first); alpha 255 where
+// the file has no transparency.
 #pragma once
 
 #include <cstdint>
@@ -20,7 +21,9 @@ struct DecodedImage {
     std::string failure;
 };
 
+enum class PixelOrder { ArgbTopRowFirst, BgraBottomRowFirst };
+
 // Any colour type, bit depth or interlacing. A file that cannot be opened,
 // is not a PNG or makes libpng fail gives no pixels, a 0 x 0 size and the
 // reason. libpng's own messages are not printed.
-DecodedImage decodePng(const char* fileName);
+DecodedImage decodePng(const char* fileName, PixelOrder order = PixelOrder::ArgbTopRowFirst);

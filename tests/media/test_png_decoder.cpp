@@ -1,5 +1,6 @@
 // Decoding PNG files of every colour type the game may meet into alpha,
-// red, green, blue bytes, and failing cleanly on files that are not PNG.
+// red, green, blue bytes (or GL's order), and failing cleanly on files that
+// are not PNG.
 #include "media/png_decoder.h"
 
 #include "tests/media/media_fixtures.h"
@@ -99,6 +100,44 @@ TEST(PngDecoder, OtherColourTypesGetAnAlphaByte)
         ASSERT_TRUE(image.pixels);
         EXPECT_EQ(argbAt(image, 0, 0), c.first);
         EXPECT_EQ(argbAt(image, 1, 0), c.second);
+    }
+}
+
+// GL's order is the same pixels, each one's bytes reversed, rows from the
+// bottom up, whatever the colour type.
+TEST(PngDecoder, GlOrderIsEveryPixelReversedBottomRowFirst)
+{
+    struct Case {
+        const char* name;
+        int width, colourType, bitDepth;
+        std::vector<std::vector<uint8_t>> rows;
+        std::vector<uint8_t> palette, alphas;
+    };
+    const Case cases[] = {
+        {"gl-palette.png", 3, PNG_COLOR_TYPE_PALETTE, 8, {{0, 1, 2}, {2, 1, 0}}, {255, 0, 0, 0, 255, 0, 0, 0, 255}, {0, 128}},
+        {"gl-grey2.png", 4, PNG_COLOR_TYPE_GRAY, 2, {{0x1B}, {0xE4}, {0x40}}, {}, {}},
+        {"gl-rgb.png", 2, PNG_COLOR_TYPE_RGB, 8, {{1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}}, {}, {}},
+        {"gl-rgba16.png", 1, PNG_COLOR_TYPE_RGBA, 16, {{0xFF, 0, 0x12, 0x34, 0x80, 0, 0x40, 0}, {1, 2, 3, 4, 5, 6, 7, 8}}, {}, {}},
+        {"gl-greyalpha.png", 2, PNG_COLOR_TYPE_GRAY_ALPHA, 8, {{9, 200, 10, 0}, {3, 4, 5, 6}}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int height = static_cast<int>(c.rows.size());
+        ASSERT_TRUE(writePng(path(c.name), c.width, height, c.colourType, c.bitDepth, c.rows, c.palette, c.alphas));
+        const DecodedImage argb = decodePng(path(c.name).c_str());
+        const DecodedImage gl = decodePng(path(c.name).c_str(), PixelOrder::BgraBottomRowFirst);
+        ASSERT_TRUE(argb.pixels && gl.pixels);
+        ASSERT_EQ(gl.width, c.width);
+        ASSERT_EQ(gl.height, height);
+        int wrong = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < c.width; ++x) {
+                const uint8_t* p = gl.pixels.get() + (static_cast<std::size_t>(height - 1 - y) * c.width + x) * 4;
+                const uint32_t reversed = (uint32_t(p[3]) << 24) | (uint32_t(p[2]) << 16) | (uint32_t(p[1]) << 8) | p[0];
+                wrong += reversed != argbAt(argb, x, y);
+            }
+        }
+        EXPECT_EQ(wrong, 0);
     }
 }
 
