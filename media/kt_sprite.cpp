@@ -10,6 +10,7 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <new>
 
 #ifndef GL_BGRA_EXT
@@ -18,16 +19,41 @@
 
 int32_t maxTextureSize = -1;
 bool spriteDrawShortcuts = true;
+bool spriteTrimsMargins = true;
 
 namespace {
 
-// Whether every pixel of a work buffer (4 bytes each, alpha last) is opaque.
-bool allOpaque(const uint8_t* pixels, std::size_t count)
+// What the alpha bytes of a work buffer (bottom row first, 4 bytes a pixel,
+// alpha last) say: whether every pixel is opaque, and the smallest
+// rectangle, top-left origin, around the pixels that are not fully
+// transparent (all zero when there are none).
+struct AlphaSurvey {
+    bool opaque = true;
+    KtRect inked;
+};
+
+AlphaSurvey surveyAlpha(const uint8_t* pixels, int32_t width, int32_t height)
 {
-    for (std::size_t i = 0; i < count; ++i)
-        if (pixels[i * 4 + 3] != 0xFF)
-            return false;
-    return true;
+    AlphaSurvey survey;
+    int32_t left = width, right = -1, bottomRow = height, topRow = -1;
+    for (int32_t row = 0; row < height; ++row) {
+        const uint8_t* alpha = pixels + static_cast<std::size_t>(row) * width * 4 + 3;
+        for (int32_t x = 0; x < width; ++x, alpha += 4) {
+            if (*alpha != 0xFF)
+                survey.opaque = false;
+            if (*alpha == 0)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            bottomRow = std::min(bottomRow, row);
+            topRow = std::max(topRow, row);
+        }
+    }
+    if (survey.opaque)
+        survey.inked = KtRect(0, 0, width, height);
+    else if (right >= 0)
+        survey.inked = KtRect(left, height - 1 - topRow, right - left + 1, topRow - bottomRow + 1);
+    return survey;
 }
 
 // value * to / from in floating point, truncated towards zero.
@@ -58,10 +84,10 @@ void drawTilePolygon(float u0, float v0, float u1, float v1, int32_t x0, int32_t
 template <typename Visit>
 void forEachTile(const KtSpriteCore& c, Visit visit)
 {
-    int32_t ya = 0;
+    int32_t ya = c.rect.h - (c.held.y + c.held.h);
     for (int32_t row = 0; row < c.tilesDown; ++row) {
         const int32_t th = c.tileHeights[row];
-        int32_t xa = 0;
+        int32_t xa = c.held.x;
         for (int32_t column = 0; column < c.tilesAcross; ++column) {
             const int32_t tw = c.tileWidths[column];
             visit(c.textures[row * c.tilesAcross + column], xa, ya, tw, th);
@@ -120,8 +146,10 @@ int32_t tileCount(int32_t n)
     return count;
 }
 
-void KtSpriteCore::createTiles(const uint8_t* pixels, int32_t width, int32_t height)
+void KtSpriteCore::createTiles(const uint8_t* pixels, int32_t width, int32_t height, int32_t rowLength)
 {
+    if (rowLength <= 0)
+        rowLength = width;
     const int32_t across = tileCount(width);
     const int32_t down = tileCount(height);
     const std::size_t count = static_cast<std::size_t>(across) * static_cast<std::size_t>(down);
@@ -132,7 +160,7 @@ void KtSpriteCore::createTiles(const uint8_t* pixels, int32_t width, int32_t hei
         return;
 
     glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, width);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, rowLength);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (count > 0)
         glGenTextures(static_cast<GLsizei>(count), names.get());
@@ -151,7 +179,7 @@ void KtSpriteCore::createTiles(const uint8_t* pixels, int32_t width, int32_t hei
         glBindTexture(GL_TEXTURE_2D, names[i]);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        const uint8_t* first = pixels + (static_cast<std::size_t>(x) + static_cast<std::size_t>(width) * y) * 4;
+        const uint8_t* first = pixels + (static_cast<std::size_t>(x) + static_cast<std::size_t>(rowLength) * y) * 4;
         glTexImage2D(GL_TEXTURE_2D, 0, 4, widths[column], heights[row], 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, first);
         x += widths[column];
         if (column == across - 1)
@@ -176,6 +204,7 @@ void KtSpriteCore::release()
     tilesAcross = tilesDown = 0;
     opaque = false;
     rect = KtRect();
+    held = KtRect();
 }
 
 KtSprite::KtSprite() : core(new KtSpriteCore) {}
@@ -233,12 +262,15 @@ bool KtSprite::uploadPixels(const uint8_t* pixels, int32_t width, int32_t height
 bool KtSprite::uploadWork(const uint8_t* work, int32_t width, int32_t height)
 {
     core->release();
-    core->rect = KtRect(0, 0, width, height);
-    core->createTiles(work, width, height);
-    if (!core->textures)
-        core->rect = KtRect();
-    else
-        core->opaque = allOpaque(work, static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    const AlphaSurvey survey = surveyAlpha(work, width, height);
+    const KtRect held = spriteTrimsMargins ? survey.inked : KtRect(0, 0, width, height);
+    const int32_t heldBottomRow = height - (held.y + held.h);
+    core->createTiles(work + (static_cast<std::size_t>(heldBottomRow) * width + held.x) * 4, held.w, held.h, width);
+    if (core->textures) {
+        core->rect = KtRect(0, 0, width, height);
+        core->held = held;
+        core->opaque = survey.opaque;
+    }
     return !isEmpty();
 }
 

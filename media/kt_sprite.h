@@ -30,9 +30,19 @@ int32_t tileSize(int32_t n);
 // How many tiles one axis of n pixels is cut into: 0 when n <= 0.
 int32_t tileCount(int32_t n);
 
+// On (the default): a picture with a fully transparent margin keeps only
+// the part inside it in its textures; drawn with blending, the margin
+// changes no pixel, so leaving it out draws the same. Off keeps every
+// picture whole, for comparing the two.
+extern bool spriteTrimsMargins;
+
 // The uploaded image.
 struct KtSpriteCore {
     KtRect rect;                 // (0, 0, width, height); all zero while empty
+    // The part of the image the tiles hold, image pixels from the top left:
+    // the whole image, or the smallest rectangle around every pixel that is
+    // not fully transparent (nothing for a picture that is all transparent).
+    KtRect held;
     int32_t tilesAcross = 0;
     int32_t tilesDown = 0;
     bool opaque = false;         // no pixel of the picture is transparent
@@ -42,9 +52,10 @@ struct KtSpriteCore {
     std::unique_ptr<int32_t[]> tileWidths;  // one per tile column
     std::unique_ptr<int32_t[]> tileHeights; // one per tile row, from the bottom
 
-    // Cuts the image (bottom row first, 4 bytes per pixel in the order blue,
-    // green, red, alpha) into tiles and uploads them.
-    void createTiles(const uint8_t* pixels, int32_t width, int32_t height);
+    // Cuts the pixels (bottom row first, 4 bytes per pixel in the order
+    // blue, green, red, alpha, rows rowLength pixels apart; 0 meaning width)
+    // into tiles and uploads them.
+    void createTiles(const uint8_t* pixels, int32_t width, int32_t height, int32_t rowLength = 0);
     // Deletes the textures and zeroes every field.
     void release();
 };

@@ -1,7 +1,7 @@
 // Sprites in the offscreen GL context: the power-of-two tiling and the one
-// texture where any side is allowed, drawing whole pictures and parts of
-// them across tile seams, alpha, rotation, and files that give no picture.
-// Everything is checked on the pixels read back.
+// texture where any side is allowed, transparent margins left out, drawing
+// whole pictures and parts of them across tile seams, alpha, rotation, and
+// files that give no picture. Everything is checked on the pixels read back.
 #include "media/kt_sprite.h"
 
 #include "app/gl_textures.h"
@@ -45,6 +45,12 @@ bool upload(KtSprite& sprite, int width, int height, uint32_t colour)
 {
     const auto bytes = argbBytes(std::vector<uint32_t>(static_cast<std::size_t>(width) * height, colour));
     return sprite.uploadPixels(bytes.data(), width, height);
+}
+
+// A rectangle's fields, for comparing.
+std::vector<int32_t> sidesOf(const KtRect& r)
+{
+    return {r.x, r.y, r.w, r.h};
 }
 
 // How many pixels of the screen differ from the pattern when a screen-sized
@@ -463,4 +469,52 @@ TEST_F(SpriteTest, BothCutsDrawEveryPixelAlike)
             different += (frames[0][v][i] & 0xFFFFFF) != (frames[1][v][i] & 0xFFFFFF);
         EXPECT_EQ(different, 0) << "viewport " << viewports[v].first << " x " << viewports[v].second;
     }
+}
+
+// A transparent margin is left out of the textures, and no pixel shows it:
+// every way of drawing gives what the whole picture gives.
+TEST_F(SpriteTest, ATransparentMarginIsLeftOutAndDrawsTheSame)
+{
+    std::vector<uint32_t> pixels = pattern(100, 40);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 100; ++x)
+            if (x < 7 || x >= 90 || y < 3 || y >= 31 || (x + y) % 9 == 0)
+                pixels[static_cast<std::size_t>(y) * 100 + x] &= 0x00FFFFFF; // alpha 0, colour kept
+    pixels[5 * 100 + 50] = (pixels[5 * 100 + 50] & 0xFFFFFF) | 0x01000000;  // nearly transparent
+    std::vector<uint32_t> cellPixels = pattern(60, 60);
+    for (int x = 0; x < 60; ++x)
+        cellPixels[static_cast<std::size_t>(59) * 60 + x] = 0; // an empty bottom row
+    std::vector<uint32_t> frames[2][2];
+    for (int trimming = 0; trimming < 2; ++trimming) {
+        spriteTrimsMargins = trimming == 1;
+        KtSprite picture, cell;
+        ASSERT_TRUE(picture.uploadPixels(argbBytes(pixels).data(), 100, 40));
+        ASSERT_TRUE(cell.uploadPixels(argbBytes(cellPixels).data(), 60, 60));
+        EXPECT_EQ(sidesOf(picture.rect()), sidesOf(KtRect(0, 0, 100, 40)));
+        if (trimming) {
+            EXPECT_EQ(sidesOf(picture.tiles().held), sidesOf(KtRect(7, 3, 83, 28)));
+            EXPECT_EQ(sidesOf(cell.tiles().held), sidesOf(KtRect(0, 0, 60, 59)));
+        }
+        frames[trimming][0] = drawnEveryWay(picture, cell, 800, 600);
+        frames[trimming][1] = drawnEveryWay(picture, cell, 637, 469);
+    }
+    spriteTrimsMargins = true;
+    for (int v = 0; v < 2; ++v) {
+        int different = 0;
+        for (std::size_t i = 0; i < frames[0][v].size(); ++i)
+            different += (frames[0][v][i] & 0xFFFFFF) != (frames[1][v][i] & 0xFFFFFF);
+        EXPECT_EQ(different, 0) << "viewport " << v;
+    }
+
+    // All transparent: loaded, nothing held, nothing drawn.
+    KtSprite clear;
+    ASSERT_TRUE(upload(clear, 30, 20, 0x00FFFFFF));
+    EXPECT_FALSE(clear.isEmpty());
+    EXPECT_EQ(clear.width(), 30);
+    EXPECT_EQ(clear.tiles().tilesAcross * clear.tiles().tilesDown, 0);
+    paintFrame(0x102030);
+    clear.drawAt(5, 5);
+    clear.drawStretched(KtRect(0, 0, 800, 600));
+    const std::vector<uint32_t> frame = readFramePixels();
+    EXPECT_EQ(std::count_if(frame.begin(), frame.end(), [](uint32_t p) { return (p & 0xFFFFFF) != 0x102030; }), 0);
 }

@@ -104,8 +104,9 @@ uint32_t fontInk(const KtFont& font)
     glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
     glPixelStorei(GL_PACK_ROW_LENGTH, width);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    for (int row = 0, y = 0; row < tiles.tilesDown; y += tiles.tileHeights[row++]) {
-        for (int column = 0, x = 0; column < tiles.tilesAcross; x += tiles.tileWidths[column++]) {
+    const int heldBottom = height - (tiles.held.y + tiles.held.h);
+    for (int row = 0, y = heldBottom; row < tiles.tilesDown; y += tiles.tileHeights[row++]) {
+        for (int column = 0, x = tiles.held.x; column < tiles.tilesAcross; x += tiles.tileWidths[column++]) {
             glBindTexture(GL_TEXTURE_2D, tiles.textures[row * tiles.tilesAcross + column]);
             glGetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_BYTE,
                           strip.data() + (static_cast<std::size_t>(y) * width + x) * 4);
