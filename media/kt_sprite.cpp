@@ -13,6 +13,9 @@
 #include <algorithm>
 #include <new>
 
+#ifndef GL_CLAMP_TO_EDGE
+#define GL_CLAMP_TO_EDGE 0x812F
+#endif
 #ifndef GL_BGRA_EXT
 #define GL_BGRA_EXT 0x80E1
 #endif
@@ -179,6 +182,11 @@ void KtSpriteCore::createTiles(const uint8_t* pixels, int32_t width, int32_t hei
         glBindTexture(GL_TEXTURE_2D, names[i]);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        // Clamped rather than repeated: no drawn coordinate leaves the texture,
+        // and a repeated texture whose sides are not powers of two costs
+        // llvmpipe a division for every pixel it samples.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         const uint8_t* first = pixels + (static_cast<std::size_t>(x) + static_cast<std::size_t>(rowLength) * y) * 4;
         glTexImage2D(GL_TEXTURE_2D, 0, 4, widths[column], heights[row], 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, first);
         x += widths[column];
