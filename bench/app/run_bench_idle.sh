@@ -2,18 +2,49 @@
 # Runs bench_idle in every scenario, under Xvfb when it is installed (SDL's
 # X11 driver, which blocks in its wait) and under the offscreen driver (which
 # cannot block, so it polls). For Xvfb runs the X server's own processor use
-# over the run is printed too.
-# Usage: bench/app/run_bench_idle.sh [build folder] [seconds]
+# over the run is printed too. With more than one run a scenario, each run is
+# printed and then the medians of its CPU use and peak memory, since both
+# vary from run to run by a tenth or more.
+# Usage: bench/app/run_bench_idle.sh [build folder] [seconds] [runs]
 set -euo pipefail
 
 build=${1:-build}
 seconds=${2:-20}
+runs=${3:-1}
 bench="$build/bench/app/bench_idle"
 scenarios=(bare menu pointer game)
 
 # Clock ticks of a process so far (user + system).
 process_ticks() {
   awk '{ print $14 + $15 }' "/proc/$1/stat"
+}
+
+# The median of the numbers on standard input, one a line.
+median() {
+  sort -g | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+# Runs one scenario runs times under the driver; the medians follow the runs.
+run_scenario() {
+  local driver=$1 scenario=$2 lines=""
+  for ((run = 1; run <= runs; ++run)); do
+    local before after line
+    [[ -n ${xvfb:-} ]] && before=$(process_ticks "$xvfb")
+    line=$(SDL_VIDEODRIVER=$driver "$bench" "$scenario" "$seconds" 2>/dev/null)
+    echo "$line"
+    lines+="$line"$'\n'
+    if [[ -n ${xvfb:-} ]]; then
+      after=$(process_ticks "$xvfb")
+      awk -v t=$((after - before)) -v hz="$ticks_per_second" -v s="$seconds" \
+        'BEGIN { printf "         Xvfb itself: %.4f CPU s per wall s\n", t / hz / s }'
+    fi
+  done
+  if ((runs > 1)); then
+    local cpu peak
+    cpu=$(grep -o '[0-9.]* CPU s per wall s' <<<"$lines" | awk '{ print $1 }' | median)
+    peak=$(grep -o 'VmHWM [0-9]*' <<<"$lines" | awk '{ print $2 }' | median)
+    printf '%-8s %-9s median of %d: %s CPU s per wall s  VmHWM %s kB\n' "$scenario" "$driver" "$runs" "$cpu" "$peak"
+  fi
 }
 
 if command -v Xvfb >/dev/null 2>&1; then
@@ -24,16 +55,14 @@ if command -v Xvfb >/dev/null 2>&1; then
   sleep 1
   ticks_per_second=$(getconf CLK_TCK)
   for scenario in "${scenarios[@]}"; do
-    before=$(process_ticks "$xvfb")
-    DISPLAY=$display SDL_VIDEODRIVER=x11 "$bench" "$scenario" "$seconds"
-    after=$(process_ticks "$xvfb")
-    awk -v t=$((after - before)) -v hz="$ticks_per_second" -v s="$seconds" \
-      'BEGIN { printf "         Xvfb itself: %.4f CPU s per wall s\n", t / hz / s }'
+    DISPLAY=$display run_scenario x11 "$scenario"
   done
+  kill "$xvfb" 2>/dev/null || true
+  xvfb=""
 else
   echo "Xvfb is not installed: offscreen runs only"
 fi
 
 for scenario in "${scenarios[@]}"; do
-  SDL_VIDEODRIVER=offscreen "$bench" "$scenario" "$seconds"
+  run_scenario offscreen "$scenario"
 done
