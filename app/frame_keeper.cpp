@@ -13,9 +13,6 @@
 #include <memory>
 #include <new>
 
-#ifndef GL_CLAMP_TO_EDGE
-#define GL_CLAMP_TO_EDGE 0x812F
-#endif
 #ifndef GL_BGRA_EXT
 #define GL_BGRA_EXT 0x80E1
 #endif
@@ -106,13 +103,7 @@ bool FrameKeeper::makeTiles(const PixelRect& viewport)
     for (int32_t row = 0; row < down; ++row) {
         for (int32_t column = 0; column < across; ++column) {
             glBindTexture(GL_TEXTURE_2D, names[row * across + column]);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-            // Clamped rather than repeated: no drawn coordinate leaves the texture,
-            // and llvmpipe samples clamped textures faster (a whole frame of the
-            // play screen: 18 ms of CPU repeated, 13 ms clamped).
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+            setTileSampling();
             glTexImage2D(GL_TEXTURE_2D, 0, 4, widths[column], heights[row], 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, nullptr);
         }
     }

@@ -1,10 +1,14 @@
-// The context's answer on texture sides, kept once known, and the tile cut
-// that follows from it.
+// The context's answer on texture sides, kept once known, the tile cut
+// that follows from it, and the sampling every tile is made with.
 #include "app/gl_textures.h"
 
 #include <GL/gl.h>
 
 #include <cstring>
+
+#ifndef GL_CLAMP_TO_EDGE
+#define GL_CLAMP_TO_EDGE 0x812F
+#endif
 
 namespace {
 
@@ -44,6 +48,14 @@ bool anyTextureSideAllowed()
 void pinTextureSides(TextureSides rule)
 {
     pinned = rule;
+}
+
+void setTileSampling()
+{
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
 int32_t nextTileSide(int32_t n, int32_t largest)

@@ -13,9 +13,6 @@
 #include <algorithm>
 #include <new>
 
-#ifndef GL_CLAMP_TO_EDGE
-#define GL_CLAMP_TO_EDGE 0x812F
-#endif
 #ifndef GL_BGRA_EXT
 #define GL_BGRA_EXT 0x80E1
 #endif
@@ -180,13 +177,7 @@ void KtSpriteCore::createTiles(const uint8_t* pixels, int32_t width, int32_t hei
         if (column == 0)
             heights[row] = tileSize(height - y);
         glBindTexture(GL_TEXTURE_2D, names[i]);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        // Clamped rather than repeated: no drawn coordinate leaves the texture,
-        // and llvmpipe samples clamped textures faster (a whole frame of the
-        // play screen: 18 ms of CPU repeated, 13 ms clamped).
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        setTileSampling();
         const uint8_t* first = pixels + (static_cast<std::size_t>(x) + static_cast<std::size_t>(rowLength) * y) * 4;
         glTexImage2D(GL_TEXTURE_2D, 0, 4, widths[column], heights[row], 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, first);
         x += widths[column];

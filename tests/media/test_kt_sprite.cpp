@@ -47,6 +47,15 @@ bool upload(KtSprite& sprite, int width, int height, uint32_t colour)
     return sprite.uploadPixels(bytes.data(), width, height);
 }
 
+// How many pixels of two frames differ in colour.
+int pixelsDiffering(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b)
+{
+    int differing = 0;
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+        differing += (a[i] & 0xFFFFFF) != (b[i] & 0xFFFFFF);
+    return differing + static_cast<int>(a.size() > b.size() ? a.size() - b.size() : b.size() - a.size());
+}
+
 // A rectangle's fields, for comparing.
 std::vector<int32_t> sidesOf(const KtRect& r)
 {
@@ -350,10 +359,7 @@ TEST_F(SpriteTest, DrawingShortcutsLeaveEveryPixelAsItWas)
     drawEveryKind(opaque, cornered, translucent);
     const std::vector<uint32_t> without = readFramePixels();
     spriteDrawShortcuts = true;
-    int different = 0;
-    for (std::size_t i = 0; i < without.size(); ++i)
-        different += (withShortcuts[i] & 0xFFFFFF) != (without[i] & 0xFFFFFF);
-    EXPECT_EQ(different, 0);
+    EXPECT_EQ(pixelsDiffering(withShortcuts, without), 0);
     // The corner shows the background, the half-alpha opaque picture blends.
     EXPECT_EQ(rgbAt(withShortcuts, 101, 1), 0x336699u);
     EXPECT_NE(rgbAt(withShortcuts, 55, 10), rgbAt(withShortcuts, 5, 10));
@@ -384,10 +390,7 @@ TEST_F(SpriteTest, DrawingPiecesGivesThePixelsOfDrawingThemInTurn)
         fillRect(KtColour(0xFF204060), KtRect(0, 0, 800, 600));
         sprite.drawPieces(sources, corners, 5);
         const std::vector<uint32_t> pieces = readFramePixels();
-        int different = 0;
-        for (std::size_t i = 0; i < inTurn.size(); ++i)
-            different += (inTurn[i] & 0xFFFFFF) != (pieces[i] & 0xFFFFFF);
-        EXPECT_EQ(different, 0) << (corners == apart ? "apart" : "overlapping");
+        EXPECT_EQ(pixelsDiffering(inTurn, pieces), 0) << (corners == apart ? "apart" : "overlapping");
         EXPECT_NE(rgbAt(pieces, corners[1].x + 5, corners[1].y + 10), 0x204060u) << "the second part is drawn";
     }
 }
@@ -408,10 +411,7 @@ TEST_F(SpriteTest, DrawingAtEachPointTileByTileGivesThePixelsOfDrawingOneByOne)
     fillRect(KtColour(0xFF204060), KtRect(0, 0, 800, 600));
     sprite.drawAtEach(points, sizeof points / sizeof points[0]);
     const std::vector<uint32_t> tileByTile = readFramePixels();
-    int different = 0;
-    for (std::size_t i = 0; i < oneByOne.size(); ++i)
-        different += (oneByOne[i] & 0xFFFFFF) != (tileByTile[i] & 0xFFFFFF);
-    EXPECT_EQ(different, 0);
+    EXPECT_EQ(pixelsDiffering(oneByOne, tileByTile), 0);
     EXPECT_EQ(rgbAt(tileByTile, 201, 131) & 0xFF00FFu, patternAt(1, 1) & 0xFF00FFu);
 }
 
@@ -464,10 +464,8 @@ TEST_F(SpriteTest, BothCutsDrawEveryPixelAlike)
     EXPECT_EQ(tileCounts[0], 6);
     EXPECT_EQ(tileCounts[1], 1);
     for (int v = 0; v < 2; ++v) {
-        int different = 0;
-        for (std::size_t i = 0; i < frames[0][v].size(); ++i)
-            different += (frames[0][v][i] & 0xFFFFFF) != (frames[1][v][i] & 0xFFFFFF);
-        EXPECT_EQ(different, 0) << "viewport " << viewports[v].first << " x " << viewports[v].second;
+        EXPECT_EQ(pixelsDiffering(frames[0][v], frames[1][v]), 0)
+            << "viewport " << viewports[v].first << " x " << viewports[v].second;
     }
 }
 
@@ -500,10 +498,7 @@ TEST_F(SpriteTest, ATransparentMarginIsLeftOutAndDrawsTheSame)
     }
     spriteTrimsMargins = true;
     for (int v = 0; v < 2; ++v) {
-        int different = 0;
-        for (std::size_t i = 0; i < frames[0][v].size(); ++i)
-            different += (frames[0][v][i] & 0xFFFFFF) != (frames[1][v][i] & 0xFFFFFF);
-        EXPECT_EQ(different, 0) << "viewport " << v;
+        EXPECT_EQ(pixelsDiffering(frames[0][v], frames[1][v]), 0) << "viewport " << v;
     }
 
     // All transparent: loaded, nothing held, nothing drawn.

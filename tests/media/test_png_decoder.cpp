@@ -114,10 +114,12 @@ TEST(PngDecoder, GlOrderIsEveryPixelReversedBottomRowFirst)
         std::vector<uint8_t> palette, alphas;
     };
     const Case cases[] = {
-        {"gl-palette.png", 3, PNG_COLOR_TYPE_PALETTE, 8, {{0, 1, 2}, {2, 1, 0}}, {255, 0, 0, 0, 255, 0, 0, 0, 255}, {0, 128}},
+        {"gl-palette.png", 3, PNG_COLOR_TYPE_PALETTE, 8, {{0, 1, 2}, {2, 1, 0}},
+         {255, 0, 0, 0, 255, 0, 0, 0, 255}, {0, 128}},
         {"gl-grey2.png", 4, PNG_COLOR_TYPE_GRAY, 2, {{0x1B}, {0xE4}, {0x40}}, {}, {}},
         {"gl-rgb.png", 2, PNG_COLOR_TYPE_RGB, 8, {{1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}}, {}, {}},
-        {"gl-rgba16.png", 1, PNG_COLOR_TYPE_RGBA, 16, {{0xFF, 0, 0x12, 0x34, 0x80, 0, 0x40, 0}, {1, 2, 3, 4, 5, 6, 7, 8}}, {}, {}},
+        {"gl-rgba16.png", 1, PNG_COLOR_TYPE_RGBA, 16,
+         {{0xFF, 0, 0x12, 0x34, 0x80, 0, 0x40, 0}, {1, 2, 3, 4, 5, 6, 7, 8}}, {}, {}},
         {"gl-greyalpha.png", 2, PNG_COLOR_TYPE_GRAY_ALPHA, 8, {{9, 200, 10, 0}, {3, 4, 5, 6}}, {}, {}},
     };
     for (const Case& c : cases) {
@@ -133,7 +135,8 @@ TEST(PngDecoder, GlOrderIsEveryPixelReversedBottomRowFirst)
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < c.width; ++x) {
                 const uint8_t* p = gl.pixels.get() + (static_cast<std::size_t>(height - 1 - y) * c.width + x) * 4;
-                const uint32_t reversed = (uint32_t(p[3]) << 24) | (uint32_t(p[2]) << 16) | (uint32_t(p[1]) << 8) | p[0];
+                const uint32_t reversed =
+                    (uint32_t(p[3]) << 24) | (uint32_t(p[2]) << 16) | (uint32_t(p[1]) << 8) | p[0];
                 wrong += reversed != argbAt(argb, x, y);
             }
         }
