@@ -225,8 +225,9 @@ bool KtSprite::load(const KtString& fileName)
     DecodedImage image = decodePng(fileName.text(), PixelOrder::BgraBottomRowFirst);
     if (!image.failure.empty())
         reportLoadFailure(fileName.text(), image.failure);
-    const bool uploaded = image.pixels ? uploadWork(image.pixels.get(), image.width, image.height)
-                                       : uploadPixels(nullptr, 0, 0);
+    // No pixels come with a 0 x 0 size, which uploads as an image that is
+    // not empty and draws nothing.
+    const bool uploaded = uploadWork(image.pixels.get(), image.width, image.height);
     if (!uploaded && image.pixels)
         reportLoadFailure(fileName.text(), "cannot make its textures");
     return uploaded;
