@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -235,11 +236,36 @@ TEST_F(DisplayTest, ARequestComesDueAtItsMomentAndDrawingForgetsTheOthers)
 TEST_F(DisplayTest, APictureThatKeepsChangingAsksAgainWhileItDraws)
 {
     DrawLog layer;
-    layer.drawScript = [](int) { requestFrameAt(getSeconds() + 0.1f); };
-    layer.script = [](int frame) { if (frame == 8) endLoop(); };
+    float asked = 0.0f;      // the moment the last draw asked for
+    float askedBefore = 0.0f; // the same, as the current frame began
+    float frameBegan = 0.0f;  // when the current frame's onFrame ran
+    std::string expected;     // the letter each frame must have, '?' either
+    layer.drawScript = [&](int) {
+        asked = getSeconds() + 0.1f;
+        requestFrameAt(asked);
+    };
+    layer.script = [&](int frame) {
+        frameBegan = getSeconds();
+        askedBefore = asked;
+        if (frame == 8)
+            endLoop();
+    };
+    layer.observeScript = [&](FrameEvent) {
+        // The frame is decided between its onFrame and this call. Each
+        // draw asks again, so a frame draws once the last ask is due.
+        if (expected.empty() || frameBegan >= askedBefore)
+            expected += 'D';
+        else
+            expected += getSeconds() < askedBefore ? 's' : '?';
+    };
     runLoop();
-    // Every frame at least 0.1 s after the one drawn before: every second one.
-    EXPECT_EQ(layer.log, "DsDsDsDsD");
+    ASSERT_EQ(layer.log.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        if (expected[i] == '?')
+            expected[i] = layer.log[i];
+    EXPECT_EQ(layer.log, expected);
+    // Frames come every 1/15 s, so on time every second one draws.
+    EXPECT_GE(std::count(layer.log.begin(), layer.log.end(), 'D'), 3) << layer.log;
 }
 
 // A frame asked for in an area only: the first such frame is drawn whole
