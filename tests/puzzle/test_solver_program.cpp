@@ -43,7 +43,9 @@ std::vector<std::string> linesOf(const std::string& text)
 
 Outcome runSolver(const std::string& arguments, const std::string& input = "")
 {
-    const fs::path folder = fs::path(std::getenv("XDG_CONFIG_HOME")) / "solver-program";
+    // A folder of each test's own, as CTest runs them side by side.
+    const fs::path folder = fs::path(std::getenv("XDG_CONFIG_HOME"))
+                            / ::testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::create_directories(folder);
     const fs::path in = folder / "in.txt", out = folder / "out.txt", err = folder / "err.txt";
     std::ofstream(in, std::ios::binary) << input;
