@@ -5,12 +5,12 @@
 // the screen of the current state.
 #pragma once
 
-#include "app/kt_events.h"
+#include "base/kt_events.h"
 #include "media/kt_font.h"
 #include "media/kt_sound.h"
 #include "media/kt_sprite.h"
-#include "media/kt_types.h"
-#include "menus/player_profile.h"
+#include "base/kt_types.h"
+#include "profile/player_profile.h"
 #include "puzzle/puzzle_model.h"
 
 #include <cstdint>

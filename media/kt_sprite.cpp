@@ -3,8 +3,8 @@
 // any screen rectangle, converting to OpenGL's bottom-left origin.
 #include "media/kt_sprite.h"
 
-#include "app/display.h"
-#include "app/gl_textures.h"
+#include "display/display.h"
+#include "display/gl_textures.h"
 #include "media/load_failure.h"
 #include "media/png_decoder.h"
 

@@ -2,8 +2,8 @@
 // board, and the reset confirmation. Both stop the clock while open.
 #include "app/sudoku.h"
 
-#include "app/utilities.h"
-#include "menus/dialog_buttons.h"
+#include "base/utilities.h"
+#include "widgets/dialog_buttons.h"
 #include "widgets/kt_dialog.h"
 
 // Any answer resumes, the window's close included.

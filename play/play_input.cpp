@@ -1,6 +1,6 @@
 // Input on the play screen: presses on the board, the note-mode box and the
 // number panel; releases on the four buttons; the keyboard shortcuts.
-#include "app/display.h"
+#include "display/display.h"
 #include "app/sudoku.h"
 #include "play/play_layout.h"
 

@@ -2,7 +2,7 @@
 // board's corner, the note-mode box and the number panel with its slots.
 #pragma once
 
-#include "media/kt_types.h"
+#include "base/kt_types.h"
 
 namespace play {
 

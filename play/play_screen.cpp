@@ -1,9 +1,9 @@
 // The play screen: starting a game, the game clock, and drawing the board,
 // the number panel, the clock, the caption, the best time and the buttons.
-#include "app/display.h"
-#include "app/frame_requests.h"
+#include "display/display.h"
+#include "base/frame_requests.h"
 #include "app/sudoku.h"
-#include "app/utilities.h"
+#include "base/utilities.h"
 #include "play/play_layout.h"
 #include "puzzle/puzzle_generator.h"
 
@@ -36,7 +36,8 @@ void Sudoku::startNewGame()
     const float loadingBegan = getSeconds();
     redraw();
 
-    PuzzleGenerator(puzzle, static_cast<PuzzleKind>(profile.kind), static_cast<Difficulty>(profile.difficulty))
+    PuzzleGenerator(puzzle, static_cast<PuzzleKind>(profile.kind), static_cast<Difficulty>(profile.difficulty),
+                    randomBelow)
         .generate();
     clearUndoSteps();
     puzzle.loadPuzzle();

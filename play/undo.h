@@ -2,7 +2,7 @@
 // they were before a click, in a singly linked stack, newest first.
 #pragma once
 
-#include "media/kt_types.h"
+#include "base/kt_types.h"
 
 #include <cstdint>
 

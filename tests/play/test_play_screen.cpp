@@ -5,7 +5,7 @@
 // the clock, caption and best time, the completed-digit overlays with their
 // sound, and a puzzle solved by clicks.
 #include "app/sudoku.h"
-#include "app/utilities.h"
+#include "base/utilities.h"
 #include "play/undo.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/scripted_run.h"
