@@ -130,8 +130,3 @@ void Sudoku::drawButton(const KtSprite images[3], const KtRect& rect) const
     images[image].drawAt(rect.x, rect.y);
 }
 
-void Sudoku::checkBoard()
-{
-    if (puzzle.checkBoard(static_cast<Difficulty>(profile.difficulty)))
-        finishGame();
-}

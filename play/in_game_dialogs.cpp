@@ -3,6 +3,7 @@
 #include "app/sudoku.h"
 
 #include "base/utilities.h"
+#include "play/play_rules.h"
 #include "widgets/dialog_buttons.h"
 #include "widgets/kt_dialog.h"
 
@@ -26,5 +27,5 @@ void Sudoku::confirmReset()
     const int32_t answer = askYesNo("dialog_reset.png");
     resumeClock();
     if (answer == 1)
-        puzzle.clearEntries();
+        applyPlayCues(resetEntries(*this));
 }

@@ -6,7 +6,7 @@
 // sound, and a puzzle solved by clicks.
 #include "app/sudoku.h"
 #include "base/utilities.h"
-#include "play/undo.h"
+#include "play/play_state.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/scripted_run.h"
 #include "tests/support/screen_checks.h"

@@ -1,13 +1,16 @@
-// The undo history of the play screen: a step pushed before every click on
-// an open cell, dropped again when the click changed nothing, and undone
-// click by click.
-#include "play/undo.h"
-
-#include "app/sudoku.h"
+// The undo history of a game: a step pushed before every click on an open
+// cell, dropped again when the click changed nothing, and undone click by
+// click.
+#include "play/play_state.h"
 
 #include <cstring>
 
-void Sudoku::pushUndo(int x, int y)
+PlayState::~PlayState()
+{
+    clearUndoSteps();
+}
+
+void PlayState::pushUndo(int x, int y)
 {
     const Cell& cell = puzzle.cell(x, y);
     UndoStep* step = new UndoStep;
@@ -20,7 +23,7 @@ void Sudoku::pushUndo(int x, int y)
     undoSteps = step;
 }
 
-void Sudoku::dropUnchangedUndo()
+void PlayState::dropUnchangedUndo()
 {
     UndoStep* step = undoSteps;
     if (!step)
@@ -33,21 +36,21 @@ void Sudoku::dropUnchangedUndo()
     }
 }
 
-void Sudoku::undo()
+bool PlayState::popUndo()
 {
     UndoStep* step = undoSteps;
     if (!step)
-        return;
+        return false;
     Cell& cell = puzzle.cell(step->x, step->y);
     cell.value = step->value;
     std::memcpy(cell.marks, step->marks, sizeof cell.marks);
     selectedCell = step->selection;
     undoSteps = step->next;
     delete step;
-    checkBoard();
+    return true;
 }
 
-void Sudoku::clearUndoSteps()
+void PlayState::clearUndoSteps()
 {
     while (undoSteps) {
         UndoStep* older = undoSteps->next;
