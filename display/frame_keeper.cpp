@@ -5,12 +5,10 @@
 // 512 x 512 tile takes under half the time of glCopyTexSubImage2D.)
 #include "display/frame_keeper.h"
 
-#include "display/gl_textures.h"
 
 #include <GL/gl.h>
 
 #include <algorithm>
-#include <memory>
 #include <new>
 
 #ifndef GL_BGRA_EXT
@@ -21,32 +19,6 @@ namespace {
 
 // The most bytes read back at once.
 constexpr int32_t bandBytes = 256 * 1024;
-
-// How many tiles n pixels are cut into, each as large as GL takes.
-int32_t tilesFor(int32_t n, int32_t largest)
-{
-    int32_t count = 0;
-    for (int32_t left = n; left > 0; left -= nextTileSide(left, largest))
-        ++count;
-    return count;
-}
-
-// Visits every tile with its texture and its offsets and size inside the
-// kept viewport.
-template <typename Visit>
-void forEachKeptTile(int32_t across, int32_t down, const uint32_t* textures, const int32_t* widths,
-                     const int32_t* heights, Visit visit)
-{
-    int32_t y = 0;
-    for (int32_t row = 0; row < down; ++row) {
-        int32_t x = 0;
-        for (int32_t column = 0; column < across; ++column) {
-            visit(textures[row * across + column], x, y, widths[column], heights[row]);
-            x += widths[column];
-        }
-        y += heights[row];
-    }
-}
 
 } // namespace
 
@@ -64,55 +36,22 @@ FrameKeeper::~FrameKeeper()
 
 void FrameKeeper::release()
 {
-    if (textures && tilesAcross > 0 && tilesDown > 0)
-        glDeleteTextures(tilesAcross * tilesDown, textures.get());
-    textures.reset();
-    tileWidths.reset();
-    tileHeights.reset();
-    tilesAcross = tilesDown = 0;
+    tiles.releaseTiles();
     kept = PixelRect();
 }
 
 bool FrameKeeper::holdsViewport() const
 {
     const PixelRect now = currentViewport();
-    return textures && now.x == kept.x && now.y == kept.y && now.w == kept.w && now.h == kept.h;
+    return tiles.textures && now.x == kept.x && now.y == kept.y && now.w == kept.w && now.h == kept.h;
 }
 
 bool FrameKeeper::makeTiles(const PixelRect& viewport)
 {
     release();
-    if (viewport.w <= 0 || viewport.h <= 0)
+    if (viewport.w <= 0 || viewport.h <= 0 || !tiles.makeTiles(viewport.w, viewport.h, nullptr, 0))
         return false;
-    GLint largest = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
-    const int32_t across = tilesFor(viewport.w, largest);
-    const int32_t down = tilesFor(viewport.h, largest);
-    const auto count = static_cast<std::size_t>(across) * static_cast<std::size_t>(down);
-    std::unique_ptr<uint32_t[]> names(new (std::nothrow) uint32_t[count]());
-    std::unique_ptr<int32_t[]> widths(new (std::nothrow) int32_t[across]());
-    std::unique_ptr<int32_t[]> heights(new (std::nothrow) int32_t[down]());
-    if (!names || !widths || !heights)
-        return false;
-    for (int32_t column = 0, x = 0; column < across; x += widths[column++])
-        widths[column] = nextTileSide(viewport.w - x, largest);
-    for (int32_t row = 0, y = 0; row < down; y += heights[row++])
-        heights[row] = nextTileSide(viewport.h - y, largest);
-
-    glGenTextures(static_cast<GLsizei>(count), names.get());
-    for (int32_t row = 0; row < down; ++row) {
-        for (int32_t column = 0; column < across; ++column) {
-            glBindTexture(GL_TEXTURE_2D, names[row * across + column]);
-            setTileSampling();
-            glTexImage2D(GL_TEXTURE_2D, 0, 4, widths[column], heights[row], 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, nullptr);
-        }
-    }
     kept = viewport;
-    tilesAcross = across;
-    tilesDown = down;
-    textures = std::move(names);
-    tileWidths = std::move(widths);
-    tileHeights = std::move(heights);
     return true;
 }
 
@@ -137,7 +76,7 @@ void FrameKeeper::keepArea(const PixelRect& area)
         return;
     // A band of rows of one tile at a time, so the buffer stays small
     // whatever the size of the viewport and its tiles.
-    const int32_t bandWidth = std::min(right - left, tileWidths[0]);
+    const int32_t bandWidth = std::min(right - left, tiles.tileWidths[0]);
     const int32_t bandRows = std::max(1, std::min(top - bottom, bandBytes / (bandWidth * 4)));
     std::unique_ptr<uint8_t[]> pixels(new (std::nothrow) uint8_t[static_cast<std::size_t>(bandWidth) * bandRows * 4]);
     if (!pixels) {
@@ -149,27 +88,25 @@ void FrameKeeper::keepArea(const PixelRect& area)
     glPixelStorei(GL_PACK_ROW_LENGTH, 0);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    forEachKeptTile(tilesAcross, tilesDown, textures.get(), tileWidths.get(), tileHeights.get(),
-                    [&](uint32_t texture, int32_t x, int32_t y, int32_t w, int32_t h) {
-                        const int32_t x0 = std::max(left, x), x1 = std::min(right, x + w);
-                        const int32_t y0 = std::max(bottom, y), y1 = std::min(top, y + h);
-                        if (x1 <= x0 || y1 <= y0)
-                            return;
-                        glBindTexture(GL_TEXTURE_2D, texture);
-                        for (int32_t band = y0; band < y1; band += bandRows) {
-                            const int32_t rows = std::min(bandRows, y1 - band);
-                            glReadPixels(kept.x + x0, kept.y + band, x1 - x0, rows, GL_BGRA_EXT, GL_UNSIGNED_BYTE,
-                                         pixels.get());
-                            glTexSubImage2D(GL_TEXTURE_2D, 0, x0 - x, band - y, x1 - x0, rows, GL_BGRA_EXT,
-                                            GL_UNSIGNED_BYTE, pixels.get());
-                        }
-                    });
+    tiles.forEachTile(0, 0, [&](uint32_t texture, int32_t x, int32_t y, int32_t w, int32_t h) {
+        const int32_t x0 = std::max(left, x), x1 = std::min(right, x + w);
+        const int32_t y0 = std::max(bottom, y), y1 = std::min(top, y + h);
+        if (x1 <= x0 || y1 <= y0)
+            return;
+        glBindTexture(GL_TEXTURE_2D, texture);
+        for (int32_t band = y0; band < y1; band += bandRows) {
+            const int32_t rows = std::min(bandRows, y1 - band);
+            glReadPixels(kept.x + x0, kept.y + band, x1 - x0, rows, GL_BGRA_EXT, GL_UNSIGNED_BYTE, pixels.get());
+            glTexSubImage2D(GL_TEXTURE_2D, 0, x0 - x, band - y, x1 - x0, rows, GL_BGRA_EXT, GL_UNSIGNED_BYTE,
+                            pixels.get());
+        }
+    });
     glPopClientAttrib();
 }
 
 void FrameKeeper::restore() const
 {
-    if (!textures)
+    if (!tiles.textures)
         return;
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();
@@ -181,20 +118,19 @@ void FrameKeeper::restore() const
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
     glDisable(GL_BLEND);
     glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-    forEachKeptTile(tilesAcross, tilesDown, textures.get(), tileWidths.get(), tileHeights.get(),
-                    [](uint32_t texture, int32_t x, int32_t y, int32_t w, int32_t h) {
-                        glBindTexture(GL_TEXTURE_2D, texture);
-                        glBegin(GL_QUADS);
-                        glTexCoord2f(0.0f, 0.0f);
-                        glVertex2i(x, y);
-                        glTexCoord2f(1.0f, 0.0f);
-                        glVertex2i(x + w, y);
-                        glTexCoord2f(1.0f, 1.0f);
-                        glVertex2i(x + w, y + h);
-                        glTexCoord2f(0.0f, 1.0f);
-                        glVertex2i(x, y + h);
-                        glEnd();
-                    });
+    tiles.forEachTile(0, 0, [](uint32_t texture, int32_t x, int32_t y, int32_t w, int32_t h) {
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glBegin(GL_QUADS);
+        glTexCoord2f(0.0f, 0.0f);
+        glVertex2i(x, y);
+        glTexCoord2f(1.0f, 0.0f);
+        glVertex2i(x + w, y);
+        glTexCoord2f(1.0f, 1.0f);
+        glVertex2i(x + w, y + h);
+        glTexCoord2f(0.0f, 1.0f);
+        glVertex2i(x, y + h);
+        glEnd();
+    });
     glEnable(GL_BLEND);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     glPopMatrix();

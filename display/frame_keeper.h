@@ -2,11 +2,12 @@
 // whose picture changes only inside a small area (a clock's digits) can
 // start from it and redraw just that area rather than every layer's every
 // pixel. The copy covers the viewport, in the drawable's own pixels, cut
-// into power-of-two tiles like any picture.
+// into tiles like any picture.
 #pragma once
 
+#include "display/tile_grid.h"
+
 #include <cstdint>
-#include <memory>
 
 // A rectangle of drawable pixels, GL's way up: (x, y) is its bottom-left
 // corner.
@@ -39,11 +40,7 @@ public:
 
 private:
     PixelRect kept;
-    int32_t tilesAcross = 0;
-    int32_t tilesDown = 0;
-    std::unique_ptr<uint32_t[]> textures;
-    std::unique_ptr<int32_t[]> tileWidths;
-    std::unique_ptr<int32_t[]> tileHeights;
+    TileGrid tiles;
 
     bool makeTiles(const PixelRect& viewport);
 };
