@@ -1,6 +1,6 @@
 // umbergrid-solver: solves and grades puzzles read from the standard input,
 // one a line, or prints puzzles of the game's generator.
-#include "app/utilities.h"
+#include "base/utilities.h"
 #include "puzzle/logic_solver.h"
 #include "puzzle/puzzle_generator.h"
 #include "puzzle/puzzle_line.h"
@@ -52,7 +52,7 @@ void generate(const SolverCommand& command)
     seedRandom(command.seeded ? command.seed : std::random_device()());
     static PuzzleModel model;
     for (uint64_t n = 0; n < command.count; ++n) {
-        PuzzleGenerator(model, command.kind, command.difficulty).generate();
+        PuzzleGenerator(model, command.kind, command.difficulty, randomBelow).generate();
         printLine(formatPuzzleLine(model.givens, model.zones));
     }
 }

@@ -4,7 +4,7 @@
 // completion count alone; then the share of each grade, as a Markdown table.
 //
 // Usage: bench_logic_solver [puzzles per combination (default 400)] [seed]
-#include "app/utilities.h"
+#include "base/utilities.h"
 #include "puzzle/logic_solver.h"
 #include "puzzle/puzzle_generator.h"
 #include "puzzle/solution_counter.h"
@@ -60,7 +60,7 @@ int main(int argc, char** argv)
             std::vector<double> grading, counting;
             long steps = 0;
             for (int n = 0; n < puzzles; ++n) {
-                PuzzleGenerator(model, kind, difficulty).generate();
+                PuzzleGenerator(model, kind, difficulty, randomBelow).generate();
                 Clock::time_point start = Clock::now();
                 const SolveReport report = solvePuzzle(model.zones, model.givens, true);
                 grading.push_back(millisecondsSince(start));

@@ -7,7 +7,7 @@
 // solutions, none, or nothing left to do.
 #include "puzzle/logic_solver.h"
 
-#include "app/utilities.h"
+#include "base/utilities.h"
 #include "puzzle/candidate_grid.h"
 #include "puzzle/house_map.h"
 #include "puzzle/puzzle_generator.h"
@@ -115,7 +115,7 @@ TEST_P(GeneratedPuzzles, EveryStepIsSoundAndTheGradeIsTheHardestStep)
     seedRandom(4100 + 3 * static_cast<int>(kind) + static_cast<int>(difficulty));
     static PuzzleModel model;
     for (int n = 0; n < 300; ++n) {
-        PuzzleGenerator(model, kind, difficulty).generate();
+        PuzzleGenerator(model, kind, difficulty, randomBelow).generate();
         const SolveReport report = solvePuzzle(model.zones, model.givens, true);
         ASSERT_EQ(report.outcome, SolveOutcome::Solved) << formatPuzzleLine(model.givens, model.zones);
         ASSERT_TRUE(std::equal(model.solution, model.solution + cellCount, report.solution));
@@ -142,7 +142,7 @@ TEST(ThinnedPuzzles, EveryStepOfTheHardestTechniquesIsSound)
     for (int kind = 0; kind < 3; ++kind) {
         seedRandom(7300 + kind);
         for (int n = 0; n < 30; ++n) {
-            PuzzleGenerator(model, static_cast<PuzzleKind>(kind), static_cast<Difficulty>(n % 3)).generate();
+            PuzzleGenerator(model, static_cast<PuzzleKind>(kind), static_cast<Difficulty>(n % 3), randomBelow).generate();
             thinWhileLogicSolves(model);
             bool solved = false;
             const std::vector<SolvingStep> steps = logicalSteps(model.zones, model.givens, solved);
