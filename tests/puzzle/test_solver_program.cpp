@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -60,6 +60,35 @@ Outcome runSolver(const std::string& arguments, const std::string& input = "")
     return outcome;
 }
 
+struct Effect {
+    int cell; // row by row, from 0
+    char sign; // '=' a placement, '-' a removal
+    char digit;
+};
+
+// The effects of a step line "step TECHNIQUE rRcC=D rRcC-D ...", or nothing
+// when the line is not one.
+bool readStepLine(const std::string& line, std::vector<Effect>& effects)
+{
+    static const std::set<std::string> techniques = {
+        "naked-single", "hidden-single", "locked-candidates", "naked-pair", "hidden-pair", "naked-triple",
+        "hidden-triple", "naked-quad", "hidden-quad", "x-wing", "swordfish", "jellyfish", "xy-wing", "xyz-wing",
+        "x-chain", "xy-chain", "alternating-chain", "guess"};
+    std::istringstream words(line);
+    std::string word, technique;
+    if (!(words >> word >> technique) || word != "step" || !techniques.count(technique))
+        return false;
+    effects.clear();
+    auto isDigit = [](char c) { return c >= '1' && c <= '9'; };
+    while (words >> word) {
+        if (word.size() != 6 || word[0] != 'r' || !isDigit(word[1]) || word[2] != 'c' || !isDigit(word[3])
+            || (word[4] != '=' && word[4] != '-') || !isDigit(word[5]))
+            return false;
+        effects.push_back({9 * (word[1] - '1') + word[3] - '1', word[4], word[5]});
+    }
+    return !effects.empty();
+}
+
 const std::string easy = "..6....4895.2..6.....1.59..62....38.....94.1.7....2...3..45.1.2.72......1..8.3.5.";
 // Needs a guess.
 const std::string hard = ".28.3.5..........17.6.5.84.3......7....748.....4..1.28...2.3..4....8.......4.53..";
@@ -87,11 +116,6 @@ TEST(SolverProgram, AnswersEveryLineInOrder)
 TEST(SolverProgram, StepsComeBeforeTheirResultAndLeadToTheSolution)
 {
     const Outcome outcome = runSolver("--steps", easy + "\n" + hard + "\n");
-    const std::regex stepLine(
-        "step (naked-single|hidden-single|locked-candidates|naked-pair|hidden-pair|naked-triple|hidden-triple|"
-        "naked-quad|hidden-quad|x-wing|swordfish|jellyfish|xy-wing|xyz-wing|x-chain|xy-chain|alternating-chain|"
-        "guess)( r[1-9]c[1-9][=-][1-9])+");
-    const std::regex effect("r([1-9])c([1-9])([=-])([1-9])");
     const std::string puzzles[] = {easy, hard};
     std::string board = easy;
     std::vector<std::pair<int, char>> removed;
@@ -108,16 +132,15 @@ TEST(SolverProgram, StepsComeBeforeTheirResultAndLeadToTheSolution)
                 board = puzzles[results];
             continue;
         }
-        ASSERT_TRUE(std::regex_match(line, stepLine)) << line;
+        std::vector<Effect> effects;
+        ASSERT_TRUE(readStepLine(line, effects)) << line;
         guesses += line.rfind("step guess ", 0) == 0;
-        for (std::sregex_iterator at(line.begin(), line.end(), effect), end; at != end; ++at) {
-            const int cell = 9 * ((*at)[1].str()[0] - '1') + (*at)[2].str()[0] - '1';
-            const char digit = (*at)[4].str()[0];
-            if ((*at)[3] == "=") {
-                EXPECT_EQ(board[cell], '.') << line;
-                board[cell] = digit;
+        for (const Effect& effect : effects) {
+            if (effect.sign == '=') {
+                EXPECT_EQ(board[effect.cell], '.') << line;
+                board[effect.cell] = effect.digit;
             } else {
-                removed.push_back({cell, digit});
+                removed.push_back({effect.cell, effect.digit});
             }
         }
     }
