@@ -9,12 +9,12 @@
 #include "app/frame_keeper.h"
 #include "app/frame_requests.h"
 #include "app/kt_events.h"
+#include "app/latin1_text.h"
 #include "app/utilities.h"
 #include "platform/platform.h"
 
 #include <GL/gl.h>
 
-#include <cctype>
 #include <cmath>
 
 DisplayState displayState;
@@ -287,8 +287,10 @@ void handleMessage(const PlatformMessage& message)
         sendKeyUp(keyCode(message));
         break;
     case PlatformMessageType::Char:
-        if (message.character >= 0 && message.character <= 255 && std::isprint(message.character) &&
-            !message.repeat)
+        // Any letter goes to the layers, Latin-1 or not: the text box
+        // refuses what it cannot keep, audibly.
+        if (message.character >= 0 && message.character <= 0x10FFFF &&
+            !isControlCharacter(static_cast<char32_t>(message.character)) && !message.repeat)
             sendChar(message.character);
         break;
     case PlatformMessageType::MouseMove:

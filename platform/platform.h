@@ -10,7 +10,7 @@
 enum class PlatformMessageType {
     KeyDown,          // virtualKey, extended, repeat
     KeyUp,            // virtualKey, extended
-    Char,             // character 32 ... 126
+    Char,             // character: a Unicode character, no control
     MouseMove,        // x, y
     MouseDown,        // x, y, button
     MouseUp,          // x, y, button
@@ -76,10 +76,10 @@ std::size_t platformQueuedMessageCount();
 // delivered, moves and all other messages stay, in order.
 void platformDiscardQueuedInput();
 
-// Makes the NUL-terminated text the clipboard's text. The clipboard keeps
+// Makes the NUL-terminated UTF-8 text the clipboard's text. The clipboard keeps
 // what it held unless the whole new text could be stored; false then.
 bool platformSetClipboardText(const char* text);
-// Copies the clipboard's text into the buffer, at most capacity - 1 bytes,
+// Copies the clipboard's UTF-8 text into the buffer, at most capacity - 1 bytes,
 // and NUL-terminates it (capacity > 0). Returns the number of bytes copied:
 // 0 when the clipboard holds no text.
 std::size_t platformClipboardText(char* buffer, std::size_t capacity);

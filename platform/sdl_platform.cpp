@@ -2,6 +2,7 @@
 // full-screen scaling, clipboard, cursors and the beep.
 #include "platform/platform.h"
 
+#include "app/latin1_text.h"
 #include "platform/audio_system.h"
 #include "platform/key_mapping.h"
 
@@ -160,13 +161,14 @@ void translateText(const char* text)
     // press; like the key itself it is dropped.
     if (state.lastKeyDownWasRepeat)
         return;
-    for (const char* c = text; *c; ++c) {
-        unsigned char ch = static_cast<unsigned char>(*c);
-        if (ch < 32 || ch > 126)
+    const char* const end = text + SDL_strlen(text);
+    for (const char* p = text; p < end;) {
+        const char32_t c = nextUtf8Character(p, end);
+        if (isControlCharacter(c))
             continue;
         PlatformMessage message;
         message.type = PlatformMessageType::Char;
-        message.character = ch;
+        message.character = static_cast<int>(c);
         queueMessage(message);
     }
 }
