@@ -102,6 +102,7 @@ private:
 
     void drawMenu();
     void drawBoard();
+    void drawCaption();
     void menuMouseDown(int x, int y, int button);
     void menuMouseUp(int x, int y, int button);
     void playMouseDown(int x, int y, int button);

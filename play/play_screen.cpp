@@ -4,6 +4,7 @@
 #include "app/frame_requests.h"
 #include "app/sudoku.h"
 #include "app/utilities.h"
+#include "media/text_fitting.h"
 #include "play/play_layout.h"
 #include "puzzle/puzzle_generator.h"
 
@@ -205,15 +206,7 @@ void Sudoku::drawBoard()
     if (pauseStart == 0.0f && finishTime == 0.0f)
         requestAreaFrameAt(startTime + static_cast<float>(wholeSeconds(elapsed) + 1), clockAreaOf(mainFont));
 
-    const PuzzleKind kind = static_cast<PuzzleKind>(profile.kind);
-    const Difficulty difficulty = static_cast<Difficulty>(profile.difficulty);
-    mainFont.drawText(185, 10, KtString("%s (%s)", puzzleKindName(kind), difficultyName(difficulty)));
-
-    const int best = PlayerProfile::bestTimeIndex(profile.kind, profile.difficulty, 0);
-    if (profile.bestTimes[best] > 0.0f) {
-        KtString text("%s - %s", profile.bestNames[best], hoursMinutesSeconds(wholeSeconds(profile.bestTimes[best])).c_str());
-        mainFont.drawText(670 - mainFont.textWidth(text), 10, text);
-    }
+    drawCaption();
 
     drawButton(exitGameButton, exitGameRect);
     drawButton(pauseButton, pauseRect);
@@ -222,4 +215,25 @@ void Sudoku::drawBoard()
     else
         undoButton[3].drawAt(undoRect.x, undoRect.y);
     drawButton(resetButton, resetRect);
+}
+
+// The kind and difficulty on the left, the best time with its name ending
+// on the right; a name too long for the room between them is cut.
+void Sudoku::drawCaption()
+{
+    using namespace play;
+    const PuzzleKind kind = static_cast<PuzzleKind>(profile.kind);
+    const Difficulty difficulty = static_cast<Difficulty>(profile.difficulty);
+    const KtString caption("%s (%s)", puzzleKindName(kind), difficultyName(difficulty));
+    mainFont.drawText(captionX, captionY, caption);
+
+    const int best = PlayerProfile::bestTimeIndex(profile.kind, profile.difficulty, 0);
+    if (profile.bestTimes[best] <= 0.0f)
+        return;
+    const KtString time = hoursMinutesSeconds(wholeSeconds(profile.bestTimes[best]));
+    const int room = bestTimeRight - mainFont.textWidth(KtString(" - %s", time.c_str())) -
+                     (captionX + mainFont.textWidth(caption) + captionGap);
+    const KtString name = fittedText(mainFont, KtString::fromText(profile.bestNames[best]), room);
+    const KtString text("%s - %s", name.c_str(), time.c_str());
+    mainFont.drawText(bestTimeRight - mainFont.textWidth(text), captionY, text);
 }
