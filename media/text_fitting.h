@@ -3,7 +3,7 @@
 // is drawn next to it. The text itself is never changed.
 #pragma once
 
-#include "app/kt_string.h"
+#include "base/kt_string.h"
 #include "media/kt_font.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 // full-screen scaling, clipboard, cursors and the beep.
 #include "platform/platform.h"
 
-#include "app/latin1_text.h"
+#include "base/latin1_text.h"
 #include "platform/audio_system.h"
 #include "platform/key_mapping.h"
 

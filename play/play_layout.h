@@ -1,8 +1,9 @@
 // The fixed places of the play screen that drawing and input share: the
-// board's corner, the note-mode box and the number panel with its slots.
+// board's corner, the clock, the caption and best time, the note-mode box
+// and the number panel with its slots.
 #pragma once
 
-#include "media/kt_types.h"
+#include "base/kt_types.h"
 
 namespace play {
 

@@ -2,8 +2,8 @@
 // selection moves, the clipboard, focus and the repeat of editing keys.
 #include "widgets/text_editor.h"
 
-#include "app/kt_events.h"
-#include "app/latin1_text.h"
+#include "base/kt_events.h"
+#include "base/latin1_text.h"
 
 #include <algorithm>
 #include <initializer_list>

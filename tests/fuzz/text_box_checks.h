@@ -2,7 +2,7 @@
 // checks every step of editing must pass.
 #pragma once
 
-#include "app/latin1_text.h"
+#include "base/latin1_text.h"
 #include "widgets/text_editor.h"
 
 #include <algorithm>

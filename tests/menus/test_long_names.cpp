@@ -3,7 +3,7 @@
 // with an ellipsis, so that it never runs over the time, the caption or the
 // box; the stored name keeps all its bytes.
 #include "app/sudoku.h"
-#include "menus/player_profile.h"
+#include "profile/player_profile.h"
 #include "tests/support/frame_capture.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/player_actions.h"

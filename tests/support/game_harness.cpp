@@ -2,13 +2,13 @@
 // platform's message queue carries the injected input.
 #include "tests/support/game_harness.h"
 
-#include "app/display.h"
-#include "app/frame_requests.h"
-#include "app/kt_events.h"
-#include "app/latin1_text.h"
+#include "display/display.h"
+#include "base/frame_requests.h"
+#include "base/kt_events.h"
+#include "base/latin1_text.h"
 #include "app/program.h"
 #include "app/sudoku.h"
-#include "app/utilities.h"
+#include "base/utilities.h"
 #include "media/kt_sound.h"
 #include "tests/support/frame_capture.h"
 

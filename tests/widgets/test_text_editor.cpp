@@ -3,8 +3,8 @@
 // the text, anchor, caret and alert sounds they leave.
 #include "widgets/text_editor.h"
 
-#include "app/kt_events.h"
-#include "app/latin1_text.h"
+#include "base/kt_events.h"
+#include "base/latin1_text.h"
 
 #include <gtest/gtest.h>
 
