@@ -99,7 +99,12 @@ void Sudoku::onMouseMove(int x, int y)
 void Sudoku::onMouseUp(int x, int y, int button)
 {
     mousePos.set(x, y);
+    // A release whose press went to a dialog (closed since) is not for the
+    // screens.
+    const bool pressedHere = mouseHeld;
     mouseHeld = false;
+    if (!pressedHere)
+        return;
     if (state == StateMenu)
         menuMouseUp(x, y, button);
     else if (state == StatePlaying)

@@ -33,6 +33,7 @@ struct PlatformMessage {
     int x = 0;
     int y = 0;
     int button = 0;         // 1 left, 2 right, 3 middle, 4 and 5 extra
+    int clicks = 1;         // MouseDown: 2 for a double click's second press, ...
     int wheelDirection = 0; // +1 away from the user, -1 towards
 };
 
@@ -73,7 +74,9 @@ std::size_t platformQueuedMessageCount();
 // characters and button presses among it. The release of each dropped press
 // is dropped too, whether it is already queued or comes later, so the game
 // never sees a release without its press. Releases of presses that were
-// delivered, moves and all other messages stay, in order.
+// delivered, moves and all other messages stay, in order. The presses that
+// go on a click begun before (the second press of a double click, coming
+// later) are dropped with their releases as well, until a fresh click.
 void platformDiscardQueuedInput();
 
 // Makes the NUL-terminated UTF-8 text the clipboard's text. The clipboard keeps

@@ -35,6 +35,9 @@ struct PlatformState {
     // press was discarded; their release is discarded when it comes.
     std::vector<int> discardedKeys;
     std::vector<int> discardedButtons;
+    // Input was discarded since the last fresh click: presses that go on a
+    // click from before are dropped too.
+    bool droppingFollowingClicks = false;
     SDL_Cursor* cursors[2] = {nullptr, nullptr};
     PlatformCursor cursor = PlatformCursor::Arrow; // the one last set
     SDL_AudioDeviceID beepDevice = 0;
@@ -124,12 +127,20 @@ void queueMessage(PlatformMessage message)
 {
     // A new press of a discarded input means its release was lost (focus
     // went elsewhere): it is an ordinary input again.
-    if (message.type == PlatformMessageType::KeyDown && !message.repeat)
+    if (message.type == PlatformMessageType::KeyDown && !message.repeat) {
         takeDiscarded(state.discardedKeys, discardKeyId(message));
-    else if (message.type == PlatformMessageType::MouseDown)
+    } else if (message.type == PlatformMessageType::MouseDown) {
         takeDiscarded(state.discardedButtons, message.button);
-    else if (isDiscardedRelease(message))
+        // The second press of a double click on a button that closed its
+        // dialog belongs to that dialog, not to the screen below.
+        if (message.clicks > 1 && state.droppingFollowingClicks) {
+            state.discardedButtons.push_back(message.button);
+            return;
+        }
+        state.droppingFollowingClicks = false;
+    } else if (isDiscardedRelease(message)) {
         return;
+    }
     state.queue.push_back(message);
 }
 
@@ -227,6 +238,7 @@ void translateEvent(const SDL_Event& event)
                                                          : PlatformMessageType::MouseUp;
         toFramePixels(event.button.x, event.button.y, message.x, message.y);
         message.button = gameButton(event.button.button);
+        message.clicks = event.button.clicks;
         queueMessage(message);
         break;
     case SDL_MOUSEWHEEL: {
@@ -387,6 +399,7 @@ void platformDestroyWindow()
     state.queue.clear();
     state.discardedKeys.clear();
     state.discardedButtons.clear();
+    state.droppingFollowingClicks = false;
     state.frameWidth = state.frameHeight = 0;
     state.lastKeyDownWasRepeat = false;
 }
@@ -532,6 +545,7 @@ void platformDiscardQueuedInput()
         }
     }
     state.queue.swap(kept);
+    state.droppingFollowingClicks = true;
 }
 
 bool platformSetClipboardText(const char* text)
