@@ -58,6 +58,8 @@ private:
 };
 
 KtEvents* topLayer();
+// Counts every push and removal of a layer: a dialog opened or closed.
+unsigned layerStackChanges();
 KtEvents* bottomLayer();
 
 void sendCommand(int id);

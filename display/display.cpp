@@ -193,9 +193,16 @@ void drawAreaForPresenting(const KtRect& area)
     ++displayState.framesDrawn;
 }
 
+void followPointerIfLayersChanged()
+{
+    if (displayState.followedStack != layerStackChanges())
+        followPointer();
+}
+
 void runDueFrame()
 {
     frameLayers();
+    followPointerIfLayersChanged();
     if (drawingSkippedFrames)
         holdClock();
     bool wanted = frameWanted(getSeconds());
@@ -342,6 +349,7 @@ void destroyWindow()
     displayState.fullScreen = false;
     displayState.deactivated = false;
     displayState.restoreFullScreen = false;
+    displayState.pointer = KtPoint(-1, -1);
 }
 
 void enterFullScreen()
@@ -407,6 +415,7 @@ void runLoop()
     if (platformHasWindow() && !platformWindowVisible())
         platformShowWindow();
     while (level <= displayState.loopDepth) {
+        followPointerIfLayersChanged();
         PlatformMessage message;
         if (platformNextMessage(message, secondsToNextFrame()))
             windowProc(message);
@@ -430,11 +439,36 @@ void discardQueuedInput()
     platformDiscardQueuedInput();
 }
 
+// A layer that came or went marked the picture changed already, and this
+// runs before that frame is judged: the move's effect shows in it.
+void followPointer()
+{
+    displayState.followedStack = layerStackChanges();
+    int x = 0, y = 0;
+    if (platformPointerPosition(x, y))
+        displayState.pointer = KtPoint(x, y);
+    else if (displayState.pointer.x < 0)
+        return;
+    sendMouseMove(displayState.pointer.x, displayState.pointer.y);
+}
+
 void windowProc(const PlatformMessage& message)
 {
+    switch (message.type) {
+    case PlatformMessageType::MouseMove:
+    case PlatformMessageType::MouseDown:
+    case PlatformMessageType::MouseUp:
+        // The top layer learns the pointer's place from the message itself.
+        displayState.pointer = KtPoint(message.x, message.y);
+        displayState.followedStack = layerStackChanges();
+        break;
+    default:
+        break;
+    }
     // Whatever the handler changes, before a loop it runs or after it.
     markPictureChanged();
     handleMessage(message);
+    followPointerIfLayersChanged();
     markPictureChanged();
 }
 

@@ -64,6 +64,9 @@ void platformPresent();
 // Takes the next message, waiting at most timeoutSeconds for one (0: do not
 // wait). Returns false when none came.
 bool platformNextMessage(PlatformMessage& message, double timeoutSeconds);
+// Where the pointer is now, in client pixels of the frame; false when the
+// window does not have the pointer (or there is no window).
+bool platformPointerPosition(int& x, int& y);
 // Queues a message as if the window had sent it.
 void platformPostMessage(const PlatformMessage& message);
 // How many messages wait in the queue, not counting what the window has not

@@ -507,6 +507,16 @@ bool platformNextMessage(PlatformMessage& message, double timeoutSeconds)
     return true;
 }
 
+bool platformPointerPosition(int& x, int& y)
+{
+    if (!state.window || SDL_GetMouseFocus() != state.window)
+        return false;
+    int windowX = 0, windowY = 0;
+    SDL_GetMouseState(&windowX, &windowY);
+    toFramePixels(windowX, windowY, x, y);
+    return true;
+}
+
 void platformPostMessage(const PlatformMessage& message)
 {
     queueMessage(message);

@@ -331,4 +331,48 @@ TEST(GameOver, ANameInLatin1LettersIsTypedAndPastedAndKeptByteForByte)
     EXPECT_TRUE(run.endsByItself().play(5));
 }
 
+// The last click of a game falls where the menu's play button will be; the
+// pointer then moves away while the dialogs are open. Back in the menu, the
+// button must not show highlighted: the hover follows the real pointer.
+TEST(GameOver, BackInTheMenuTheHoverFollowsThePointer)
+{
+    useOwnSettingsFolder();
+    const KtPoint away(780, 590);
+    harness::ScriptedRun run;
+    run.then([](Sudoku& g) { harness::clickAt(harness::centreOf(g.playRect)); })
+        .waitFor([](Sudoku& g) { return g.state == StatePlaying; }, "the board", 150)
+        .then([](Sudoku& g) {
+            const KtPoint under = harness::centreOf(g.playRect);
+            const int cellX = (under.x - 175) / g.zoneSprites[0].width();
+            const int cellY = (under.y - 46) / g.zoneSprites[0].height();
+            // The solving click lands on that cell, under the play button.
+            harness::solveByClicks(g, cellX, cellY);
+        })
+        .waitFor(harness::dialogOpen, "a dialog", 150)
+        .then([&](Sudoku&) { harness::moveMouse(away.x, away.y); })
+        .waitFor([](Sudoku&) { return playAgainOpen() || nameEntryOpen(); }, "the questions", 90)
+        .then([](Sudoku&) {
+            if (nameEntryOpen())
+                harness::pressKey(harness::vkEnter);
+        })
+        .waitFor([](Sudoku&) { return playAgainOpen(); }, "the play-again question", 90)
+        .then([](Sudoku&) { harness::pressKey(harness::vkEscape); })
+        .waitFor([](Sudoku& g) { return g.state == StateMenu && !openDialog(); }, "the menu")
+        .skipFrames(1)
+        .then([&](Sudoku& g) {
+            EXPECT_EQ(g.mousePos.x, away.x);
+            EXPECT_EQ(g.mousePos.y, away.y);
+            const std::vector<uint32_t> shown = harness::drawFrameNow();
+            const KtPoint centre = harness::centreOf(g.playRect);
+            const DecodedImage normal = harness::resourcePicture("play_button.png");
+            const int x = normal.width / 2, y = normal.height / 2;
+            EXPECT_EQ(framePixel(shown, g.playRect.x + x, g.playRect.y + y) & 0xFFFFFF,
+                      harness::pictureColour(normal, x, y))
+                << "the play button shows highlighted with the pointer away at " << centre.x;
+            harness::closeWindow();
+        });
+
+    EXPECT_TRUE(run.endsByItself().play(8));
+}
+
 } // namespace
