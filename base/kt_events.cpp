@@ -153,6 +153,7 @@ void KtEvents::onDeactivate() {}
 void KtEvents::onActivate() {}
 bool KtEvents::onAcceptChar(int, int) { return true; }
 void KtEvents::onFrame() {}
+bool KtEvents::takesTyping() const { return false; }
 
 void KtEvents::forwardCommand(int id) { if (below) below->onCommand(id); }
 void KtEvents::forwardChar(int ch) { if (below) below->onChar(ch); }

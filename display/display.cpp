@@ -22,6 +22,8 @@ DisplayState displayState;
 namespace {
 
 FrameObserver frameObserver = nullptr;
+// F11 went down and switched the window; its release is not the layers'.
+bool fullScreenKeyHeld = false;
 void* frameObserverContext = nullptr;
 bool drawingSkippedFrames = false;
 
@@ -287,11 +289,21 @@ void handleMessage(const PlatformMessage& message)
         endLoop();
         break;
     case PlatformMessageType::KeyDown:
-        if (!message.repeat)
+        if (message.repeat)
+            break;
+        // F11 switches the window anywhere but where the player types.
+        fullScreenKeyHeld = keyCode(message) == KeyF11 && !(topLayer() && topLayer()->takesTyping());
+        if (fullScreenKeyHeld)
+            toggleFullScreen();
+        else
             sendKeyDown(keyCode(message));
         break;
     case PlatformMessageType::KeyUp:
-        sendKeyUp(keyCode(message));
+        // The layers never saw F11 go down; they do not see it go up.
+        if (keyCode(message) == KeyF11 && fullScreenKeyHeld)
+            fullScreenKeyHeld = false;
+        else
+            sendKeyUp(keyCode(message));
         break;
     case PlatformMessageType::Char:
         // Any letter goes to the layers, Latin-1 or not: the text box
@@ -361,6 +373,14 @@ void enterFullScreen()
     if (!platformWindowVisible())
         platformShowWindow();
     redraw();
+}
+
+void toggleFullScreen()
+{
+    if (displayState.fullScreen)
+        leaveFullScreen();
+    else
+        enterFullScreen();
 }
 
 void leaveFullScreen()

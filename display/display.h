@@ -33,6 +33,8 @@ void createWindow(KtString title, int width, int height, int colourBits, int fra
 void destroyWindow();
 void enterFullScreen();
 void leaveFullScreen();
+// Full screen to window or back (F11).
+void toggleFullScreen();
 void dropFullScreen();
 void centerWindow();
 

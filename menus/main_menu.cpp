@@ -62,6 +62,14 @@ void Sudoku::menuMouseDown(int x, int y, int)
     }
 }
 
+void Sudoku::menuKeyDown(int code)
+{
+    if (code == KeyEnter || code == KeyPadEnter)
+        menuMouseUp(playRect.x, playRect.y, MouseLeft);
+    else if (code == KeyF1)
+        menuMouseUp(helpRect.x, helpRect.y, MouseLeft);
+}
+
 void Sudoku::menuMouseUp(int x, int y, int)
 {
     if (playRect.contains(x, y)) {

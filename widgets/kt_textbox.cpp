@@ -122,6 +122,11 @@ void KtTextboxCore::onFrame()
         markPictureChanged();
 }
 
+bool KtTextboxCore::takesTyping() const
+{
+    return editor.focused();
+}
+
 void KtTextboxCore::draw() const
 {
     const KtRect& bounds = editor.bounds();

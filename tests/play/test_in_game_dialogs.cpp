@@ -10,6 +10,7 @@
 #include "tests/support/platform_messages.h"
 #include "tests/support/player_actions.h"
 #include "tests/support/scripted_run.h"
+#include "widgets/kt_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -270,6 +271,54 @@ TEST(InGameDialogs, ADoubleClickOnNoEndsAtTheQuestion)
         .skipFrames(2)
         .then([](Sudoku& g) { EXPECT_NE(g.undoSteps, nullptr) << "a fresh click no longer reaches the board"; });
     EXPECT_TRUE(run.play(7));
+}
+
+// The keys every game has: F1 and Enter in the menu, Space and P in and out
+// of the pause, Escape for the exit question, F11 for full screen and back.
+TEST(InGameDialogs, TheKeysEveryGameHas)
+{
+    harness::useOwnSettingsFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    constexpr int vkF1 = 0x70, vkF11 = 0x7A, vkP = 'P';
+    auto helpOpen = [](Sudoku&) { return openDialog() && !openDialog()->button2; };
+    auto exitOpen = [](Sudoku&) { return openDialog() && openDialog()->button3; };
+    harness::ScriptedRun run;
+    run.then([](Sudoku&) { harness::pressKey(vkF1); })
+        .waitFor(helpOpen, "the help")
+        .then([](Sudoku&) { harness::pressKey(harness::vkEscape); })
+        .waitFor(harness::dialogClosed, "the help to close")
+        .then([](Sudoku&) { harness::pressKey(harness::vkEnter); })
+        .waitFor([](Sudoku& g) { return g.state == StatePlaying; }, "a game started by Enter", 150);
+    for (int key : {int(harness::vkSpace), vkP}) {
+        run.then([key](Sudoku&) { harness::pressKey(key); })
+            .waitFor(harness::dialogOpen, "the pause")
+            .then([key](Sudoku& g) {
+                EXPECT_NE(g.pauseStart, 0.0f);
+                harness::pressKey(key);
+            })
+            .waitFor(harness::dialogClosed, "the pause to end by the same key")
+            .then([](Sudoku& g) { EXPECT_EQ(g.pauseStart, 0.0f); });
+    }
+    run.then([](Sudoku&) { harness::pressKey(harness::vkEscape); })
+        .waitFor(exitOpen, "the exit question")
+        .then([](Sudoku&) { harness::pressKey(harness::vkEscape); }) // no: go on
+        .waitFor(harness::dialogClosed, "the question to close")
+        .then([](Sudoku& g) {
+            EXPECT_EQ(g.state, StatePlaying);
+            harness::pressKey(vkF11);
+        })
+        .skipFrames(1)
+        .then([](Sudoku& g) {
+            EXPECT_TRUE(displayState.fullScreen);
+            EXPECT_EQ(g.profile.fullScreenOption, 1);
+            harness::pressKey(vkF11);
+        })
+        .skipFrames(1)
+        .then([](Sudoku& g) {
+            EXPECT_FALSE(displayState.fullScreen);
+            EXPECT_EQ(g.profile.fullScreenOption, 0);
+            EXPECT_FALSE(isKeyDown(KeyF11));
+        });
+    EXPECT_TRUE(run.play(9));
 }
 
 } // namespace
