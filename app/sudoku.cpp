@@ -78,6 +78,8 @@ void Sudoku::onKeyDown(int code)
 {
     if (state == StatePlaying)
         playKeyDown(code);
+    else if (state == StateMenu)
+        menuKeyDown(code);
 }
 
 void Sudoku::onMouseDown(int x, int y, int button)
@@ -99,7 +101,12 @@ void Sudoku::onMouseMove(int x, int y)
 void Sudoku::onMouseUp(int x, int y, int button)
 {
     mousePos.set(x, y);
+    // A release whose press went to a dialog (closed since) is not for the
+    // screens.
+    const bool pressedHere = mouseHeld;
     mouseHeld = false;
+    if (!pressedHere)
+        return;
     if (state == StateMenu)
         menuMouseUp(x, y, button);
     else if (state == StatePlaying)
@@ -108,6 +115,9 @@ void Sudoku::onMouseUp(int x, int y, int button)
 
 void Sudoku::onFrame()
 {
+    // F11 may have switched the window: the profile keeps what the display
+    // does (a full screen dropped while the window is inactive still counts).
+    profile.fullScreenOption = displayState.fullScreen || displayState.restoreFullScreen ? 1 : 0;
     if (state != StateSplash)
         return;
     if (splashStart == 0.0f) {

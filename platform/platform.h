@@ -10,7 +10,7 @@
 enum class PlatformMessageType {
     KeyDown,          // virtualKey, extended, repeat
     KeyUp,            // virtualKey, extended
-    Char,             // character 32 ... 126
+    Char,             // character: a Unicode character, no control
     MouseMove,        // x, y
     MouseDown,        // x, y, button
     MouseUp,          // x, y, button
@@ -33,6 +33,7 @@ struct PlatformMessage {
     int x = 0;
     int y = 0;
     int button = 0;         // 1 left, 2 right, 3 middle, 4 and 5 extra
+    int clicks = 1;         // MouseDown: 2 for a double click's second press, ...
     int wheelDirection = 0; // +1 away from the user, -1 towards
 };
 
@@ -63,6 +64,9 @@ void platformPresent();
 // Takes the next message, waiting at most timeoutSeconds for one (0: do not
 // wait). Returns false when none came.
 bool platformNextMessage(PlatformMessage& message, double timeoutSeconds);
+// Where the pointer is now, in client pixels of the frame; false when the
+// window does not have the pointer (or there is no window).
+bool platformPointerPosition(int& x, int& y);
 // Queues a message as if the window had sent it.
 void platformPostMessage(const PlatformMessage& message);
 // How many messages wait in the queue, not counting what the window has not
@@ -73,13 +77,15 @@ std::size_t platformQueuedMessageCount();
 // characters and button presses among it. The release of each dropped press
 // is dropped too, whether it is already queued or comes later, so the game
 // never sees a release without its press. Releases of presses that were
-// delivered, moves and all other messages stay, in order.
+// delivered, moves and all other messages stay, in order. The presses that
+// go on a click begun before (the second press of a double click, coming
+// later) are dropped with their releases as well, until a fresh click.
 void platformDiscardQueuedInput();
 
-// Makes the NUL-terminated text the clipboard's text. The clipboard keeps
+// Makes the NUL-terminated UTF-8 text the clipboard's text. The clipboard keeps
 // what it held unless the whole new text could be stored; false then.
 bool platformSetClipboardText(const char* text);
-// Copies the clipboard's text into the buffer, at most capacity - 1 bytes,
+// Copies the clipboard's UTF-8 text into the buffer, at most capacity - 1 bytes,
 // and NUL-terminates it (capacity > 0). Returns the number of bytes copied:
 // 0 when the clipboard holds no text.
 std::size_t platformClipboardText(char* buffer, std::size_t capacity);

@@ -2,6 +2,7 @@
 // full-screen scaling, clipboard, cursors and the beep.
 #include "platform/platform.h"
 
+#include "base/latin1_text.h"
 #include "platform/audio_system.h"
 #include "platform/key_mapping.h"
 
@@ -34,6 +35,9 @@ struct PlatformState {
     // press was discarded; their release is discarded when it comes.
     std::vector<int> discardedKeys;
     std::vector<int> discardedButtons;
+    // Input was discarded since the last fresh click: presses that go on a
+    // click from before are dropped too.
+    bool droppingFollowingClicks = false;
     SDL_Cursor* cursors[2] = {nullptr, nullptr};
     PlatformCursor cursor = PlatformCursor::Arrow; // the one last set
     SDL_AudioDeviceID beepDevice = 0;
@@ -123,12 +127,20 @@ void queueMessage(PlatformMessage message)
 {
     // A new press of a discarded input means its release was lost (focus
     // went elsewhere): it is an ordinary input again.
-    if (message.type == PlatformMessageType::KeyDown && !message.repeat)
+    if (message.type == PlatformMessageType::KeyDown && !message.repeat) {
         takeDiscarded(state.discardedKeys, discardKeyId(message));
-    else if (message.type == PlatformMessageType::MouseDown)
+    } else if (message.type == PlatformMessageType::MouseDown) {
         takeDiscarded(state.discardedButtons, message.button);
-    else if (isDiscardedRelease(message))
+        // The second press of a double click on a button that closed its
+        // dialog belongs to that dialog, not to the screen below.
+        if (message.clicks > 1 && state.droppingFollowingClicks) {
+            state.discardedButtons.push_back(message.button);
+            return;
+        }
+        state.droppingFollowingClicks = false;
+    } else if (isDiscardedRelease(message)) {
         return;
+    }
     state.queue.push_back(message);
 }
 
@@ -160,13 +172,14 @@ void translateText(const char* text)
     // press; like the key itself it is dropped.
     if (state.lastKeyDownWasRepeat)
         return;
-    for (const char* c = text; *c; ++c) {
-        unsigned char ch = static_cast<unsigned char>(*c);
-        if (ch < 32 || ch > 126)
+    const char* const end = text + SDL_strlen(text);
+    for (const char* p = text; p < end;) {
+        const char32_t c = nextUtf8Character(p, end);
+        if (isControlCharacter(c))
             continue;
         PlatformMessage message;
         message.type = PlatformMessageType::Char;
-        message.character = ch;
+        message.character = static_cast<int>(c);
         queueMessage(message);
     }
 }
@@ -225,6 +238,7 @@ void translateEvent(const SDL_Event& event)
                                                          : PlatformMessageType::MouseUp;
         toFramePixels(event.button.x, event.button.y, message.x, message.y);
         message.button = gameButton(event.button.button);
+        message.clicks = event.button.clicks;
         queueMessage(message);
         break;
     case SDL_MOUSEWHEEL: {
@@ -385,6 +399,7 @@ void platformDestroyWindow()
     state.queue.clear();
     state.discardedKeys.clear();
     state.discardedButtons.clear();
+    state.droppingFollowingClicks = false;
     state.frameWidth = state.frameHeight = 0;
     state.lastKeyDownWasRepeat = false;
 }
@@ -492,6 +507,16 @@ bool platformNextMessage(PlatformMessage& message, double timeoutSeconds)
     return true;
 }
 
+bool platformPointerPosition(int& x, int& y)
+{
+    if (!state.window || SDL_GetMouseFocus() != state.window)
+        return false;
+    int windowX = 0, windowY = 0;
+    SDL_GetMouseState(&windowX, &windowY);
+    toFramePixels(windowX, windowY, x, y);
+    return true;
+}
+
 void platformPostMessage(const PlatformMessage& message)
 {
     queueMessage(message);
@@ -530,6 +555,7 @@ void platformDiscardQueuedInput()
         }
     }
     state.queue.swap(kept);
+    state.droppingFollowingClicks = true;
 }
 
 bool platformSetClipboardText(const char* text)

@@ -3,6 +3,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -68,9 +69,20 @@ Font readFont(const std::string& name) {
   font.spaceWidth = bigEndian(font.bytes, 24);
   font.fixedAdvance = bigEndian(font.bytes, 28);
   font.digitAdvance = bigEndian(font.bytes, 32);
-  for (int g = 0; g < 128; ++g) font.ends[g] = bigEndian(font.bytes, 36 + 4 * g);
-  for (int c = 0; c < 128; ++c)
-    font.glyphOf[c] = static_cast<std::int8_t>(font.bytes[548 + c]);
+  if (font.fileSize < font.headerSize()) return font;
+  // Each range of 128 codes: its glyph ends, then its glyph numbers (signed
+  // in format 2, unsigned with 255 for none in format 3).
+  const int ranges = font.format == 3 ? 2 : 1;
+  const size_t endsAt[2] = {36, 676}, numbersAt[2] = {548, 1188};
+  std::fill(std::begin(font.glyphOf), std::end(font.glyphOf), std::int16_t{-1});
+  for (int r = 0; r < ranges; ++r) {
+    for (int i = 0; i < 128; ++i) {
+      font.ends[128 * r + i] = bigEndian(font.bytes, endsAt[r] + 4 * i);
+      const std::uint8_t number = font.bytes[numbersAt[r] + i];
+      const bool none = font.format == 3 ? number == 255 : number >= 128;
+      font.glyphOf[128 * r + i] = none ? -1 : number;
+    }
+  }
   font.loaded = true;
   return font;
 }
