@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <sys/stat.h>
 #include <vector>
@@ -40,6 +41,9 @@ struct PlatformState {
 };
 
 PlatformState state;
+
+// The application's id on the desktop, the stem of its desktop entry.
+const char* const desktopAppId = "com.ketterby.Umbergrid";
 
 // Where the frame lands inside an area (window points or drawable pixels):
 // scaled to fit with its aspect kept, centred.
@@ -327,6 +331,10 @@ bool platformCreateWindow(const char* title, int width, int height)
     // again costs more than the frame. The peak stays what it was.
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
 #endif
+    // The window's class (X11) and app id (Wayland) name the desktop entry,
+    // so the desktop shows the entry's name and icon for the window.
+    setenv("SDL_VIDEO_X11_WMCLASS", desktopAppId, 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", desktopAppId, 0);
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
