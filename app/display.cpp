@@ -10,6 +10,7 @@
 #include "app/frame_requests.h"
 #include "app/kt_events.h"
 #include "app/utilities.h"
+#include "app/window_memory.h"
 #include "platform/platform.h"
 
 #include <GL/gl.h>
@@ -23,6 +24,8 @@ namespace {
 
 FrameObserver frameObserver = nullptr;
 void* frameObserverContext = nullptr;
+FullScreenFollower fullScreenFollower = nullptr;
+void* fullScreenFollowerContext = nullptr;
 bool drawingSkippedFrames = false;
 
 // How long the loop waits for a message when no frames are due at all.
@@ -258,6 +261,17 @@ void activate(bool gained)
     }
 }
 
+// The window manager made the window full screen, or took it out, itself:
+// the game's state follows what the window now is.
+void followFullScreen(bool fullScreen)
+{
+    displayState.fullScreen = fullScreen;
+    displayState.restoreFullScreen = false;
+    if (fullScreenFollower)
+        fullScreenFollower(fullScreenFollowerContext, fullScreen);
+    redraw();
+}
+
 int keyCode(const PlatformMessage& message)
 {
     return translateKey(message.virtualKey + (message.extended ? 1000 : 0));
@@ -268,7 +282,12 @@ void handleMessage(const PlatformMessage& message)
 {
     switch (message.type) {
     case PlatformMessageType::Redraw:
+        noteWindowSize();
         redraw();
+        break;
+    case PlatformMessageType::FullScreenChanged:
+        if (message.fullScreen != displayState.fullScreen)
+            followFullScreen(message.fullScreen);
         break;
     case PlatformMessageType::ActivationGained:
         activate(true);
@@ -318,6 +337,7 @@ void createWindow(KtString title, int width, int height, int colourBits, int fra
     displayState.framesDrawnInArea = 0;
     markPictureChanged();
     platformCreateWindow(title.c_str(), width, height);
+    sizeWindowForStart(width, height);
     if (platformHasGlContext())
         setFixedGlState();
     centerWindow();
@@ -326,6 +346,8 @@ void createWindow(KtString title, int width, int height, int colourBits, int fra
 
 void destroyWindow()
 {
+    noteWindowSize();
+    keepWindowSizeForNextStart();
     if (displayState.fullScreen)
         dropFullScreen();
     if (platformHasGlContext())
@@ -460,6 +482,12 @@ void setFrameObserver(FrameObserver observer, void* context)
 {
     frameObserver = observer;
     frameObserverContext = context;
+}
+
+void setFullScreenFollower(FullScreenFollower follower, void* context)
+{
+    fullScreenFollower = follower;
+    fullScreenFollowerContext = context;
 }
 
 void setDrawSkippedFrames(bool draw)
