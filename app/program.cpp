@@ -2,7 +2,7 @@
 #include "app/program.h"
 
 #include "app/sudoku.h"
-#include "app/utilities.h"
+#include "base/utilities.h"
 
 #include <chrono>
 #include <cstdio>

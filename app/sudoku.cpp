@@ -2,10 +2,10 @@
 // the routing of input and drawing by state.
 #include "app/sudoku.h"
 
-#include "app/display.h"
-#include "app/frame_requests.h"
+#include "display/display.h"
+#include "base/frame_requests.h"
 #include "app/start_options.h"
-#include "app/utilities.h"
+#include "base/utilities.h"
 
 float splashStart = 0.0f;
 
@@ -136,8 +136,3 @@ void Sudoku::drawButton(const KtSprite images[3], const KtRect& rect) const
     images[image].drawAt(rect.x, rect.y);
 }
 
-void Sudoku::checkBoard()
-{
-    if (puzzle.checkBoard(static_cast<Difficulty>(profile.difficulty)))
-        finishGame();
-}

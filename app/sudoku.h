@@ -5,17 +5,18 @@
 // the screen of the current state.
 #pragma once
 
-#include "app/kt_events.h"
+#include "base/kt_events.h"
 #include "media/kt_font.h"
 #include "media/kt_sound.h"
 #include "media/kt_sprite.h"
-#include "media/kt_types.h"
-#include "menus/player_profile.h"
+#include "base/kt_types.h"
+#include "play/play_state.h"
+#include "profile/player_profile.h"
 #include "puzzle/puzzle_model.h"
 
 #include <cstdint>
 
-struct UndoStep;
+struct PlayCues;
 
 enum SudokuState : uint32_t {
     StateSplash = 1,  // splash picture while the media load
@@ -24,7 +25,7 @@ enum SudokuState : uint32_t {
     StatePlaying = 4, // a puzzle is being played
 };
 
-class Sudoku : public KtEvents {
+class Sudoku : public KtEvents, public PlayState {
 public:
     Sudoku();
     ~Sudoku() override;
@@ -47,21 +48,14 @@ public:
     // stopped span does not count.
     void resumeClock();
 
-    // Recomputes the board's clash flags; a solved board ends the game.
-    void checkBoard();
     // The end of a solved game: the clock stops, the game-over picture, a
     // qualifying time filed under the name the player types, the profile
     // saved, and either a new game or the menu.
     void finishGame();
 
-    // The undo history: a step records one cell and the selection before a
-    // click; a click that changed neither drops its step again.
-    void pushUndo(int x, int y);
-    void dropUnchangedUndo();
-    // Puts the newest step back and rechecks the board; nothing without one.
+    // Puts the newest step of the undo history back and rechecks the board;
+    // nothing without one.
     void undo();
-    // Frees every step.
-    void clearUndoSteps();
 
     uint32_t state = 0; // 0 until the window exists
     bool mouseHeld = false;
@@ -83,16 +77,11 @@ public:
     KtFont originalFont, puzzleFont, conflictFont, puzzleSmallFont, conflictSmallFont;
     KtSound checkSound, numberSound, placeSound, testSound, finishSound, doneSound;
 
-    // The game in play. All zero until the first game starts.
-    bool doneSoundPlayed[9] = {}; // element d-1: digit d's completion was heard
-    PuzzleModel puzzle;
-    KtPoint selectedCell;         // (-1, -1): none
-    bool noteMode = false;        // a plain click marks instead of placing
-    int32_t selectedNumber = 0;   // the number panel's choice: 0 eraser, 1-9
+    // The game in play (the board, selection, number, note mode and undo
+    // history are its PlayState). All zero until the first game starts.
     float startTime = 0.0f;       // when the clock started, moved on by pauses
     float pauseStart = 0.0f;      // when a dialog stopped the clock; 0: running
     float finishTime = 0.0f;      // when the board was solved; 0: not yet
-    UndoStep* undoSteps = nullptr; // newest first
 
 private:
     // A menu or play-screen button: pressed while a mouse button is held
@@ -101,12 +90,25 @@ private:
     void drawButton(const KtSprite images[3], const KtRect& rect) const;
 
     void drawMenu();
+    // The play screen, back to front, in the helpers below.
     void drawBoard();
+    KtPoint boardCell() const; // the size of a cell: the first zone picture's
+    void drawZoneTiles();
+    void drawCellTexts();
+    void batchCellText(int x, int y, const KtFont* const fonts[]);
+    void drawZoneBorders();
+    void drawNumberPanel();
+    void drawClock();
+    void drawCaption();
+    void drawPlayButtons();
     void menuMouseDown(int x, int y, int button);
     void menuMouseUp(int x, int y, int button);
     void playMouseDown(int x, int y, int button);
     void playMouseUp(int x, int y);
     void playKeyDown(int code);
+    // Answers what the play rules gave back: the sound, the done sound, a
+    // button's action and the end of a solved game.
+    void applyPlayCues(const PlayCues& cues);
     // The play screen's dialogs, each with the clock stopped while it is
     // open: the pause (any answer resumes) and the reset question (yes
     // clears the player's digits and marks).

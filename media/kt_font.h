@@ -4,7 +4,7 @@
 // every glyph and an optional common advance for the digits.
 #pragma once
 
-#include "app/kt_string.h"
+#include "base/kt_string.h"
 #include "media/kt_font_file.h"
 #include "media/kt_sprite.h"
 

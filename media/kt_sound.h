@@ -4,7 +4,7 @@
 // cut each other off. A process-wide switch turns all effects off and on.
 #pragma once
 
-#include "app/kt_string.h"
+#include "base/kt_string.h"
 
 #include <cstdint>
 

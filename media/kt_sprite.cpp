@@ -3,8 +3,7 @@
 // any screen rectangle, converting to OpenGL's bottom-left origin.
 #include "media/kt_sprite.h"
 
-#include "app/display.h"
-#include "app/gl_textures.h"
+#include "display/display.h"
 #include "media/load_failure.h"
 #include "media/png_decoder.h"
 
@@ -13,11 +12,6 @@
 #include <algorithm>
 #include <new>
 
-#ifndef GL_BGRA_EXT
-#define GL_BGRA_EXT 0x80E1
-#endif
-
-int32_t maxTextureSize = -1;
 bool spriteDrawShortcuts = true;
 bool spriteTrimsMargins = true;
 
@@ -84,17 +78,7 @@ void drawTilePolygon(float u0, float v0, float u1, float v1, int32_t x0, int32_t
 template <typename Visit>
 void forEachTile(const KtSpriteCore& c, Visit visit)
 {
-    int32_t ya = c.rect.h - (c.held.y + c.held.h);
-    for (int32_t row = 0; row < c.tilesDown; ++row) {
-        const int32_t th = c.tileHeights[row];
-        int32_t xa = c.held.x;
-        for (int32_t column = 0; column < c.tilesAcross; ++column) {
-            const int32_t tw = c.tileWidths[column];
-            visit(c.textures[row * c.tilesAcross + column], xa, ya, tw, th);
-            xa += tw;
-        }
-        ya += th;
-    }
+    c.forEachTile(c.held.x, c.rect.h - (c.held.y + c.held.h), visit);
 }
 
 // The drawing shortcuts of one draw, undone when it ends. At full alpha the
@@ -127,80 +111,14 @@ private:
 
 } // namespace
 
-int32_t tileSize(int32_t n)
-{
-    if (maxTextureSize < 0) {
-        GLint largest = 0;
-        glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
-        if (largest > 0) // without a context, ask again next time
-            maxTextureSize = largest;
-    }
-    return nextTileSide(n, maxTextureSize);
-}
-
-int32_t tileCount(int32_t n)
-{
-    int32_t count = 0;
-    for (int32_t left = n; left > 0; left -= tileSize(left))
-        ++count;
-    return count;
-}
-
 void KtSpriteCore::createTiles(const uint8_t* pixels, int32_t width, int32_t height, int32_t rowLength)
 {
-    if (rowLength <= 0)
-        rowLength = width;
-    const int32_t across = tileCount(width);
-    const int32_t down = tileCount(height);
-    const std::size_t count = static_cast<std::size_t>(across) * static_cast<std::size_t>(down);
-    std::unique_ptr<uint32_t[]> names(new (std::nothrow) uint32_t[count]());
-    std::unique_ptr<int32_t[]> widths(new (std::nothrow) int32_t[across]());
-    std::unique_ptr<int32_t[]> heights(new (std::nothrow) int32_t[down]());
-    if (!names || !widths || !heights)
-        return;
-
-    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, rowLength);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    if (count > 0)
-        glGenTextures(static_cast<GLsizei>(count), names.get());
-
-    int32_t x = 0;
-    int32_t y = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        const auto row = static_cast<int32_t>(i / across);
-        const auto column = static_cast<int32_t>(i % across);
-        if (column == 0)
-            x = 0;
-        if (row == 0)
-            widths[column] = tileSize(width - x);
-        if (column == 0)
-            heights[row] = tileSize(height - y);
-        glBindTexture(GL_TEXTURE_2D, names[i]);
-        setTileSampling();
-        const uint8_t* first = pixels + (static_cast<std::size_t>(x) + static_cast<std::size_t>(rowLength) * y) * 4;
-        glTexImage2D(GL_TEXTURE_2D, 0, 4, widths[column], heights[row], 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, first);
-        x += widths[column];
-        if (column == across - 1)
-            y += heights[row];
-    }
-    glPopClientAttrib();
-
-    tilesAcross = across;
-    tilesDown = down;
-    textures = std::move(names);
-    tileWidths = std::move(widths);
-    tileHeights = std::move(heights);
+    makeTiles(width, height, pixels, rowLength <= 0 ? width : rowLength);
 }
 
 void KtSpriteCore::release()
 {
-    if (textures && tilesAcross > 0 && tilesDown > 0)
-        glDeleteTextures(tilesAcross * tilesDown, textures.get());
-    textures.reset();
-    tileWidths.reset();
-    tileHeights.reset();
-    tilesAcross = tilesDown = 0;
+    releaseTiles();
     opaque = false;
     rect = KtRect();
     held = KtRect();

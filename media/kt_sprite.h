@@ -1,21 +1,18 @@
 // Sprites: pictures uploaded once into OpenGL textures and drawn, whole or
 // in part, scaled into any rectangle of the screen. An image is cut into
-// tiles as the context allows (app/gl_textures.h): one texture up to the
+// tiles as the context allows (display/tile_grid.h): one texture up to the
 // largest side where any side is allowed, else tiles whose sides are powers
 // of two; either way images of any size load without being enlarged or
 // resampled.
 #pragma once
 
-#include "app/kt_string.h"
-#include "media/kt_types.h"
+#include "base/kt_string.h"
+#include "base/kt_types.h"
+#include "display/tile_grid.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-
-// The largest texture side OpenGL accepts; -1 until the first tile size is
-// computed, which reads it from the context once for the run.
-extern int32_t maxTextureSize;
 
 // On (the default): a sprite drawn at full alpha replaces the colour instead
 // of modulating it, and a picture without a transparent pixel is drawn with
@@ -23,34 +20,20 @@ extern int32_t maxTextureSize;
 // sprite through modulation and blending, for comparing the two.
 extern bool spriteDrawShortcuts;
 
-// The side of the next tile when n pixels are left: n where the context
-// allows any side, else the largest power of two not above n (1 when
-// n < 2); capped at maxTextureSize.
-int32_t tileSize(int32_t n);
-// How many tiles one axis of n pixels is cut into: 0 when n <= 0.
-int32_t tileCount(int32_t n);
-
 // On (the default): a picture with a fully transparent margin keeps only
 // the part inside it in its textures; drawn with blending, the margin
 // changes no pixel, so leaving it out draws the same. Off keeps every
 // picture whole, for comparing the two.
 extern bool spriteTrimsMargins;
 
-// The uploaded image.
-struct KtSpriteCore {
+// The uploaded image: its tiles, and what they hold of it.
+struct KtSpriteCore : TileGrid {
     KtRect rect;                 // (0, 0, width, height); all zero while empty
     // The part of the image the tiles hold, image pixels from the top left:
     // the whole image, or the smallest rectangle around every pixel that is
     // not fully transparent (nothing for a picture that is all transparent).
     KtRect held;
-    int32_t tilesAcross = 0;
-    int32_t tilesDown = 0;
     bool opaque = false;         // no pixel of the picture is transparent
-    // tilesAcross * tilesDown texture names, row-major, row 0 the band at
-    // the bottom of the image. Absent while the sprite is empty.
-    std::unique_ptr<uint32_t[]> textures;
-    std::unique_ptr<int32_t[]> tileWidths;  // one per tile column
-    std::unique_ptr<int32_t[]> tileHeights; // one per tile row, from the bottom
 
     // Cuts the pixels (bottom row first, 4 bytes per pixel in the order
     // blue, green, red, alpha, rows rowLength pixels apart; 0 meaning width)

@@ -2,8 +2,8 @@
 // exit button is used during a game, and the help picture of the menu.
 #include "app/sudoku.h"
 
-#include "app/utilities.h"
-#include "menus/dialog_buttons.h"
+#include "base/utilities.h"
+#include "widgets/dialog_buttons.h"
 #include "widgets/kt_dialog.h"
 
 namespace {

@@ -3,12 +3,12 @@
 // player types, the profile saved, and the question whether to play again.
 #include "menus/game_over.h"
 
-#include "app/display.h"
-#include "app/frame_requests.h"
+#include "display/display.h"
+#include "base/frame_requests.h"
 #include "app/sudoku.h"
-#include "app/utilities.h"
-#include "menus/best_times.h"
-#include "menus/dialog_buttons.h"
+#include "base/utilities.h"
+#include "profile/best_times.h"
+#include "widgets/dialog_buttons.h"
 #include "widgets/kt_dialog.h"
 #include "widgets/kt_textbox.h"
 
@@ -29,7 +29,7 @@ KtString askPlayerName(const KtFont& font, const char* lastName)
 } // namespace
 
 GameOverLayer::GameOverLayer()
-    : startTime(getSeconds()), loopLevel(displayState.loopDepth + 1)
+    : startTime(getSeconds()), loopLevel(loopDepth() + 1)
 {
     picture.load(KtString("game_over.png"));
 }
@@ -48,7 +48,7 @@ void GameOverLayer::onDraw()
 // has ended it already, no other loop may go in its place.
 void GameOverLayer::onFrame()
 {
-    if (getSeconds() - startTime >= gameOverSeconds && displayState.loopDepth == loopLevel)
+    if (getSeconds() - startTime >= gameOverSeconds && loopDepth() == loopLevel)
         endLoop();
 }
 

@@ -4,7 +4,7 @@
 // Sudoku::finishGame.
 #pragma once
 
-#include "app/kt_events.h"
+#include "base/kt_events.h"
 #include "media/kt_sprite.h"
 
 // How long the picture holds the screen, and when it stops blinking.

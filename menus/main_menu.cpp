@@ -1,9 +1,9 @@
 // The main menu: the difficulty rows with their check marks, the four
 // buttons acting on release, and the best times of the kind and difficulty
 // in force.
-#include "app/display.h"
+#include "display/display.h"
 #include "app/sudoku.h"
-#include "app/utilities.h"
+#include "base/utilities.h"
 #include "menus/settings_dialog.h"
 
 namespace {

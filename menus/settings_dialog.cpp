@@ -2,11 +2,11 @@
 // done button that ends it.
 #include "menus/settings_dialog.h"
 
-#include "app/display.h"
+#include "display/display.h"
 #include "app/sudoku.h"
-#include "app/utilities.h"
+#include "base/utilities.h"
 #include "media/kt_sound.h"
-#include "menus/dialog_buttons.h"
+#include "widgets/dialog_buttons.h"
 #include "widgets/kt_button.h"
 
 namespace {
@@ -41,7 +41,7 @@ void SettingsDialog::open(Sudoku& dialogOwner)
     clearRect = placed(clearImages[0], clearPosition);
     doneRect = placed(doneImages[0], donePosition);
     owner = &dialogOwner;
-    loopLevel = displayState.loopDepth + 1;
+    loopLevel = loopDepth() + 1;
     runLoop();
     loopLevel = 0;
 }
@@ -62,7 +62,7 @@ void SettingsDialog::onDraw()
     // already) must not end the loop below, which would quit the game.
     if (closing) {
         closing = false;
-        if (displayState.loopDepth == loopLevel)
+        if (loopDepth() == loopLevel)
             endLoop();
     }
 }

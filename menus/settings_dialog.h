@@ -5,9 +5,9 @@
 // other input; it never saves the profile itself.
 #pragma once
 
-#include "app/kt_events.h"
+#include "base/kt_events.h"
 #include "media/kt_sprite.h"
-#include "media/kt_types.h"
+#include "base/kt_types.h"
 
 class Sudoku;
 

@@ -58,8 +58,8 @@ bool platformWindowVisible();
 void platformCenterWindow();
 // The window's size in points, which the frame is scaled to fit.
 void platformSetWindowSize(int width, int height);
-// The window's size while it is an ordinary window: false in full screen,
-// maximised or minimised.
+// The size the window last had as an ordinary window (not full screen,
+// maximised or minimised); false when there is no window.
 bool platformWindowedSize(int& width, int& height);
 // The size of the desktop's usable area (without panels) on the window's
 // display; false when it is not known.

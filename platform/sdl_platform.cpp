@@ -47,6 +47,10 @@ struct PlatformState {
     bool windowManagerAgreed = true;
     bool coveringDisplay = false;
     SDL_Rect windowedPlace{0, 0, 0, 0};
+    // The size the window last had as an ordinary window: set by the game,
+    // or changed by the player or the window manager while windowed.
+    int windowedWidth = 0;
+    int windowedHeight = 0;
 };
 
 PlatformState state;
@@ -184,6 +188,19 @@ void translateText(const char* text)
     }
 }
 
+// After a change of size, the window's size counts as its windowed size
+// only while it is an ordinary window. The size is asked for, not taken
+// from the event: a change made in full screen may be handed over after
+// full screen has been left.
+void noteWindowedSize()
+{
+    const Uint32 flags = SDL_GetWindowFlags(state.window);
+    if (state.fullScreen || state.coveringDisplay ||
+        (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)))
+        return;
+    SDL_GetWindowSize(state.window, &state.windowedWidth, &state.windowedHeight);
+}
+
 void translateWindowEvent(const SDL_WindowEvent& event)
 {
     switch (event.event) {
@@ -197,6 +214,7 @@ void translateWindowEvent(const SDL_WindowEvent& event)
         queueSimple(PlatformMessageType::ActivationLost);
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
+        noteWindowedSize();
         platformApplyViewport();
         queueSimple(PlatformMessageType::Redraw);
         break;
@@ -409,8 +427,8 @@ bool platformCreateWindow(const char* title, int width, int height)
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
 
-    state.frameWidth = width;
-    state.frameHeight = height;
+    state.frameWidth = state.windowedWidth = width;
+    state.frameHeight = state.windowedHeight = height;
     state.window = SDL_CreateWindow(title, 0, 0, width, height,
                                     SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI |
                                         SDL_WINDOW_RESIZABLE);
@@ -512,18 +530,18 @@ void platformCenterWindow()
 
 void platformSetWindowSize(int width, int height)
 {
-    if (state.window)
-        SDL_SetWindowSize(state.window, width, height);
+    if (!state.window)
+        return;
+    SDL_SetWindowSize(state.window, width, height);
+    SDL_GetWindowSize(state.window, &state.windowedWidth, &state.windowedHeight);
 }
 
 bool platformWindowedSize(int& width, int& height)
 {
-    if (!state.window || state.fullScreen || state.coveringDisplay)
+    if (!state.window)
         return false;
-    const Uint32 flags = SDL_GetWindowFlags(state.window);
-    if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED))
-        return false;
-    SDL_GetWindowSize(state.window, &width, &height);
+    width = state.windowedWidth;
+    height = state.windowedHeight;
     return true;
 }
 
@@ -551,6 +569,9 @@ void platformSetFullScreen(bool fullScreen)
     } else {
         state.windowManagerAgreed = !x11Window(state.window);
         SDL_SetWindowFullscreen(state.window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        // Back at the size it had before, whatever the driver restores.
+        if (!fullScreen && state.windowedWidth > 0)
+            SDL_SetWindowSize(state.window, state.windowedWidth, state.windowedHeight);
     }
     platformApplyViewport();
 }

@@ -2,8 +2,9 @@
 // board, and the reset confirmation. Both stop the clock while open.
 #include "app/sudoku.h"
 
-#include "app/utilities.h"
-#include "menus/dialog_buttons.h"
+#include "base/utilities.h"
+#include "play/play_rules.h"
+#include "widgets/dialog_buttons.h"
 #include "widgets/kt_dialog.h"
 
 // Any answer resumes, the window's close included.
@@ -26,5 +27,5 @@ void Sudoku::confirmReset()
     const int32_t answer = askYesNo("dialog_reset.png");
     resumeClock();
     if (answer == 1)
-        puzzle.clearEntries();
+        applyPlayCues(resetEntries(*this));
 }

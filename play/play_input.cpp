@@ -1,49 +1,25 @@
 // Input on the play screen: presses on the board, the note-mode box and the
-// number panel; releases on the four buttons; the keyboard shortcuts.
-#include "app/display.h"
+// number panel and the keyboard shortcuts go through the play rules; the
+// four buttons act on release. The rules' cues are answered here.
+#include "display/display.h"
 #include "app/sudoku.h"
 #include "play/play_layout.h"
-
-#include <cstring>
+#include "play/play_rules.h"
 
 void Sudoku::playMouseDown(int x, int y, int button)
 {
     using namespace play;
     const int w = zoneSprites[0].width();
     const int h = zoneSprites[0].height();
-    const bool marking = (button == MouseRight) != noteMode;
 
-    if (KtRect(boardLeft, boardTop, boardSize * w, boardSize * h).contains(x, y)) {
-        const int cellX = cellAt(x - boardLeft, w);
-        const int cellY = cellAt(y - boardTop, h);
-        Cell& cell = puzzle.cell(cellX, cellY);
-        if (!cell.given) {
-            pushUndo(cellX, cellY);
-            if (marking) {
-                testSound.play();
-                if (cell.value == 0 && selectedNumber >= 1 && selectedNumber <= 9)
-                    cell.marks[selectedNumber - 1] = !cell.marks[selectedNumber - 1];
-            } else {
-                placeSound.play();
-                cell.value = static_cast<int8_t>(cell.value == selectedNumber ? 0 : selectedNumber);
-            }
-            if (selectedNumber == 0) {
-                cell.value = 0;
-                std::memset(cell.marks, 0, sizeof cell.marks);
-            }
-            selectedCell.set(cellX, cellY);
-            dropUnchangedUndo();
-        }
-        checkBoard();
-    } else if (checkSprite.rect().offset(noteBoxX, noteBoxY).contains(x, y)) {
-        noteMode = !noteMode;
-        checkSound.play();
-    } else if (panelRect().contains(x, y)) {
-        selectedNumber = panelSlotAt(y);
-        numberSound.play();
-    } else {
-        selectedCell.set(-1, -1);
-    }
+    if (KtRect(boardLeft, boardTop, boardSize * w, boardSize * h).contains(x, y))
+        applyPlayCues(pressCell(*this, cellAt(x - boardLeft, w), cellAt(y - boardTop, h), button));
+    else if (checkSprite.rect().offset(noteBoxX, noteBoxY).contains(x, y))
+        applyPlayCues(pressNoteBox(*this));
+    else if (panelRect().contains(x, y))
+        applyPlayCues(pressPanel(*this, panelSlotAt(y)));
+    else
+        applyPlayCues(pressElsewhere(*this));
 }
 
 void Sudoku::playMouseUp(int x, int y)
@@ -65,16 +41,25 @@ void Sudoku::playMouseUp(int x, int y)
 
 void Sudoku::playKeyDown(int code)
 {
-    if (code == KeyBackspace || code == Key0 || code == KeyPad0)
-        selectedNumber = 0;
-    else if (code > Key0 && code <= Key9)
-        selectedNumber = code - Key0;
-    else if (code > KeyPad0 && code <= KeyPad9)
-        selectedNumber = code - KeyPad0;
-    else if (code == KeySpace || code == KeyP)
+    applyPlayCues(pressKey(*this, code));
+}
+
+void Sudoku::undo()
+{
+    applyPlayCues(undoClick(*this));
+}
+
+void Sudoku::applyPlayCues(const PlayCues& cues)
+{
+    KtSound* const sounds[] = {nullptr, &checkSound, &numberSound, &placeSound, &testSound};
+    if (KtSound* sound = sounds[static_cast<int>(cues.sound)])
+        sound->play();
+    if (cues.digitCompleted)
+        doneSound.play();
+    if (cues.command == PlayCommand::Pause)
         playMouseUp(pauseRect.x, pauseRect.y);
-    else if (code == KeyZ)
+    else if (cues.command == PlayCommand::Undo)
         playMouseUp(undoRect.x, undoRect.y + 6);
-    else if (code == KeyT)
-        noteMode = !noteMode;
+    if (cues.solved)
+        finishGame();
 }

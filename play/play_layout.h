@@ -1,8 +1,9 @@
 // The fixed places of the play screen that drawing and input share: the
-// board's corner, the note-mode box and the number panel with its slots.
+// board's corner, the clock, the caption and best time, the note-mode box
+// and the number panel with its slots.
 #pragma once
 
-#include "media/kt_types.h"
+#include "base/kt_types.h"
 
 namespace play {
 
@@ -13,6 +14,12 @@ constexpr int boardTop = 46;
 // The clock's text starts here.
 constexpr int clockX = 32;
 constexpr int clockY = 195;
+
+// The caption ("Classic (Easy)") starts here; the best time ends at
+// bestTimeRight on the same line.
+constexpr int captionX = 185;
+constexpr int captionY = 10;
+constexpr int bestTimeRight = 670;
 
 // The note-mode box: the check picture placed here.
 constexpr int noteBoxX = 739;

@@ -3,7 +3,6 @@
 // exact uniqueness test that accepts or rejects a puzzle.
 #include "puzzle/puzzle_generator.h"
 
-#include "app/utilities.h"
 #include "puzzle/cell_set.h"
 #include "puzzle/solution_counter.h"
 
@@ -38,19 +37,19 @@ constexpr int zoneSize = 9;
 constexpr unsigned allSlots = 0x1FF; // bit y for row y of a column
 
 // A random cell: the column is drawn before the row.
-int drawCell()
+int drawCell(RandomSource random)
 {
-    int x = randomBelow(boardSize);
-    int y = randomBelow(boardSize);
+    int x = random(boardSize);
+    int y = random(boardSize);
     return cellIndex(x, y);
 }
 
 // A random candidate slot, by rejection. At least one bit must be set.
-int drawSlot(unsigned candidates)
+int drawSlot(RandomSource random, unsigned candidates)
 {
     int slot;
     do
-        slot = randomBelow(boardSize);
+        slot = random(boardSize);
     while (!(candidates >> slot & 1));
     return slot;
 }
@@ -255,8 +254,9 @@ private:
     int givens = 0;
 };
 
-PuzzleGenerator::PuzzleGenerator(PuzzleModel& model, PuzzleKind kind, Difficulty difficulty)
-    : model(model), kind(kind), difficulty(difficulty)
+PuzzleGenerator::PuzzleGenerator(PuzzleModel& model, PuzzleKind kind, Difficulty difficulty,
+                                 RandomSource random)
+    : model(model), kind(kind), difficulty(difficulty), random(random)
 {
 }
 
@@ -337,7 +337,7 @@ bool PuzzleGenerator::growZones(int n)
 
         int chosen;
         do
-            chosen = drawCell();
+            chosen = drawCell(random);
         while (!candidates.has(chosen));
         model.zones[chosen] = n;
         growth.assign(chosen, n);
@@ -400,7 +400,7 @@ bool PuzzleGenerator::fillSolution(int d, FillState& state)
 
     unsigned scanned = allSlots; // the slots the scan still passes over
     while (slots & scanned) {
-        const int row = drawSlot(slots);
+        const int row = drawSlot(random, slots);
         const int i = cellIndex(column, row);
         model.solution[i] = d;
         state.place(i, d);
@@ -426,7 +426,7 @@ void PuzzleGenerator::scatterZones()
         const int zone = i / 9 + 1;
         int chosen;
         do
-            chosen = drawCell();
+            chosen = drawCell(random);
         while (model.zones[chosen] != 0 || model.solution[chosen] != digit);
         model.zones[chosen] = zone;
     }
@@ -472,7 +472,7 @@ bool PuzzleGenerator::placeFirstGivens(GivenTally& tally)
     int placed = 0;
     int rejections = 0;
     while (placed < rules.firstGivens) {
-        const int i = drawCell();
+        const int i = drawCell(random);
         if (tally.mayGive(i, rules.admitBelow)) {
             model.givens[i] = model.solution[i];
             tally.add(i);
@@ -491,7 +491,7 @@ bool PuzzleGenerator::placeRequiredGivens(GivenTally& tally)
     int visitedCount = 0;
     int repeats = 0;
     while (visitedCount < cellCount) {
-        const int i = drawCell();
+        const int i = drawCell(random);
         if (visited[i]) {
             if (++repeats > maxSecondPassRepeats)
                 return false;

@@ -1,13 +1,16 @@
 // The puzzle generator: builds the zones, a complete solution and the given
 // cells of a new puzzle on a PuzzleModel, by randomized search with restarts.
-// All randomness comes from randomBelow().
+// All randomness comes from the random source it is given.
 #pragma once
 
 #include "puzzle/puzzle_model.h"
 
+// A pseudo-random number 0 ... n-1 for n > 0, every value equally likely.
+using RandomSource = int (*)(int n);
+
 class PuzzleGenerator {
 public:
-    PuzzleGenerator(PuzzleModel& model, PuzzleKind kind, Difficulty difficulty);
+    PuzzleGenerator(PuzzleModel& model, PuzzleKind kind, Difficulty difficulty, RandomSource random);
 
     // The three steps of a new puzzle, in this order. makeZones builds the
     // zones (for Chaos also the solution); makeSolution fills the solution
@@ -56,4 +59,5 @@ private:
     PuzzleModel& model;
     PuzzleKind kind;
     Difficulty difficulty;
+    RandomSource random;
 };

@@ -2,8 +2,8 @@
 // click's command, and the choice of image.
 #include "widgets/kt_button.h"
 
-#include "app/display.h"
-#include "app/utilities.h"
+#include "display/display.h"
+#include "base/utilities.h"
 
 namespace {
 

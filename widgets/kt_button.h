@@ -5,11 +5,11 @@
 // everything else down. The dialog draws the button.
 #pragma once
 
-#include "app/kt_events.h"
-#include "app/kt_string.h"
+#include "base/kt_events.h"
+#include "base/kt_string.h"
 #include "media/kt_sound.h"
 #include "media/kt_sprite.h"
-#include "media/kt_types.h"
+#include "base/kt_types.h"
 
 #include <cstdint>
 #include <memory>

@@ -2,8 +2,8 @@
 // functions that run one.
 #include "widgets/kt_dialog.h"
 
-#include "app/display.h"
-#include "app/utilities.h"
+#include "display/display.h"
+#include "base/utilities.h"
 
 #include <initializer_list>
 

@@ -6,8 +6,8 @@
 // pictures, run the dialog and hand back its answer.
 #pragma once
 
-#include "app/kt_events.h"
-#include "app/kt_string.h"
+#include "base/kt_events.h"
+#include "base/kt_string.h"
 #include "media/kt_sprite.h"
 #include "widgets/kt_button.h"
 #include "widgets/kt_textbox.h"

@@ -2,9 +2,10 @@
 // I-beam over the box, the repeat of held keys and the drawing.
 #include "widgets/kt_textbox.h"
 
-#include "app/display.h"
-#include "app/frame_requests.h"
-#include "app/utilities.h"
+#include "display/display.h"
+#include "display/beep.h"
+#include "base/frame_requests.h"
+#include "base/utilities.h"
 #include "platform/platform.h"
 
 #include <algorithm>

@@ -5,10 +5,10 @@
 // font, the layers, the clipboard, the cursor and the clock.
 #pragma once
 
-#include "app/kt_events.h"
-#include "app/kt_string.h"
+#include "base/kt_events.h"
+#include "base/kt_string.h"
 #include "media/kt_font.h"
-#include "media/kt_types.h"
+#include "base/kt_types.h"
 #include "widgets/text_editor.h"
 
 #include <cstdint>

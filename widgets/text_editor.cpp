@@ -2,7 +2,7 @@
 // selection moves, the clipboard, focus and the repeat of editing keys.
 #include "widgets/text_editor.h"
 
-#include "app/kt_events.h"
+#include "base/kt_events.h"
 
 #include <algorithm>
 #include <initializer_list>

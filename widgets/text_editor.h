@@ -6,8 +6,8 @@
 // character, the refusal beep, the clipboard, the held keys and the clock.
 #pragma once
 
-#include "app/kt_string.h"
-#include "media/kt_types.h"
+#include "base/kt_string.h"
+#include "base/kt_types.h"
 
 #include <cstddef>
 #include <cstdint>

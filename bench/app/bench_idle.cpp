@@ -16,10 +16,10 @@
 //            (seconds: frames drawn each way)
 // It keeps its profile in a folder of its own, never the player's. The video
 // driver is SDL's choice of SDL_VIDEODRIVER (offscreen when unset).
-#include "app/display.h"
-#include "app/kt_events.h"
+#include "display/display.h"
+#include "base/kt_events.h"
 #include "app/sudoku.h"
-#include "app/utilities.h"
+#include "base/utilities.h"
 #include "media/kt_sprite.h"
 #include "tests/support/game_harness.h"
 

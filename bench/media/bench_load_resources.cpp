@@ -3,7 +3,7 @@
 // the median of several runs, and the resident memory with all of it loaded.
 //
 // Usage: bench_load_resources RESOURCES_FOLDER [RUNS]
-#include "app/display.h"
+#include "display/display.h"
 #include "media/kt_font.h"
 #include "media/kt_sound.h"
 #include "media/kt_sprite.h"

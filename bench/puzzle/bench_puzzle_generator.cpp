@@ -8,7 +8,7 @@
 //
 // Output: one header line, then one line per combination:
 //   kind difficulty median_ms p99_ms max_ms unique_percent mean_givens
-#include "app/utilities.h"
+#include "base/utilities.h"
 #include "puzzle/puzzle_generator.h"
 #include "puzzle/puzzle_model.h"
 
@@ -159,7 +159,7 @@ int main(int argc, char** argv)
             int unique = 0;
             int disagreements = 0; // the exact count contradicts the generator
             for (int n = 0; n < puzzles; ++n) {
-                PuzzleGenerator generator(model, kind, difficulty);
+                PuzzleGenerator generator(model, kind, difficulty, randomBelow);
                 auto start = std::chrono::steady_clock::now();
                 generator.generate();
                 auto end = std::chrono::steady_clock::now();

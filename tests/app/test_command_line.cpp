@@ -1,7 +1,7 @@
 // The built program started as a player starts it from a terminal: help,
 // version and refused options end it at once; a refusal leaves the stored
 // profile as it was.
-#include "menus/player_profile.h"
+#include "profile/player_profile.h"
 
 #include <gtest/gtest.h>
 

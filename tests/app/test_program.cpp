@@ -2,13 +2,13 @@
 // loads the media and shows, the menu follows after two seconds, input is
 // routed by state, and closing the window ends the run and saves the
 // profile.
-#include "app/display.h"
+#include "display/display.h"
 #include "app/program.h"
 #include "app/start_options.h"
 #include "app/sudoku.h"
-#include "app/utilities.h"
+#include "base/utilities.h"
 #include "media/png_decoder.h"
-#include "menus/player_profile.h"
+#include "profile/player_profile.h"
 #include "tests/support/frame_capture.h"
 #include "tests/support/game_harness.h"
 

@@ -14,8 +14,8 @@
 // -detect_leaks=0: Mesa keeps memory from every frame it draws, so libFuzzer's
 // leak check after each input would scan the whole heap every time; leaks
 // are still found when the run ends, by LeakSanitizer's own check.
-#include "app/display.h"
-#include "app/kt_events.h"
+#include "display/display.h"
+#include "base/kt_events.h"
 #include "media/kt_font.h"
 #include "platform/platform.h"
 #include "tests/fuzz/text_box_checks.h"

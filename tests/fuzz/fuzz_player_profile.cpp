@@ -4,7 +4,7 @@
 // short value's end, with only the kind, the difficulty, unterminated names
 // and best times out of range mended. Whatever was loaded is saved back
 // byte for byte.
-#include "menus/player_profile.h"
+#include "profile/player_profile.h"
 #include "tests/fuzz/fuzz_input_file.h"
 
 #include <cmath>

@@ -15,7 +15,7 @@
 // A crash, a leak or a failed check ends the run.
 #include "widgets/text_editor.h"
 
-#include "app/kt_events.h"
+#include "base/kt_events.h"
 #include "tests/fuzz/text_box_checks.h"
 
 #include <array>

@@ -2,7 +2,7 @@
 // helpers to compare what was drawn, read back from the frame.
 #pragma once
 
-#include "app/display.h"
+#include "display/display.h"
 #include "platform/platform.h"
 #include "tests/support/frame_capture.h"
 

@@ -4,7 +4,7 @@
 // files that give no picture. Everything is checked on the pixels read back.
 #include "media/kt_sprite.h"
 
-#include "app/gl_textures.h"
+#include "display/gl_textures.h"
 
 #include "tests/media/gl_test.h"
 #include "tests/media/media_fixtures.h"

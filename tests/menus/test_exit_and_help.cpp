@@ -2,10 +2,10 @@
 // program: closing during a game asks, with the clock stopped; no goes on,
 // the main menu saves and leaves the game, yes quits without filing a time;
 // closing during a dialog ends only that dialog.
-#include "app/display.h"
+#include "display/display.h"
 #include "app/sudoku.h"
-#include "app/utilities.h"
-#include "menus/player_profile.h"
+#include "base/utilities.h"
+#include "profile/player_profile.h"
 #include "tests/support/frame_capture.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/player_actions.h"

@@ -3,11 +3,11 @@
 // input is dropped, a qualifying time is filed under the name typed, the
 // profile is saved, and the play-again question leads to a new game or the
 // menu.
-#include "app/display.h"
+#include "display/display.h"
 #include "app/sudoku.h"
-#include "app/utilities.h"
+#include "base/utilities.h"
 #include "menus/game_over.h"
-#include "menus/player_profile.h"
+#include "profile/player_profile.h"
 #include "tests/support/frame_capture.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/player_actions.h"

@@ -3,9 +3,9 @@
 // the hover and check marks, the best-time list of the kind and difficulty
 // in force, the loading picture over the menu, and the exit.
 #include "app/sudoku.h"
-#include "app/utilities.h"
+#include "base/utilities.h"
 #include "media/png_decoder.h"
-#include "menus/player_profile.h"
+#include "profile/player_profile.h"
 #include "tests/support/frame_capture.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/scripted_run.h"

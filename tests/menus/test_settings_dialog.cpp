@@ -3,11 +3,11 @@
 // marks follow, clear asks first and resets every best time, done closes
 // only on a release over itself and ends the dialog alone, and the changes
 // are stored when the game quits right after.
-#include "app/display.h"
+#include "display/display.h"
 #include "app/sudoku.h"
-#include "app/utilities.h"
+#include "base/utilities.h"
 #include "media/kt_sound.h"
-#include "menus/player_profile.h"
+#include "profile/player_profile.h"
 #include "menus/settings_dialog.h"
 #include "platform/audio_device.h"
 #include "tests/support/frame_capture.h"

@@ -1,7 +1,7 @@
 // Native keys reach the game's key table as their Windows virtual keys.
 #include "platform/key_mapping.h"
 
-#include "app/kt_events.h"
+#include "base/kt_events.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 // reaches beyond its own cell and each line picture is one opaque colour:
 // both are checked here, every glyph of the board's fonts placed as the
 // board places it.
-#include "app/display.h"
+#include "display/display.h"
 #include "app/sudoku.h"
 #include "media/png_decoder.h"
 #include "tests/support/frame_capture.h"

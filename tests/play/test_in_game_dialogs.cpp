@@ -2,9 +2,9 @@
 // the pause hides the board and stops the clock for as long as it is open,
 // the reset question clears the player's entries only on yes, and closing
 // the window during either ends only the dialog.
-#include "app/display.h"
+#include "display/display.h"
 #include "app/sudoku.h"
-#include "app/utilities.h"
+#include "base/utilities.h"
 #include "tests/support/frame_capture.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/player_actions.h"

@@ -3,7 +3,7 @@
 // its keys, the eraser, the boundary rule, the buttons judged by release,
 // and undo click by click.
 #include "app/sudoku.h"
-#include "play/undo.h"
+#include "play/play_state.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/scripted_run.h"
 

@@ -5,8 +5,8 @@
 // the clock, caption and best time, the completed-digit overlays with their
 // sound, and a puzzle solved by clicks.
 #include "app/sudoku.h"
-#include "app/utilities.h"
-#include "play/undo.h"
+#include "base/utilities.h"
+#include "play/play_state.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/scripted_run.h"
 #include "tests/support/screen_checks.h"

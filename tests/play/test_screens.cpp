@@ -3,7 +3,7 @@
 // that UMBERGRID_SCREENS names. Skipped when it names none:
 //   UMBERGRID_SCREENS=docs/screens build/tests/play/test_play --gtest_filter='Screens.*'
 #include "app/sudoku.h"
-#include "app/utilities.h"
+#include "base/utilities.h"
 #include "tests/support/frame_capture.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/png_writer.h"

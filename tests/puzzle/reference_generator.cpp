@@ -1,7 +1,7 @@
 // The plain reference generator and its completion counter.
 #include "tests/puzzle/reference_generator.h"
 
-#include "app/utilities.h"
+#include "base/utilities.h"
 
 namespace {
 

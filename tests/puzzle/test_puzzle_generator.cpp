@@ -5,7 +5,7 @@
 // agreement with the plain reference generator.
 #include "puzzle/puzzle_generator.h"
 
-#include "app/utilities.h"
+#include "base/utilities.h"
 #include "tests/puzzle/reference_generator.h"
 
 #include <gtest/gtest.h>
@@ -152,7 +152,7 @@ TEST_P(GeneratedPuzzle, KeepsEveryRuleOverManySeeds)
     for (unsigned seed = 1; seed <= seeds; ++seed) {
         SCOPED_TRACE(::testing::Message() << "seed " << seed);
         seedRandom(seed);
-        PuzzleGenerator(model, kind, difficulty).generate();
+        PuzzleGenerator(model, kind, difficulty, randomBelow).generate();
         EXPECT_TRUE(keepsSudokuRules(model));
         if (kind == PuzzleKind::Classic) {
             EXPECT_TRUE(zonesAreBoxes(model));
@@ -176,7 +176,7 @@ TEST(PuzzleGenerator, ZonesAndSolutionKeepTheRulesForEveryKind)
         for (unsigned seed = 1; seed <= 40; ++seed) {
             SCOPED_TRACE(::testing::Message() << puzzleKindName(kind) << " seed " << seed);
             seedRandom(seed);
-            PuzzleGenerator generator(model, kind, Difficulty::Easy);
+            PuzzleGenerator generator(model, kind, Difficulty::Easy, randomBelow);
             generator.makeZones();
             generator.makeSolution();
             ASSERT_TRUE(keepsSudokuRules(model));
@@ -193,7 +193,7 @@ TEST(PuzzleGenerator, ZonesAndSolutionKeepTheRulesForEveryKind)
 TEST(PuzzleGenerator, FailedZoneGrowthLeavesNoZoneBehind)
 {
     PuzzleModel model;
-    PuzzleGenerator generator(model, PuzzleKind::Random, Difficulty::Easy);
+    PuzzleGenerator generator(model, PuzzleKind::Random, Difficulty::Easy, randomBelow);
     int failures = 0;
     for (unsigned seed = 1; seed <= 200; ++seed) {
         seedRandom(seed);
@@ -213,7 +213,7 @@ TEST(PuzzleGenerator, FailedFillLeavesTheSolutionEmpty)
     PuzzleModel model;
     int failures = 0;
     for (PuzzleKind kind : {PuzzleKind::Classic, PuzzleKind::Random}) {
-        PuzzleGenerator generator(model, kind, Difficulty::Easy);
+        PuzzleGenerator generator(model, kind, Difficulty::Easy, randomBelow);
         for (unsigned seed = 1; seed <= 50; ++seed) {
             seedRandom(seed);
             generator.makeZones();
@@ -242,7 +242,7 @@ TEST(PuzzleGenerator, EmptyAreaIsCountedAndLeavesTheZonesAlone)
     int32_t before[cellCount];
     std::memcpy(before, model.zones, sizeof before);
 
-    PuzzleGenerator generator(model, PuzzleKind::Random, Difficulty::Easy);
+    PuzzleGenerator generator(model, PuzzleKind::Random, Difficulty::Easy, randomBelow);
     EXPECT_EQ(generator.measureEmptyArea(0, 0), 27);
     EXPECT_EQ(generator.measureEmptyArea(4, 4), 42);
     EXPECT_EQ(generator.measureEmptyArea(8, 8), 1);
@@ -294,7 +294,7 @@ TEST(PuzzleGenerator, FillCountsOneStepPerDigitAndLevelUpTo5000)
         model.fillSteps = c.stepsBefore;
 
         seedRandom(1);
-        EXPECT_EQ(PuzzleGenerator(model, PuzzleKind::Chaos, Difficulty::Easy).fillSolution(1), c.filled);
+        EXPECT_EQ(PuzzleGenerator(model, PuzzleKind::Chaos, Difficulty::Easy, randomBelow).fillSolution(1), c.filled);
         EXPECT_EQ(model.fillSteps, c.stepsAfter);
         EXPECT_EQ(model.solution[cellIndex(8, 0)], c.filled ? 9 : 0);
         model.solution[cellIndex(8, 0)] = 0;
@@ -332,7 +332,7 @@ TEST(PuzzleGenerator, FillRetriesOnlyInTheFirstTwoColumnsAndNeverFromSlotZero)
         int32_t before[cellCount];
         std::memcpy(before, model.solution, sizeof before);
 
-        PuzzleGenerator generator(model, PuzzleKind::Chaos, Difficulty::Easy);
+        PuzzleGenerator generator(model, PuzzleKind::Chaos, Difficulty::Easy, randomBelow);
         std::set<int> steps;
         for (unsigned seed = 1; seed <= 40; ++seed) {
             seedRandom(seed);
@@ -391,11 +391,11 @@ protected:
 
     bool mayGive(Difficulty difficulty)
     {
-        return PuzzleGenerator(model, PuzzleKind::Classic, difficulty).mayGive(4, 4);
+        return PuzzleGenerator(model, PuzzleKind::Classic, difficulty, randomBelow).mayGive(4, 4);
     }
     bool mustGive(Difficulty difficulty)
     {
-        return PuzzleGenerator(model, PuzzleKind::Classic, difficulty).mustGive(4, 4);
+        return PuzzleGenerator(model, PuzzleKind::Classic, difficulty, randomBelow).mustGive(4, 4);
     }
 
     PuzzleModel model;
@@ -447,14 +447,14 @@ protected:
     void SetUp() override
     {
         seedRandom(7);
-        PuzzleGenerator(model, PuzzleKind::Random, Difficulty::Hard).generate();
+        PuzzleGenerator(model, PuzzleKind::Random, Difficulty::Hard, randomBelow).generate();
     }
     PuzzleModel model;
 };
 
 TEST_F(GeneratedGivens, AGivenCellIsNeverGivenAgain)
 {
-    PuzzleGenerator generator(model, PuzzleKind::Random, Difficulty::Hard);
+    PuzzleGenerator generator(model, PuzzleKind::Random, Difficulty::Hard, randomBelow);
     for (int x = 0; x < 9; ++x)
         for (int y = 0; y < 9; ++y)
             if (model.givens[cellIndex(x, y)] != 0) {
@@ -501,7 +501,7 @@ TEST(MatchesTheReference, ZoneGrowthWithItsDeadEnds)
         SCOPED_TRACE(::testing::Message() << "seed " << seed);
         PuzzleModel fastModel, plainModel;
         seedRandom(seed);
-        const Outcome fast = outcomeOf(fastModel, PuzzleGenerator(fastModel, PuzzleKind::Random, Difficulty::Easy).growZones(1));
+        const Outcome fast = outcomeOf(fastModel, PuzzleGenerator(fastModel, PuzzleKind::Random, Difficulty::Easy, randomBelow).growZones(1));
         seedRandom(seed);
         const Outcome plain = outcomeOf(plainModel, ReferenceGenerator(plainModel, PuzzleKind::Random, Difficulty::Easy).growZones(1));
         expectSameOutcome(fast, plain);
@@ -521,14 +521,14 @@ TEST(MatchesTheReference, FillAttemptsOnEveryKindOfZones)
             SCOPED_TRACE(::testing::Message() << puzzleKindName(kind) << " seed " << seed);
             PuzzleModel start;
             seedRandom(seed);
-            PuzzleGenerator(start, kind, Difficulty::Easy).makeZones();
+            PuzzleGenerator(start, kind, Difficulty::Easy, randomBelow).makeZones();
             if (kind == PuzzleKind::Chaos)
                 giveEveryCellItsOwnZone(start);
             std::memset(start.solution, 0, sizeof start.solution);
 
             PuzzleModel fastModel = start, plainModel = start;
             seedRandom(1000 + seed);
-            const Outcome fast = outcomeOf(fastModel, PuzzleGenerator(fastModel, kind, Difficulty::Easy).fillSolution(1));
+            const Outcome fast = outcomeOf(fastModel, PuzzleGenerator(fastModel, kind, Difficulty::Easy, randomBelow).fillSolution(1));
             seedRandom(1000 + seed);
             const Outcome plain = outcomeOf(plainModel, ReferenceGenerator(plainModel, kind, Difficulty::Easy).fillSolution(1));
             expectSameOutcome(fast, plain);
@@ -548,7 +548,7 @@ TEST_P(WholePuzzle, MatchesTheReferenceOverManySeeds)
         SCOPED_TRACE(::testing::Message() << "seed " << seed);
         PuzzleModel fastModel, plainModel;
         seedRandom(seed);
-        PuzzleGenerator(fastModel, kind, difficulty).generate();
+        PuzzleGenerator(fastModel, kind, difficulty, randomBelow).generate();
         const Outcome fast = outcomeOf(fastModel, true);
         seedRandom(seed);
         ReferenceGenerator(plainModel, kind, difficulty).generate();

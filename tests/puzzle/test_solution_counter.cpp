@@ -4,7 +4,7 @@
 // every kind with many cells taken out.
 #include "puzzle/solution_counter.h"
 
-#include "app/utilities.h"
+#include "base/utilities.h"
 #include "puzzle/puzzle_generator.h"
 #include "tests/puzzle/reference_generator.h"
 
@@ -44,7 +44,7 @@ TEST_F(CompletionFixture, ASwappableRectangleGivesTwoCompletions)
 {
     seedRandom(5);
     PuzzleModel model;
-    PuzzleGenerator generator(model, PuzzleKind::Classic, Difficulty::Easy);
+    PuzzleGenerator generator(model, PuzzleKind::Classic, Difficulty::Easy, randomBelow);
     generator.makeZones();
     generator.makeSolution();
     std::memcpy(grid, model.solution, sizeof grid);
@@ -120,7 +120,7 @@ TEST(CompletionCount, AgreesWithPlainBacktrackingOnEveryKind)
             SCOPED_TRACE(::testing::Message() << puzzleKindName(kind) << " seed " << seed);
             seedRandom(seed);
             PuzzleModel model;
-            PuzzleGenerator generator(model, kind, Difficulty::Easy);
+            PuzzleGenerator generator(model, kind, Difficulty::Easy, randomBelow);
             generator.makeZones();
             generator.makeSolution();
             int32_t givens[cellCount];

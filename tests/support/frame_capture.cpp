@@ -1,7 +1,7 @@
 // Frame read-back with glReadPixels, and PNG output with libpng.
 #include "tests/support/frame_capture.h"
 
-#include "app/display.h"
+#include "display/display.h"
 
 #include "tests/support/png_writer.h"
 

@@ -2,12 +2,12 @@
 // platform's message queue carries the injected input.
 #include "tests/support/game_harness.h"
 
-#include "app/display.h"
-#include "app/frame_requests.h"
-#include "app/kt_events.h"
+#include "display/display.h"
+#include "base/frame_requests.h"
+#include "base/kt_events.h"
 #include "app/program.h"
 #include "app/sudoku.h"
-#include "app/utilities.h"
+#include "base/utilities.h"
 #include "media/kt_sound.h"
 #include "tests/support/frame_capture.h"
 

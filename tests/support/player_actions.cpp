@@ -1,8 +1,8 @@
 // The player's actions and views for the whole-game tests.
 #include "tests/support/player_actions.h"
 
-#include "app/kt_events.h"
-#include "app/utilities.h"
+#include "base/kt_events.h"
+#include "base/utilities.h"
 #include "puzzle/puzzle_model.h"
 #include "tests/support/frame_capture.h"
 #include "tests/support/game_harness.h"

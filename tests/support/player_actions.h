@@ -6,7 +6,7 @@
 #pragma once
 
 #include "app/sudoku.h"
-#include "media/kt_types.h"
+#include "base/kt_types.h"
 #include "media/png_decoder.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Frame checks against the game's own pictures and fonts.
 #include "tests/support/screen_checks.h"
 
-#include "app/display.h"
+#include "display/display.h"
 #include "media/kt_font.h"
 #include "media/kt_sprite.h"
 #include "media/png_decoder.h"

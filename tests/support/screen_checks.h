@@ -2,8 +2,8 @@
 // where a font's ink lies, and whether a text stands at a place.
 #pragma once
 
-#include "app/kt_string.h"
-#include "media/kt_types.h"
+#include "base/kt_string.h"
+#include "base/kt_types.h"
 
 #include <cstdint>
 #include <initializer_list>

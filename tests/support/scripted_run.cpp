@@ -2,10 +2,10 @@
 // the board's geometry as tests click it.
 #include "tests/support/scripted_run.h"
 
-#include "app/display.h"
-#include "app/kt_events.h"
+#include "display/display.h"
+#include "base/kt_events.h"
 #include "app/sudoku.h"
-#include "app/utilities.h"
+#include "base/utilities.h"
 #include "media/kt_sound.h"
 #include "platform/audio_device.h"
 #include "tests/support/frame_capture.h"

@@ -4,7 +4,7 @@
 // closed when the steps are done (the exit question answered with yes).
 #pragma once
 
-#include "media/kt_types.h"
+#include "base/kt_types.h"
 #include "platform/platform.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 // the pause before the command, the images shown, and the ids.
 #include "widgets/kt_button.h"
 
-#include "app/utilities.h"
+#include "base/utilities.h"
 #include "tests/support/frame_capture.h"
 #include "tests/widgets/widget_fixture.h"
 

@@ -2,7 +2,7 @@
 // clipboard and cursors, the drawing, and a box without a font.
 #include "widgets/kt_textbox.h"
 
-#include "app/utilities.h"
+#include "base/utilities.h"
 #include "tests/support/frame_capture.h"
 #include "tests/widgets/widget_fixture.h"
 

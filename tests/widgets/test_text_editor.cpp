@@ -3,7 +3,7 @@
 // the text, anchor, caret and alert sounds they leave.
 #include "widgets/text_editor.h"
 
-#include "app/kt_events.h"
+#include "base/kt_events.h"
 
 #include <gtest/gtest.h>
 

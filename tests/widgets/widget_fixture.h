@@ -3,8 +3,8 @@
 // runs a script at every frame, nested loops included.
 #pragma once
 
-#include "app/display.h"
-#include "app/kt_events.h"
+#include "display/display.h"
+#include "base/kt_events.h"
 #include "platform/platform.h"
 #include "tests/support/platform_messages.h"
 

@@ -1,0 +1,501 @@
+// The window, its GL display and modes, the window procedure and the
+// re-entrant main loop. The loop blocks while it waits: for a message, at
+// most until the next frame is due. A due frame always runs every layer's
+// onFrame, but draws and presents only when the picture may have changed,
+// and when it changed only inside an area asked for, redraws just that area
+// over a kept copy of the last frame.
+#include "display/display.h"
+
+#include "display/frame_keeper.h"
+#include "display/window_memory.h"
+#include "base/frame_requests.h"
+#include "base/kt_events.h"
+#include "base/utilities.h"
+#include "platform/platform.h"
+
+#include <GL/gl.h>
+
+#include <cctype>
+#include <cmath>
+
+DisplayState displayState;
+
+namespace {
+
+FrameObserver frameObserver = nullptr;
+void* frameObserverContext = nullptr;
+FullScreenFollower fullScreenFollower = nullptr;
+void* fullScreenFollowerContext = nullptr;
+bool drawingSkippedFrames = false;
+
+// How long the loop waits for a message when no frames are due at all.
+constexpr double idleWaitSeconds = 0.5;
+
+// A copy of the frame presented last, for frames that redraw only an area.
+// Copying a frame costs about as much as drawing one, so a frame is kept
+// only when it was itself due to area requests alone: the first tick of an
+// idle clock is drawn whole and kept, the ticks after it redraw the clock.
+// Any whole frame presented since makes the copy out of date.
+FrameKeeper keptFrame;
+bool keptFrameCurrent = false;
+
+// While a frame redraws only an area: that area in GL coordinates
+// (bottom-left origin), widened by a margin, outside which nothing drawn can
+// reach a pixel of the frame's scissor box.
+bool redrawingArea = false;
+int32_t areaLeft = 0, areaBottom = 0, areaRight = 0, areaTop = 0;
+
+// Scissor box and polygon test are both widened around the area asked for:
+// the box by one client pixel, then out to whole drawable pixels; the test
+// by three client pixels, which holds while a client pixel is at least half
+// a drawable pixel wide.
+constexpr int32_t scissorMargin = 1;
+constexpr int32_t polygonMargin = 3;
+constexpr double smallestScale = 0.5;
+
+void setFixedGlState()
+{
+    const KtRect& screen = displayState.screenRect;
+    platformApplyViewport();
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, screen.w, 0, screen.h, -32768, 32768);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+}
+
+// An untextured quad over a client rectangle (top-left origin).
+void drawFlatRect(float red, float green, float blue, float alpha, const KtRect& rect)
+{
+    int height = screenHeight();
+    glDisable(GL_TEXTURE_2D);
+    glColor4f(red, green, blue, alpha);
+    glBegin(GL_QUADS);
+    glVertex2i(rect.x, height - rect.y - rect.h);
+    glVertex2i(rect.x + rect.w, height - rect.y - rect.h);
+    glVertex2i(rect.x + rect.w, height - rect.y);
+    glVertex2i(rect.x, height - rect.y);
+    glEnd();
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    glEnable(GL_TEXTURE_2D);
+}
+
+void present()
+{
+    if (platformWindowVisible())
+        platformPresent();
+}
+
+void notifyObserver(FrameEvent event)
+{
+    if (frameObserver)
+        frameObserver(frameObserverContext, event);
+}
+
+// The scissor box of a client area (top-left origin) in the drawable's
+// pixels, widened to whole pixels; false when the frame is drawn too small
+// for the polygon test's margin to hold.
+bool scissorBoxOf(const KtRect& area, PixelRect& box)
+{
+    const PixelRect viewport = currentViewport();
+    const KtRect& screen = displayState.screenRect;
+    if (screen.w <= 0 || screen.h <= 0)
+        return false;
+    const double sx = static_cast<double>(viewport.w) / screen.w;
+    const double sy = static_cast<double>(viewport.h) / screen.h;
+    if (sx < smallestScale || sy < smallestScale)
+        return false;
+    const int32_t bottom = screen.h - (area.y + area.h) - scissorMargin;
+    const int32_t top = screen.h - area.y + scissorMargin;
+    const auto x0 = static_cast<int32_t>(std::floor((area.x - scissorMargin) * sx));
+    const auto x1 = static_cast<int32_t>(std::ceil((area.x + area.w + scissorMargin) * sx));
+    const auto y0 = static_cast<int32_t>(std::floor(bottom * sy));
+    const auto y1 = static_cast<int32_t>(std::ceil(top * sy));
+    box.x = viewport.x + (x0 > 0 ? x0 : 0);
+    box.y = viewport.y + (y0 > 0 ? y0 : 0);
+    box.w = (x1 < viewport.w ? x1 : viewport.w) - (x0 > 0 ? x0 : 0);
+    box.h = (y1 < viewport.h ? y1 : viewport.h) - (y0 > 0 ? y0 : 0);
+    return box.w > 0 && box.h > 0;
+}
+
+// Whether the frame can be redrawn in the area only, over the kept copy of
+// the last frame; if so, the scissor box of the area.
+bool canRedrawOnly(const KtRect& area, PixelRect& box)
+{
+    return keptFrameCurrent && keptFrame.holdsViewport() && scissorBoxOf(area, box);
+}
+
+// Draws every layer over the kept copy of the last frame, inside the area
+// and its scissor box only, and keeps the box's new pixels.
+void drawAreaOverKeptFrame(const KtRect& area, const PixelRect& box)
+{
+    keptFrame.restore();
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(box.x, box.y, box.w, box.h);
+    const int32_t height = screenHeight();
+    areaLeft = area.x - polygonMargin;
+    areaRight = area.x + area.w + polygonMargin;
+    areaBottom = height - (area.y + area.h) - polygonMargin;
+    areaTop = height - area.y + polygonMargin;
+    redrawingArea = true;
+    drawLayers();
+    redrawingArea = false;
+    glDisable(GL_SCISSOR_TEST);
+    keptFrame.keepArea(box);
+}
+
+// Draws every layer for a frame that is presented.
+void drawForPresenting(FrameEvent event)
+{
+    startDrawnFrame();
+    drawLayers();
+    keptFrameCurrent = false;
+    notifyObserver(event);
+    present();
+    ++displayState.framesDrawn;
+}
+
+// Draws a skipped frame for checking only: the picture of the very moment
+// the frame was found unchanged, leaving the frame requests as they were.
+void drawForChecking()
+{
+    FrameRequests requests = currentFrameRequests();
+    drawLayers();
+    restoreFrameRequests(requests);
+}
+
+// A frame whose picture changed only inside the area: redrawn there over
+// the last frame when it can be, whole otherwise. When frames are checked,
+// the whole picture of the same moment is drawn first for the observer to
+// compare the area frame with.
+void drawAreaForPresenting(const KtRect& area)
+{
+    PixelRect box;
+    const bool onlyArea = canRedrawOnly(area, box);
+    if (drawingSkippedFrames && onlyArea) {
+        drawForChecking();
+        notifyObserver(FrameEvent::WholeForChecking);
+    }
+    startDrawnFrame();
+    if (onlyArea) {
+        drawAreaOverKeptFrame(area, box);
+        notifyObserver(FrameEvent::DrawnInArea);
+        ++displayState.framesDrawnInArea;
+    } else {
+        drawLayers();
+        // The next tick finds this frame kept, when it asks for one.
+        keptFrameCurrent = currentFrameRequests().hasAreaRequest;
+        if (keptFrameCurrent)
+            keptFrame.keepFrame();
+        notifyObserver(FrameEvent::Drawn);
+    }
+    present();
+    ++displayState.framesDrawn;
+}
+
+void runDueFrame()
+{
+    frameLayers();
+    if (drawingSkippedFrames)
+        holdClock();
+    bool wanted = frameWanted(getSeconds());
+    KtRect area;
+    if (wanted && frameChangesOnlyIn(getSeconds(), area)) {
+        drawAreaForPresenting(area);
+        if (drawingSkippedFrames)
+            releaseClock();
+        return;
+    }
+    if (drawingSkippedFrames) {
+        if (!wanted)
+            drawForChecking();
+        releaseClock();
+    }
+    if (wanted) {
+        drawForPresenting(FrameEvent::Drawn);
+    } else {
+        notifyObserver(FrameEvent::Skipped);
+    }
+}
+
+// Seconds until the next frame is due, by the same single-precision test
+// that decides it; 0 when it is due now.
+double secondsToNextFrame()
+{
+    if (displayState.framesPerSecond == 0)
+        return idleWaitSeconds;
+    float period = 1.0f / displayState.framesPerSecond;
+    float elapsed = getSeconds() - displayState.lastFrameTime;
+    return elapsed >= period ? 0.0 : period - elapsed;
+}
+
+bool frameIsDue()
+{
+    return displayState.framesPerSecond != 0 &&
+           getSeconds() - displayState.lastFrameTime >= 1.0f / displayState.framesPerSecond;
+}
+
+void activate(bool gained)
+{
+    if (gained) {
+        if (!displayState.deactivated)
+            return;
+        if (displayState.restoreFullScreen) {
+            enterFullScreen();
+            displayState.restoreFullScreen = false;
+        }
+        activateLayers();
+        displayState.deactivated = false;
+    } else {
+        if (displayState.deactivated)
+            return;
+        deactivateLayers();
+        displayState.deactivated = true;
+        if (displayState.fullScreen) {
+            dropFullScreen();
+            displayState.restoreFullScreen = true;
+        }
+    }
+}
+
+// The window manager made the window full screen, or took it out, itself:
+// the game's state follows what the window now is.
+void followFullScreen(bool fullScreen)
+{
+    displayState.fullScreen = fullScreen;
+    displayState.restoreFullScreen = false;
+    if (fullScreenFollower)
+        fullScreenFollower(fullScreenFollowerContext, fullScreen);
+    redraw();
+}
+
+int keyCode(const PlatformMessage& message)
+{
+    return translateKey(message.virtualKey + (message.extended ? 1000 : 0));
+}
+
+// The window procedure's work for one message.
+void handleMessage(const PlatformMessage& message)
+{
+    switch (message.type) {
+    case PlatformMessageType::Redraw:
+        noteWindowSize();
+        redraw();
+        break;
+    case PlatformMessageType::FullScreenChanged:
+        if (message.fullScreen != displayState.fullScreen)
+            followFullScreen(message.fullScreen);
+        break;
+    case PlatformMessageType::ActivationGained:
+        activate(true);
+        break;
+    case PlatformMessageType::ActivationLost:
+        activate(false);
+        break;
+    case PlatformMessageType::Close:
+        endLoop();
+        break;
+    case PlatformMessageType::KeyDown:
+        if (!message.repeat)
+            sendKeyDown(keyCode(message));
+        break;
+    case PlatformMessageType::KeyUp:
+        sendKeyUp(keyCode(message));
+        break;
+    case PlatformMessageType::Char:
+        if (message.character >= 0 && message.character <= 255 && std::isprint(message.character) &&
+            !message.repeat)
+            sendChar(message.character);
+        break;
+    case PlatformMessageType::MouseMove:
+        sendMouseMove(message.x, message.y);
+        break;
+    case PlatformMessageType::MouseDown:
+        sendMouseDown(message.x, message.y, message.button);
+        break;
+    case PlatformMessageType::MouseUp:
+        sendMouseUp(message.x, message.y, message.button);
+        break;
+    case PlatformMessageType::MouseWheel:
+        sendMouseWheel(message.x, message.y, 0, message.wheelDirection);
+        break;
+    }
+}
+
+} // namespace
+
+void createWindow(KtString title, int width, int height, int colourBits, int framesPerSecond)
+{
+    displayState.className = title;
+    displayState.colourBits = colourBits;
+    displayState.screenRect = KtRect(0, 0, width, height);
+    displayState.framesPerSecond = framesPerSecond < 0 ? 10000 : framesPerSecond;
+    displayState.framesDrawn = 0;
+    displayState.framesDrawnInArea = 0;
+    markPictureChanged();
+    platformCreateWindow(title.c_str(), width, height);
+    sizeWindowForStart(width, height);
+    if (platformHasGlContext())
+        setFixedGlState();
+    centerWindow();
+    clearScreen();
+}
+
+void destroyWindow()
+{
+    noteWindowSize();
+    keepWindowSizeForNextStart();
+    if (displayState.fullScreen)
+        dropFullScreen();
+    if (platformHasGlContext())
+        keptFrame.release();
+    keptFrameCurrent = false;
+    platformDestroyWindow();
+    displayState.className = static_cast<const char*>(nullptr);
+    displayState.screenRect = KtRect();
+    displayState.colourBits = 0;
+    displayState.framesPerSecond = 0;
+    displayState.loopDepth = 0;
+    displayState.fullScreen = false;
+    displayState.deactivated = false;
+    displayState.restoreFullScreen = false;
+}
+
+void enterFullScreen()
+{
+    if (!platformHasWindow() || displayState.fullScreen)
+        return;
+    displayState.fullScreen = true;
+    platformSetFullScreen(true);
+    if (!platformWindowVisible())
+        platformShowWindow();
+    redraw();
+}
+
+void leaveFullScreen()
+{
+    if (!platformHasWindow() || !displayState.fullScreen)
+        return;
+    displayState.fullScreen = false;
+    platformSetFullScreen(false);
+    centerWindow();
+    if (!platformWindowVisible())
+        platformShowWindow();
+    redraw();
+}
+
+void dropFullScreen()
+{
+    if (!platformHasWindow() || !displayState.fullScreen)
+        return;
+    displayState.fullScreen = false;
+    platformSetFullScreen(false);
+    centerWindow();
+    // Out of the way until activation brings full screen back; minimised
+    // rather than hidden so that the player can always reach it again.
+    platformMinimizeWindow();
+}
+
+void centerWindow()
+{
+    platformCenterWindow();
+}
+
+void clearScreen()
+{
+    if (platformHasGlContext())
+        drawFlatRect(0.0f, 0.0f, 0.0f, 1.0f, displayState.screenRect);
+}
+
+void fillRect(KtColour colour, KtRect rect)
+{
+    if (platformHasGlContext())
+        drawFlatRect(colour.red(), colour.green(), colour.blue(), colour.alpha(), rect);
+}
+
+void redraw()
+{
+    drawForPresenting(FrameEvent::Redrawn);
+}
+
+void runLoop()
+{
+    int level = ++displayState.loopDepth;
+    if (platformHasWindow() && !platformWindowVisible())
+        platformShowWindow();
+    while (level <= displayState.loopDepth) {
+        PlatformMessage message;
+        if (platformNextMessage(message, secondsToNextFrame()))
+            windowProc(message);
+        if (frameIsDue()) {
+            displayState.lastFrameTime = getSeconds();
+            runDueFrame();
+        }
+    }
+}
+
+void endLoop()
+{
+    if (displayState.loopDepth > 1)
+        displayState.loopDepth -= 1;
+    else if (displayState.loopDepth == 1 && queryCloseLayers())
+        displayState.loopDepth -= 1;
+}
+
+void discardQueuedInput()
+{
+    platformDiscardQueuedInput();
+}
+
+void windowProc(const PlatformMessage& message)
+{
+    // Whatever the handler changes, before a loop it runs or after it.
+    markPictureChanged();
+    handleMessage(message);
+    markPictureChanged();
+}
+
+int32_t loopDepth()
+{
+    return displayState.loopDepth;
+}
+
+int screenHeight()
+{
+    return displayState.screenRect.h;
+}
+
+bool outsideRedrawnArea(int32_t left, int32_t bottom, int32_t right, int32_t top)
+{
+    return redrawingArea && (right <= areaLeft || left >= areaRight || top <= areaBottom || bottom >= areaTop);
+}
+
+int frameRate()
+{
+    return displayState.framesPerSecond;
+}
+
+void* windowHandle()
+{
+    return platformWindowHandle();
+}
+
+void setFrameObserver(FrameObserver observer, void* context)
+{
+    frameObserver = observer;
+    frameObserverContext = context;
+}
+
+void setFullScreenFollower(FullScreenFollower follower, void* context)
+{
+    fullScreenFollower = follower;
+    fullScreenFollowerContext = context;
+}
+
+void setDrawSkippedFrames(bool draw)
+{
+    drawingSkippedFrames = draw;
+}

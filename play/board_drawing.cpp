@@ -1,0 +1,254 @@
+// Drawing the play screen, back to front: the background, the zone tiles,
+// the digits and marks, the zone borders, the selection, the note-mode box,
+// the number panel, the overlay, the clock, the caption with the best time,
+// and the four buttons. Each picture and font is drawn in one batch where
+// the order between its pieces cannot show.
+#include "app/sudoku.h"
+#include "base/frame_requests.h"
+#include "base/utilities.h"
+#include "play/play_layout.h"
+#include "play/play_rules.h"
+
+#include <vector>
+
+namespace {
+
+// The game clock shows the hours of the day only.
+constexpr int secondsPerDay = 24 * 3600;
+
+// Texts of one font, each at its corner.
+struct TextBatch {
+    std::vector<KtPoint> corners;
+    std::vector<const char*> texts;
+
+    void clear()
+    {
+        corners.clear();
+        texts.clear();
+    }
+    void add(KtPoint corner, const char* text)
+    {
+        corners.push_back(corner);
+        texts.push_back(text);
+    }
+};
+
+// The board's fonts in the order they are drawn.
+enum BoardFont { conflictDigits, givenDigits, placedDigits, conflictMarks, plainMarks, boardFontCount };
+
+// The batches the board is drawn in: the corners of each zone picture, the
+// digits and marks of each font, and the two border pictures' places.
+// Refilled by every frame, so drawing the board allocates nothing once they
+// have grown to a board's worth.
+struct BoardBatches {
+    std::vector<KtPoint> zoneCorners[9];
+    TextBatch texts[boardFontCount];
+    std::vector<KtPoint> verticalLines;
+    std::vector<KtPoint> horizontalLines;
+};
+
+BoardBatches& boardBatches()
+{
+    static BoardBatches batches;
+    return batches;
+}
+
+const char* const digitTexts[9] = {"1", "2", "3", "4", "5", "6", "7", "8", "9"};
+
+// Everything the clock's text can cover, whatever time it shows: the band of
+// its lines from the screen's left edge to the board, or further should the
+// widest time reach further.
+KtRect clockAreaOf(const KtFont& font)
+{
+    int widest = 0;
+    for (char digit = '0'; digit <= '9'; ++digit) {
+        const int width = font.textWidth(KtString("%c%c:%c%c:%c%c", digit, digit, digit, digit, digit, digit));
+        widest = width > widest ? width : widest;
+    }
+    const int right = play::clockX + widest > play::boardLeft ? play::clockX + widest : play::boardLeft;
+    return KtRect(0, play::clockY, right, font.textHeight(KtString("0")));
+}
+
+// The font a cell's digit is drawn in, or -1 for an empty cell.
+int digitFontOf(const Cell& cell)
+{
+    return cell.conflict ? conflictDigits : cell.given ? givenDigits : cell.value ? placedDigits : -1;
+}
+
+} // namespace
+
+void Sudoku::drawBoard()
+{
+    gameBackground.draw();
+    // No digit or mark reaches beyond its own cell, so the board looks as if
+    // drawn cell by cell, at a fraction of the texture changes.
+    drawZoneTiles();
+    if (pauseStart == 0.0f)
+        drawCellTexts();
+    drawZoneBorders();
+    if (selectedCell.x >= 0 && selectedCell.y >= 0)
+        selectSprite.drawAt(play::boardLeft + 1 + boardCell().x * selectedCell.x,
+                            play::boardTop + 1 + boardCell().y * selectedCell.y);
+    drawNumberPanel();
+    gameOverlay.draw();
+    drawClock();
+    drawCaption();
+    drawPlayButtons();
+}
+
+KtPoint Sudoku::boardCell() const
+{
+    return KtPoint(zoneSprites[0].width(), zoneSprites[0].height());
+}
+
+void Sudoku::drawZoneTiles()
+{
+    const KtPoint size = boardCell();
+    for (std::vector<KtPoint>& corners : boardBatches().zoneCorners)
+        corners.clear();
+    for (int x = 0; x < boardSize; ++x) {
+        for (int y = 0; y < boardSize; ++y) {
+            const int zone = puzzle.cell(x, y).zone;
+            if (zone >= 1 && zone <= 9)
+                boardBatches().zoneCorners[zone - 1].push_back(
+                    KtPoint(play::boardLeft + x * size.x, play::boardTop + y * size.y));
+        }
+    }
+    for (int zone = 0; zone < 9; ++zone)
+        zoneSprites[zone].drawAtEach(boardBatches().zoneCorners[zone].data(), boardBatches().zoneCorners[zone].size());
+}
+
+// The digits and marks, each font's at once.
+void Sudoku::drawCellTexts()
+{
+    const KtFont* const fonts[boardFontCount] = {&conflictFont, &originalFont, &puzzleFont, &conflictSmallFont,
+                                                 &puzzleSmallFont};
+    for (TextBatch& batch : boardBatches().texts)
+        batch.clear();
+    for (int x = 0; x < boardSize; ++x)
+        for (int y = 0; y < boardSize; ++y)
+            batchCellText(x, y, fonts);
+    for (int f = 0; f < boardFontCount; ++f) {
+        const TextBatch& batch = boardBatches().texts[f];
+        fonts[f]->drawTextEach(batch.corners.data(), batch.texts.data(), batch.corners.size());
+    }
+}
+
+// A cell's digit centred in it, or its marks each in its ninth of the cell.
+void Sudoku::batchCellText(int x, int y, const KtFont* const fonts[])
+{
+    const Cell& cell = puzzle.cell(x, y);
+    const KtPoint size = boardCell();
+    const int left = play::boardLeft + x * size.x;
+    const int top = play::boardTop + y * size.y;
+    const int digitFont = digitFontOf(cell);
+    if (digitFont >= 0) {
+        const KtFont* font = fonts[digitFont];
+        const KtString digit("%d", cell.value);
+        const KtPoint corner(left + size.x / 2 - font->textWidth(digit) / 2,
+                             top + size.y / 2 - font->textHeight(digit) / 2);
+        if (cell.value >= 1 && cell.value <= 9)
+            boardBatches().texts[digitFont].add(corner, digitTexts[cell.value - 1]);
+        else
+            font->drawText(corner.x, corner.y, digit);
+        return;
+    }
+    for (int k = 0; k < 9; ++k) {
+        const int markFont = cell.markConflicts[k] ? conflictMarks : cell.marks[k] ? plainMarks : -1;
+        if (markFont < 0)
+            continue;
+        const KtFont* font = fonts[markFont];
+        const KtString digit(digitTexts[k]);
+        boardBatches().texts[markFont].add(
+            KtPoint(left + (size.x * (k % 3)) / 3 + size.x / 6 - font->textWidth(digit) / 2,
+                    top + (size.y * (k / 3)) / 3 + size.y / 6 - font->textHeight(digit) / 2),
+            digitTexts[k]);
+    }
+}
+
+// The zone borders, all of one picture at once: a line picture is one
+// opaque colour, so where lines overlap the order does not show.
+void Sudoku::drawZoneBorders()
+{
+    const KtPoint size = boardCell();
+    std::vector<KtPoint>& vertical = boardBatches().verticalLines;
+    std::vector<KtPoint>& horizontal = boardBatches().horizontalLines;
+    vertical.clear();
+    horizontal.clear();
+    for (int x = 0; x < boardSize; ++x) {
+        for (int y = 0; y < boardSize; ++y) {
+            const int zone = puzzle.cell(x, y).zone;
+            if (x < boardSize - 1 && puzzle.cell(x + 1, y).zone != zone)
+                vertical.push_back(KtPoint(play::boardLeft - 1 + size.x * (x + 1), play::boardTop - 1 + size.y * y));
+            if (y < boardSize - 1 && puzzle.cell(x, y + 1).zone != zone)
+                horizontal.push_back(KtPoint(play::boardLeft - 1 + size.x * x, play::boardTop - 1 + size.y * (y + 1)));
+        }
+    }
+    lineVertSprite.drawAtEach(vertical.data(), vertical.size());
+    lineHorzSprite.drawAtEach(horizontal.data(), horizontal.size());
+}
+
+// The note-mode box, then the panel: the hovered and the chosen slot, the
+// numbers (small in note mode) and the tick of every completed digit. The
+// hover follows the click rule, so the highlighted slot is the one a click
+// at the pointer would choose.
+void Sudoku::drawNumberPanel()
+{
+    using namespace play;
+    if (noteMode)
+        checkSprite.drawAt(noteBoxX, noteBoxY);
+    else if (checkSprite.rect().offset(noteBoxX, noteBoxY).contains(mousePos))
+        checkHighlightSprite.drawAt(noteBoxX, noteBoxY);
+
+    if (panelRect().contains(mousePos)) {
+        const int hovered = panelSlotAt(mousePos.y);
+        if (hovered != selectedNumber)
+            sideHighlightSprite.drawAt(panelMarkAt(hovered));
+    }
+    sideSelectSprite.drawAt(panelMarkAt(selectedNumber));
+    (noteMode ? sideNumbersSmallSprite : sideNumbersSprite).drawAt(panelX, panelY);
+    for (int d = 1; d <= 9; ++d)
+        if (digitComplete(puzzle, d))
+            doneSprite.drawAt(panelX, panelY + panelSlot * d);
+}
+
+// The time played, stopped while a dialog is open and once the board is
+// solved. A running clock shows its next second at the first frame after
+// it, which only needs to redraw the clock.
+void Sudoku::drawClock()
+{
+    const float now = getSeconds();
+    const float elapsed = now - startTime - (pauseStart != 0.0f ? now - pauseStart : 0.0f) -
+                          (finishTime != 0.0f ? now - finishTime : 0.0f);
+    mainFont.drawText(play::clockX, play::clockY, hoursMinutesSeconds(wholeSeconds(elapsed) % secondsPerDay));
+    if (pauseStart == 0.0f && finishTime == 0.0f)
+        requestAreaFrameAt(startTime + static_cast<float>(wholeSeconds(elapsed) + 1), clockAreaOf(mainFont));
+}
+
+// The kind and difficulty, and the best time of both with its name.
+void Sudoku::drawCaption()
+{
+    const PuzzleKind kind = static_cast<PuzzleKind>(profile.kind);
+    const Difficulty shownDifficulty = static_cast<Difficulty>(profile.difficulty);
+    mainFont.drawText(play::captionX, play::captionY,
+                      KtString("%s (%s)", puzzleKindName(kind), difficultyName(shownDifficulty)));
+
+    const int best = PlayerProfile::bestTimeIndex(profile.kind, profile.difficulty, 0);
+    if (profile.bestTimes[best] > 0.0f) {
+        KtString text("%s - %s", profile.bestNames[best],
+                      hoursMinutesSeconds(wholeSeconds(profile.bestTimes[best])).c_str());
+        mainFont.drawText(play::bestTimeRight - mainFont.textWidth(text), play::captionY, text);
+    }
+}
+
+// Undo shows greyed while there is nothing to undo.
+void Sudoku::drawPlayButtons()
+{
+    drawButton(exitGameButton, exitGameRect);
+    drawButton(pauseButton, pauseRect);
+    if (undoSteps)
+        drawButton(undoButton, undoRect);
+    else
+        undoButton[3].drawAt(undoRect.x, undoRect.y);
+    drawButton(resetButton, resetRect);
+}

@@ -1,0 +1,60 @@
+// The undo history of a game: a step pushed before every click on an open
+// cell, dropped again when the click changed nothing, and undone click by
+// click.
+#include "play/play_state.h"
+
+#include <cstring>
+
+PlayState::~PlayState()
+{
+    clearUndoSteps();
+}
+
+void PlayState::pushUndo(int x, int y)
+{
+    const Cell& cell = puzzle.cell(x, y);
+    UndoStep* step = new UndoStep;
+    step->x = x;
+    step->y = y;
+    step->value = cell.value;
+    std::memcpy(step->marks, cell.marks, sizeof step->marks);
+    step->selection = selectedCell;
+    step->next = undoSteps;
+    undoSteps = step;
+}
+
+void PlayState::dropUnchangedUndo()
+{
+    UndoStep* step = undoSteps;
+    if (!step)
+        return;
+    const Cell& cell = puzzle.cell(step->x, step->y);
+    if (cell.value == step->value && std::memcmp(cell.marks, step->marks, sizeof step->marks) == 0 &&
+        selectedCell.x == step->selection.x && selectedCell.y == step->selection.y) {
+        undoSteps = step->next;
+        delete step;
+    }
+}
+
+bool PlayState::popUndo()
+{
+    UndoStep* step = undoSteps;
+    if (!step)
+        return false;
+    Cell& cell = puzzle.cell(step->x, step->y);
+    cell.value = step->value;
+    std::memcpy(cell.marks, step->marks, sizeof cell.marks);
+    selectedCell = step->selection;
+    undoSteps = step->next;
+    delete step;
+    return true;
+}
+
+void PlayState::clearUndoSteps()
+{
+    while (undoSteps) {
+        UndoStep* older = undoSteps->next;
+        delete undoSteps;
+        undoSteps = older;
+    }
+}

@@ -1,0 +1,17 @@
+// The rules of the best-time table: whether a solving time earns a place
+// among the three best of the profile's kind and difficulty, and how it is
+// filed. Free of any display.
+#pragma once
+
+#include "profile/player_profile.h"
+
+// True when the time earns a place in the profile's current combination:
+// it is faster than the third place, or the third place is empty (0). A
+// time equal to the third place does not qualify.
+bool qualifiesForBestTimes(const PlayerProfile& profile, float elapsed);
+
+// Files the time in the profile's current combination under the name (its
+// first 64 characters; null is empty): it replaces the third place, becomes
+// the name the next entry starts with, and moves up past every slower time
+// and every empty place above it. Equal times keep the older entry ahead.
+void fileBestTime(PlayerProfile& profile, float elapsed, const char* name);

@@ -1,0 +1,87 @@
+// The player profile: the game's one persistent record of 1936 bytes (the
+// settings, the kind and difficulty in force, the last name entered and the
+// three best times of every kind and difficulty), kept in the per-user store.
+#pragma once
+
+#include "base/kt_string.h"
+
+#include <cstddef>
+#include <cstdint>
+
+constexpr int profileNameSize = 65;   // 64 characters and the terminator
+constexpr int bestTimeCount = 27;     // 3 kinds x 3 difficulties x 3 places
+// The longest best time a loaded record keeps: 99999 hours (as the nearest
+// single-precision value), which still fits the clock's whole seconds.
+constexpr float longestBestTime = 99999.0f * 3600.0f;
+
+// Held and stored byte for byte: little-endian, IEEE single-precision times,
+// no padding. Loads itself when constructed and saves itself when destroyed.
+struct PlayerProfile {
+    uint8_t version;           // 2; any other stored version is not accepted
+    uint8_t fullScreenOption;  // 1 = full screen, 0 = window
+    uint8_t soundOption;       // 1 = sound effects on
+    int8_t kind;               // PuzzleKind: 0 Classic, 1 Random, 2 Chaos
+    int8_t difficulty;         // Difficulty: 0 Easy, 1 Normal, 2 Hard
+    char playerName[profileNameSize];
+    char bestNames[bestTimeCount][profileNameSize];
+    uint8_t reserved[3];
+    float bestTimes[bestTimeCount]; // seconds; 0 marks an empty place
+
+    // Reads the stored record, or builds a fresh one when there is none or it
+    // is not of version 2. A short stored record keeps the fresh bytes past
+    // its end; a kind or difficulty outside 0-2 becomes 0, every name is cut
+    // to 64 characters, a best time that is not finite or is negative becomes
+    // 0 (an empty place) and one above longestBestTime becomes that, so the
+    // rest of the game may trust the fields.
+    PlayerProfile();
+    // Saves the record.
+    ~PlayerProfile();
+
+    PlayerProfile(const PlayerProfile&) = delete;
+    PlayerProfile& operator=(const PlayerProfile&) = delete;
+
+    // Writes the whole record; true when it was stored.
+    bool save();
+
+    // Puts "Anonymous" and the times 10, 20 and 30 hours back into every best
+    // place. Leaves the name, the settings, the kind and the difficulty.
+    // Does not save.
+    void resetBestTimes();
+
+    // The index into bestNames and bestTimes: place 0 is the fastest.
+    static constexpr int bestTimeIndex(int kind, int difficulty, int place)
+    {
+        return (kind * 3 + difficulty) * 3 + place;
+    }
+
+private:
+    void makeFresh();
+    void mendLoaded();
+};
+
+static_assert(offsetof(PlayerProfile, version) == 0, "profile layout");
+static_assert(offsetof(PlayerProfile, fullScreenOption) == 1, "profile layout");
+static_assert(offsetof(PlayerProfile, soundOption) == 2, "profile layout");
+static_assert(offsetof(PlayerProfile, kind) == 3, "profile layout");
+static_assert(offsetof(PlayerProfile, difficulty) == 4, "profile layout");
+static_assert(offsetof(PlayerProfile, playerName) == 5, "profile layout");
+static_assert(offsetof(PlayerProfile, bestNames) == 70, "profile layout");
+static_assert(offsetof(PlayerProfile, reserved) == 1825, "profile layout");
+static_assert(offsetof(PlayerProfile, bestTimes) == 1828, "profile layout");
+static_assert(sizeof(PlayerProfile) == 1936, "the profile record is 1936 bytes");
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the record is stored little-endian");
+
+constexpr std::size_t profileRecordSize = sizeof(PlayerProfile);
+
+// Writes a name into one of the record's name fields: its first 64
+// characters and the terminator (a null name is empty); the bytes after the
+// terminator stay as they were.
+void setProfileName(char (&field)[profileNameSize], const char* name);
+
+// The store's key for a maker is "Software\<maker>\Settings\". A null maker
+// or value name stands as "NULL". On success of a read, *bytesRead (when
+// given) holds the stored length, which may be less than size; a stored
+// value longer than size is refused.
+bool readSettingsValue(KtString maker, KtString valueName, void* buffer, std::size_t size,
+                       std::size_t* bytesRead = nullptr);
+bool writeSettingsValue(KtString maker, KtString valueName, const void* buffer, std::size_t size);
