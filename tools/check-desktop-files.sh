@@ -51,9 +51,11 @@ dpkg-deb -f "$package" Depends | grep -q 'libsdl2' || fail "the package does not
 
 root="$work/root"
 dpkg-deb -x "$package" "$root"
-file -b "$root/usr/games/umbergrid" | grep -q ', stripped' || fail "the packaged program is not stripped"
+for program in umbergrid umbergrid-solver; do
+  file -b "$root/usr/games/$program" | grep -q ', stripped' || fail "the packaged $program is not stripped"
+  [ -f "$root/usr/share/man/man6/$program.6.gz" ] || fail "the package has no manual page of $program"
+done
 [ -f "$root/usr/share/games/umbergrid/splash.png" ] || fail "the package has no data in /usr/share/games/umbergrid"
-[ -f "$root/usr/share/man/man6/umbergrid.6.gz" ] || fail "the package has no manual page"
 command="$(sed -n 's/^Exec=//p' "$root/usr/share/applications/$id.desktop")"
 mkdir -p "$work/home" "$work/elsewhere"
 cd "$work/elsewhere"

@@ -20,10 +20,10 @@ fail() {
 "$cmake" --install "$build" --prefix "$prefix" >/dev/null
 id=com.ketterby.Umbergrid
 data=share/games/umbergrid
-for file in games/umbergrid $data/splash.png $data/menu_background.png \
+for file in games/umbergrid games/umbergrid-solver $data/splash.png $data/menu_background.png \
     $data/font_main.fnt $data/sound_check.wav $data/icon.bmp \
     share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
-    share/icons/hicolor/scalable/apps/$id.svg share/man/man6/umbergrid.6.gz \
+    share/icons/hicolor/scalable/apps/$id.svg share/man/man6/umbergrid.6.gz share/man/man6/umbergrid-solver.6.gz \
     share/doc/umbergrid/copyright; do
   [ -f "$prefix/$file" ] || fail "$file is not installed"
 done
