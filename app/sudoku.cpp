@@ -27,12 +27,18 @@ Sudoku::Sudoku()
         disableSound();
     // Every screen draws by state: a change of state is a new picture.
     watchPictureValue(&state);
+    // Full screen left or entered through the window manager is the
+    // player's choice too.
+    setFullScreenFollower([](void* self, bool fullScreen) {
+        static_cast<Sudoku*>(self)->profile.fullScreenOption = fullScreen ? 1 : 0;
+    }, this);
     createWindow(KtString("Umbergrid"), 800, 600, 32, 15);
     if (profile.fullScreenOption)
         enterFullScreen();
     state = StateSplash;
     runLoop();
     destroyWindow();
+    setFullScreenFollower(nullptr, nullptr);
     watchPictureValue(nullptr);
 }
 

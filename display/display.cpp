@@ -7,6 +7,7 @@
 #include "display/display.h"
 
 #include "display/frame_keeper.h"
+#include "display/window_memory.h"
 #include "base/frame_requests.h"
 #include "base/kt_events.h"
 #include "base/latin1_text.h"
@@ -25,6 +26,8 @@ FrameObserver frameObserver = nullptr;
 // F11 went down and switched the window; its release is not the layers'.
 bool fullScreenKeyHeld = false;
 void* frameObserverContext = nullptr;
+FullScreenFollower fullScreenFollower = nullptr;
+void* fullScreenFollowerContext = nullptr;
 bool drawingSkippedFrames = false;
 
 // How long the loop waits for a message when no frames are due at all.
@@ -267,6 +270,17 @@ void activate(bool gained)
     }
 }
 
+// The window manager made the window full screen, or took it out, itself:
+// the game's state follows what the window now is.
+void followFullScreen(bool fullScreen)
+{
+    displayState.fullScreen = fullScreen;
+    displayState.restoreFullScreen = false;
+    if (fullScreenFollower)
+        fullScreenFollower(fullScreenFollowerContext, fullScreen);
+    redraw();
+}
+
 int keyCode(const PlatformMessage& message)
 {
     return translateKey(message.virtualKey + (message.extended ? 1000 : 0));
@@ -277,7 +291,12 @@ void handleMessage(const PlatformMessage& message)
 {
     switch (message.type) {
     case PlatformMessageType::Redraw:
+        noteWindowSize();
         redraw();
+        break;
+    case PlatformMessageType::FullScreenChanged:
+        if (message.fullScreen != displayState.fullScreen)
+            followFullScreen(message.fullScreen);
         break;
     case PlatformMessageType::ActivationGained:
         activate(true);
@@ -339,6 +358,7 @@ void createWindow(KtString title, int width, int height, int colourBits, int fra
     displayState.framesDrawnInArea = 0;
     markPictureChanged();
     platformCreateWindow(title.c_str(), width, height);
+    sizeWindowForStart(width, height);
     if (platformHasGlContext())
         setFixedGlState();
     centerWindow();
@@ -347,6 +367,8 @@ void createWindow(KtString title, int width, int height, int colourBits, int fra
 
 void destroyWindow()
 {
+    noteWindowSize();
+    keepWindowSizeForNextStart();
     if (displayState.fullScreen)
         dropFullScreen();
     if (platformHasGlContext())
@@ -521,6 +543,12 @@ void setFrameObserver(FrameObserver observer, void* context)
 {
     frameObserver = observer;
     frameObserverContext = context;
+}
+
+void setFullScreenFollower(FullScreenFollower follower, void* context)
+{
+    fullScreenFollower = follower;
+    fullScreenFollowerContext = context;
 }
 
 void setDrawSkippedFrames(bool draw)

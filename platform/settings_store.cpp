@@ -191,6 +191,16 @@ bool readStoredValue(const char* keyPath, const char* valueName,
     return true;
 }
 
+bool storedValueLength(const char* keyPath, const char* valueName, std::size_t& length)
+{
+    std::string folder, file;
+    struct stat info;
+    if (!locateValue(keyPath, valueName, folder, file) || stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    length = static_cast<std::size_t>(info.st_size);
+    return true;
+}
+
 bool writeStoredValue(const char* keyPath, const char* valueName,
                       const void* data, std::size_t size)
 {

@@ -32,6 +32,9 @@ void setPasswordHomeLookup(PasswordHomeLookup lookup);
 bool readStoredValue(const char* keyPath, const char* valueName,
                      void* buffer, std::size_t capacity, std::size_t* bytesRead);
 
+// The length of a stored value, readable or not; false when there is none.
+bool storedValueLength(const char* keyPath, const char* valueName, std::size_t& length);
+
 // Replaces the value atomically: the new bytes go to a temporary file that is
 // flushed to disk and then renamed over the old one, so a crash or a full
 // disk never leaves a torn value. Creates the key's folders as needed. On

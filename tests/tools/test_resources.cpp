@@ -155,7 +155,6 @@ std::vector<std::string> allFiles() {
   names.insert(names.end(), fontNames().begin(), fontNames().end());
   names.insert(names.end(), soundNames().begin(), soundNames().end());
   names.push_back("icon.bmp");  // the window icon
-  names.push_back("icon.png");  // the same, for the desktop
   return names;
 }
 
