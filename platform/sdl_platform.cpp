@@ -452,6 +452,7 @@ bool platformCreateWindow(const char* title, int width, int height)
         return false;
     }
     SDL_SetWindowMinimumSize(state.window, width / 2, height / 2);
+    x11GoOnAfterErrors(state.window);
     // The window manager's changes of the window state arrive raw.
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     setWindowIcon();

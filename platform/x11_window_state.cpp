@@ -8,7 +8,22 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <cstdio>
+
 namespace {
+
+int reportXErrorOnce(Display* display, XErrorEvent* error)
+{
+    static bool reported = false;
+    if (!reported) {
+        char text[160] = "";
+        XGetErrorText(display, error->error_code, text, sizeof text);
+        std::fprintf(stderr, "umbergrid: the X server refused a request (%s, request %d); going on\n", text,
+                     static_cast<int>(error->request_code));
+        reported = true;
+    }
+    return 0;
+}
 
 struct X11Handles {
     Display* display = nullptr;
@@ -84,6 +99,12 @@ bool x11WindowManagerRunning(SDL_Window* window)
     return own != 0 && windowProperty(x.display, own, check) == own;
 }
 
+void x11GoOnAfterErrors(SDL_Window* window)
+{
+    if (x11Window(window))
+        XSetErrorHandler(reportXErrorOnce);
+}
+
 bool x11WindowManagedFullScreen(SDL_Window* window)
 {
     X11Handles x;
@@ -105,6 +126,7 @@ bool x11WindowStateChanged(SDL_Window* window, const SDL_SysWMmsg& message)
 
 #else
 
+void x11GoOnAfterErrors(SDL_Window*) {}
 bool x11Window(SDL_Window*) { return false; }
 bool x11WindowManagerRunning(SDL_Window*) { return false; }
 bool x11WindowManagedFullScreen(SDL_Window*) { return false; }

@@ -7,6 +7,12 @@
 
 #include <SDL.h>
 
+// Xlib's own answer to a request the X server refuses (a window that has
+// just gone, say) is to end the program, losing whatever it had not saved.
+// From this call on such an error is reported once on the standard error
+// stream and the game goes on. Nothing where SDL does not run on X11.
+void x11GoOnAfterErrors(SDL_Window* window);
+
 // Whether the window lives on an X server at all.
 bool x11Window(SDL_Window* window);
 // Whether a window manager that speaks the EWMH protocol runs on the

@@ -3,8 +3,13 @@
 // frame pixels, one close per close request.
 #include "platform/platform.h"
 
-#include <SDL.h>
 #include <gtest/gtest.h>
+#include <SDL.h>
+// After GoogleTest: the X11 headers define names such as None.
+#include <SDL_syswm.h>
+#if defined(SDL_VIDEO_DRIVER_X11)
+#include <X11/Xlib.h>
+#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -183,6 +188,28 @@ TEST_F(SdlPlatformTest, FullScreenScalesTheFrameAndMapsThePointerBack)
     EXPECT_EQ(m[1].x, 0);
     EXPECT_EQ(m[1].y, 0);
     platformSetFullScreen(false);
+}
+
+// A request the X server refuses (here an event sent to a window that does
+// not exist, as a window that has just gone is) must not end the game.
+TEST_F(SdlPlatformTest, ARefusedXRequestDoesNotEndTheProgram)
+{
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(static_cast<SDL_Window*>(platformWindowHandle()), &info) ||
+        info.subsystem != SDL_SYSWM_X11)
+        GTEST_SKIP() << "the window is not on an X server";
+    Display* display = info.info.x11.display;
+    XEvent event = {};
+    event.xclient.type = ClientMessage;
+    event.xclient.format = 32;
+    XSendEvent(display, static_cast<Window>(0x3FFFFF), False, NoEventMask, &event);
+    XSync(display, False);
+    EXPECT_TRUE(platformHasWindow()) << "still here after the error";
+#else
+    GTEST_SKIP() << "built without X11";
+#endif
 }
 
 TEST_F(SdlPlatformTest, WaitingReturnsPostedMessagesFirstAndTimesOut)
