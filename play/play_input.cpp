@@ -60,6 +60,8 @@ void Sudoku::applyPlayCues(const PlayCues& cues)
         playMouseUp(pauseRect.x, pauseRect.y);
     else if (cues.command == PlayCommand::Undo)
         playMouseUp(undoRect.x, undoRect.y + 6);
+    else if (cues.command == PlayCommand::Hint)
+        showHint();
     if (cues.solved)
         finishGame();
 }
