@@ -114,14 +114,16 @@ const std::vector<std::string>& fullScreenPictures() {
       "game_overlay.png", "game_loading.png", "game_over.png",
       "dialog_background.png", "dialog_help.png", "dialog_settings.png",
       "dialog_pause.png", "dialog_reset.png", "dialog_exit.png",
-      "dialog_again.png", "dialog_clear.png", "dialog_textbox.png"};
+      "dialog_again.png", "dialog_clear.png", "dialog_textbox.png",
+      "hint_panel.png", "game_over_hinted.png"};
   return names;
 }
 
 const std::vector<std::string>& fontNames() {
   static const std::vector<std::string> names = {
       "font_main.fnt", "font_original.fnt", "font_puzzle.fnt",
-      "font_conflict.fnt", "font_puzzle_small.fnt", "font_conflict_small.fnt"};
+      "font_conflict.fnt", "font_puzzle_small.fnt", "font_conflict_small.fnt",
+      "font_small.fnt", "font_hint.fnt"};
   return names;
 }
 
@@ -141,7 +143,8 @@ std::vector<std::string> allPictures() {
         "game_side_highlight.png", "game_side_numbers.png",
         "game_side_numbers_small.png", "game_side_select.png",
         "game_line_horz.png", "game_line_vert.png", "game_done.png",
-        "undo_void.png"})
+        "undo_void.png", "hint_change.png", "hint_reason.png", "hint_house.png",
+        "hint_candidate.png", "hint_removed.png"})
     names.push_back(piece);
   for (const std::string& stem : buttonStems()) {
     for (const char* suffix : {"_button.png", "_down.png", "_highlight.png"})
@@ -436,7 +439,8 @@ TEST(ResourceFonts, FilesFollowTheFntLayout) {
     }
     // Every printable character has a glyph with ink, or in the board's
     // fonts every digit and nothing else; controls have none.
-    const bool digitsOnly = name != "font_main.fnt";
+    const bool digitsOnly =
+        name != "font_main.fnt" && name != "font_small.fnt" && name != "font_hint.fnt";
     for (int c = 33; c < 127; ++c) {
       const char ch = static_cast<char>(c);
       if (digitsOnly && (ch < '0' || ch > '9')) {
