@@ -78,18 +78,18 @@ bool writeCandidateMark(const std::string& folder) {
 bool writeRemovedMark(const std::string& folder) {
   Canvas canvas(candidateMark);
   cairo_t* cr = canvas.cr();
-  const double in = 3, w = canvas.width(), h = canvas.height();
-  cairo_move_to(cr, in, in);
-  cairo_line_to(cr, w - in, h - in);
-  cairo_move_to(cr, w - in, in);
-  cairo_line_to(cr, in, h - in);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  strokePath(cr, 4, cream);
-  cairo_move_to(cr, in, in);
-  cairo_line_to(cr, w - in, h - in);
-  cairo_move_to(cr, w - in, in);
-  cairo_line_to(cr, in, h - in);
-  strokePath(cr, 2, conflict);
+  // A light edge under the dark cross keeps it clear over any tile.
+  const double widths[2] = {4, 2};
+  const art::Colour colours[2] = {cream, conflict};
+  for (int pass = 0; pass < 2; ++pass) {
+    const double in = 3, w = canvas.width(), h = canvas.height();
+    cairo_move_to(cr, in, in);
+    cairo_line_to(cr, w - in, h - in);
+    cairo_move_to(cr, w - in, in);
+    cairo_line_to(cr, in, h - in);
+    strokePath(cr, widths[pass], colours[pass]);
+  }
   return canvas.save(folder, "hint_removed.png");
 }
 
