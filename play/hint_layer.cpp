@@ -90,7 +90,7 @@ void HintLayer::drawCandidates() const
         const int k = candidate.digit - 1;
         const int left = play::boardLeft + w * (candidate.cell / boardSize) + w * (k % 3) / 3;
         const int top = play::boardTop + h * (candidate.cell % boardSize) + h * (k / 3) / 3;
-        const KtString digit(digitTexts[k]);
+        const KtString digit = KtString::fromText(digitTexts[k]);
         if (!spriteOver)
             sprite.drawAt(left, top);
         font.drawText(left + w / 6 - font.textWidth(digit) / 2, top + h / 6 - font.textHeight(digit) / 2, digit);
