@@ -45,6 +45,12 @@ void Sudoku::loadAssets()
     lineVertSprite.load(KtString("game_line_vert.png"));
     doneSprite.load(KtString("game_done.png"));
     loadingSprite.load(KtString("game_loading.png"));
+    hintPanelSprite.load(KtString("hint_panel.png"));
+    hintChangeSprite.load(KtString("hint_change.png"));
+    hintReasonSprite.load(KtString("hint_reason.png"));
+    hintHouseSprite.load(KtString("hint_house.png"));
+    hintCandidateSprite.load(KtString("hint_candidate.png"));
+    hintRemovedSprite.load(KtString("hint_removed.png"));
 
     mainFont.load(KtString("font_main.fnt"));
     originalFont.load(KtString("font_original.fnt"));
@@ -52,6 +58,8 @@ void Sudoku::loadAssets()
     conflictFont.load(KtString("font_conflict.fnt"));
     puzzleSmallFont.load(KtString("font_puzzle_small.fnt"));
     conflictSmallFont.load(KtString("font_conflict_small.fnt"));
+    smallFont.load(KtString("font_small.fnt"));
+    hintFont.load(KtString("font_hint.fnt"));
 
     checkSound.load(KtString("sound_check.wav"));
     numberSound.load(KtString("sound_number.wav"));

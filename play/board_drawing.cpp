@@ -1,7 +1,7 @@
 // Drawing the play screen, back to front: the background, the zone tiles,
 // the digits and marks, the zone borders, the selection, the note-mode box,
-// the number panel, the overlay, the clock, the caption with the best time,
-// and the four buttons. Each picture and font is drawn in one batch where
+// the number panel, the overlay, the clock, the grade, the caption with the
+// best time, and the four buttons. Each picture and font is drawn in one batch where
 // the order between its pieces cannot show.
 #include "app/sudoku.h"
 #include "base/frame_requests.h"
@@ -9,6 +9,7 @@
 #include "media/text_fitting.h"
 #include "play/play_layout.h"
 #include "play/play_rules.h"
+#include "play/technique_words.h"
 
 #include <vector>
 
@@ -93,6 +94,7 @@ void Sudoku::drawBoard()
     drawNumberPanel();
     gameOverlay.draw();
     drawClock();
+    drawGrade();
     drawCaption();
     drawPlayButtons();
 }
@@ -224,6 +226,12 @@ void Sudoku::drawClock()
     mainFont.drawText(play::clockX, play::clockY, hoursMinutesSeconds(wholeSeconds(elapsed) % secondsPerDay));
     if (pauseStart == 0.0f && finishTime == 0.0f)
         requestAreaFrameAt(startTime + static_cast<float>(wholeSeconds(elapsed) + 1), clockAreaOf(mainFont));
+}
+
+// The hardest technique the puzzle needs, small under the clock.
+void Sudoku::drawGrade()
+{
+    smallFont.drawText(play::gradeX, play::gradeY, KtString::fromText(gradeLine(grade).c_str()));
 }
 
 // The kind and difficulty on the left, the best time of both with its name

@@ -62,6 +62,8 @@ void Sudoku::applyPlayCues(const PlayCues& cues)
         playMouseUp(undoRect.x, undoRect.y + 6);
     else if (cues.command == PlayCommand::Exit)
         playMouseUp(exitGameRect.x, exitGameRect.y);
+    else if (cues.command == PlayCommand::Hint)
+        showHint();
     if (cues.solved)
         finishGame();
 }

@@ -3,6 +3,7 @@
 #include "play/play_rules.h"
 
 #include "base/kt_events.h"
+#include "puzzle/logic_solver.h"
 
 #include <cstring>
 
@@ -47,6 +48,8 @@ PlayCues startPlay(PlayState& state, Difficulty difficulty)
     state.noteMode = false;
     state.selectedNumber = 1;
     std::memset(state.doneSoundPlayed, 0, sizeof state.doneSoundPlayed);
+    state.hintUsed = false;
+    state.grade = solvePuzzle(state.puzzle.zones, state.puzzle.givens, false).grade;
     PlayCues cues;
     noteCompletions(state, cues);
     return cues;
@@ -114,6 +117,8 @@ PlayCues pressKey(PlayState& state, int code)
         cues.command = PlayCommand::Exit;
     else if (code == KeyZ)
         cues.command = PlayCommand::Undo;
+    else if (code == KeyH)
+        cues.command = PlayCommand::Hint;
     else if (code == KeyT)
         state.noteMode = !state.noteMode;
     return cues;
@@ -132,4 +137,12 @@ PlayCues resetEntries(PlayState& state)
     PlayCues cues;
     noteCompletions(state, cues);
     return cues;
+}
+
+Hint takeHint(PlayState& state, PuzzleKind kind)
+{
+    Hint hint = findHint(state.puzzle, kind);
+    if (hint.kind != HintKind::None)
+        state.hintUsed = true;
+    return hint;
 }

@@ -4,13 +4,14 @@
 // action). Free of the display, so they are tested without a window.
 #pragma once
 
+#include "play/hint.h"
 #include "play/play_state.h"
 
 // The sound a press makes.
 enum class PlaySound : uint8_t { None, Check, Number, Place, Test };
 
 // What a key asks of the play screen's buttons.
-enum class PlayCommand : uint8_t { None, Pause, Undo, Exit };
+enum class PlayCommand : uint8_t { None, Pause, Undo, Exit, Hint };
 
 struct PlayCues {
     PlaySound sound = PlaySound::None;
@@ -20,7 +21,8 @@ struct PlayCues {
 };
 
 // A new puzzle on the board: no selection, the number 1, note mode off, no
-// history; the completions of the givens are cued.
+// history, no hint used, the puzzle graded; the completions of the givens
+// are cued.
 PlayCues startPlay(PlayState& state, Difficulty difficulty);
 
 // A press with the mouse button on cell (x, y): the right button marks
@@ -36,12 +38,16 @@ PlayCues pressPanel(PlayState& state, int slot);
 PlayCues pressElsewhere(PlayState& state);
 // A key: the digits choose the number (0 and Backspace the eraser), T
 // switches note mode, Space and P ask for the pause, Z for the undo, Escape
-// for the exit question.
+// for the exit question, H for a hint.
 PlayCues pressKey(PlayState& state, int code);
 // Puts the newest step of the history back and checks the board.
 PlayCues undoClick(PlayState& state);
 // Clears the player's digits and marks; the board is not checked again.
 PlayCues resetEntries(PlayState& state);
+
+// The hint for the board as it stands; from the first one shown the game
+// counts as hinted.
+Hint takeHint(PlayState& state, PuzzleKind kind);
 
 // Whether digit d (1-9) stands nine times on the board without a clash.
 bool digitComplete(const PuzzleModel& puzzle, int d);

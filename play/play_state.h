@@ -1,10 +1,12 @@
 // The state of a game in play, as the play rules change it and the play
 // screen draws it: the board, the selection, the chosen number, note mode,
-// the undo history and which digits' completion has been heard.
+// the undo history, which digits' completion has been heard, the puzzle's
+// grade and whether a hint was used.
 #pragma once
 
 #include "base/kt_types.h"
 #include "puzzle/puzzle_model.h"
+#include "puzzle/solving_step.h"
 
 #include <cstdint>
 
@@ -41,4 +43,6 @@ struct PlayState {
     bool noteMode = false;        // a plain click marks instead of placing
     int32_t selectedNumber = 0;   // the number panel's choice: 0 eraser, 1-9
     UndoStep* undoSteps = nullptr; // newest first
+    Technique grade = Technique::NakedSingle; // the hardest technique the puzzle needs
+    bool hintUsed = false;        // a hint was shown: the game files no best time
 };

@@ -140,6 +140,10 @@ constexpr BitmapFontStyle bitmapFonts[] = {
      FontLayout::DigitCentred, true},
     {"font_conflict_small.fnt", Face::SansBold, 14, palette::conflict, false,
      0, FontLayout::DigitCentred, true, true},
+    {"font_small.fnt", Face::Sans, 11, palette::mutedCream, false, 0,
+     FontLayout::TextLine, false},
+    {"font_hint.fnt", Face::Sans, 13, palette::cream, false, 0,
+     FontLayout::TextLine, false},
 };
 
 // ---------------------------------------------------------------- geometry
@@ -161,6 +165,14 @@ constexpr Point noteBox{739, 8};
 constexpr Point clockText{32, 195};
 constexpr Point captionText{185, 10};
 constexpr int bestTimeRight = 670;
+// The grade line under the clock, and the hint's card in the left column
+// below it, with the room its sentence is written in.
+constexpr Point gradeText{20, 232};
+struct Rect { int x, y, w, h; };
+constexpr Rect hintCard{10, 252, 158, 340};
+constexpr Rect hintText{20, 292, 138, 262};
+// The line of a hinted game under the solved banner.
+constexpr Rect hintedLine{230, 383, 340, 34};
 
 // Pictures derived from the cell size: zone borders overlap a boundary by
 // one pixel each side; the selection ring sits one pixel inside a cell.
@@ -192,7 +204,6 @@ constexpr Point bestNameText{188, 425};
 constexpr Point bestTimeText{518, 425};
 
 // Dialogs: the card every small dialog sits on, and their fixed parts.
-struct Rect { int x, y, w, h; };
 constexpr Rect dialogCard{140, 180, 520, 238};
 constexpr Rect helpCard{40, 24, 720, 560};
 constexpr Rect nameTextbox{185, 312, 433, 23};
@@ -275,12 +286,15 @@ constexpr const char* splashLoading = "Loading...";
 constexpr const char* solved = "Puzzle solved!";
 constexpr const char* solvedLine = "Well played.";
 constexpr const char* helpTitle = "How to play";
+constexpr const char* hintTitle = "Hint";
+constexpr const char* hintClose[2] = {"Any key or click", "closes the hint."};
+constexpr const char* hintedGame = "A hint was used: no best time is filed.";
 }  // namespace words
 
 // The help picture: two columns of headed paragraphs.
 struct HelpSection {
   const char* heading;
-  const char* paragraphs[5];
+  const char* paragraphs[6];
 };
 
 constexpr HelpSection helpColumns[2] = {
@@ -295,6 +309,8 @@ constexpr HelpSection helpColumns[2] = {
       "without a clash is ticked off in the panel.",
       "Solve fast to earn a place among the three best times of your "
       "difficulty.",
+      "Under the clock, the grade names the hardest technique the puzzle "
+      "needs, from Naked single up to X-Wing and chains.",
       nullptr}},
     {"Controls",
      {"Choose a digit in the panel on the right or with the keys 1 to 9; "
@@ -304,6 +320,9 @@ constexpr HelpSection helpColumns[2] = {
       "The Notes box (key T) swaps left and right click.",
       "Undo (key Z) takes back one click at a time. Pause (Space or P) "
       "stops the clock; Reset clears your entries.",
+      "Hint (key H) frames a wrong digit, or the next logical step with the "
+      "cells that prove it and one sentence why. A hinted game files no "
+      "best time.",
       nullptr}},
 };
 

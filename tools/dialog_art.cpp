@@ -35,7 +35,7 @@ bool writeTextPicture(const std::string& folder, const art::DialogText& text) {
   cairo_t* cr = canvas.cr();
   const double top = art::dialogCard.y;
   drawDialogTitle(cr, text.title, top + 42);
-  const TextStyle body{Face::Sans, 15, cream};
+  const TextStyle body{Face::Sans, 14, cream};
   for (int i = 0; i < 3 && text.lines[i] != nullptr; ++i) {
     drawTextLine(cr, body, centreX, top + 98 + 24 * i, text.lines[i],
                  Align::Centre);
@@ -81,22 +81,22 @@ bool writeHelp(const std::string& folder) {
   drawDialogTitle(cr, art::words::helpTitle, card.y + 40);
 
   const TextStyle heading{Face::SansBold, 17, accentLight};
-  const TextStyle body{Face::Sans, 15, cream};
+  const TextStyle body{Face::Sans, 14, cream};
   const double columnWidth = (card.w - 3 * 34) / 2.0;
-  const double lineStep = 21;
+  const double lineStep = 19;
   for (int c = 0; c < 2; ++c) {
     const art::HelpSection& section = art::helpColumns[c];
     const double x = card.x + 34 + c * (columnWidth + 34);
     double y = card.y + 100;
     drawTextLine(cr, heading, x, y, section.heading, Align::Left);
     y += 32;
-    for (int p = 0; p < 5 && section.paragraphs[p] != nullptr; ++p) {
+    for (int p = 0; p < 6 && section.paragraphs[p] != nullptr; ++p) {
       for (const std::string& line :
            wrapText(cr, body, section.paragraphs[p], columnWidth)) {
         drawTextLine(cr, body, x, y, line, Align::Left);
         y += lineStep;
       }
-      y += 10;
+      y += 9;
     }
   }
   setColour(cr, umberLight, 0.5);
