@@ -280,8 +280,11 @@ void handleMessage(const PlatformMessage& message)
         endLoop();
         break;
     case PlatformMessageType::KeyDown:
-        if (!message.repeat)
+        if (!message.repeat) {
+            setKeyShift(message.shift);
             sendKeyDown(keyCode(message));
+            setKeyShift(false);
+        }
         break;
     case PlatformMessageType::KeyUp:
         sendKeyUp(keyCode(message));
