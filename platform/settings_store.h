@@ -12,9 +12,11 @@
 // Reads the value into buffer. Fails when the value is missing, unreadable
 // or longer than capacity. On success *bytesRead (when given) holds the
 // stored length, which may be less than capacity. A value that exists but
-// cannot be read is reported on the standard error stream.
+// cannot be read is reported on the standard error stream; one that is only
+// too long is not, and sets *tooLong (when given) instead.
 bool readStoredValue(const char* keyPath, const char* valueName,
-                     void* buffer, std::size_t capacity, std::size_t* bytesRead);
+                     void* buffer, std::size_t capacity, std::size_t* bytesRead,
+                     bool* tooLong = nullptr);
 
 // Replaces the value atomically: the new bytes go to a temporary file that is
 // flushed to disk and then renamed over the old one, so a crash or a full

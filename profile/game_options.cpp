@@ -14,9 +14,13 @@ const char* const optionsValue = "UmbergridOptions";
 enum OptionBit : uint8_t { HighlightDigitBit = 1, TidyMarksBit = 2 };
 constexpr uint8_t knownBits = HighlightDigitBit | TidyMarksBit;
 
-// Room for a value longer than any this game writes, so that one is seen
-// and refused rather than cut.
-constexpr std::size_t readCapacity = 64;
+// Room for a value a little longer than any this game writes.
+constexpr std::size_t readCapacity = 16;
+
+void refuse(const char* problem)
+{
+    std::fprintf(stderr, "umbergrid: the stored game options are refused (%s); the defaults are used\n", problem);
+}
 
 } // namespace
 
@@ -50,13 +54,16 @@ GameOptions loadGameOptions()
 {
     uint8_t stored[readCapacity];
     std::size_t length = 0;
+    bool tooLong = false;
     GameOptions options;
-    if (!readStoredValue(optionsKey, optionsValue, stored, sizeof stored, &length))
+    if (!readStoredValue(optionsKey, optionsValue, stored, sizeof stored, &length, &tooLong)) {
+        if (tooLong)
+            refuse("it is not 2 bytes long");
         return options;
+    }
     const char* problem = nullptr;
     if (!decodeGameOptions(stored, length, options, &problem))
-        std::fprintf(stderr, "umbergrid: the stored game options are refused (%s); the defaults are used\n",
-                     problem);
+        refuse(problem);
     return options;
 }
 
