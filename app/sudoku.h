@@ -75,6 +75,8 @@ public:
     KtSprite selectSprite, checkSprite, checkHighlightSprite, sideHighlightSprite, sideNumbersSprite,
         sideNumbersSmallSprite, sideSelectSprite, lineHorzSprite, lineVertSprite, doneSprite, loadingSprite;
     KtFont originalFont, puzzleFont, conflictFont, puzzleSmallFont, conflictSmallFont;
+    KtSprite highlightSprite;   // over every cell that holds the chosen digit
+    KtFont highlightSmallFont;  // the chosen digit's marks
     KtSound checkSound, numberSound, placeSound, testSound, finishSound, doneSound;
 
     // The game in play (the board, selection, number, note mode and undo
@@ -94,6 +96,7 @@ private:
     void drawBoard();
     KtPoint boardCell() const; // the size of a cell: the first zone picture's
     void drawZoneTiles();
+    void drawDigitHighlights();
     void drawCellTexts();
     void batchCellText(int x, int y, const KtFont* const fonts[]);
     void drawZoneBorders();

@@ -37,6 +37,8 @@ constexpr Colour marks{0x54453A};       // candidate marks
 constexpr Colour voidBody{0x57504A};    // an unavailable button
 constexpr Colour voidText{0x99908A};
 constexpr Colour doneTick{0x8CC06A};    // a digit that is complete
+constexpr Colour highlightPaper{0xFFFBF2};  // lightens a highlighted cell
+constexpr Colour strongMarks{0x1E140D};     // the chosen digit's marks
 
 // The nine zone tints: the mean colour of each zone tile, pattern and cell
 // lines included. Lightness and hue both differ, so every pair stays apart
@@ -139,6 +141,8 @@ constexpr BitmapFontStyle bitmapFonts[] = {
      FontLayout::DigitCentred, true},
     {"font_conflict_small.fnt", Face::SansBold, 14, palette::conflict, false,
      0, FontLayout::DigitCentred, true, true},
+    {"font_highlight_small.fnt", Face::SansBold, 15, palette::strongMarks,
+     false, 0, FontLayout::DigitCentred, true},
 };
 
 // ---------------------------------------------------------------- geometry
@@ -166,6 +170,11 @@ constexpr int bestTimeRight = 670;
 constexpr Size zoneLineVert{3, cell.h + 2};
 constexpr Size zoneLineHorz{cell.w + 2, 3};
 constexpr Size selectRing{cell.w - 2, cell.h - 2};
+// The highlight of a cell holding the chosen digit: a lightened tile framed
+// in ink, inside the selection ring so that both show on one cell.
+constexpr int highlightInset = 6;
+constexpr double highlightPaperAlpha = 0.6;
+constexpr double highlightFrameWidth = 2.0;
 constexpr Size panelMark{panelSlot - 2 * panelInset,
                          panelSlot - 2 * panelInset};
 constexpr Size checkBox{32, 32};
@@ -197,6 +206,10 @@ constexpr Rect helpCard{40, 24, 720, 560};
 constexpr Rect nameTextbox{185, 312, 433, 23};
 constexpr Point settingsRows[4] = {{198, 268}, {198, 309}, {379, 268},
                                    {379, 309}};
+// The settings dialog's card grows upwards for its play rows, which sit
+// above the display and sound rows: highlight digit, tidy marks.
+constexpr Rect settingsCard{140, 104, 520, 314};
+constexpr Point settingsPlayRows[2] = {{198, 196}, {379, 196}};
 constexpr Point clearPos{505, 278};
 constexpr Point dialogSinglePos{339, 364};
 constexpr Point helpDonePos{340, 523};
@@ -259,6 +272,9 @@ constexpr const char* window = "Window";
 constexpr const char* sound = "Sound";
 constexpr const char* soundOn = "On";
 constexpr const char* soundOff = "Off";
+constexpr const char* play = "Play";
+constexpr const char* highlightDigit = "Highlight digit";
+constexpr const char* tidyMarks = "Tidy marks";
 constexpr const char* bestTimes = "Best times";
 constexpr const char* newGame = "New game";
 constexpr const char* difficulty = "Difficulty";
