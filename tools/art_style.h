@@ -141,7 +141,7 @@ constexpr BitmapFontStyle bitmapFonts[] = {
      FontLayout::DigitCentred, true},
     {"font_conflict_small.fnt", Face::SansBold, 14, palette::conflict, false,
      0, FontLayout::DigitCentred, true, true},
-    {"font_highlight_small.fnt", Face::SansBold, 15, palette::strongMarks,
+    {"font_highlight_small.fnt", Face::SansBold, 14, palette::strongMarks,
      false, 0, FontLayout::DigitCentred, true},
 };
 
