@@ -295,29 +295,32 @@ constexpr const char* helpTitle = "How to play";
 // The help picture: two columns of headed paragraphs.
 struct HelpSection {
   const char* heading;
-  const char* paragraphs[5];
+  const char* paragraphs[6];
 };
 
 constexpr HelpSection helpColumns[2] = {
     {"The rules",
      {"Fill every empty cell with a digit from 1 to\u00a09.",
-      "Each row, each column and each zone must hold every digit exactly "
-      "once. Zones are the tinted, faintly patterned areas framed by bold "
-      "lines: 3\u00a0x\u00a03 boxes in "
-      "Classic, irregular shapes in Random and Chaos.",
-      "Clashes turn red and get a wavy underline the moment they appear. A "
-      "digit placed nine times "
+      "Each row, column and zone must hold every digit once. Zones are the "
+      "tinted, patterned areas framed by bold lines: 3\u00a0x\u00a03 boxes "
+      "in Classic, irregular shapes in Random and Chaos.",
+      "Clashes turn red with a wavy underline. A digit placed nine times "
       "without a clash is ticked off in the panel.",
-      "Solve fast to earn a place among the three best times of your "
-      "difficulty.",
+      "The chosen digit is framed wherever it stands, its marks are bold, "
+      "and placing it tidies its marks from its row, column and zone "
+      "(Settings switch both off).",
+      "Solve fast for a place among the three best times.",
       nullptr}},
     {"Controls",
      {"Choose a digit in the panel on the right or with the keys 1 to 9; "
       "the eraser (0 or Backspace) empties a cell.",
       "Left click places the digit, a second click takes it away. Right "
-      "click toggles a small pencil mark.",
-      "The Notes box (key T) swaps left and right click.",
-      "Undo (key Z) takes back one click at a time. Pause (Space or P) "
+      "click toggles a small pencil mark. The Notes box (key T) swaps them.",
+      "The arrow keys move the selection; Enter acts as a left click, "
+      "Shift+Enter as a right click, Delete erases.",
+      "C fills every empty cell with its candidate marks, Shift+C clears "
+      "every mark.",
+      "Undo (key Z) takes back one step at a time. Pause (Space or P) "
       "stops the clock; Reset clears your entries.",
       nullptr}},
 };

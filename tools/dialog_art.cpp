@@ -98,7 +98,7 @@ bool writeHelp(const std::string& folder) {
     double y = card.y + 100;
     drawTextLine(cr, heading, x, y, section.heading, Align::Left);
     y += 32;
-    for (int p = 0; p < 5 && section.paragraphs[p] != nullptr; ++p) {
+    for (int p = 0; p < 6 && section.paragraphs[p] != nullptr; ++p) {
       for (const std::string& line :
            wrapText(cr, body, section.paragraphs[p], columnWidth)) {
         drawTextLine(cr, body, x, y, line, Align::Left);
