@@ -1,9 +1,10 @@
 // A whole game played by keys alone, through the window's messages: the
 // first arrow selects the top-left cell, C fills the marks, Shift+C clears
 // them (with Shift reported by the window, or held as its own key), Z takes
-// that back, Shift+Enter marks, Delete erases, and the arrows (the keypad's
-// too, wrapping at the row's end) with digit keys and Enter solve the board
-// up to the game-over picture, the name entry and the question after it.
+// that back, Shift+Enter marks, Delete erases, keys do nothing behind the
+// pause, and the arrows (the keypad's too, wrapping at the row's end) with
+// digit keys and Enter solve the board up to the game-over picture, the
+// name entry and the question after it.
 #include "app/sudoku.h"
 #include "menus/game_over.h"
 #include "play/play_state.h"
@@ -130,6 +131,19 @@ TEST(KeyboardPlay, AWholeGameByKeysAloneReachesTheGameOver)
         })
         .then([&](Sudoku& g) {
             EXPECT_EQ(g.selectedCell.x, 0);
+            press(harness::vkSpace);
+        })
+        .waitFor(harness::dialogOpen, "the pause")
+        .then([](Sudoku&) {
+            // The pause takes every key: none reaches the board.
+            for (int key : {vkRight, vkC})
+                press(key, key == vkRight);
+            press(harness::vkEnter, false, true); // closes it, as Enter does
+        })
+        .waitFor(harness::dialogClosed, "the pause to close")
+        .then([&](Sudoku& g) {
+            EXPECT_EQ(g.selectedCell.x, 0) << "an arrow moved the selection behind the pause";
+            EXPECT_EQ(markCount(g), 0) << "C filled marks behind the pause";
             solveByKeys(g);
         })
         .waitFor([](Sudoku& g) { return g.finishTime != 0.0f; }, "the solved board", 200)
