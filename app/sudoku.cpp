@@ -29,12 +29,18 @@ Sudoku::Sudoku()
         disableSound();
     // Every screen draws by state: a change of state is a new picture.
     watchPictureValue(&state);
+    // Full screen left or entered through the window manager is the
+    // player's choice too.
+    setFullScreenFollower([](void* self, bool fullScreen) {
+        static_cast<Sudoku*>(self)->profile.fullScreenOption = fullScreen ? 1 : 0;
+    }, this);
     createWindow(KtString("Umbergrid"), 800, 600, 32, 15);
     if (profile.fullScreenOption)
         enterFullScreen();
     state = StateSplash;
     runLoop();
     destroyWindow();
+    setFullScreenFollower(nullptr, nullptr);
     watchPictureValue(nullptr);
 }
 
@@ -80,6 +86,8 @@ void Sudoku::onKeyDown(int code)
 {
     if (state == StatePlaying)
         playKeyDown(code);
+    else if (state == StateMenu)
+        menuKeyDown(code);
 }
 
 void Sudoku::onMouseDown(int x, int y, int button)
@@ -101,7 +109,12 @@ void Sudoku::onMouseMove(int x, int y)
 void Sudoku::onMouseUp(int x, int y, int button)
 {
     mousePos.set(x, y);
+    // A release whose press went to a dialog (closed since) is not for the
+    // screens.
+    const bool pressedHere = mouseHeld;
     mouseHeld = false;
+    if (!pressedHere)
+        return;
     if (state == StateMenu)
         menuMouseUp(x, y, button);
     else if (state == StatePlaying)
@@ -110,6 +123,9 @@ void Sudoku::onMouseUp(int x, int y, int button)
 
 void Sudoku::onFrame()
 {
+    // F11 may have switched the window: the profile keeps what the display
+    // does (a full screen dropped while the window is inactive still counts).
+    profile.fullScreenOption = displayState.fullScreen || displayState.restoreFullScreen ? 1 : 0;
     if (state != StateSplash)
         return;
     if (splashStart == 0.0f) {

@@ -106,6 +106,8 @@ private:
     void drawPlayButtons();
     void menuMouseDown(int x, int y, int button);
     void menuMouseUp(int x, int y, int button);
+    // Enter starts a game, F1 opens the help, as their buttons do.
+    void menuKeyDown(int code);
     void playMouseDown(int x, int y, int button);
     void playMouseUp(int x, int y);
     void playKeyDown(int code);

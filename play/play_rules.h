@@ -10,7 +10,7 @@
 enum class PlaySound : uint8_t { None, Check, Number, Place, Test };
 
 // What a key asks of the play screen's buttons.
-enum class PlayCommand : uint8_t { None, Pause, Undo };
+enum class PlayCommand : uint8_t { None, Pause, Undo, Exit };
 
 struct PlayCues {
     PlaySound sound = PlaySound::None;
@@ -37,7 +37,7 @@ PlayCues pressPanel(PlayState& state, int slot);
 PlayCues pressElsewhere(PlayState& state);
 // A key, with Shift held or not: the digits choose the number (0 and
 // Backspace the eraser), T switches note mode, Space and P ask for the
-// pause, Z for the undo. The arrows (the keypad's too) move the selection
+// pause, Z for the undo, Escape for the exit question. The arrows (the keypad's too) move the selection
 // by one cell, wrapping within the row or column, and select the top-left
 // cell when none is; Enter is a left press on the selected cell, Shift+Enter
 // a right press, Delete a press with the eraser; C fills every empty cell's

@@ -106,6 +106,7 @@ struct BitmapFontStyle {
   FontLayout layout;
   bool digitAdvance;  // all digits share one advance (clocks line up)
   bool clashLine = false;  // a wavy line under every digit marks a clash
+  bool latin1 = false;     // carries the Latin-1 letters too (codes 161-255)
 };
 
 // The wavy line under clashing digits, in ems of the font's pixel size, each
@@ -130,7 +131,7 @@ constexpr Colour fontShadowColour = palette::umberDeep;
 
 constexpr BitmapFontStyle bitmapFonts[] = {
     {"font_main.fnt", Face::SansBold, 15, palette::cream, true, 0,
-     FontLayout::TextLine, true},
+     FontLayout::TextLine, true, false, true},
     {"font_original.fnt", Face::SansBold, 34, palette::ink, false, 0,
      FontLayout::DigitCentred, true},
     {"font_puzzle.fnt", Face::Sans, 34, palette::entered, false, 0,
@@ -314,14 +315,14 @@ constexpr HelpSection helpColumns[2] = {
     {"Controls",
      {"Choose a digit in the panel on the right or with the keys 1 to 9; "
       "the eraser (0 or Backspace) empties a cell.",
-      "Left click places the digit, a second click takes it away. Right "
-      "click toggles a small pencil mark. The Notes box (key T) swaps them.",
-      "The arrow keys move the selection; Enter acts as a left click, "
-      "Shift+Enter as a right click, Delete erases.",
-      "C fills every empty cell with its candidate marks, Shift+C clears "
-      "every mark.",
-      "Undo (key Z) takes back one step at a time. Pause (Space or P) "
-      "stops the clock; Reset clears your entries.",
+      "Left click places the digit, a second click takes it away; right "
+      "click toggles a pencil mark. Notes (key T) swaps them.",
+      "The arrows move the selection; Enter acts as a left click, "
+      "Shift+Enter as a right click, Delete erases. C fills every empty "
+      "cell with its candidates, Shift+C clears every mark.",
+      "Undo (Z) takes back one step. Pause (Space or P) stops the clock; "
+      "Reset clears your entries; Escape asks to quit; F11 switches full "
+      "screen.",
       nullptr}},
 };
 
