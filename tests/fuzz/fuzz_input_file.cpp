@@ -1,5 +1,4 @@
-// The in-memory input file of the fuzz targets, their scratch folder and
-// the settings store in it.
+// The in-memory input file of the fuzz targets, and their scratch folder.
 #include "tests/fuzz/fuzz_input_file.h"
 
 #include <cstdio>
@@ -55,18 +54,6 @@ const std::string& scratchFolder()
         return pattern;
     }();
     return folder;
-}
-
-std::string settingsValueFile(const char* valueName)
-{
-    const std::string& home = scratchFolder();
-    setenv("XDG_CONFIG_HOME", home.c_str(), 1);
-    std::string folder = home;
-    for (const char* name : {"/Software", "/Ketterby", "/Settings"}) {
-        folder += name;
-        std::filesystem::create_directory(folder);
-    }
-    return folder + "/" + valueName;
 }
 
 void writeWholeFile(const std::string& path, const uint8_t* data, std::size_t size)

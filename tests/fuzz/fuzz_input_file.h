@@ -1,6 +1,5 @@
 // For the fuzz targets whose reader takes a file name: the input bytes as a
-// file held in memory, reached by a path that fopen accepts; and for those
-// that read the settings store, the file of a value in a scratch store.
+// file held in memory, reached by a path that fopen accepts.
 #pragma once
 
 #include <cstddef>
@@ -14,10 +13,6 @@ const char* inputAsFile(const uint8_t* data, std::size_t size);
 // A scratch folder for the run (in memory where the system has /dev/shm),
 // removed when the process ends.
 const std::string& scratchFolder();
-
-// The file of the game's settings value of this name, in a settings store
-// that XDG_CONFIG_HOME points at the scratch folder for.
-std::string settingsValueFile(const char* valueName);
 
 // Writes the bytes to the file, replacing it; aborts on failure.
 void writeWholeFile(const std::string& path, const uint8_t* data, std::size_t size);
