@@ -35,6 +35,7 @@ void Sudoku::loadAssets()
     for (int zone = 0; zone < 9; ++zone)
         zoneSprites[zone].load(KtString("game_zone%d.png", zone + 1));
     selectSprite.load(KtString("game_select.png"));
+    highlightSprite.load(KtString("game_highlight.png"));
     checkSprite.load(KtString("game_check.png"));
     checkHighlightSprite.load(KtString("game_check_highlight.png"));
     sideHighlightSprite.load(KtString("game_side_highlight.png"));
@@ -60,6 +61,7 @@ void Sudoku::loadAssets()
     conflictSmallFont.load(KtString("font_conflict_small.fnt"));
     smallFont.load(KtString("font_small.fnt"));
     hintFont.load(KtString("font_hint.fnt"));
+    highlightSmallFont.load(KtString("font_highlight_small.fnt"));
 
     checkSound.load(KtString("sound_check.wav"));
     numberSound.load(KtString("sound_number.wav"));

@@ -5,6 +5,7 @@
 #include "display/display.h"
 #include "base/frame_requests.h"
 #include "app/start_options.h"
+#include "profile/game_options.h"
 #include "base/utilities.h"
 
 float splashStart = 0.0f;
@@ -17,6 +18,7 @@ constexpr float splashSeconds = 2.0f;
 
 Sudoku::Sudoku()
 {
+    options = loadGameOptions();
     // A kind or difficulty from the command line counts as the player's
     // choice: it is stored with the profile.
     if (startOptions.kind >= 0)

@@ -80,6 +80,8 @@ public:
     KtFont smallFont, hintFont;
     KtSprite hintPanelSprite, hintChangeSprite, hintReasonSprite, hintHouseSprite, hintCandidateSprite,
         hintRemovedSprite;
+    KtSprite highlightSprite;   // over every cell that holds the chosen digit
+    KtFont highlightSmallFont;  // the chosen digit's marks
     KtSound checkSound, numberSound, placeSound, testSound, finishSound, doneSound;
 
     // The game in play (the board, selection, number, note mode and undo
@@ -99,6 +101,7 @@ private:
     void drawBoard();
     KtPoint boardCell() const; // the size of a cell: the first zone picture's
     void drawZoneTiles();
+    void drawDigitHighlights();
     void drawCellTexts();
     void batchCellText(int x, int y, const KtFont* const fonts[]);
     void drawZoneBorders();

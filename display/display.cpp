@@ -312,10 +312,13 @@ void handleMessage(const PlatformMessage& message)
             break;
         // F11 switches the window anywhere but where the player types.
         fullScreenKeyHeld = keyCode(message) == KeyF11 && !(topLayer() && topLayer()->takesTyping());
-        if (fullScreenKeyHeld)
+        if (fullScreenKeyHeld) {
             toggleFullScreen();
-        else
+        } else {
+            setKeyShift(message.shift);
             sendKeyDown(keyCode(message));
+            setKeyShift(false);
+        }
         break;
     case PlatformMessageType::KeyUp:
         // The layers never saw F11 go down; they do not see it go up.

@@ -8,7 +8,7 @@
 #include <string>
 
 enum class PlatformMessageType {
-    KeyDown,          // virtualKey, extended, repeat
+    KeyDown,          // virtualKey, extended, repeat, shift
     KeyUp,            // virtualKey, extended
     Char,             // character: a Unicode character, no control
     MouseMove,        // x, y
@@ -30,6 +30,7 @@ struct PlatformMessage {
     int virtualKey = 0;
     bool extended = false;
     bool repeat = false;
+    bool shift = false;     // a Shift key was held as the key went down
     int character = 0;
     int x = 0;
     int y = 0;

@@ -180,6 +180,7 @@ void translateKey(const SDL_KeyboardEvent& key, bool down)
     message.virtualKey = vk.code;
     message.extended = vk.extended;
     message.repeat = down && key.repeat != 0;
+    message.shift = down && (key.keysym.mod & KMOD_SHIFT) != 0;
     queueMessage(message);
 }
 

@@ -41,7 +41,7 @@ void Sudoku::playMouseUp(int x, int y)
 
 void Sudoku::playKeyDown(int code)
 {
-    applyPlayCues(pressKey(*this, code));
+    applyPlayCues(pressKey(*this, code, shiftHeld()));
 }
 
 void Sudoku::undo()

@@ -3,6 +3,7 @@
 #include "play/play_rules.h"
 
 #include "base/kt_events.h"
+#include "play/mark_keeping.h"
 #include "puzzle/logic_solver.h"
 
 #include <cstring>
@@ -29,6 +30,74 @@ PlayCues checked(PlayState& state, PlayCues cues)
     return cues;
 }
 
+// The step an arrow key moves the selection by; false for other keys.
+bool arrowStep(int code, int& dx, int& dy)
+{
+    dx = dy = 0;
+    if (code == KeyLeft || code == KeyPadLeft)
+        dx = -1;
+    else if (code == KeyRight || code == KeyPadRight)
+        dx = 1;
+    else if (code == KeyUp || code == KeyPadUp)
+        dy = -1;
+    else if (code == KeyDown || code == KeyPadDown)
+        dy = 1;
+    return dx != 0 || dy != 0;
+}
+
+// One cell on, wrapping to the other end of the row or column; the first
+// move selects the top-left cell. No step is recorded.
+void moveSelection(PlayState& state, int dx, int dy)
+{
+    KtPoint& cell = state.selectedCell;
+    if (cell.x < 0 || cell.y < 0)
+        cell.set(0, 0);
+    else
+        cell.set((cell.x + dx + boardSize) % boardSize, (cell.y + dy + boardSize) % boardSize);
+}
+
+bool hasSelection(const PlayState& state)
+{
+    return state.selectedCell.x >= 0 && state.selectedCell.y >= 0;
+}
+
+// A press of the mouse button on the selected cell, with the number given.
+PlayCues pressSelected(PlayState& state, int button, int number)
+{
+    const int chosen = state.selectedNumber;
+    state.selectedNumber = number;
+    PlayCues cues = pressCell(state, state.selectedCell.x, state.selectedCell.y, button);
+    state.selectedNumber = chosen;
+    return cues;
+}
+
+// The keys that act on the board: the arrows move the selection, Enter
+// presses the selected cell (Shift: as the right button), Delete erases it,
+// C fills every empty cell's marks (Shift: clears every mark). False for
+// every other key.
+bool pressBoardKey(PlayState& state, int code, bool shift, PlayCues& cues)
+{
+    int dx, dy;
+    if (arrowStep(code, dx, dy)) {
+        moveSelection(state, dx, dy);
+    } else if (code == KeyEnter || code == KeyPadEnter) {
+        if (hasSelection(state))
+            cues = pressSelected(state, shift ? MouseRight : MouseLeft, state.selectedNumber);
+    } else if (code == KeyDelete || code == KeyPadDelete) {
+        if (hasSelection(state))
+            cues = pressSelected(state, MouseLeft, 0);
+    } else if (code == KeyC) {
+        if (shift)
+            clearEveryMark(state);
+        else
+            fillCandidateMarks(state);
+        cues = checked(state, PlayCues());
+    } else {
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool digitComplete(const PuzzleModel& puzzle, int d)
@@ -38,6 +107,12 @@ bool digitComplete(const PuzzleModel& puzzle, int d)
         if (cell.value == d && !cell.conflict)
             ++placements;
     return placements == 9;
+}
+
+int highlightedDigit(const PlayState& state)
+{
+    const int number = state.selectedNumber;
+    return state.options.highlightDigit && number >= 1 && number <= 9 ? number : 0;
 }
 
 PlayCues startPlay(PlayState& state, Difficulty difficulty)
@@ -76,6 +151,9 @@ PlayCues pressCell(PlayState& state, int x, int y, int button)
         }
         state.selectedCell.set(x, y);
         state.dropUnchangedUndo();
+        // Only a placement gives the cell the number; it changed the cell.
+        if (state.options.tidyMarks && number != 0 && cell.value == number)
+            tidyMarksAround(state, x, y, number);
     }
     return checked(state, cues);
 }
@@ -102,9 +180,11 @@ PlayCues pressElsewhere(PlayState& state)
     return PlayCues();
 }
 
-PlayCues pressKey(PlayState& state, int code)
+PlayCues pressKey(PlayState& state, int code, bool shift)
 {
     PlayCues cues;
+    if (pressBoardKey(state, code, shift, cues))
+        return cues;
     if (code == KeyBackspace || code == Key0 || code == KeyPad0)
         state.selectedNumber = 0;
     else if (code > Key0 && code <= Key9)

@@ -23,11 +23,20 @@ void drawDialogTitle(cairo_t* cr, const char* title, double y) {
   cairo_fill(cr);
 }
 
-bool writeBackground(const std::string& folder) {
+bool writeBackground(const std::string& folder, const art::Rect& card,
+                     const char* name) {
   Canvas canvas(art::screen);
   paintScrim(canvas.cr(), 0.6);
-  drawCard(canvas.cr(), art::dialogCard, 16);
-  return canvas.save(folder, "dialog_background.png");
+  drawCard(canvas.cr(), card, 16);
+  return canvas.save(folder, name);
+}
+
+// One labelled check box of the settings, its label right of the box.
+void drawOptionRow(cairo_t* cr, art::Point row, const char* label) {
+  const TextStyle option{Face::Sans, 15, cream};
+  drawEmptyCheckBox(cr, row.x, row.y);
+  drawTextLine(cr, option, row.x + art::checkBox.w + 10,
+               row.y + art::checkBox.h / 2.0, label, Align::Left);
 }
 
 bool writeTextPicture(const std::string& folder, const art::DialogText& text) {
@@ -53,9 +62,13 @@ bool writeSettings(const std::string& folder) {
   using namespace art::words;
   Canvas canvas(art::screen);
   cairo_t* cr = canvas.cr();
-  drawDialogTitle(cr, settingsTitle, art::dialogCard.y + 34);
+  drawDialogTitle(cr, settingsTitle, art::settingsCard.y + 34);
   const TextStyle heading{Face::SansBold, 13, mutedCream};
-  const TextStyle option{Face::Sans, 15, cream};
+  const double playHeadingY = art::settingsPlayRows[0].y - 16;
+  drawTextLine(cr, heading, art::settingsPlayRows[0].x, playHeadingY, play,
+               Align::Left);
+  drawOptionRow(cr, art::settingsPlayRows[0], highlightDigit);
+  drawOptionRow(cr, art::settingsPlayRows[1], tidyMarks);
   const double headingY = art::settingsRows[0].y - 16;
   drawTextLine(cr, heading, art::settingsRows[0].x, headingY, display,
                Align::Left);
@@ -63,12 +76,7 @@ bool writeSettings(const std::string& folder) {
                Align::Left);
   drawTextLine(cr, heading, art::clearPos.x, headingY, bestTimes, Align::Left);
   const char* labels[4] = {fullScreen, window, soundOn, soundOff};
-  for (int i = 0; i < 4; ++i) {
-    const art::Point row = art::settingsRows[i];
-    drawEmptyCheckBox(cr, row.x, row.y);
-    drawTextLine(cr, option, row.x + art::checkBox.w + 10,
-                 row.y + art::checkBox.h / 2.0, labels[i], Align::Left);
-  }
+  for (int i = 0; i < 4; ++i) drawOptionRow(cr, art::settingsRows[i], labels[i]);
   return canvas.save(folder, "dialog_settings.png");
 }
 
@@ -108,7 +116,10 @@ bool writeHelp(const std::string& folder) {
 }  // namespace
 
 bool writeDialogs(const std::string& folder) {
-  if (!writeBackground(folder) || !writeSettings(folder) || !writeHelp(folder))
+  if (!writeBackground(folder, art::dialogCard, "dialog_background.png") ||
+      !writeBackground(folder, art::settingsCard,
+                       "dialog_settings_background.png") ||
+      !writeSettings(folder) || !writeHelp(folder))
     return false;
   for (const art::DialogText& text : art::dialogTexts) {
     if (!writeTextPicture(folder, text)) return false;

@@ -39,6 +39,11 @@ while IFS= read -r -d '' saved; do
 done < <(find build/tests -name Umbergrid -type f -size 1936c -print0 2>/dev/null)
 # A record of version 2 with sound on, the rest zero.
 { printf '\002\000\001'; head -c 1933 /dev/zero; } > "$work/fuzz_player_profile/version-2"
+# Game options: both on, both off, and a value of a later version.
+mkdir -p "$work/fuzz_game_options"
+printf '\001\003' > "$work/fuzz_game_options/both-on"
+printf '\001\000' > "$work/fuzz_game_options/both-off"
+printf '\002\003\000' > "$work/fuzz_game_options/later-version"
 # A window size of 1000 x 750, and one too small that is brought up to the
 # smallest window.
 mkdir -p "$work/fuzz_window_size"
@@ -77,6 +82,7 @@ export UMBERGRID_RESOURCES="$PWD/$resources"
 options() {
   case "$1" in
     fuzz_kt_textbox) echo -detect_leaks=0 ;; # its leaks are reported at exit
+    fuzz_game_options) echo -close_fd_mask=2 ;; # the refusal line of every input
   esac
 }
 
@@ -97,7 +103,7 @@ run() {
 
 status=0
 for pair in "fuzz_png_decoder fuzz_kt_font_file" "fuzz_wave_file fuzz_player_profile" \
-    "fuzz_text_editor fuzz_kt_textbox" "fuzz_puzzle_line fuzz_window_size"; do
+    "fuzz_text_editor fuzz_kt_textbox" "fuzz_puzzle_line fuzz_window_size" "fuzz_game_options"; do
   pids=()
   for target in $pair; do
     run "$target" &

@@ -397,7 +397,7 @@ constexpr int settingsButtonX = 330, settingsButtonY = 524;
 constexpr int fullScreenRowX = 198, fullScreenRowY = 268, windowRowY = 309;
 constexpr int doneButtonX = 339, doneButtonY = 364;
 // The dialog's title, where nothing else is drawn over its picture.
-const KtRect settingsTitleArea(300, 195, 200, 40);
+const KtRect settingsTitleArea(300, 118, 200, 40);
 
 bool showsSettings(const Frame& frame, int checkedRowY)
 {

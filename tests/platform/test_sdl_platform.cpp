@@ -47,11 +47,12 @@ protected:
         return messages;
     }
 
-    static void pushKey(Uint32 type, SDL_Scancode scancode, bool repeat)
+    static void pushKey(Uint32 type, SDL_Scancode scancode, bool repeat, Uint16 modifiers = KMOD_NONE)
     {
         SDL_Event e{};
         e.type = type;
         e.key.keysym.scancode = scancode;
+        e.key.keysym.mod = modifiers;
         e.key.repeat = repeat;
         e.key.windowID = SDL_GetWindowID(static_cast<SDL_Window*>(platformWindowHandle()));
         SDL_PushEvent(&e);
@@ -94,6 +95,21 @@ TEST_F(SdlPlatformTest, KeysCarryVirtualCodesAndRepeatedTextIsDropped)
         EXPECT_EQ(m[5 + i].type, PlatformMessageType::Char);
         EXPECT_EQ(m[5 + i].character, typed[i]);
     }
+}
+
+// A key press carries whether either Shift was held as it went down.
+TEST_F(SdlPlatformTest, KeyPressesCarryTheShiftState)
+{
+    pushKey(SDL_KEYDOWN, SDL_SCANCODE_RETURN, false, KMOD_LSHIFT);
+    pushKey(SDL_KEYDOWN, SDL_SCANCODE_C, false, KMOD_RSHIFT | KMOD_NUM);
+    pushKey(SDL_KEYDOWN, SDL_SCANCODE_C, false, KMOD_CTRL | KMOD_CAPS);
+    pushKey(SDL_KEYUP, SDL_SCANCODE_C, false, KMOD_SHIFT);
+    std::vector<PlatformMessage> m = take();
+    ASSERT_EQ(m.size(), 4u);
+    EXPECT_TRUE(m[0].shift);
+    EXPECT_TRUE(m[1].shift);
+    EXPECT_FALSE(m[2].shift) << "Ctrl or Caps Lock counted as Shift";
+    EXPECT_FALSE(m[3].shift) << "a release carries no Shift";
 }
 
 TEST_F(SdlPlatformTest, MouseButtonsAreNumberedAndPositionedInFramePixels)

@@ -112,7 +112,8 @@ const std::vector<std::string>& fullScreenPictures() {
   static const std::vector<std::string> names = {
       "splash.png", "menu_background.png", "game_background.png",
       "game_overlay.png", "game_loading.png", "game_over.png",
-      "dialog_background.png", "dialog_help.png", "dialog_settings.png",
+      "dialog_background.png", "dialog_settings_background.png",
+      "dialog_help.png", "dialog_settings.png",
       "dialog_pause.png", "dialog_reset.png", "dialog_exit.png",
       "dialog_again.png", "dialog_clear.png", "dialog_textbox.png",
       "hint_panel.png", "game_over_hinted.png"};
@@ -123,7 +124,7 @@ const std::vector<std::string>& fontNames() {
   static const std::vector<std::string> names = {
       "font_main.fnt", "font_original.fnt", "font_puzzle.fnt",
       "font_conflict.fnt", "font_puzzle_small.fnt", "font_conflict_small.fnt",
-      "font_small.fnt", "font_hint.fnt"};
+      "font_highlight_small.fnt", "font_small.fnt", "font_hint.fnt"};
   return names;
 }
 
@@ -139,7 +140,7 @@ std::vector<std::string> allPictures() {
   for (int zone = 1; zone <= 9; ++zone)
     names.push_back("game_zone" + std::to_string(zone) + ".png");
   for (const char* piece :
-       {"game_select.png", "game_check.png", "game_check_highlight.png",
+       {"game_select.png", "game_highlight.png", "game_check.png", "game_check_highlight.png",
         "game_side_highlight.png", "game_side_numbers.png",
         "game_side_numbers_small.png", "game_side_select.png",
         "game_line_horz.png", "game_line_vert.png", "game_done.png",
@@ -475,6 +476,7 @@ TEST(ResourceFonts, DigitsFitWhereTheScreensDrawThem) {
       {"font_original.fnt", w, h},          {"font_puzzle.fnt", w, h},
       {"font_conflict.fnt", w, h},          {"font_puzzle_small.fnt", w / 3, h / 3},
       {"font_conflict_small.fnt", w / 3, h / 3},
+      {"font_highlight_small.fnt", w / 3, h / 3},
       {"font_main.fnt", w / 2, 23 - 2},  // the name box is 23 px high
   };
   for (const Case& c : cases) {
