@@ -1,8 +1,11 @@
-// Program start: the Resources folder, the seed and the run.
+// Program start: one copy at a time, the signals, the Resources folder, the
+// seed and the run.
 #include "app/program.h"
 
 #include "app/sudoku.h"
 #include "base/utilities.h"
+#include "platform/platform.h"
+#include "platform/single_instance.h"
 
 #include <chrono>
 #include <cstdio>
@@ -39,6 +42,12 @@ void run()
 
 int runProgram(const std::string& programFolder)
 {
+    if (takeInstanceLock() == InstanceLock::HeldElsewhere) {
+        std::fprintf(stderr, "umbergrid: already running\n");
+        askRunningCopyForward();
+        return 0;
+    }
+    platformCatchSignals();
     getSeconds(); // starts the program's clock
     if (!enterResourcesFolder(programFolder))
         std::fprintf(stderr, "umbergrid: no Resources folder here or beside the program; "

@@ -32,6 +32,9 @@ Sudoku::Sudoku()
         enterFullScreen();
     state = StateSplash;
     runLoop();
+    // Quitting, closing the window or a signal on the play screen: the game
+    // is kept for the next start.
+    keepGame(true);
     destroyWindow();
     watchPictureValue(nullptr);
 }
@@ -117,6 +120,7 @@ void Sudoku::onFrame()
         state = StateMenu;
         splashStart = 0.0f;
         splashSprite.release(); // never shown again: its textures go
+        offerKeptGame();
     }
 }
 

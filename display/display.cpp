@@ -279,6 +279,9 @@ void handleMessage(const PlatformMessage& message)
     case PlatformMessageType::Close:
         endLoop();
         break;
+    case PlatformMessageType::End:
+        endEveryLoop();
+        break;
     case PlatformMessageType::KeyDown:
         if (!message.repeat)
             sendKeyDown(keyCode(message));
@@ -337,6 +340,7 @@ void destroyWindow()
     displayState.colourBits = 0;
     displayState.framesPerSecond = 0;
     displayState.loopDepth = 0;
+    displayState.ending = false;
     displayState.fullScreen = false;
     displayState.deactivated = false;
     displayState.restoreFullScreen = false;
@@ -401,6 +405,8 @@ void redraw()
 
 void runLoop()
 {
+    if (displayState.ending)
+        return;
     int level = ++displayState.loopDepth;
     if (platformHasWindow() && !platformWindowVisible())
         platformShowWindow();
@@ -421,6 +427,17 @@ void endLoop()
         displayState.loopDepth -= 1;
     else if (displayState.loopDepth == 1 && queryCloseLayers())
         displayState.loopDepth -= 1;
+}
+
+void endEveryLoop()
+{
+    displayState.ending = true;
+    displayState.loopDepth = 0;
+}
+
+bool programEnding()
+{
+    return displayState.ending;
 }
 
 void discardQueuedInput()

@@ -107,6 +107,7 @@ void SettingsDialog::onMouseDown(int x, int y, int)
 
 // The profile keeps what the display and the sound really do afterwards: a
 // full screen that could not be entered is stored, and checked, as window.
+// A choice is saved at once.
 void SettingsDialog::chooseRow(int row)
 {
     PlayerProfile& profile = owner->profile;
@@ -130,6 +131,7 @@ void SettingsDialog::chooseRow(int row)
     default:
         break;
     }
+    profile.save();
 }
 
 void SettingsDialog::onMouseMove(int x, int y)
@@ -149,6 +151,8 @@ void SettingsDialog::onMouseUp(int x, int y, int)
 
 void SettingsDialog::askClear()
 {
-    if (askYesNo("dialog_clear.png") == 1 && owner)
+    if (askYesNo("dialog_clear.png") == 1 && owner) {
         owner->profile.resetBestTimes();
+        owner->profile.save();
+    }
 }

@@ -185,6 +185,14 @@ constexpr Point pausePos{20, 265};
 constexpr Point undoPos{20, 332};
 constexpr Point resetPos{20, 400};
 
+// Main menu: the kind tabs, centred above the menu card (which starts at
+// y 198), Classic, Random, Chaos from the left.
+constexpr Size kindTab{96, 36};
+constexpr Point kindTabOrigin{252, 156};
+constexpr int kindTabStep = 100;
+constexpr const char* kindTabStems[3] = {"tab_classic", "tab_random", "tab_chaos"};
+constexpr const char* kindNames[3] = {"Classic", "Random", "Chaos"};
+
 // Main menu: difficulty rows (check boxes) and the best-time list.
 constexpr Point difficultyRows[3] = {{514, 254}, {514, 294}, {514, 335}};
 constexpr Point bestNameText{188, 425};
@@ -221,6 +229,8 @@ constexpr const char* no = "No";
 constexpr const char* mainMenu = "Main menu";
 constexpr const char* done = "Done";
 constexpr const char* clear = "Clear";
+constexpr const char* continueGame = "Continue";
+constexpr const char* notNow = "Not now";
 }  // namespace label
 
 // A small dialog's text picture: a title and up to three lines below it.
@@ -250,6 +260,14 @@ constexpr DialogText dialogTexts[] = {
      {"Type your name for the table:", nullptr, nullptr},
      true},
 };
+
+// The question after the splash when a game was kept, one picture for
+// every kind and difficulty; the game draws the played time on the blank
+// line between the two lines of text.
+constexpr const char* continueStems[3] = {"classic", "random", "chaos"};
+constexpr const char* difficultyStems[3] = {"easy", "normal", "hard"};
+constexpr const char* continueLines[2] = {"Time played so far:",
+                                          "Not now keeps it for later."};
 
 namespace words {
 constexpr const char* settingsTitle = "Settings";

@@ -93,7 +93,7 @@ protected:
     void startGame()
     {
         const std::vector<std::string> environment = environmentWith(
-            {"DISPLAY", "HOME", "XDG_CONFIG_HOME", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER", "WAYLAND_DISPLAY",
+            {"DISPLAY", "HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER", "WAYLAND_DISPLAY",
              "XAUTHORITY", "UMBERGRID_RESOURCES", "UMBERGRID_SOURCE"},
             {"DISPLAY=" + display->name(), "HOME=" + home.string(), "XDG_CONFIG_HOME=" + (home / ".config").string(),
              "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"});
