@@ -12,7 +12,7 @@
 namespace {
 
 // The played time's line, centred on the card below the picture's text.
-constexpr int playedTimeY = 306;
+constexpr int playedTimeY = 296;
 
 const char* kindStem(PuzzleKind kind)
 {

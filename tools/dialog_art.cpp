@@ -62,7 +62,7 @@ bool writeContinueQuestion(const std::string& folder, int kind, int difficulty) 
                   top + 42);
   const TextStyle body{Face::Sans, 15, cream};
   drawTextLine(cr, body, centreX, top + 98, art::continueLines[0], Align::Centre);
-  drawTextLine(cr, {Face::Sans, 13, mutedCream}, centreX, top + 152,
+  drawTextLine(cr, {Face::Sans, 13, mutedCream}, centreX, top + 158,
                art::continueLines[1], Align::Centre);
   return canvas.save(folder, std::string("dialog_continue_") + art::continueStems[kind] +
                                  "_" + art::difficultyStems[difficulty] + ".png");

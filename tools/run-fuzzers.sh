@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang into build-fuzz and runs each for a
 # bounded time (UMBERGRID_FUZZ_SECONDS, 30 by default), two at a time, seeded
-# from the resources the main build generated (build/Resources) and from the
-# profiles its tests saved. A crash, a leak, an out-of-memory or a hang fails
+# from the resources the main build generated (build/Resources), from the
+# profiles its tests saved and from games its saving program kept. A crash, a leak, an out-of-memory or a hang fails
 # the run; the input that caused it is kept in build-fuzz/findings.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -39,6 +39,16 @@ while IFS= read -r -d '' saved; do
 done < <(find build/tests -name Umbergrid -type f -size 1936c -print0 2>/dev/null)
 # A record of version 2 with sound on, the rest zero.
 { printf '\002\000\001'; head -c 1933 /dev/zero; } > "$work/fuzz_player_profile/version-2"
+# Kept games as the game saves them: a game played and saved placement
+# after placement, stopped after a moment, three times.
+mkdir -p "$work/fuzz_saved_game"
+saver=build/tests/blackbox/keep_saving
+if [ -x "$saver" ]; then
+  for round in 1 2 3; do
+    XDG_STATE_HOME="$work/saver-$round" timeout 0.$((round * 2)) "$saver" "$round" >/dev/null || true
+    cp "$work/saver-$round/umbergrid/saved-game" "$work/fuzz_saved_game/kept-$round" 2>/dev/null || true
+  done
+fi
 # The text box as the name entry opens it: a font with spacing 1, spaces of
 # 6 pixels and glyphs of 7 to 11, a box 432 pixels wide holding
 # "Anonymous"; then Tab, typing, Shift+Left, the Ctrl keys, a drag, a held
@@ -85,7 +95,7 @@ run() {
 
 status=0
 for pair in "fuzz_png_decoder fuzz_kt_font_file" "fuzz_wave_file fuzz_player_profile" \
-    "fuzz_text_editor fuzz_kt_textbox"; do
+    "fuzz_text_editor fuzz_kt_textbox" "fuzz_saved_game"; do
   pids=()
   for target in $pair; do
     run "$target" &

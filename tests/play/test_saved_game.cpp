@@ -15,6 +15,7 @@
 
 #include <cstring>
 #include <functional>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -144,6 +145,11 @@ struct BadRecord {
     bool reseal; // the checksum made to fit the spoilt bytes
     const char* reason;
 };
+
+void PrintTo(const BadRecord& record, std::ostream* out)
+{
+    *out << record.name;
+}
 
 class BadSavedGame : public SavedGame, public ::testing::WithParamInterface<BadRecord> {};
 
