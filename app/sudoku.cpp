@@ -6,6 +6,7 @@
 #include "base/frame_requests.h"
 #include "app/start_options.h"
 #include "base/utilities.h"
+#include "play/saved_game.h"
 
 float splashStart = 0.0f;
 
@@ -15,7 +16,7 @@ constexpr float splashSeconds = 2.0f;
 
 } // namespace
 
-Sudoku::Sudoku()
+Sudoku::Sudoku() : keptGameWriter(savedGameFileName)
 {
     // A kind or difficulty from the command line counts as the player's
     // choice: it is stored with the profile.
@@ -35,6 +36,7 @@ Sudoku::Sudoku()
     // Quitting, closing the window or a signal on the play screen: the game
     // is kept for the next start.
     keepGame(true);
+    keptGameWriter.finish();
     destroyWindow();
     watchPictureValue(nullptr);
 }

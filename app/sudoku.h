@@ -10,6 +10,7 @@
 #include "media/kt_sound.h"
 #include "media/kt_sprite.h"
 #include "base/kt_types.h"
+#include "platform/state_file_writer.h"
 #include "play/play_state.h"
 #include "profile/player_profile.h"
 #include "puzzle/puzzle_model.h"
@@ -62,8 +63,9 @@ public:
     // The game in progress kept between runs. keepGame saves it when the
     // play state changed since the last save (evenUnchanged: also when only
     // the time has), on the play screen of an unsolved game only;
-    // dropKeptGame removes it; offerKeptGame asks after the splash whether
-    // to continue a kept game and, when the player says so, goes on with it.
+    // dropKeptGame removes it; both hand the file to keptGameWriter and
+    // return at once. offerKeptGame asks after the splash whether to
+    // continue a kept game and, when the player says so, goes on with it.
     void keepGame(bool evenUnchanged = false);
     void dropKeptGame();
     void offerKeptGame();
@@ -99,8 +101,10 @@ public:
     float startTime = 0.0f;       // when the clock started, moved on by pauses
     float pauseStart = 0.0f;      // when a dialog stopped the clock; 0: running
     float finishTime = 0.0f;      // when the board was solved; 0: not yet
-    // The kept game's record as last saved, with its time left out.
+    // The kept game's record as last saved, with its time left out, and
+    // the thread that writes the file, so that no click waits for the disk.
     std::vector<uint8_t> keptBoard;
+    StateFileWriter keptGameWriter;
 
 private:
     // A menu or play-screen button: pressed while a mouse button is held

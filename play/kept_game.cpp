@@ -50,19 +50,19 @@ void Sudoku::keepGame(bool evenUnchanged)
     if (!evenUnchanged && board == keptBoard)
         return; // nothing but the time has changed since the last save
     info.playedMilliseconds = wholeMilliseconds(playedSeconds());
-    const std::vector<uint8_t> record = writeSavedGame(*this, info);
-    if (writeStateFile(keptGameName, record.data(), record.size()))
-        keptBoard.swap(board);
+    keptGameWriter.replace(writeSavedGame(*this, info));
+    keptBoard.swap(board);
 }
 
 void Sudoku::dropKeptGame()
 {
     keptBoard.clear();
-    removeStateFile(keptGameName);
+    keptGameWriter.remove();
 }
 
 bool Sudoku::readKeptGame(SavedGameInfo& info)
 {
+    keptGameWriter.finish();
     std::vector<unsigned char> bytes;
     int errorNumber = 0;
     switch (readStateFile(keptGameName, savedGameMaxSize, bytes, errorNumber)) {

@@ -1,16 +1,19 @@
 // Measures what keeping the game costs a click: writing the record (twice,
 // as the play screen does: once without the time to see whether anything
-// changed, once to save) and replacing the kept file atomically (temporary
-// file, fsync, rename, the folder's fsync), for a game with a short undo
-// history and one with the longest a record holds. The files go to the
-// state folder ($XDG_STATE_HOME, so point it at the disk to measure).
+// changed, once to save) and handing it to the writing thread, which is all
+// the click waits for; and, apart, what the thread then spends replacing
+// the kept file atomically (temporary file, fsync, rename, the folder's
+// fsync). For a game with a short undo history and one with the longest a
+// record holds. The files go to the state folder ($XDG_STATE_HOME, so point
+// it at the disk to measure).
 //
 // Usage: bench_saved_game [saves per case (default 200)]
 //
 // Output: one header line, then one line per case:
-//   case steps bytes encode_median_us save_median_us save_p99_us save_max_us
+//   case steps bytes click_median_us click_max_us disk_median_us disk_p99_us disk_max_us
 #include "base/kt_events.h"
 #include "base/utilities.h"
+#include "platform/state_file_writer.h"
 #include "platform/state_files.h"
 #include "play/play_rules.h"
 #include "play/saved_game.h"
@@ -20,6 +23,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -47,26 +51,26 @@ int undoDepth(const PlayState& game)
 
 void measure(const char* name, PlayState& game, int saves)
 {
-    std::vector<double> encode, save;
+    std::vector<double> click, disk;
     std::size_t bytes = 0;
     SavedGameInfo info;
+    StateFileWriter writer(savedGameFileName);
     for (int i = 0; i < saves; ++i) {
         info.playedMilliseconds = static_cast<uint32_t>(i);
         const Clock::time_point start = Clock::now();
         const std::vector<uint8_t> board = writeSavedGame(game, SavedGameInfo());
-        const std::vector<uint8_t> record = writeSavedGame(game, info);
-        if (board.size() != record.size())
-            std::exit(1);
-        const Clock::time_point encoded = Clock::now();
-        if (!writeStateFile(savedGameFileName, record.data(), record.size()))
-            std::exit(1);
-        const Clock::time_point saved = Clock::now();
-        encode.push_back(microseconds(encoded - start));
-        save.push_back(microseconds(saved - start));
+        std::vector<uint8_t> record = writeSavedGame(game, info);
         bytes = record.size();
+        if (board.size() != bytes)
+            std::exit(1);
+        writer.replace(std::move(record));
+        const Clock::time_point handedOver = Clock::now();
+        writer.finish();
+        click.push_back(microseconds(handedOver - start));
+        disk.push_back(microseconds(Clock::now() - handedOver));
     }
-    std::printf("%-8s %6d %7zu %9.1f %9.1f %9.1f %9.1f\n", name, undoDepth(game), bytes, at(encode, 0.5), at(save, 0.5),
-                at(save, 0.99), at(save, 1.0));
+    std::printf("%-8s %6d %7zu %9.1f %9.1f %9.1f %9.1f %9.1f\n", name, undoDepth(game), bytes, at(click, 0.5),
+                at(click, 1.0), at(disk, 0.5), at(disk, 0.99), at(disk, 1.0));
 }
 
 } // namespace
@@ -84,7 +88,7 @@ int main(int argc, char** argv)
         pressPanel(game, 1 + randomBelow(9));
         pressCell(game, cell / boardSize, cell % boardSize, 1 + randomBelow(2));
     }
-    std::printf("case      steps   bytes encode_us   save_us  save_p99   save_max  (median unless named; %s)\n",
+    std::printf("case      steps   bytes  click_us click_max   disk_us  disk_p99  disk_max  (medians unless named; %s)\n",
                 stateFolder().c_str());
     measure("short", game, saves);
     for (std::size_t steps = static_cast<std::size_t>(undoDepth(game)); steps < savedUndoStepLimit; ++steps)

@@ -3,6 +3,7 @@
 // say so in one line), setting a refused file aside, and the lock that lets
 // only one copy run and tells a second copy who holds it.
 #include "platform/single_instance.h"
+#include "platform/state_file_writer.h"
 #include "platform/state_files.h"
 
 #include "tests/support/unwritable_storage.h"
@@ -148,6 +149,27 @@ TEST_F(StateFiles, OnlyOneCopyHoldsTheLockAndASecondOneAsksItForward)
     EXPECT_EQ(filesInFolder(), 1);
     close(ready[0]);
     close(ready[1]);
+}
+
+// The writing thread: the newest request wins, a removal too; finish waits
+// for all of it, and the writer's end carries out what still waits.
+TEST_F(StateFiles, TheWriterCarriesOutTheNewestRequestAndFinishesBeforeItEnds)
+{
+    const fs::path file = root / "umbergrid" / "game";
+    {
+        StateFileWriter writer("game");
+        for (unsigned char n = 1; n <= 50; ++n)
+            writer.replace(std::vector<uint8_t>(1000, n));
+        writer.finish();
+        EXPECT_EQ(contents(file), std::vector<unsigned char>(1000, 50));
+        writer.replace(std::vector<uint8_t>(10, 1));
+        writer.remove();
+        writer.finish();
+        EXPECT_FALSE(fs::exists(file)) << "a removal asked last did not win";
+        writer.replace(std::vector<uint8_t>(7, 7));
+    } // ends here, after the last request
+    EXPECT_EQ(contents(file), std::vector<unsigned char>(7, 7));
+    EXPECT_EQ(filesInFolder(), 1);
 }
 
 } // namespace

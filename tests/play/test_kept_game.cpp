@@ -38,6 +38,12 @@ std::vector<uint8_t> fileBytes(const std::string& path)
 
 std::string keptFile() { return stateFilePath(savedGameFileName); }
 bool gameKept() { return !fileBytes(keptFile()).empty(); }
+// While the game runs: once its writer has done what it was asked.
+bool gameKept(Sudoku& game)
+{
+    game.keptGameWriter.finish();
+    return gameKept();
+}
 
 int undoDepth(const PlayState& game)
 {
@@ -56,8 +62,9 @@ struct KeptCheck {
     PuzzleKind kind = PuzzleKind::Classic;
 };
 
-KeptCheck checkKept(const Sudoku& game)
+KeptCheck checkKept(Sudoku& game)
 {
+    game.keptGameWriter.finish(); // the file is written on a thread of its own
     const std::vector<uint8_t> bytes = fileBytes(keptFile());
     PlayState back;
     SavedGameInfo info;
@@ -177,7 +184,7 @@ TEST(KeptGame, EveryChangeAndThePauseSaveQuittingKeepsAndContinueBringsItAllBack
         .waitFor(harness::dialogOpen, "the exit question")
         .then([](Sudoku& g) { harness::clickAt(KtPoint(499 + 20, 364 + 10)); (void)g; }) // main menu
         .waitFor([](Sudoku& g) { return g.state == StateMenu && !harness::openDialog(); }, "the menu")
-        .then([](Sudoku&) { EXPECT_FALSE(gameKept()) << "Main menu kept the game"; });
+        .then([](Sudoku& g) { EXPECT_FALSE(gameKept(g)) << "Main menu kept the game"; });
     EXPECT_TRUE(again.play(6));
 }
 
@@ -208,6 +215,7 @@ TEST(KeptGame, NotNowKeepsItUntilPlayReplacesIt)
         })
         .waitFor(playing, "a new game")
         .then([&](Sudoku& g) {
+            g.keptGameWriter.finish();
             EXPECT_NE(fileBytes(keptFile()), kept) << "Play did not replace the kept game";
             EXPECT_TRUE(checkKept(g).same);
         });
@@ -223,9 +231,9 @@ TEST(KeptGame, ASolvedGameIsGoneBeforeTheGameOverPictureAndNotOffered)
     run.then([](Sudoku& g) { harness::solveByClicks(g); })
         .waitFor([](Sudoku&) { return dynamic_cast<GameOverLayer*>(topLayer()) != nullptr; }, "the game-over picture",
                  300)
-        .then([&](Sudoku&) {
+        .then([&](Sudoku& g) {
             sawPicture = true;
-            EXPECT_FALSE(gameKept()) << "the solved game is still kept";
+            EXPECT_FALSE(gameKept(g)) << "the solved game is still kept";
         })
         .waitFor(harness::dialogOpen, "the name entry", 120)
         .then([](Sudoku&) { harness::pressKey(harness::vkEnter); })
