@@ -280,7 +280,6 @@ TEST(KeptGame, ASignalDuringADialogEndsTheGameWithTheProfileSavedAndTheGameKept)
 {
     harness::useOwnSettingsFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
     platformCatchSignals();
-    float signalled = 0.0f;
     ScriptedRun run;
     run.then([](Sudoku&) { harness::clickAt(KtPoint(500, 172)); }); // Chaos
     harness::startGame(run, 1);
@@ -290,13 +289,9 @@ TEST(KeptGame, ASignalDuringADialogEndsTheGameWithTheProfileSavedAndTheGameKept)
        })
         .then([](Sudoku& g) { harness::clickAt(harness::centreOf(g.resetRect)); })
         .waitFor(harness::dialogOpen, "the reset question")
-        .then([&](Sudoku&) {
-            signalled = getSeconds();
-            std::raise(SIGTERM);
-        })
-        .endsByItself();
+        .then([&](Sudoku&) { std::raise(SIGTERM); })
+        .endsByItself(); // within a few frames, unasked (the black-box test times it)
     EXPECT_TRUE(run.play(12));
-    EXPECT_LT(getSeconds() - signalled, 1.5f);
     const std::vector<unsigned char> profile = harness::storedProfileBytes();
     ASSERT_EQ(profile.size(), 1936u) << "the profile was not saved";
     EXPECT_EQ(profile[3], 2) << "the chosen kind was not saved";
