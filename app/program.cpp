@@ -42,12 +42,14 @@ void run()
 
 int runProgram(const std::string& programFolder)
 {
+    // Caught before the lock is taken: a second copy's call to come forward
+    // (SIGUSR1) must never end this one.
+    platformCatchSignals();
     if (takeInstanceLock() == InstanceLock::HeldElsewhere) {
         std::fprintf(stderr, "umbergrid: already running\n");
         askRunningCopyForward();
         return 0;
     }
-    platformCatchSignals();
     getSeconds(); // starts the program's clock
     if (!enterResourcesFolder(programFolder))
         std::fprintf(stderr, "umbergrid: no Resources folder here or beside the program; "
