@@ -32,7 +32,8 @@ bool enterResourcesFolder(const std::string& programFolder)
     if (programFolder.empty())
         return false;
     const std::filesystem::path folder(programFolder);
-    return enterFolder(folder / "Resources") || enterFolder(folder / ".." / "share" / "umbergrid");
+    return enterFolder(folder / "Resources") || enterFolder(folder / ".." / "share" / "games" / "umbergrid") ||
+           enterFolder(folder / ".." / "share" / "umbergrid");
 }
 
 void run()

@@ -6,9 +6,10 @@
 
 // Makes "Resources" under the current directory the current directory, or,
 // where there is none, the Resources folder beside the executable at
-// programFolder, or, for an installed game, share/umbergrid beside the
-// executable's folder (bin/../share/umbergrid). Answers whether any could be
-// entered.
+// programFolder, or, for an installed game, share/games/umbergrid beside
+// the executable's folder (games/../share/games/umbergrid, as a package
+// installs it), or share/umbergrid there (bin/../share/umbergrid). Answers
+// whether any could be entered.
 bool enterResourcesFolder(const std::string& programFolder);
 
 // Builds the application object, whose constructor runs the game to its

@@ -28,6 +28,11 @@ Sudoku::Sudoku() : keptGameWriter(savedGameFileName)
         disableSound();
     // Every screen draws by state: a change of state is a new picture.
     watchPictureValue(&state);
+    // Full screen left or entered through the window manager is the
+    // player's choice too.
+    setFullScreenFollower([](void* self, bool fullScreen) {
+        static_cast<Sudoku*>(self)->keepFullScreenOption(fullScreen);
+    }, this);
     createWindow(KtString("Umbergrid"), 800, 600, 32, 15);
     if (profile.fullScreenOption)
         enterFullScreen();
@@ -38,6 +43,7 @@ Sudoku::Sudoku() : keptGameWriter(savedGameFileName)
     keepGame(true);
     keptGameWriter.finish();
     destroyWindow();
+    setFullScreenFollower(nullptr, nullptr);
     watchPictureValue(nullptr);
 }
 
@@ -83,6 +89,8 @@ void Sudoku::onKeyDown(int code)
 {
     if (state == StatePlaying)
         playKeyDown(code);
+    else if (state == StateMenu)
+        menuKeyDown(code);
 }
 
 void Sudoku::onMouseDown(int x, int y, int button)
@@ -104,7 +112,12 @@ void Sudoku::onMouseMove(int x, int y)
 void Sudoku::onMouseUp(int x, int y, int button)
 {
     mousePos.set(x, y);
+    // A release whose press went to a dialog (closed since) is not for the
+    // screens.
+    const bool pressedHere = mouseHeld;
     mouseHeld = false;
+    if (!pressedHere)
+        return;
     if (state == StateMenu)
         menuMouseUp(x, y, button);
     else if (state == StatePlaying)
@@ -113,6 +126,9 @@ void Sudoku::onMouseUp(int x, int y, int button)
 
 void Sudoku::onFrame()
 {
+    // F11 may have switched the window: the profile keeps what the display
+    // does (a full screen dropped while the window is inactive still counts).
+    keepFullScreenOption(displayState.fullScreen || displayState.restoreFullScreen);
     if (state != StateSplash)
         return;
     if (splashStart == 0.0f) {
@@ -124,6 +140,16 @@ void Sudoku::onFrame()
         splashSprite.release(); // never shown again: its textures go
         offerKeptGame();
     }
+}
+
+// A changed setting is saved at once.
+void Sudoku::keepFullScreenOption(bool fullScreen)
+{
+    const uint8_t option = fullScreen ? 1 : 0;
+    if (profile.fullScreenOption == option)
+        return;
+    profile.fullScreenOption = option;
+    profile.save();
 }
 
 void Sudoku::drawButton(const KtSprite images[3], const KtRect& rect) const

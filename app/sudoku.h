@@ -126,6 +126,8 @@ private:
     void drawPlayButtons();
     void menuMouseDown(int x, int y, int button);
     void menuMouseUp(int x, int y, int button);
+    // Enter starts a game, F1 opens the help, as their buttons do.
+    void menuKeyDown(int code);
     void playMouseDown(int x, int y, int button);
     void playMouseUp(int x, int y);
     void playKeyDown(int code);
@@ -142,6 +144,8 @@ private:
     // The question asked when the window closes during a game: true to quit,
     // false to go on or (with the state set to the menu) to leave the game.
     bool confirmExit();
+    // The full-screen option as the display has it, saved when it changed.
+    void keepFullScreenOption(bool fullScreen);
     // The kept game: read (or refused and set aside), asked about, and
     // continued on the play screen with its clock going on.
     bool readKeptGame(SavedGameInfo& info);

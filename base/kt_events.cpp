@@ -10,6 +10,7 @@ namespace {
 
 KtEvents* top = nullptr;
 KtEvents* bottom = nullptr;
+unsigned stackChanges = 0;
 
 struct PressedInput {
     int code;
@@ -111,6 +112,7 @@ KtEvents::~KtEvents()
 void KtEvents::push()
 {
     markPictureChanged();
+    ++stackChanges;
     below = top;
     above = nullptr;
     if (top)
@@ -123,6 +125,7 @@ void KtEvents::push()
 void KtEvents::unlink()
 {
     markPictureChanged();
+    ++stackChanges;
     (below ? below->above : bottom) = above;
     (above ? above->below : top) = below;
 }
@@ -150,6 +153,7 @@ void KtEvents::onDeactivate() {}
 void KtEvents::onActivate() {}
 bool KtEvents::onAcceptChar(int, int) { return true; }
 void KtEvents::onFrame() {}
+bool KtEvents::takesTyping() const { return false; }
 
 void KtEvents::forwardCommand(int id) { if (below) below->onCommand(id); }
 void KtEvents::forwardChar(int ch) { if (below) below->onChar(ch); }
@@ -163,6 +167,7 @@ void KtEvents::forwardMouseWheel(int x, int y, int zero, int direction) { if (be
 bool KtEvents::forwardAcceptChar(int, int) { return true; }
 
 KtEvents* topLayer() { return top; }
+unsigned layerStackChanges() { return stackChanges; }
 KtEvents* bottomLayer() { return bottom; }
 
 void sendCommand(int id) { if (top) top->onCommand(id); }

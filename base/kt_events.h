@@ -29,6 +29,9 @@ public:
     virtual void onActivate();
     virtual bool onAcceptChar(int id, int ch);
     virtual void onFrame();
+    // The layer takes typed text now (a focused text box): keys that act
+    // anywhere else, F11, are typing here.
+    virtual bool takesTyping() const;
 
     // With position 0 (the only one used): takes the layer out of the stack
     // and puts it back on top.
@@ -58,6 +61,8 @@ private:
 };
 
 KtEvents* topLayer();
+// Counts every push and removal of a layer: a dialog opened or closed.
+unsigned layerStackChanges();
 KtEvents* bottomLayer();
 
 void sendCommand(int id);
@@ -97,7 +102,7 @@ enum KeyCode {
     KeyLeft = 66, KeyUp = 67, KeyRight = 68, KeyDown = 69,
     KeyPad0 = 70, KeyPad9 = 79, KeyPadDecimal = 80, KeyPadEnter = 81,
     KeyPadPlus = 82, KeyPadMinus = 83, KeyNumLock = 85, KeyPadSlash = 87,
-    KeyPadStar = 88, KeyF1 = 89, KeyF13 = 101, KeyScrollLock = 103, KeyPause = 104,
+    KeyPadStar = 88, KeyF1 = 89, KeyF11 = 99, KeyF13 = 101, KeyScrollLock = 103, KeyPause = 104,
 };
 
 // Mouse buttons as the layers see them.

@@ -7,14 +7,15 @@
 #include "display/display.h"
 
 #include "display/frame_keeper.h"
+#include "display/window_memory.h"
 #include "base/frame_requests.h"
 #include "base/kt_events.h"
+#include "base/latin1_text.h"
 #include "base/utilities.h"
 #include "platform/platform.h"
 
 #include <GL/gl.h>
 
-#include <cctype>
 #include <cmath>
 
 DisplayState displayState;
@@ -22,7 +23,11 @@ DisplayState displayState;
 namespace {
 
 FrameObserver frameObserver = nullptr;
+// F11 went down and switched the window; its release is not the layers'.
+bool fullScreenKeyHeld = false;
 void* frameObserverContext = nullptr;
+FullScreenFollower fullScreenFollower = nullptr;
+void* fullScreenFollowerContext = nullptr;
 bool drawingSkippedFrames = false;
 
 // How long the loop waits for a message when no frames are due at all.
@@ -193,9 +198,16 @@ void drawAreaForPresenting(const KtRect& area)
     ++displayState.framesDrawn;
 }
 
+void followPointerIfLayersChanged()
+{
+    if (displayState.followedStack != layerStackChanges())
+        followPointer();
+}
+
 void runDueFrame()
 {
     frameLayers();
+    followPointerIfLayersChanged();
     if (drawingSkippedFrames)
         holdClock();
     bool wanted = frameWanted(getSeconds());
@@ -258,6 +270,17 @@ void activate(bool gained)
     }
 }
 
+// The window manager made the window full screen, or took it out, itself:
+// the game's state follows what the window now is.
+void followFullScreen(bool fullScreen)
+{
+    displayState.fullScreen = fullScreen;
+    displayState.restoreFullScreen = false;
+    if (fullScreenFollower)
+        fullScreenFollower(fullScreenFollowerContext, fullScreen);
+    redraw();
+}
+
 int keyCode(const PlatformMessage& message)
 {
     return translateKey(message.virtualKey + (message.extended ? 1000 : 0));
@@ -268,7 +291,12 @@ void handleMessage(const PlatformMessage& message)
 {
     switch (message.type) {
     case PlatformMessageType::Redraw:
+        noteWindowSize();
         redraw();
+        break;
+    case PlatformMessageType::FullScreenChanged:
+        if (message.fullScreen != displayState.fullScreen)
+            followFullScreen(message.fullScreen);
         break;
     case PlatformMessageType::ActivationGained:
         activate(true);
@@ -283,15 +311,27 @@ void handleMessage(const PlatformMessage& message)
         endEveryLoop();
         break;
     case PlatformMessageType::KeyDown:
-        if (!message.repeat)
+        if (message.repeat)
+            break;
+        // F11 switches the window anywhere but where the player types.
+        fullScreenKeyHeld = keyCode(message) == KeyF11 && !(topLayer() && topLayer()->takesTyping());
+        if (fullScreenKeyHeld)
+            toggleFullScreen();
+        else
             sendKeyDown(keyCode(message));
         break;
     case PlatformMessageType::KeyUp:
-        sendKeyUp(keyCode(message));
+        // The layers never saw F11 go down; they do not see it go up.
+        if (keyCode(message) == KeyF11 && fullScreenKeyHeld)
+            fullScreenKeyHeld = false;
+        else
+            sendKeyUp(keyCode(message));
         break;
     case PlatformMessageType::Char:
-        if (message.character >= 0 && message.character <= 255 && std::isprint(message.character) &&
-            !message.repeat)
+        // Any letter goes to the layers, Latin-1 or not: the text box
+        // refuses what it cannot keep, audibly.
+        if (message.character >= 0 && message.character <= 0x10FFFF &&
+            !isControlCharacter(static_cast<char32_t>(message.character)) && !message.repeat)
             sendChar(message.character);
         break;
     case PlatformMessageType::MouseMove:
@@ -321,6 +361,7 @@ void createWindow(KtString title, int width, int height, int colourBits, int fra
     displayState.framesDrawnInArea = 0;
     markPictureChanged();
     platformCreateWindow(title.c_str(), width, height);
+    sizeWindowForStart(width, height);
     if (platformHasGlContext())
         setFixedGlState();
     centerWindow();
@@ -329,6 +370,8 @@ void createWindow(KtString title, int width, int height, int colourBits, int fra
 
 void destroyWindow()
 {
+    noteWindowSize();
+    keepWindowSizeForNextStart();
     if (displayState.fullScreen)
         dropFullScreen();
     if (platformHasGlContext())
@@ -344,6 +387,7 @@ void destroyWindow()
     displayState.fullScreen = false;
     displayState.deactivated = false;
     displayState.restoreFullScreen = false;
+    displayState.pointer = KtPoint(-1, -1);
 }
 
 void enterFullScreen()
@@ -355,6 +399,14 @@ void enterFullScreen()
     if (!platformWindowVisible())
         platformShowWindow();
     redraw();
+}
+
+void toggleFullScreen()
+{
+    if (displayState.fullScreen)
+        leaveFullScreen();
+    else
+        enterFullScreen();
 }
 
 void leaveFullScreen()
@@ -411,6 +463,7 @@ void runLoop()
     if (platformHasWindow() && !platformWindowVisible())
         platformShowWindow();
     while (level <= displayState.loopDepth) {
+        followPointerIfLayersChanged();
         PlatformMessage message;
         if (platformNextMessage(message, secondsToNextFrame()))
             windowProc(message);
@@ -445,11 +498,36 @@ void discardQueuedInput()
     platformDiscardQueuedInput();
 }
 
+// A layer that came or went marked the picture changed already, and this
+// runs before that frame is judged: the move's effect shows in it.
+void followPointer()
+{
+    displayState.followedStack = layerStackChanges();
+    int x = 0, y = 0;
+    if (platformPointerPosition(x, y))
+        displayState.pointer = KtPoint(x, y);
+    else if (displayState.pointer.x < 0)
+        return;
+    sendMouseMove(displayState.pointer.x, displayState.pointer.y);
+}
+
 void windowProc(const PlatformMessage& message)
 {
+    switch (message.type) {
+    case PlatformMessageType::MouseMove:
+    case PlatformMessageType::MouseDown:
+    case PlatformMessageType::MouseUp:
+        // The top layer learns the pointer's place from the message itself.
+        displayState.pointer = KtPoint(message.x, message.y);
+        displayState.followedStack = layerStackChanges();
+        break;
+    default:
+        break;
+    }
     // Whatever the handler changes, before a loop it runs or after it.
     markPictureChanged();
     handleMessage(message);
+    followPointerIfLayersChanged();
     markPictureChanged();
 }
 
@@ -482,6 +560,12 @@ void setFrameObserver(FrameObserver observer, void* context)
 {
     frameObserver = observer;
     frameObserverContext = context;
+}
+
+void setFullScreenFollower(FullScreenFollower follower, void* context)
+{
+    fullScreenFollower = follower;
+    fullScreenFollowerContext = context;
 }
 
 void setDrawSkippedFrames(bool draw)

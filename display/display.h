@@ -24,6 +24,8 @@ struct DisplayState {
     float lastFrameTime = 0.0f;   // getSeconds() at the last frame
     long framesDrawn = 0;         // frames drawn and presented in this run
     long framesDrawnInArea = 0;   // of those, redrawn only in an area
+    KtPoint pointer{-1, -1};      // where the last pointer message put it
+    unsigned followedStack = 0;   // layerStackChanges() when the pointer was last followed
 };
 
 extern DisplayState displayState;
@@ -32,6 +34,8 @@ void createWindow(KtString title, int width, int height, int colourBits, int fra
 void destroyWindow();
 void enterFullScreen();
 void leaveFullScreen();
+// Full screen to window or back (F11).
+void toggleFullScreen();
 void dropFullScreen();
 void centerWindow();
 
@@ -60,6 +64,13 @@ int32_t loopDepth();
 // the program was blocked (generating a puzzle, a button's pause), with
 // their releases, so they cannot act on the screen that follows.
 void discardQueuedInput();
+
+// Tells the top layer where the pointer really is (a move there), as the
+// platform says or, when the window does not have the pointer, as the last
+// pointer message said. The loop does so whenever a layer came or went, so
+// that after a dialog or a change of screen no hover stays where the
+// pointer was before.
+void followPointer();
 
 // Handles one message the way the window would. The loop calls it; tests
 // use it to drive the game through the same path.
@@ -91,6 +102,12 @@ enum class FrameEvent {
 // Only the test harness and the benchmarks set one.
 using FrameObserver = void (*)(void* context, FrameEvent event);
 void setFrameObserver(FrameObserver observer, void* context);
+
+// Told when the window manager makes the window full screen or takes it out
+// of full screen itself, after displayState follows; the application keeps
+// the player's option in step.
+using FullScreenFollower = void (*)(void* context, bool fullScreen);
+void setFullScreenFollower(FullScreenFollower follower, void* context);
 
 // For checking that no skipped frame would have shown anything new: every
 // skipped frame is drawn all the same, with the clock held at the moment it

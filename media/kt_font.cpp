@@ -50,13 +50,11 @@ class FontMetrics {
 public:
     explicit FontMetrics(const KtFontFile& f) : file(f) {}
 
-    // The glyph of a character, or noGlyph: codes 128 ... 255 have none.
+    // The glyph of a character, or noGlyph. In a format-2 file the codes
+    // 128 ... 255 have none.
     int glyphOf(char c) const
     {
-        const auto code = static_cast<signed char>(c);
-        if (code < 0)
-            return noGlyph;
-        const int g = file.glyphOf[code];
+        const int g = file.glyphOf[static_cast<unsigned char>(c)];
         return g >= 0 ? g : noGlyph;
     }
 

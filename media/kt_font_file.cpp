@@ -1,5 +1,6 @@
-// Reading .fnt files: the header, its conversion from big-endian, and the
-// pixel block, with every size checked against the file before it is read.
+// Reading .fnt files of format 2 and 3: the header, its conversion from
+// big-endian, and the pixel block, with every size checked against the file
+// before it is read.
 #include "media/kt_font_file.h"
 
 #include "media/load_failure.h"
@@ -90,6 +91,44 @@ std::size_t KtFontFile::pixelBytes() const
     return static_cast<std::size_t>(imageWidth) * static_cast<std::size_t>(glyphHeight) * 4;
 }
 
+std::size_t KtFontFile::headerBytes() const
+{
+    return format == fontFormatLatin1 ? fontLatin1HeaderBytes : fontHeaderBytes;
+}
+
+namespace {
+
+// The glyph tables of one range of codes: ends at endsAt, numbers at
+// numbersAt, signed (format 2) or unsigned with 255 for none (format 3).
+void readGlyphTables(KtFontFile& font, const uint8_t* header, int firstCode, std::size_t endsAt,
+                     std::size_t numbersAt)
+{
+    for (int i = 0; i < fontAsciiGlyphCount; ++i) {
+        font.glyphEnds[firstCode + i] = bigEndian32(header + endsAt + 4 * i);
+        const uint8_t number = header[numbersAt + i];
+        if (font.format == fontFormatLatin1)
+            font.glyphOf[firstCode + i] = number == 255 ? -1 : number;
+        else
+            font.glyphOf[firstCode + i] = static_cast<int8_t>(number) < 0 ? -1 : number;
+    }
+}
+
+// The metrics of the format-2 part of the header.
+void readMetrics(KtFontFile& font, const uint8_t* header)
+{
+    font.reserved0 = asRead32(header);
+    font.format = bigEndian32(header + 4);
+    font.reserved8 = asRead32(header + 8);
+    font.imageWidth = bigEndian32(header + 12);
+    font.glyphHeight = bigEndian32(header + 16);
+    font.spacing = bigEndian32(header + 20);
+    font.spaceWidth = bigEndian32(header + 24);
+    font.fixedAdvance = bigEndian32(header + 28);
+    font.digitAdvance = bigEndian32(header + 32);
+}
+
+} // namespace
+
 bool KtFontFile::read(const char* fileName, std::string* failure)
 {
     clear();
@@ -106,24 +145,28 @@ bool KtFontFile::read(const char* fileName, std::string* failure)
     if (size < static_cast<long long>(fontHeaderBytes))
         return fail(failure, fileCutShort);
 
-    uint8_t header[fontHeaderBytes];
-    if (std::fread(header, 1, sizeof header, file.get()) != sizeof header)
+    uint8_t header[fontLatin1HeaderBytes];
+    if (std::fread(header, 1, fontHeaderBytes, file.get()) != fontHeaderBytes)
         return fail(failure, shortReadProblem(file.get()));
-    reserved0 = asRead32(header);
-    format = bigEndian32(header + 4);
-    reserved8 = asRead32(header + 8);
-    imageWidth = bigEndian32(header + 12);
-    glyphHeight = bigEndian32(header + 16);
-    spacing = bigEndian32(header + 20);
-    spaceWidth = bigEndian32(header + 24);
-    fixedAdvance = bigEndian32(header + 28);
-    digitAdvance = bigEndian32(header + 32);
-    for (int g = 0; g < fontGlyphCount; ++g)
-        glyphEnds[g] = bigEndian32(header + 36 + 4 * g);
-    std::memcpy(glyphOf, header + 548, sizeof glyphOf);
-
-    if (format != fontFormatWithPixels)
+    readMetrics(*this, header);
+    readGlyphTables(*this, header, 0, 36, 548);
+    for (int code = fontAsciiGlyphCount; code < fontGlyphCount; ++code)
+        glyphOf[code] = -1;
+    if (format != fontFormatWithPixels && format != fontFormatLatin1)
         return fail(failure, "not a font file");
+    if (format == fontFormatLatin1) {
+        if (size < static_cast<long long>(fontLatin1HeaderBytes))
+            return fail(failure, fileCutShort);
+        const std::size_t rest = fontLatin1HeaderBytes - fontHeaderBytes;
+        if (std::fread(header + fontHeaderBytes, 1, rest, file.get()) != rest)
+            return fail(failure, shortReadProblem(file.get()));
+        readGlyphTables(*this, header, fontAsciiGlyphCount, 676, 1188);
+    }
+    return readPixels(file.get(), size, failure);
+}
+
+bool KtFontFile::readPixels(std::FILE* file, long long size, std::string* failure)
+{
     // A negative size, or one past 32 bits, is no strip any file can hold.
     if (imageWidth < 0 || glyphHeight < 0)
         return fail(failure, "bad glyph strip size");
@@ -133,15 +176,15 @@ bool KtFontFile::read(const char* fileName, std::string* failure)
     if (strip > INT32_MAX / 4)
         return fail(failure, "bad glyph strip size");
     const long long blockBytes = strip * 4;
-    if (size - static_cast<long long>(fontHeaderBytes) < blockBytes)
+    if (size - static_cast<long long>(headerBytes()) < blockBytes)
         return fail(failure, fileCutShort);
 
     auto block = std::unique_ptr<uint8_t[]>(new (std::nothrow) uint8_t[blockBytes > 0 ? blockBytes : 1]);
     if (!block)
         return fail(failure, "out of memory");
-    if (std::fread(block.get(), 1, static_cast<std::size_t>(blockBytes), file.get()) !=
+    if (std::fread(block.get(), 1, static_cast<std::size_t>(blockBytes), file) !=
         static_cast<std::size_t>(blockBytes))
-        return fail(failure, shortReadProblem(file.get()));
+        return fail(failure, shortReadProblem(file));
     pixels = std::move(block);
     return true;
 }

@@ -4,6 +4,7 @@
 #include "display/display.h"
 #include "app/sudoku.h"
 #include "base/utilities.h"
+#include "media/text_fitting.h"
 #include "menus/settings_dialog.h"
 
 namespace {
@@ -11,10 +12,12 @@ namespace {
 // The difficulty rows' check boxes, Easy, Normal, Hard.
 const KtPoint difficultyRows[3] = {KtPoint(514, 254), KtPoint(514, 294), KtPoint(514, 335)};
 
-// The best-time list: names from the left column, times from the right.
+// The best-time list: names from the left column, times from the right; a
+// name never comes nearer its time than bestNameGap.
 constexpr int bestNameX = 188;
 constexpr int bestTimeX = 518;
 constexpr int bestListY = 425;
+constexpr int bestNameGap = 12;
 
 } // namespace
 
@@ -46,7 +49,10 @@ void Sudoku::drawMenu()
     for (int place = 0; place < 3; ++place) {
         const int index = PlayerProfile::bestTimeIndex(profile.kind, profile.difficulty, place);
         const int y = bestListY + place * lineHeight;
-        mainFont.drawText(bestNameX, y, KtString("%d- %s", place + 1, profile.bestNames[index]));
+        const KtString number("%d- ", place + 1);
+        const int room = bestTimeX - bestNameGap - bestNameX - mainFont.textWidth(number);
+        const KtString name = fittedText(mainFont, KtString::fromText(profile.bestNames[index]), room);
+        mainFont.drawText(bestNameX, y, KtString("%s%s", number.c_str(), name.c_str()));
         mainFont.drawText(bestTimeX, y, hoursMinutesSeconds(wholeSeconds(profile.bestTimes[index])));
     }
 }
@@ -68,6 +74,14 @@ void Sudoku::menuMouseDown(int x, int y, int)
             return;
         }
     }
+}
+
+void Sudoku::menuKeyDown(int code)
+{
+    if (code == KeyEnter || code == KeyPadEnter)
+        menuMouseUp(playRect.x, playRect.y, MouseLeft);
+    else if (code == KeyF1)
+        menuMouseUp(helpRect.x, helpRect.y, MouseLeft);
 }
 
 void Sudoku::menuMouseUp(int x, int y, int)

@@ -10,7 +10,7 @@
 enum class PlatformMessageType {
     KeyDown,          // virtualKey, extended, repeat
     KeyUp,            // virtualKey, extended
-    Char,             // character 32 ... 126
+    Char,             // character: a Unicode character, no control
     MouseMove,        // x, y
     MouseDown,        // x, y, button
     MouseUp,          // x, y, button
@@ -19,6 +19,7 @@ enum class PlatformMessageType {
     ActivationGained,
     ActivationLost,
     Redraw,           // exposed, moved, resized or the display changed
+    FullScreenChanged, // fullScreen: the window manager changed it itself
     End,              // the session, the terminal or the player (SIGTERM,
                       // SIGHUP, SIGINT) asks the program to end, unasked
 };
@@ -35,11 +36,15 @@ struct PlatformMessage {
     int x = 0;
     int y = 0;
     int button = 0;         // 1 left, 2 right, 3 middle, 4 and 5 extra
+    int clicks = 1;         // MouseDown: 2 for a double click's second press, ...
     int wheelDirection = 0; // +1 away from the user, -1 towards
+    bool fullScreen = false;
 };
 
 // Creates the window (hidden) and a double-buffered RGBA OpenGL context with
-// 16 depth bits, made current. The frame is width x height client pixels.
+// 16 depth bits, made current. The frame is width x height client pixels;
+// the window starts at that size, and the player may resize it down to half
+// of it each way.
 bool platformCreateWindow(const char* title, int width, int height);
 void platformDestroyWindow();
 bool platformHasWindow();
@@ -51,10 +56,22 @@ void platformHideWindow();
 void platformMinimizeWindow();
 // Shown and not minimised.
 bool platformWindowVisible();
-// Centres the window in the desktop's usable area.
+// Centres the window in the desktop's usable area (at its top-left corner
+// where the window is larger); nothing in full screen.
 void platformCenterWindow();
+// The window's size in points, which the frame is scaled to fit.
+void platformSetWindowSize(int width, int height);
+// The size the window last had as an ordinary window (not full screen,
+// maximised or minimised); false when there is no window.
+bool platformWindowedSize(int& width, int& height);
+// The size of the desktop's usable area (without panels) on the window's
+// display; false when it is not known.
+bool platformUsableDesktopSize(int& width, int& height);
 // Full screen over the desktop at its own mode: the frame is scaled to fit,
 // aspect kept, with black borders. The player's display mode never changes.
+// Where no window manager runs, the window itself covers the display. A
+// window manager that changes full screen on its own is followed, and the
+// change is queued as FullScreenChanged.
 void platformSetFullScreen(bool fullScreen);
 // Sets the viewport that maps the frame onto the drawable (letterboxed in
 // full screen, and on HiDPI drawables).
@@ -69,6 +86,9 @@ void platformCatchSignals();
 // Takes the next message, waiting at most timeoutSeconds for one (0: do not
 // wait). Returns false when none came.
 bool platformNextMessage(PlatformMessage& message, double timeoutSeconds);
+// Where the pointer is now, in client pixels of the frame; false when the
+// window does not have the pointer (or there is no window).
+bool platformPointerPosition(int& x, int& y);
 // Queues a message as if the window had sent it.
 void platformPostMessage(const PlatformMessage& message);
 // How many messages wait in the queue, not counting what the window has not
@@ -79,13 +99,15 @@ std::size_t platformQueuedMessageCount();
 // characters and button presses among it. The release of each dropped press
 // is dropped too, whether it is already queued or comes later, so the game
 // never sees a release without its press. Releases of presses that were
-// delivered, moves and all other messages stay, in order.
+// delivered, moves and all other messages stay, in order. The presses that
+// go on a click begun before (the second press of a double click, coming
+// later) are dropped with their releases as well, until a fresh click.
 void platformDiscardQueuedInput();
 
-// Makes the NUL-terminated text the clipboard's text. The clipboard keeps
+// Makes the NUL-terminated UTF-8 text the clipboard's text. The clipboard keeps
 // what it held unless the whole new text could be stored; false then.
 bool platformSetClipboardText(const char* text);
-// Copies the clipboard's text into the buffer, at most capacity - 1 bytes,
+// Copies the clipboard's UTF-8 text into the buffer, at most capacity - 1 bytes,
 // and NUL-terminates it (capacity > 0). Returns the number of bytes copied:
 // 0 when the clipboard holds no text.
 std::size_t platformClipboardText(char* buffer, std::size_t capacity);

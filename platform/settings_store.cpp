@@ -8,22 +8,32 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <pwd.h>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
 
-// The settings folder: $XDG_CONFIG_HOME, else ~/.config. Empty when neither
-// can be found.
-std::string settingsFolder()
+const char* passwordDatabaseHome()
 {
-    const char* configHome = std::getenv("XDG_CONFIG_HOME");
-    if (configHome && configHome[0] == '/')
-        return configHome;
-    const char* home = std::getenv("HOME");
-    if (home && home[0] == '/')
-        return std::string(home) + "/.config";
-    return std::string();
+    const struct passwd* entry = getpwuid(getuid());
+    return entry && entry->pw_dir ? entry->pw_dir : nullptr;
+}
+
+PasswordHomeLookup passwordHomeLookup = passwordDatabaseHome;
+
+// Said once a run: without a settings folder nothing is kept.
+void reportNoSettingsFolder()
+{
+    static bool said = false;
+    if (said)
+        return;
+    said = true;
+    std::fputs("umbergrid: no home folder (HOME is unset and the password database names none); "
+               "nothing will be read or saved\n",
+               stderr);
 }
 
 bool isSeparator(char c)
@@ -75,8 +85,10 @@ bool locateValue(const char* keyPath, const char* valueName, std::string& folder
     if (!valueName || !isSafeName(valueName) || !splitKeyPath(keyPath, names))
         return false;
     folder = settingsFolder();
-    if (folder.empty())
+    if (folder.empty()) {
+        reportNoSettingsFolder();
         return false;
+    }
     for (const std::string& name : names)
         folder += "/" + name;
     file = folder + "/" + valueName;
@@ -92,6 +104,31 @@ void reportFailure(const char* what, const std::string& file, int errorNumber, c
 }
 
 } // namespace
+
+std::string settingsFolderFrom(const char* configHome, const char* home, const char* passwordHome)
+{
+    if (configHome && configHome[0] == '/')
+        return configHome;
+    if (home && home[0] == '/')
+        return std::string(home) + "/.config";
+    if (passwordHome && passwordHome[0] == '/')
+        return std::string(passwordHome) + "/.config";
+    return std::string();
+}
+
+std::string settingsFolder()
+{
+    const char* configHome = std::getenv("XDG_CONFIG_HOME");
+    const char* home = std::getenv("HOME");
+    // The password database is asked only when the environment names no home.
+    const bool named = (configHome && configHome[0] == '/') || (home && home[0] == '/');
+    return settingsFolderFrom(configHome, home, named ? nullptr : passwordHomeLookup());
+}
+
+void setPasswordHomeLookup(PasswordHomeLookup lookup)
+{
+    passwordHomeLookup = lookup ? lookup : passwordDatabaseHome;
+}
 
 bool readStoredValue(const char* keyPath, const char* valueName,
                      void* buffer, std::size_t capacity, std::size_t* bytesRead)
@@ -117,6 +154,16 @@ bool readStoredValue(const char* keyPath, const char* valueName,
         return false;
     if (bytesRead)
         *bytesRead = got;
+    return true;
+}
+
+bool storedValueLength(const char* keyPath, const char* valueName, std::size_t& length)
+{
+    std::string folder, file;
+    struct stat info;
+    if (!locateValue(keyPath, valueName, folder, file) || stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    length = static_cast<std::size_t>(info.st_size);
     return true;
 }
 

@@ -1,5 +1,8 @@
 // The per-user settings store: small binary values kept under a key path and
-// a value name, as files below $XDG_CONFIG_HOME (default ~/.config).
+// a value name, as files below $XDG_CONFIG_HOME (default ~/.config, where ~
+// is $HOME or, when that is unset, the user's home in the password
+// database). With no folder at all, nothing is read or saved, and the
+// standard error stream hears so once.
 //
 // A key path is a list of names separated by '\' or '/', such as
 // "Software\Ketterby\Settings\"; empty names are skipped. A name that is
@@ -8,6 +11,19 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
+
+// The folder the values live in: configHome when it is an absolute path,
+// else home's ".config", else passwordHome's; empty when none is absolute.
+std::string settingsFolderFrom(const char* configHome, const char* home, const char* passwordHome);
+// The same from $XDG_CONFIG_HOME, $HOME and the password database, which is
+// asked only when neither variable names a folder.
+std::string settingsFolder();
+
+// For tests: answers the password database's home folder in place of asking
+// it (null answers none); a null lookup puts the database back.
+using PasswordHomeLookup = const char* (*)();
+void setPasswordHomeLookup(PasswordHomeLookup lookup);
 
 // Reads the value into buffer. Fails when the value is missing, unreadable
 // or longer than capacity. On success *bytesRead (when given) holds the
@@ -15,6 +31,9 @@
 // cannot be read is reported on the standard error stream.
 bool readStoredValue(const char* keyPath, const char* valueName,
                      void* buffer, std::size_t capacity, std::size_t* bytesRead);
+
+// The length of a stored value, readable or not; false when there is none.
+bool storedValueLength(const char* keyPath, const char* valueName, std::size_t& length);
 
 // Replaces the value atomically: the new bytes go to a temporary file that is
 // flushed to disk and then renamed over the old one, so a crash or a full

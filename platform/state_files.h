@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-// The state folder; empty when neither $XDG_STATE_HOME nor $HOME is an
-// absolute path.
+// The state folder; empty when neither $XDG_STATE_HOME nor the home folder
+// ($HOME, else the password database's) is an absolute path.
 std::string stateFolder();
 // A file of that folder by name; empty without a state folder.
 std::string stateFilePath(const char* name);

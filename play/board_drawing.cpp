@@ -6,6 +6,7 @@
 #include "app/sudoku.h"
 #include "base/frame_requests.h"
 #include "base/utilities.h"
+#include "media/text_fitting.h"
 #include "play/play_layout.h"
 #include "play/play_rules.h"
 
@@ -223,20 +224,25 @@ void Sudoku::drawClock()
         requestAreaFrameAt(startTime + static_cast<float>(wholeSeconds(elapsed) + 1), clockAreaOf(mainFont));
 }
 
-// The kind and difficulty, and the best time of both with its name.
+// The kind and difficulty on the left, the best time of both with its name
+// ending on the right; a name too long for the room between them is cut.
 void Sudoku::drawCaption()
 {
+    using namespace play;
     const PuzzleKind kind = static_cast<PuzzleKind>(profile.kind);
     const Difficulty shownDifficulty = static_cast<Difficulty>(profile.difficulty);
-    mainFont.drawText(play::captionX, play::captionY,
-                      KtString("%s (%s)", puzzleKindName(kind), difficultyName(shownDifficulty)));
+    const KtString caption("%s (%s)", puzzleKindName(kind), difficultyName(shownDifficulty));
+    mainFont.drawText(captionX, captionY, caption);
 
     const int best = PlayerProfile::bestTimeIndex(profile.kind, profile.difficulty, 0);
-    if (profile.bestTimes[best] > 0.0f) {
-        KtString text("%s - %s", profile.bestNames[best],
-                      hoursMinutesSeconds(wholeSeconds(profile.bestTimes[best])).c_str());
-        mainFont.drawText(play::bestTimeRight - mainFont.textWidth(text), play::captionY, text);
-    }
+    if (profile.bestTimes[best] <= 0.0f)
+        return;
+    const KtString time = hoursMinutesSeconds(wholeSeconds(profile.bestTimes[best]));
+    const int room = bestTimeRight - mainFont.textWidth(KtString(" - %s", time.c_str())) -
+                     (captionX + mainFont.textWidth(caption) + captionGap);
+    const KtString name = fittedText(mainFont, KtString::fromText(profile.bestNames[best]), room);
+    const KtString text("%s - %s", name.c_str(), time.c_str());
+    mainFont.drawText(bestTimeRight - mainFont.textWidth(text), captionY, text);
 }
 
 // Undo shows greyed while there is nothing to undo.

@@ -15,7 +15,8 @@ void Sudoku::pauseGame()
     keepGame(true);
     {
         KtButton play = dialogButton(KtPoint(339, 364), "play");
-        showDialog(KtString::fromText(dialogBackgroundFile), KtString("dialog_pause.png"), play);
+        // Space and P resume, as they pause.
+        showDialog(KtString::fromText(dialogBackgroundFile), KtString("dialog_pause.png"), play, {KeySpace, KeyP});
     }
     resumeClock();
 }

@@ -66,6 +66,8 @@ void Sudoku::applyPlayCues(const PlayCues& cues)
         playMouseUp(pauseRect.x, pauseRect.y);
     else if (cues.command == PlayCommand::Undo)
         playMouseUp(undoRect.x, undoRect.y + 6);
+    else if (cues.command == PlayCommand::Exit)
+        playMouseUp(exitGameRect.x, exitGameRect.y);
     if (cues.solved)
         finishGame();
 }

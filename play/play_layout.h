@@ -15,11 +15,13 @@ constexpr int boardTop = 46;
 constexpr int clockX = 32;
 constexpr int clockY = 195;
 
-// The caption ("Classic (Easy)") starts here; the best time ends at
-// bestTimeRight on the same line.
+// The caption line: the kind and difficulty from the left, the best time of
+// the combination with its name ending at bestTimeRight; a name never comes
+// nearer the caption than captionGap.
 constexpr int captionX = 185;
 constexpr int captionY = 10;
 constexpr int bestTimeRight = 670;
+constexpr int captionGap = 16;
 
 // The note-mode box: the check picture placed here.
 constexpr int noteBoxX = 739;

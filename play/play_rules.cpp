@@ -110,6 +110,8 @@ PlayCues pressKey(PlayState& state, int code)
         state.selectedNumber = code - KeyPad0;
     else if (code == KeySpace || code == KeyP)
         cues.command = PlayCommand::Pause;
+    else if (code == KeyEscape)
+        cues.command = PlayCommand::Exit;
     else if (code == KeyZ)
         cues.command = PlayCommand::Undo;
     else if (code == KeyT)

@@ -10,7 +10,7 @@
 enum class PlaySound : uint8_t { None, Check, Number, Place, Test };
 
 // What a key asks of the play screen's buttons.
-enum class PlayCommand : uint8_t { None, Pause, Undo };
+enum class PlayCommand : uint8_t { None, Pause, Undo, Exit };
 
 struct PlayCues {
     PlaySound sound = PlaySound::None;
@@ -35,7 +35,8 @@ PlayCues pressPanel(PlayState& state, int slot);
 // Anywhere else on the screen: the selection goes.
 PlayCues pressElsewhere(PlayState& state);
 // A key: the digits choose the number (0 and Backspace the eraser), T
-// switches note mode, Space and P ask for the pause, Z for the undo.
+// switches note mode, Space and P ask for the pause, Z for the undo, Escape
+// for the exit question.
 PlayCues pressKey(PlayState& state, int code);
 // Puts the newest step of the history back and checks the board.
 PlayCues undoClick(PlayState& state);

@@ -1,7 +1,8 @@
 // A set of board cells as 81 bits in two 64-bit words, bit i for the cell of
 // index i (column by column, as the board grids). Besides the set
 // operations it knows the board's neighbourhood, so a whole area of cells
-// can be flooded a step at a time with a few shifts.
+// can be flooded a step at a time with a few shifts. Its members can be
+// walked in increasing order with a range for.
 #pragma once
 
 #include "puzzle/puzzle_model.h"
@@ -47,6 +48,33 @@ public:
     {
         return low != 0 ? CellSet(low & (0 - low), 0) : CellSet(0, high & (0 - high));
     }
+
+    // The index of the member of lowest index; -1 for an empty set.
+    constexpr int first() const
+    {
+        return low != 0 ? __builtin_ctzll(low) : high != 0 ? 64 + __builtin_ctzll(high) : -1;
+    }
+
+    // Walks the members from the lowest index up: for (int i : set).
+    class Members {
+    public:
+        constexpr Members(uint64_t low, uint64_t high) : low(low), high(high) {}
+        constexpr int operator*() const { return low != 0 ? __builtin_ctzll(low) : 64 + __builtin_ctzll(high); }
+        constexpr Members& operator++()
+        {
+            if (low != 0)
+                low &= low - 1;
+            else
+                high &= high - 1;
+            return *this;
+        }
+        constexpr bool operator!=(const Members& other) const { return low != other.low || high != other.high; }
+
+    private:
+        uint64_t low, high;
+    };
+    constexpr Members begin() const { return Members(low, high); }
+    constexpr Members end() const { return Members(0, 0); }
 
     void add(int i) { *this = *this | single(i); }
     void remove(int i) { *this = *this & ~single(i); }

@@ -20,7 +20,7 @@ constexpr BitCounts bitCounts;
 
 class CompletionSearch {
 public:
-    explicit CompletionSearch(int limit) : limit(limit) {}
+    CompletionSearch(int limit, int32_t* firstCompletion) : limit(limit), firstCompletion(firstCompletion) {}
 
     // Takes the puzzle; false when its givens already break a rule.
     bool start(const int32_t zones[cellCount], const int32_t givens[cellCount])
@@ -41,6 +41,7 @@ public:
             if (!(freeDigits(i) & bit))
                 return false;
             take(i, bit);
+            digitAt[i] = static_cast<uint8_t>(givens[i]);
         }
         return true;
     }
@@ -50,7 +51,9 @@ public:
     void search(int filled)
     {
         if (filled == openCount) {
-            ++found;
+            if (found++ == 0 && firstCompletion != nullptr)
+                for (int i = 0; i < cellCount; ++i)
+                    firstCompletion[i] = digitAt[i];
             return;
         }
         // The open cell with the fewest free digits goes to slot `filled`.
@@ -70,6 +73,7 @@ public:
         for (unsigned digits = bestDigits; digits != 0 && found < limit; digits &= digits - 1) {
             const unsigned bit = digits & (0u - digits);
             take(cell, bit);
+            digitAt[cell] = static_cast<uint8_t>(bitCounts.of[bit - 1] + 1);
             search(filled + 1);
             release(cell, bit);
         }
@@ -93,7 +97,9 @@ private:
     }
 
     const int limit;
+    int32_t* const firstCompletion;
     int found = 0;
+    uint8_t digitAt[cellCount] = {};
     uint8_t row[cellCount], column[cellCount], zone[cellCount];
     uint8_t open[cellCount];
     int openCount = 0;
@@ -102,11 +108,12 @@ private:
 
 } // namespace
 
-int countCompletions(const int32_t zones[cellCount], const int32_t givens[cellCount], int limit)
+int countCompletions(const int32_t zones[cellCount], const int32_t givens[cellCount], int limit,
+                     int32_t firstCompletion[cellCount])
 {
     if (limit < 1)
         return 0;
-    CompletionSearch search(limit);
+    CompletionSearch search(limit, firstCompletion);
     if (!search.start(zones, givens))
         return 0;
     search.search(0);

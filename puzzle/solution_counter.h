@@ -10,5 +10,8 @@
 // each digit once in every row, column and zone, counted up to `limit`: the
 // search stops as soon as it has found `limit` completions. Zones are 1-9;
 // any other zone number, a given outside 0-9 or two equal givens in a row,
-// column or zone leave nothing to complete and count 0.
-int countCompletions(const int32_t zones[cellCount], const int32_t givens[cellCount], int limit);
+// column or zone leave nothing to complete and count 0. When
+// `firstCompletion` is given and a completion was found, it receives the
+// first one (index cellIndex(x, y), digits 1-9).
+int countCompletions(const int32_t zones[cellCount], const int32_t givens[cellCount], int limit,
+                     int32_t firstCompletion[cellCount] = nullptr);

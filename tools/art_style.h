@@ -104,6 +104,7 @@ struct BitmapFontStyle {
   FontLayout layout;
   bool digitAdvance;  // all digits share one advance (clocks line up)
   bool clashLine = false;  // a wavy line under every digit marks a clash
+  bool latin1 = false;     // carries the Latin-1 letters too (codes 161-255)
 };
 
 // The wavy line under clashing digits, in ems of the font's pixel size, each
@@ -128,7 +129,7 @@ constexpr Colour fontShadowColour = palette::umberDeep;
 
 constexpr BitmapFontStyle bitmapFonts[] = {
     {"font_main.fnt", Face::SansBold, 15, palette::cream, true, 0,
-     FontLayout::TextLine, true},
+     FontLayout::TextLine, true, false, true},
     {"font_original.fnt", Face::SansBold, 34, palette::ink, false, 0,
      FontLayout::DigitCentred, true},
     {"font_puzzle.fnt", Face::Sans, 34, palette::entered, false, 0,

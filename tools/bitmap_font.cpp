@@ -12,6 +12,21 @@ namespace {
 
 constexpr int kFirstChar = 33;  // '!'; the space is spaceWidth, not a glyph
 constexpr int kLastChar = 126;  // '~'
+// The printable Latin-1 characters past ASCII: from the inverted '!' to 'ÿ',
+// leaving out the soft hyphen, which is never drawn.
+constexpr int kFirstLatin1 = 0xA1;
+constexpr int kLastLatin1 = 0xFF;
+constexpr int kSoftHyphen = 0xAD;
+
+// The character codes a font carries, in strip order.
+std::vector<int> fontCodes(bool latin1) {
+  std::vector<int> codes;
+  for (int code = kFirstChar; code <= kLastChar; ++code) codes.push_back(code);
+  if (latin1)
+    for (int code = kFirstLatin1; code <= kLastLatin1; ++code)
+      if (code != kSoftHyphen) codes.push_back(code);
+  return codes;
+}
 
 struct Glyph {
   int code = 0;
@@ -155,7 +170,8 @@ bool rasteriseFont(const art::BitmapFontStyle& style,
 
   std::vector<Glyph> glyphs;
   bool rendered = true;
-  for (int code = kFirstChar; code <= kLastChar && rendered; ++code) {
+  for (int code : fontCodes(style.latin1)) {
+    if (!rendered) break;
     Glyph glyph;
     rendered = renderGlyph(face, code, glyph);
     glyphs.push_back(std::move(glyph));
@@ -217,13 +233,14 @@ bool rasteriseFont(const art::BitmapFontStyle& style,
     stripWidth += place.cellWidth;
   }
 
+  font.format = style.latin1 ? kFntLatin1Format : kFntFormat;
   font.spacing = style.spacing;
   font.spaceWidth = spaceAdvance;
   font.fixedAdvance = 0;
   font.digitAdvance = style.digitAdvance ? digitCell : 0;
   font.imageWidth = stripWidth;
   font.pixels.assign(static_cast<size_t>(stripWidth) * font.glyphHeight * 4, 0);
-  std::fill(std::begin(font.glyphOf), std::end(font.glyphOf), std::int8_t{-1});
+  std::fill(std::begin(font.glyphOf), std::end(font.glyphOf), std::int16_t{-1});
   std::fill(std::begin(font.glyphEnds), std::end(font.glyphEnds), stripWidth);
 
   int column = 0;
@@ -231,7 +248,7 @@ bool rasteriseFont(const art::BitmapFontStyle& style,
     paintGlyph(glyphs[i], places[i], column, baseline, style, font);
     column += places[i].cellWidth;
     font.glyphEnds[i] = column;
-    font.glyphOf[glyphs[i].code] = static_cast<std::int8_t>(i);
+    font.glyphOf[glyphs[i].code] = static_cast<std::int16_t>(i);
   }
   return true;
 }

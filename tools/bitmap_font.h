@@ -1,5 +1,6 @@
 // Rasterises a DejaVu face with FreeType into one of the game's bitmap
-// fonts: printable ASCII in a single coloured strip, coverage in alpha.
+// fonts: printable ASCII (and, for a Latin-1 style, the printable Latin-1
+// letters) in a single coloured strip, coverage in alpha.
 #pragma once
 
 #include "tools/art_style.h"

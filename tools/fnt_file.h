@@ -1,5 +1,7 @@
-// The game's bitmap font file (.fnt): a 676-byte big-endian header with the
-// metrics and glyph tables, followed by the glyph strip as ARGB pixels.
+// The game's bitmap font file (.fnt): a big-endian header with the metrics
+// and glyph tables, followed by the glyph strip as ARGB pixels. Format 2's
+// 676-byte header covers the codes 0..127; format 3 runs the tables on over
+// the codes 128..255 (Latin-1) in 640 more bytes.
 #pragma once
 
 #include <cstdint>
@@ -7,10 +9,15 @@
 #include <vector>
 
 constexpr int kFntHeaderSize = 676;
+constexpr int kFntLatin1HeaderSize = 1316;
 constexpr int kFntFormat = 2;
-constexpr int kFntGlyphSlots = 128;
+constexpr int kFntLatin1Format = 3;
+constexpr int kFntAsciiSlots = 128;
+constexpr int kFntGlyphSlots = 256;
 
 struct FntFont {
+  // 2: codes 0..127 only, at most 128 glyphs; 3: codes 0..255, at most 255.
+  int format = kFntFormat;
   int glyphHeight = 0;
   int spacing = 0;
   int spaceWidth = 0;
@@ -19,8 +26,8 @@ struct FntFont {
   // Glyph g spans strip columns glyphEnds[g-1] (0 for g = 0) up to, not
   // including, glyphEnds[g].
   std::int32_t glyphEnds[kFntGlyphSlots] = {};
-  // Glyph index of every character code 0..127, negative for none.
-  std::int8_t glyphOf[kFntGlyphSlots] = {};
+  // Glyph index of every character code, negative for none.
+  std::int16_t glyphOf[kFntGlyphSlots] = {};
   int imageWidth = 0;
   // imageWidth x glyphHeight pixels, 4 bytes each: alpha, red, green, blue;
   // top row first.

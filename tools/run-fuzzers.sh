@@ -49,6 +49,11 @@ if [ -x "$saver" ]; then
     cp "$work/saver-$round/umbergrid/saved-game" "$work/fuzz_saved_game/kept-$round" 2>/dev/null || true
   done
 fi
+# A window size of 1000 x 750, and one too small that is brought up to the
+# smallest window.
+mkdir -p "$work/fuzz_window_size"
+printf '\001\000\000\000\350\003\000\000\356\002\000\000' > "$work/fuzz_window_size/1000x750"
+printf '\001\000\000\000\012\000\000\000\012\000\000\000' > "$work/fuzz_window_size/too-small"
 # The text box as the name entry opens it: a font with spacing 1, spaces of
 # 6 pixels and glyphs of 7 to 11, a box 432 pixels wide holding
 # "Anonymous"; then Tab, typing, Shift+Left, the Ctrl keys, a drag, a held
@@ -70,6 +75,13 @@ printf "$font"'\125\324\003\011\041\116\117\116\131\115\117\125\123''\002\010\00
 mkdir -p "$work/fuzz_kt_textbox"
 printf '\000\000\011\041\116\117\116\131\115\117\125\123\003''\000\000\042\000\000\117\002\000\020\002\000\002\002\000\012\004\000\020''\005\074\006\132\007\132\010\074\111\000\005A\tB\001C\002\000\020\002\000\013\011\000' \
   > "$work/fuzz_kt_textbox/name-entry"
+# Puzzle lines: a Classic one, one with zones, and malformed ones.
+mkdir -p "$work/fuzz_puzzle_line"
+printf '%s\n' '..6....4895.2..6.....1.59..62....38.....94.1.7....2...3..45.1.2.72......1..8.3.5.' \
+  > "$work/fuzz_puzzle_line/classic"
+printf '%s %s\r\n%s\n\n' '.28.3.5..........17.6.5.84.3......7....748.....4..1.28...2.3..4....8.......4.53..' \
+  '123456789123456789123456789123456789123456789123456789123456789123456789123456789' '12x' \
+  > "$work/fuzz_puzzle_line/zoned"
 export UMBERGRID_RESOURCES="$PWD/$resources"
 # Options of one target, beyond the common ones.
 options() {
@@ -95,7 +107,7 @@ run() {
 
 status=0
 for pair in "fuzz_png_decoder fuzz_kt_font_file" "fuzz_wave_file fuzz_player_profile" \
-    "fuzz_text_editor fuzz_kt_textbox" "fuzz_saved_game"; do
+    "fuzz_text_editor fuzz_kt_textbox" "fuzz_puzzle_line fuzz_window_size" "fuzz_saved_game"; do
   pids=()
   for target in $pair; do
     run "$target" &

@@ -12,6 +12,8 @@ packages=(
   libgl1-mesa-dev libgl1-mesa-dri libegl1 libegl-mesa0
   xvfb xauth xdotool libx11-dev
   alsa-utils
+  qqwing bc
+  desktop-file-utils appstream mandoc lintian dpkg-dev file bsdextrautils
 )
 
 missing=()

@@ -5,25 +5,27 @@
 #include "display/display.h"
 #include "base/utilities.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <utility>
 
 namespace {
 
 int32_t runDialog(const KtString& backgroundFile, const KtString& textFile, KtButton* button1, KtButton* button2,
-                  KtButton* button3, KtTextbox* textbox)
+                  KtButton* button3, KtTextbox* textbox, std::vector<int> firstButtonKeys = {})
 {
     KtSprite background(backgroundFile);
     KtSprite text(textFile);
-    KtDialogCore dialog(&background, &text, button1, button2, button3, textbox);
+    KtDialogCore dialog(&background, &text, button1, button2, button3, textbox, std::move(firstButtonKeys));
     return dialog.result;
 }
 
 } // namespace
 
 KtDialogCore::KtDialogCore(const KtSprite* backgroundPicture, const KtSprite* textPicture, KtButton* first,
-                           KtButton* second, KtButton* third, KtTextbox* box)
+                           KtButton* second, KtButton* third, KtTextbox* box, std::vector<int> keys)
     : background(backgroundPicture), text(textPicture), button1(first), button2(second), button3(third),
-      textbox(box)
+      textbox(box), firstButtonKeys(std::move(keys))
 {
     for (KtButton* button : {button1, button2, button3})
         if (button)
@@ -75,7 +77,8 @@ void KtDialogCore::onKeyDown(int code)
     if (code == KeyEscape) {
         if (KtButton* button = button2 ? button2 : button1)
             click(*button);
-    } else if (code == KeyEnter || code == KeyPadEnter) {
+    } else if (code == KeyEnter || code == KeyPadEnter ||
+               std::find(firstButtonKeys.begin(), firstButtonKeys.end(), code) != firstButtonKeys.end()) {
         if (button1)
             click(*button1);
     }
@@ -102,6 +105,12 @@ void KtDialogCore::click(KtButton& button)
 int32_t showDialog(const KtString& backgroundFile, const KtString& textFile, KtButton& button1)
 {
     return runDialog(backgroundFile, textFile, &button1, nullptr, nullptr, nullptr);
+}
+
+int32_t showDialog(const KtString& backgroundFile, const KtString& textFile, KtButton& button1,
+                   const std::vector<int>& firstButtonKeys)
+{
+    return runDialog(backgroundFile, textFile, &button1, nullptr, nullptr, nullptr, firstButtonKeys);
 }
 
 int32_t showDialog(const KtString& backgroundFile, const KtString& textFile, KtButton& button1, KtButton& button2)

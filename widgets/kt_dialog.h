@@ -13,14 +13,16 @@
 #include "widgets/kt_textbox.h"
 
 #include <cstdint>
+#include <vector>
 
 class KtDialogCore : public KtEvents {
 public:
     // Brings the buttons and the text box above the dialog, focuses the text
     // box with its text selected, and runs the dialog's loop. None of the
     // objects is owned; button2, button3 and textbox may be null.
+    // firstButtonKeys click the first button, as Enter does.
     KtDialogCore(const KtSprite* background, const KtSprite* text, KtButton* button1, KtButton* button2,
-                 KtButton* button3, KtTextbox* textbox);
+                 KtButton* button3, KtTextbox* textbox, std::vector<int> firstButtonKeys = {});
 
     void onCommand(int id) override;
     void onDraw() override;
@@ -37,6 +39,7 @@ public:
     KtButton* button2;
     KtButton* button3;
     KtTextbox* textbox;
+    std::vector<int> firstButtonKeys;
 
 private:
     // Presses and releases the button with the mouse at its top-left corner.
@@ -50,6 +53,10 @@ int32_t showDialog(const KtString& backgroundFile, const KtString& textFile, KtB
 int32_t showDialog(const KtString& backgroundFile, const KtString& textFile, KtButton& button1, KtButton& button2);
 int32_t showDialog(const KtString& backgroundFile, const KtString& textFile, KtButton& button1, KtButton& button2,
                    KtButton& button3);
+// A one-button dialog whose button the given keys click too (the pause's
+// Space and P), as Enter and Escape do.
+int32_t showDialog(const KtString& backgroundFile, const KtString& textFile, KtButton& button1,
+                   const std::vector<int>& firstButtonKeys);
 // A one-button dialog with a text box; the box's text when it closed.
 KtString showTextDialog(const KtString& backgroundFile, const KtString& textFile, KtButton& button1,
                         KtTextbox& textbox);

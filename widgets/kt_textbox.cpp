@@ -6,6 +6,7 @@
 #include "display/beep.h"
 #include "base/frame_requests.h"
 #include "base/utilities.h"
+#include "media/text_fitting.h"
 #include "platform/platform.h"
 
 #include <algorithm>
@@ -121,6 +122,11 @@ void KtTextboxCore::onFrame()
         markPictureChanged();
 }
 
+bool KtTextboxCore::takesTyping() const
+{
+    return editor.focused();
+}
+
 void KtTextboxCore::draw() const
 {
     const KtRect& bounds = editor.bounds();
@@ -129,7 +135,9 @@ void KtTextboxCore::draw() const
     if (!font)
         return;
     const KtString& text = editor.text();
-    font->drawText(bounds.x + inset, bounds.y + inset, text);
+    // Only a text that came in too wide (a stored name wider than the box)
+    // is cut: whatever is typed fits by the editing rules.
+    font->drawText(bounds.x + inset, bounds.y + inset, fittedText(*font, text, bounds.w - inset - 1));
     if (!editor.focused() || !text.text())
         return;
     const int32_t lo = std::min(editor.anchor(), editor.caret());
@@ -138,7 +146,8 @@ void KtTextboxCore::draw() const
         // Blinks once a second.
         const uint32_t now = ::tickCount();
         const KtColour& colour = now % 1000 < caretHalfPeriod ? caretBlack : caretWhite;
-        fillRect(colour, KtRect(editor.edgeX(lo), bounds.y + inset, 1, bounds.h - 2 * inset - 2));
+        const int32_t caretX = std::min(editor.edgeX(lo), bounds.x + bounds.w - 1);
+        fillRect(colour, KtRect(caretX, bounds.y + inset, 1, bounds.h - 2 * inset - 2));
         // The next edge, a millisecond early: the tick count lags the clock
         // by up to that much. Only the box changes then.
         const uint32_t untilEdge = caretHalfPeriod - now % caretHalfPeriod;

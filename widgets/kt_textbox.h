@@ -34,6 +34,7 @@ public:
     void onMouseWheel(int x, int y, int zero, int direction) override;
     bool onAcceptChar(int id, int ch) override;
     void onFrame() override;
+    bool takesTyping() const override;
 
     void draw() const;
 

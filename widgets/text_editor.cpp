@@ -3,6 +3,7 @@
 #include "widgets/text_editor.h"
 
 #include "base/kt_events.h"
+#include "base/latin1_text.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -39,11 +40,6 @@ KtString splice(const KtString& text, int32_t at, int32_t count, char insert)
     return KtString::fromText(buffer.get());
 }
 
-bool isPrintable(unsigned char c)
-{
-    return c >= 0x20 && c <= 0x7E;
-}
-
 } // namespace
 
 TextEditor::TextEditor(TextEditorHost& editorHost, KtRect bounds, int32_t inset, const KtString& initialText)
@@ -57,7 +53,7 @@ bool TextEditor::typeChar(int ch)
         return false;
     // Windows-key shortcuts type nothing.
     if (!host.isKeyDown(KeyWindows))
-        insertChar(static_cast<char>(ch));
+        insertCharacter(static_cast<char32_t>(ch));
     return true;
 }
 
@@ -249,6 +245,16 @@ void TextEditor::selectAll()
     caretIndex = length();
 }
 
+bool TextEditor::insertCharacter(char32_t c)
+{
+    // The text is kept in Latin-1: nothing else can be stored.
+    if (!isPrintableLatin1(c)) {
+        host.refuse();
+        return false;
+    }
+    return insertChar(static_cast<char>(static_cast<unsigned char>(c)));
+}
+
 bool TextEditor::insertChar(char c)
 {
     // A character the font cannot show, or one that would take no room as
@@ -308,7 +314,7 @@ bool TextEditor::copy()
         return false;
     std::memcpy(selected.get(), content.text() + start, count);
     selected[count] = '\0';
-    return host.copyToClipboard(selected.get());
+    return host.copyToClipboard(latin1ToUtf8(selected.get()).c_str());
 }
 
 void TextEditor::cut()
@@ -321,11 +327,12 @@ void TextEditor::paste()
 {
     char pasted[maxPasteBytes + 1];
     const std::size_t count = host.pasteFromClipboard(pasted, sizeof pasted);
-    for (std::size_t i = 0; i < count && i < maxPasteBytes && pasted[i]; ++i) {
-        const auto c = static_cast<unsigned char>(pasted[i]);
-        if (!isPrintable(c))
+    const char* const end = pasted + std::min(count, maxPasteBytes);
+    for (const char* p = pasted; p < end && *p;) {
+        const char32_t c = nextUtf8Character(p, end);
+        if (isControlCharacter(c))
             continue;
-        if (!insertChar(static_cast<char>(c)))
+        if (!insertCharacter(c))
             break;
     }
 }

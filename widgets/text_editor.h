@@ -1,4 +1,4 @@
-// Editing one line of text with a caret and a selection: typing within the
+// Editing one line of Latin-1 text with a caret and a selection: typing within the
 // width of the box, deleting, the editing keys with and without Shift, the
 // clipboard keys, focus by Tab and by the mouse, selecting with the mouse
 // and the repeat of held editing keys. Free of the display: the text box
@@ -24,10 +24,11 @@ public:
     virtual bool acceptChar(int ch) = 0;
     // A character was refused: the alert sound.
     virtual void refuse() = 0;
-    // Makes the NUL-terminated text the clipboard's; false when it failed.
+    // Makes the NUL-terminated UTF-8 text the clipboard's; false when it
+    // failed.
     virtual bool copyToClipboard(const char* text) = 0;
-    // The clipboard's text as a NUL-terminated copy of at most capacity - 1
-    // bytes; its length.
+    // The clipboard's UTF-8 text as a NUL-terminated copy of at most
+    // capacity - 1 bytes; its length.
     virtual std::size_t pasteFromClipboard(char* buffer, std::size_t capacity) = 0;
     virtual bool isKeyDown(int code) const = 0;
     // Milliseconds, unsigned 32-bit.
@@ -62,13 +63,17 @@ public:
     // Types one character at the caret, replacing the selection; false and
     // the alert sound when it is refused.
     bool insertChar(char c);
+    // The same for a Unicode character, which must be one of Latin-1's
+    // printable characters to be kept.
+    bool insertCharacter(char32_t c);
     bool deleteSelection();
     void deleteForward();
-    // Copies the selection; false when nothing was copied.
+    // Copies the selection, as UTF-8; false when nothing was copied.
     bool copy();
     // Copies the selection and deletes it once it has been copied.
     void cut();
-    // Types the clipboard's printable characters up to the first refused.
+    // Types the characters of the clipboard's UTF-8 text, controls left
+    // out, up to the first refused (any outside Latin-1 is).
     void paste();
 
     // The character index nearest to screen x.

@@ -412,13 +412,15 @@ TEST_F(DisplayTest, KeyMessagesBecomeGameKeysAndRepeatsAreDropped)
     m.type = PlatformMessageType::Char;
     m.character = 'q';
     windowProc(m);
-    for (int character : {7, 31, 32, 126, 127, 200}) {
+    // Controls (C0, DEL, C1) never reach the layers; every letter does,
+    // Latin-1 or not, for the text box to keep or refuse.
+    for (int character : {7, 31, 32, 126, 127, 0x85, 200, 0x20AC, 0x110000}) {
         m.character = character;
         windowProc(m);
     }
     EXPECT_EQ(keys.downs, std::vector<int>{KeyLeft});
     EXPECT_EQ(keys.ups, std::vector<int>{KeyLeft});
-    EXPECT_EQ(keys.chars, (std::vector<int>{'q', 32, 126}));
+    EXPECT_EQ(keys.chars, (std::vector<int>{'q', 32, 126, 200, 0x20AC}));
 }
 
 TEST_F(DisplayTest, PointerMessagesReachTheTopLayerWithTheirButtonsAndDirection)

@@ -115,7 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
         case 0:
         case 1: {
             const bool focused = editor.focused();
-            sendChar(' ' + in.next() % 95);
+            sendChar(fuzz::characterFrom(in));
             check(focused == (dialog.passed == passedBefore));
             break;
         }
@@ -150,7 +150,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
                 const std::string selected = fuzz::selection(editor);
                 if (editor.focused() && isKeyDown(KeyCtrl) && !selected.empty()) {
                     sendKeyDown(KeyA + 2);
-                    check(clipboardText() == selected);
+                    check(clipboardText() == latin1ToUtf8(selected.c_str()));
                     sendKeyUp(KeyA + 2);
                 }
             }

@@ -46,7 +46,8 @@ public:
     {
         if (c == ' ')
             return spaceWidth;
-        return c > ' ' && c <= '~' ? widths[static_cast<unsigned char>(c) % widths.size()] : 0;
+        const auto code = static_cast<unsigned char>(c);
+        return code > ' ' && isPrintableLatin1(code) ? widths[code % widths.size()] : 0;
     }
     // As the game's fonts measure a line: spacing after every drawn glyph; a
     // space without width takes none.
@@ -115,7 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
         switch (step % 14) {
         case 0:
         case 1:
-            editor.typeChar(' ' + in.next() % 95);
+            editor.typeChar(fuzz::characterFrom(in));
             break;
         case 2:
         case 3:
@@ -159,12 +160,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
             const std::string clipboardBefore = host.clipboard;
             if (step & 0x80) {
                 editor.cut();
-                check(host.clipboard == (selected.empty() ? clipboardBefore : selected));
+                check(host.clipboard == (selected.empty() ? clipboardBefore : latin1ToUtf8(selected.c_str())));
                 if (!selected.empty())
                     check(editor.text().c_str() == text.substr(0, start) + text.substr(start + selected.size()));
             } else {
                 editor.copy();
-                check(host.clipboard == (selected.empty() ? clipboardBefore : selected));
+                check(host.clipboard == (selected.empty() ? clipboardBefore : latin1ToUtf8(selected.c_str())));
                 check(editor.text().c_str() == text);
             }
             break;

@@ -2,6 +2,7 @@
 // checks every step of editing must pass.
 #pragma once
 
+#include "base/latin1_text.h"
 #include "widgets/text_editor.h"
 
 #include <algorithm>
@@ -51,18 +52,30 @@ inline void checkEditor(const TextEditor& editor, int32_t textWidth, int32_t len
     check(editor.anchor() >= 0 && editor.anchor() <= length);
     check(editor.caret() >= 0 && editor.caret() <= length);
     for (const char* p = text; *p; ++p)
-        check(*p >= 0x20 && *p <= 0x7E);
+        check(isPrintableLatin1(static_cast<unsigned char>(*p)));
     if (length > lengthBefore)
         check(editor.inset() + textWidth + 1 <= editor.bounds().w);
 }
 
-// A printable name of up to 39 characters from the input: what the box
-// starts with.
+// A character as the window may deliver one: mostly ASCII and Latin-1,
+// sometimes from anywhere in Unicode.
+inline int characterFrom(Bytes& in)
+{
+    const uint8_t kind = in.next();
+    if (kind < 0xF0)
+        return ' ' + (kind + in.next()) % 224;
+    return (in.next() << 12 | in.next() << 4 | (kind & 0x0F)) % 0x110000;
+}
+
+// A printable Latin-1 name of up to 39 characters from the input: what the
+// box starts with.
 inline std::string nameFrom(Bytes& in)
 {
     std::string name;
-    for (int count = in.next() % 40; count > 0; --count)
-        name += static_cast<char>(' ' + in.next() % 95);
+    for (int count = in.next() % 40; count > 0; --count) {
+        const int c = ' ' + in.next() % 224;
+        name += static_cast<char>(isPrintableLatin1(static_cast<char32_t>(c)) ? c : '?');
+    }
     return name;
 }
 

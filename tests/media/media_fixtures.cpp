@@ -37,7 +37,8 @@ std::string fixtureFolder()
 
 FontFixture::FontFixture()
 {
-    std::memset(glyphOf, -1, sizeof glyphOf);
+    for (int16_t& glyph : glyphOf)
+        glyph = -1;
 }
 
 int FontFixture::addGlyph(char c, int32_t width, uint32_t colour)
@@ -47,7 +48,7 @@ int FontFixture::addGlyph(char c, int32_t width, uint32_t colour)
         columnColours.push_back(colour);
     imageWidth = static_cast<int32_t>(columnColours.size());
     glyphEnds[g] = imageWidth;
-    glyphOf[static_cast<unsigned char>(c) & 0x7F] = static_cast<int8_t>(g);
+    glyphOf[static_cast<unsigned char>(c)] = static_cast<int16_t>(g);
     return g;
 }
 
@@ -78,7 +79,8 @@ void putTag(std::vector<uint8_t>& out, const char* tag)
 
 std::vector<uint8_t> FontFixture::header() const
 {
-    std::vector<uint8_t> out(676, 0);
+    const bool latin1 = format == 3;
+    std::vector<uint8_t> out(latin1 ? 1316 : 676, 0);
     std::memcpy(out.data(), "KTFN", 4);
     putBig32(out, 4, format);
     putBig32(out, 12, imageWidth);
@@ -87,9 +89,16 @@ std::vector<uint8_t> FontFixture::header() const
     putBig32(out, 24, spaceWidth);
     putBig32(out, 28, fixedAdvance);
     putBig32(out, 32, digitAdvance);
-    for (int g = 0; g < 128; ++g)
-        putBig32(out, 36 + 4 * g, glyphEnds[g]);
-    std::memcpy(out.data() + 548, glyphOf, sizeof glyphOf);
+    // Each range of 128 codes: its ends, then its glyph numbers (format 3
+    // writes no glyph as 255, format 2 as a negative byte).
+    const std::size_t endsAt[2] = {36, 676}, numbersAt[2] = {548, 1188};
+    for (int range = 0; range < (latin1 ? 2 : 1); ++range) {
+        for (int i = 0; i < 128; ++i) {
+            putBig32(out, endsAt[range] + 4 * i, glyphEnds[128 * range + i]);
+            const int glyph = glyphOf[128 * range + i];
+            out[numbersAt[range] + i] = static_cast<uint8_t>(glyph < 0 ? 255 : glyph);
+        }
+    }
     return out;
 }
 

@@ -21,8 +21,9 @@ struct FontFixture {
     int32_t spaceWidth = 0;
     int32_t fixedAdvance = 0;
     int32_t digitAdvance = 0;
-    int32_t glyphEnds[128] = {};
-    int8_t glyphOf[128];
+    // Format 2 writes the first 128 entries of each table, format 3 all.
+    int32_t glyphEnds[256] = {};
+    int16_t glyphOf[256];
     std::vector<uint32_t> columnColours; // 0xAARRGGBB of each strip column
 
     FontFixture(); // every character without a glyph
@@ -33,7 +34,7 @@ struct FontFixture {
     // The file's bytes: header, then imageWidth x glyphHeight pixels (alpha,
     // red, green, blue), each column in its colour.
     std::vector<uint8_t> bytes() const;
-    // The 676 header bytes alone.
+    // The header bytes alone: 676 in format 2, 1316 in format 3.
     std::vector<uint8_t> header() const;
 
     int glyphs = 0;

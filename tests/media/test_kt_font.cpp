@@ -70,6 +70,14 @@ TEST_F(FontTest, MeasuresTextAsTheGlyphTablesSay)
         {"spaces without width take no room", nullptr, "A  A", 8, 5},
         {"spaces with width", [](FontFixture& f) { f.spaceWidth = 5; }, "A  A", 8 + 2 * 6, 5},
         {"characters without glyphs", nullptr, "A\xC1Z\tA", 8, 5},
+        {"Latin-1 letters of a format-3 font",
+         [](FontFixture& f) {
+             f.format = 3;
+             f.addGlyph('\xC1', 6, 0xFFFFFFFF);
+         },
+         "A\xC1", 4 + 7, 5},
+        {"a format-2 font has no Latin-1 letters", [](FontFixture& f) { f.addGlyph('\xC1', 6, 0xFFFFFFFF); },
+         "A\xC1", 4, 5},
         {"digits in a common advance", [](FontFixture& f) { f.digitAdvance = 10; }, "A77", 4 + 2 * 11, 5},
         {"every glyph in a fixed advance", [](FontFixture& f) { f.fixedAdvance = 6; }, "AW7", 3 * 7, 5},
         {"broken glyph ends measure as the table says", [](FontFixture& f) { f = brokenGlyphs(); }, "XA", 53 + 4, 5},

@@ -82,6 +82,41 @@ TEST(KtFontFile, NeedsEveryByteOfThePixelBlock)
     EXPECT_FALSE(file.read(nullptr));
 }
 
+// Format 3 runs the glyph tables on over the codes 128-255; format 2 files
+// give those codes no glyph, whatever their bytes past the header hold.
+TEST(KtFontFile, Format3CarriesTheLatin1CodesAndFormat2None)
+{
+    FontFixture font = twoGlyphFont();
+    font.format = 3;
+    for (int i = 0; i < 200; ++i) // glyph numbers past 127 too
+        font.addGlyph(static_cast<char>(i == 199 ? 0xE9 : 'C'), 1, 0xFF000000u + static_cast<uint32_t>(i));
+    const std::vector<uint8_t> bytes = font.bytes();
+    ASSERT_EQ(bytes.size(), fontLatin1HeaderBytes + static_cast<std::size_t>(font.imageWidth) * 3 * 4);
+    KtFontFile file;
+    ASSERT_TRUE(file.read(written("latin1.fnt", bytes).c_str()));
+    EXPECT_EQ(file.format, 3);
+    EXPECT_EQ(file.headerBytes(), fontLatin1HeaderBytes);
+    EXPECT_EQ(file.glyphOf[static_cast<int>('A')], 0);
+    EXPECT_EQ(file.glyphOf[0xE9], 201);
+    EXPECT_EQ(file.glyphOf[0xE8], -1);
+    EXPECT_EQ(file.glyphOf[0xFF], -1);
+    EXPECT_EQ(file.glyphEnds[201], font.imageWidth);
+    EXPECT_EQ(0, std::memcmp(file.pixels.get(), bytes.data() + fontLatin1HeaderBytes, file.pixelBytes()));
+
+    // Cut inside the tables of the codes 128-255: too short for its format.
+    const std::vector<uint8_t> cut(bytes.begin(), bytes.begin() + fontLatin1HeaderBytes - 1);
+    EXPECT_FALSE(file.read(written("latin1-cut.fnt", cut).c_str()));
+
+    // The same bytes declared format 2: the pixels follow the 676-byte header
+    // and the codes 128-255 have no glyph.
+    std::vector<uint8_t> asFormat2 = bytes;
+    asFormat2[7] = 2;
+    ASSERT_TRUE(file.read(written("as-format2.fnt", asFormat2).c_str()));
+    EXPECT_EQ(file.headerBytes(), fontHeaderBytes);
+    for (int code = 128; code < 256; ++code)
+        EXPECT_EQ(file.glyphOf[code], -1) << code;
+}
+
 TEST(KtFontFile, RejectsHostileHeadersLikeAShortFile)
 {
     struct Case {

@@ -10,6 +10,7 @@
 #include "profile/player_profile.h"
 #include "tests/support/frame_capture.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/platform_messages.h"
 #include "tests/support/player_actions.h"
 #include "tests/support/scripted_run.h"
 #include "widgets/kt_dialog.h"
@@ -289,6 +290,89 @@ TEST(GameOver, ALongNameIsCutTo64AndASlowTimeAsksNoNameButIsSaved)
         .then([](Sudoku&) { harness::closeWindow(); }); // from the menu: quits at once
 
     EXPECT_TRUE(run.endsByItself().play(4));
+}
+
+// A name in the player's own letters, typed and pasted as UTF-8, is filed
+// in its one-byte Latin-1 form, and the menu measures it with real glyphs.
+TEST(GameOver, ANameInLatin1LettersIsTypedAndPastedAndKeptByteForByte)
+{
+    useOwnSettingsFolder();
+    constexpr int vkControl = 0x11;
+    constexpr int vkV = 'V';
+    const char* const stored = "Zo\xEB \xC5ngstr\xF6m";
+    harness::ScriptedRun run;
+    run.then([](Sudoku& g) { harness::clickAt(harness::centreOf(g.playRect)); })
+        .waitFor([](Sudoku& g) { return g.state == StatePlaying; }, "the board", 150)
+        .then([](Sudoku& g) { harness::solveByClicks(g); })
+        .waitFor([](Sudoku&) { return nameEntryOpen(); }, "the name entry", 150)
+        .then([](Sudoku&) {
+            ASSERT_TRUE(platformSetClipboardText("\xC3\x85ngstr\xC3\xB6m"));
+            harness::typeText("Zo\xC3\xAB "); // replaces the selected name
+            harness::post(keyDownMessage(vkControl));
+            harness::pressKey(vkV);
+            harness::post(keyUpMessage(vkControl));
+        })
+        .then([&](Sudoku&) {
+            EXPECT_STREQ(openDialog()->textbox->text().c_str(), stored);
+            harness::pressKey(harness::vkEnter);
+        })
+        .waitFor([](Sudoku&) { return playAgainOpen(); }, "the play-again question", 90)
+        .then([&](Sudoku& g) {
+            EXPECT_STREQ(g.profile.bestNames[PlayerProfile::bestTimeIndex(0, 0, 0)], stored);
+            EXPECT_STREQ(g.profile.playerName, stored);
+            EXPECT_EQ(harness::storedProfileBytes(), harness::profileBytes(g.profile));
+            for (const char* letter : {"\xEB", "\xC5", "\xF6"})
+                EXPECT_GT(g.mainFont.charWidth(letter[0]), 0) << "the main font has no glyph for a Latin-1 letter";
+            harness::pressKey(harness::vkEscape); // no: the menu
+        })
+        .waitFor([](Sudoku& g) { return g.state == StateMenu && !openDialog(); }, "the menu")
+        .then([](Sudoku&) { harness::closeWindow(); });
+
+    EXPECT_TRUE(run.endsByItself().play(5));
+}
+
+// The last click of a game falls where the menu's play button will be; the
+// pointer then moves away while the dialogs are open. Back in the menu, the
+// button must not show highlighted: the hover follows the real pointer.
+TEST(GameOver, BackInTheMenuTheHoverFollowsThePointer)
+{
+    useOwnSettingsFolder();
+    const KtPoint away(780, 590);
+    harness::ScriptedRun run;
+    run.then([](Sudoku& g) { harness::clickAt(harness::centreOf(g.playRect)); })
+        .waitFor([](Sudoku& g) { return g.state == StatePlaying; }, "the board", 150)
+        .then([](Sudoku& g) {
+            const KtPoint under = harness::centreOf(g.playRect);
+            const int cellX = (under.x - 175) / g.zoneSprites[0].width();
+            const int cellY = (under.y - 46) / g.zoneSprites[0].height();
+            // The solving click lands on that cell, under the play button.
+            harness::solveByClicks(g, cellX, cellY);
+        })
+        .waitFor(harness::dialogOpen, "a dialog", 150)
+        .then([&](Sudoku&) { harness::moveMouse(away.x, away.y); })
+        .waitFor([](Sudoku&) { return playAgainOpen() || nameEntryOpen(); }, "the questions", 90)
+        .then([](Sudoku&) {
+            if (nameEntryOpen())
+                harness::pressKey(harness::vkEnter);
+        })
+        .waitFor([](Sudoku&) { return playAgainOpen(); }, "the play-again question", 90)
+        .then([](Sudoku&) { harness::pressKey(harness::vkEscape); })
+        .waitFor([](Sudoku& g) { return g.state == StateMenu && !openDialog(); }, "the menu")
+        .skipFrames(1)
+        .then([&](Sudoku& g) {
+            EXPECT_EQ(g.mousePos.x, away.x);
+            EXPECT_EQ(g.mousePos.y, away.y);
+            const std::vector<uint32_t> shown = harness::drawFrameNow();
+            const KtPoint centre = harness::centreOf(g.playRect);
+            const DecodedImage normal = harness::resourcePicture("play_button.png");
+            const int x = normal.width / 2, y = normal.height / 2;
+            EXPECT_EQ(framePixel(shown, g.playRect.x + x, g.playRect.y + y) & 0xFFFFFF,
+                      harness::pictureColour(normal, x, y))
+                << "the play button shows highlighted with the pointer away at " << centre.x;
+            harness::closeWindow();
+        });
+
+    EXPECT_TRUE(run.endsByItself().play(8));
 }
 
 } // namespace

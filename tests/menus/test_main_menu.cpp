@@ -97,8 +97,8 @@ TEST(MainMenu, ButtonsFollowPressAndPointerAndActOnReleaseAlone)
         moveMouseNow(20, 20);
         releaseMouseNow(20, 20);
 
-        // Keys do nothing here.
-        for (int key : {int(' '), int('5'), 13, 27})
+        // Keys do nothing here, but Enter and F1 (their own test).
+        for (int key : {int(' '), int('5'), 27})
             harness::pressKeyNow(key);
         EXPECT_EQ(game.state, StateMenu);
         EXPECT_EQ(game.profile.difficulty, 0);

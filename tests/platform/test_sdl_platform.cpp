@@ -69,9 +69,11 @@ TEST_F(SdlPlatformTest, KeysCarryVirtualCodesAndRepeatedTextIsDropped)
     pushText("a");
     pushKey(SDL_KEYUP, SDL_SCANCODE_A, false);
     pushKey(SDL_KEYDOWN, SDL_SCANCODE_UP, false);
-    pushText("\xc3\xa9!"); // a non-ASCII letter, then a printable one
+    // A Latin-1 letter, one beyond Latin-1, a control and a malformed byte:
+    // each character as its Unicode number, controls left out.
+    pushText("\xc3\xa9\xe2\x82\xac\t\xff!");
     std::vector<PlatformMessage> m = take();
-    ASSERT_EQ(m.size(), 6u);
+    ASSERT_EQ(m.size(), 9u);
     EXPECT_EQ(m[0].type, PlatformMessageType::KeyDown);
     EXPECT_EQ(m[0].virtualKey, 'A');
     EXPECT_FALSE(m[0].repeat);
@@ -82,8 +84,11 @@ TEST_F(SdlPlatformTest, KeysCarryVirtualCodesAndRepeatedTextIsDropped)
     EXPECT_EQ(m[3].type, PlatformMessageType::KeyUp);
     EXPECT_EQ(m[4].virtualKey, 38);
     EXPECT_TRUE(m[4].extended);
-    EXPECT_EQ(m[5].type, PlatformMessageType::Char);
-    EXPECT_EQ(m[5].character, '!');
+    const int typed[] = {0xE9, 0x20AC, 0xFFFD, '!'};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(m[5 + i].type, PlatformMessageType::Char);
+        EXPECT_EQ(m[5 + i].character, typed[i]);
+    }
 }
 
 TEST_F(SdlPlatformTest, MouseButtonsAreNumberedAndPositionedInFramePixels)

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <string>
 #include <csignal>
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -189,6 +190,92 @@ TEST_F(SettingsStoreTest, SavesThatFailKeepTheStoredValueAndSaySo)
         EXPECT_EQ(read(5000, &ok), oldValue);
         EXPECT_EQ(filesBesideTheValue(), 1);
     }
+}
+
+// Where the values live: the first absolute folder of $XDG_CONFIG_HOME,
+// $HOME and the password database's home.
+TEST(SettingsFolder, FollowsConfigHomeThenHomeThenThePasswordDatabase)
+{
+    struct Case {
+        const char* configHome;
+        const char* home;
+        const char* passwordHome;
+        const char* folder;
+    };
+    const Case cases[] = {
+        {"/cfg", "/home/a", "/pw", "/cfg"},
+        {nullptr, "/home/a", "/pw", "/home/a/.config"},
+        {"relative", "/home/a", "/pw", "/home/a/.config"},
+        {nullptr, nullptr, "/pw", "/pw/.config"},
+        {"", "", "/pw", "/pw/.config"},
+        {nullptr, "relative", "/pw", "/pw/.config"},
+        {nullptr, nullptr, nullptr, ""},
+        {nullptr, nullptr, "relative", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(settingsFolderFrom(c.configHome, c.home, c.passwordHome), c.folder)
+            << (c.configHome ? c.configHome : "null") << " " << (c.home ? c.home : "null") << " "
+            << (c.passwordHome ? c.passwordHome : "null");
+}
+
+// The environment as it was, put back when the test ends.
+class HomeUnset : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char* name : {"XDG_CONFIG_HOME", "HOME"}) {
+            const char* value = std::getenv(name);
+            saved.push_back({name, value ? std::optional<std::string>(value) : std::nullopt});
+            unsetenv(name);
+        }
+    }
+    void TearDown() override
+    {
+        setPasswordHomeLookup(nullptr);
+        for (const auto& [name, value] : saved)
+            if (value)
+                setenv(name.c_str(), value->c_str(), 1);
+        fs::remove_all(passwordHome());
+    }
+    static std::string passwordHome()
+    {
+        return (fs::temp_directory_path() / ("umbergrid-pwhome-" + std::to_string(getpid()))).string();
+    }
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved;
+};
+
+TEST_F(HomeUnset, TheUsersHomeFromThePasswordDatabaseKeepsTheValues)
+{
+    const struct passwd* entry = getpwuid(getuid());
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(settingsFolder(), std::string(entry->pw_dir) + "/.config");
+
+    setPasswordHomeLookup([] {
+        static const std::string home = passwordHome();
+        return home.c_str();
+    });
+    const unsigned char value[] = {4, 5, 6};
+    ASSERT_TRUE(writeStoredValue(key, "Game", value, sizeof value));
+    EXPECT_TRUE(fs::is_regular_file(fs::path(passwordHome()) / ".config" / "Software" / "Maker" / "Settings" / "Game"));
+    unsigned char back[3] = {};
+    std::size_t got = 0;
+    EXPECT_TRUE(readStoredValue(key, "Game", back, sizeof back, &got));
+    EXPECT_EQ(got, 3u);
+    EXPECT_EQ(back[2], 6);
+}
+
+TEST_F(HomeUnset, WithNoHomeAtAllNothingIsKeptAndThatIsSaidOnce)
+{
+    setPasswordHomeLookup([]() -> const char* { return nullptr; });
+    const unsigned char value = 1;
+    unsigned char back = 0;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(readStoredValue(key, "Game", &back, 1, nullptr));
+    EXPECT_FALSE(writeStoredValue(key, "Game", &value, 1));
+    EXPECT_FALSE(writeStoredValue(key, "Game", &value, 1));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "umbergrid: no home folder (HOME is unset and the password database names none); "
+              "nothing will be read or saved\n");
 }
 
 } // namespace

@@ -7,8 +7,10 @@
 #include "base/utilities.h"
 #include "tests/support/frame_capture.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/platform_messages.h"
 #include "tests/support/player_actions.h"
 #include "tests/support/scripted_run.h"
+#include "widgets/kt_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -198,6 +200,125 @@ TEST(InGameDialogs, PauseStopsAndHidesResetClearsOnYesAndClosingEndsOnlyTheDialo
         .then([](Sudoku&) { harness::pressKey(harness::vkEnter); });
 
     EXPECT_TRUE(run.endsByItself().play(1));
+}
+
+// A point of the dialog button at (left, top) that lies over an open, empty
+// cell of the board; (-1, -1) when there is none.
+KtPoint buttonPointOverOpenCell(const Sudoku& game, int left, int top)
+{
+    // Every dialog button is at least 100 x 36 pixels.
+    for (int y = top + 4; y < top + 36; y += 3)
+        for (int x = left + 4; x < left + 100; x += 3) {
+            const int cellX = (x - 175) / game.zoneSprites[0].width();
+            const int cellY = (y - 46) / game.zoneSprites[0].height();
+            const Cell& cell = game.puzzle.cell(cellX, cellY);
+            if (!cell.given && cell.value == 0)
+                return KtPoint(x, y);
+        }
+    return KtPoint(-1, -1);
+}
+
+// Both presses of a double click on "No": the first closes the question,
+// the second (after the button's pause) must not place the selected digit
+// in the cell under the button.
+TEST(InGameDialogs, ADoubleClickOnNoEndsAtTheQuestion)
+{
+    harness::useOwnSettingsFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    struct Question {
+        const char* name;
+        KtPoint no;                      // the no button's top-left corner
+        KtRect Sudoku::*opener;          // the play-screen button that asks it
+    };
+    const Question questions[] = {
+        {"reset", KtPoint(419, 364), &Sudoku::resetRect},
+        {"exit", KtPoint(339, 364), &Sudoku::exitGameRect},
+    };
+    KtPoint point;
+    harness::ScriptedRun run;
+    harness::startGame(run, 2); // hard: the fewest givens
+    for (const Question& question : questions) {
+        run.then([&, question](Sudoku& g) {
+               point = buttonPointOverOpenCell(g, question.no.x, question.no.y);
+               ASSERT_GE(point.x, 0) << question.name << ": no open cell under the button";
+               harness::pressKey('5');
+               harness::clickAt(harness::centreOf(g.*question.opener));
+           })
+            .waitFor(harness::dialogOpen, question.name)
+            .then([&](Sudoku&) { harness::clickAt(point); })
+            .waitFor(harness::dialogClosed, "the question to close")
+            .then([&](Sudoku&) {
+                PlatformMessage press = mouseMessage(PlatformMessageType::MouseDown, point.x, point.y);
+                press.clicks = 2;
+                harness::post(press);
+                harness::post(mouseMessage(PlatformMessageType::MouseUp, point.x, point.y));
+            })
+            .skipFrames(2)
+            .then([&, question](Sudoku& g) {
+                const int cellX = (point.x - 175) / g.zoneSprites[0].width();
+                const int cellY = (point.y - 46) / g.zoneSprites[0].height();
+                EXPECT_EQ(g.puzzle.cell(cellX, cellY).value, 0)
+                    << question.name << ": the double click went through to the board";
+                EXPECT_EQ(g.undoSteps, nullptr) << question.name;
+                EXPECT_EQ(g.state, StatePlaying);
+            });
+    }
+    run.then([](Sudoku& g) {
+           // A fresh click after it reaches the board again.
+           harness::pressKey('5');
+           const KtPoint open = buttonPointOverOpenCell(g, 419, 364);
+           harness::clickAt(open);
+       })
+        .skipFrames(2)
+        .then([](Sudoku& g) { EXPECT_NE(g.undoSteps, nullptr) << "a fresh click no longer reaches the board"; });
+    EXPECT_TRUE(run.play(7));
+}
+
+// The keys every game has: F1 and Enter in the menu, Space and P in and out
+// of the pause, Escape for the exit question, F11 for full screen and back.
+TEST(InGameDialogs, TheKeysEveryGameHas)
+{
+    harness::useOwnSettingsFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    constexpr int vkF1 = 0x70, vkF11 = 0x7A, vkP = 'P';
+    auto helpOpen = [](Sudoku&) { return openDialog() && !openDialog()->button2; };
+    auto exitOpen = [](Sudoku&) { return openDialog() && openDialog()->button3; };
+    harness::ScriptedRun run;
+    run.then([](Sudoku&) { harness::pressKey(vkF1); })
+        .waitFor(helpOpen, "the help")
+        .then([](Sudoku&) { harness::pressKey(harness::vkEscape); })
+        .waitFor(harness::dialogClosed, "the help to close")
+        .then([](Sudoku&) { harness::pressKey(harness::vkEnter); })
+        .waitFor([](Sudoku& g) { return g.state == StatePlaying; }, "a game started by Enter", 150);
+    for (int key : {int(harness::vkSpace), vkP}) {
+        run.then([key](Sudoku&) { harness::pressKey(key); })
+            .waitFor(harness::dialogOpen, "the pause")
+            .then([key](Sudoku& g) {
+                EXPECT_NE(g.pauseStart, 0.0f);
+                harness::pressKey(key);
+            })
+            .waitFor(harness::dialogClosed, "the pause to end by the same key")
+            .then([](Sudoku& g) { EXPECT_EQ(g.pauseStart, 0.0f); });
+    }
+    run.then([](Sudoku&) { harness::pressKey(harness::vkEscape); })
+        .waitFor(exitOpen, "the exit question")
+        .then([](Sudoku&) { harness::pressKey(harness::vkEscape); }) // no: go on
+        .waitFor(harness::dialogClosed, "the question to close")
+        .then([](Sudoku& g) {
+            EXPECT_EQ(g.state, StatePlaying);
+            harness::pressKey(vkF11);
+        })
+        .skipFrames(1)
+        .then([](Sudoku& g) {
+            EXPECT_TRUE(displayState.fullScreen);
+            EXPECT_EQ(g.profile.fullScreenOption, 1);
+            harness::pressKey(vkF11);
+        })
+        .skipFrames(1)
+        .then([](Sudoku& g) {
+            EXPECT_FALSE(displayState.fullScreen);
+            EXPECT_EQ(g.profile.fullScreenOption, 0);
+            EXPECT_FALSE(isKeyDown(KeyF11));
+        });
+    EXPECT_TRUE(run.play(9));
 }
 
 } // namespace

@@ -146,6 +146,7 @@ const KeyCase keyCases[] = {
     {KeyPad9, 9, false, PlayCommand::None},      {KeyT, 5, true, PlayCommand::None},
     {KeySpace, 5, false, PlayCommand::Pause},    {KeyP, 5, false, PlayCommand::Pause},
     {KeyZ, 5, false, PlayCommand::Undo},         {KeyA, 5, false, PlayCommand::None},
+    {KeyEscape, 5, false, PlayCommand::Exit},
     {KeyEnter, 5, false, PlayCommand::None},     {-42, 5, false, PlayCommand::None},
 };
 

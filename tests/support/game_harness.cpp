@@ -5,6 +5,7 @@
 #include "display/display.h"
 #include "base/frame_requests.h"
 #include "base/kt_events.h"
+#include "base/latin1_text.h"
 #include "app/program.h"
 #include "app/sudoku.h"
 #include "base/utilities.h"
@@ -286,8 +287,9 @@ void pressKey(int virtualKey, bool extended)
 void typeText(const char* text)
 {
     PlatformMessage m = message(PlatformMessageType::Char);
-    for (const char* c = text; *c; ++c) {
-        m.character = static_cast<unsigned char>(*c);
+    const char* const end = text + std::strlen(text);
+    for (const char* p = text; p < end;) {
+        m.character = static_cast<int>(nextUtf8Character(p, end));
         post(m);
     }
 }

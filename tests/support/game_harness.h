@@ -63,7 +63,8 @@ void post(const PlatformMessage& message);
 void click(int x, int y, int button = 1);
 void moveMouse(int x, int y);
 void pressKey(int virtualKey, bool extended = false);
-// One character message for each character of text.
+// One character message for each character of the UTF-8 text, as the
+// window sends them.
 void typeText(const char* text);
 void closeWindow();
 

@@ -3,6 +3,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -11,13 +12,12 @@
 namespace fs = std::filesystem;
 
 namespace resources {
-namespace {
 
-Image readPng(const std::string& name) {
+Image readPngFile(const fs::path& file) {
   Image image;
   png_image png{};
   png.version = PNG_IMAGE_VERSION;
-  const std::string path = (folder() / name).string();
+  const std::string path = file.string();
   if (!png_image_begin_read_from_file(&png, path.c_str())) return image;
   png.format = PNG_FORMAT_RGBA;
   std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(png));
@@ -30,6 +30,8 @@ Image readPng(const std::string& name) {
   image.rgba = std::move(pixels);
   return image;
 }
+
+namespace {
 
 std::int32_t bigEndian(const std::vector<std::uint8_t>& b, size_t at) {
   return static_cast<std::int32_t>(
@@ -52,7 +54,7 @@ std::vector<std::uint8_t> readBytes(const fs::path& path) {
 const Image& picture(const std::string& name) {
   static std::map<std::string, Image> cache;
   auto found = cache.find(name);
-  if (found == cache.end()) found = cache.emplace(name, readPng(name)).first;
+  if (found == cache.end()) found = cache.emplace(name, readPngFile(folder() / name)).first;
   return found->second;
 }
 
@@ -68,9 +70,20 @@ Font readFont(const std::string& name) {
   font.spaceWidth = bigEndian(font.bytes, 24);
   font.fixedAdvance = bigEndian(font.bytes, 28);
   font.digitAdvance = bigEndian(font.bytes, 32);
-  for (int g = 0; g < 128; ++g) font.ends[g] = bigEndian(font.bytes, 36 + 4 * g);
-  for (int c = 0; c < 128; ++c)
-    font.glyphOf[c] = static_cast<std::int8_t>(font.bytes[548 + c]);
+  if (font.fileSize < font.headerSize()) return font;
+  // Each range of 128 codes: its glyph ends, then its glyph numbers (signed
+  // in format 2, unsigned with 255 for none in format 3).
+  const int ranges = font.format == 3 ? 2 : 1;
+  const size_t endsAt[2] = {36, 676}, numbersAt[2] = {548, 1188};
+  std::fill(std::begin(font.glyphOf), std::end(font.glyphOf), std::int16_t{-1});
+  for (int r = 0; r < ranges; ++r) {
+    for (int i = 0; i < 128; ++i) {
+      font.ends[128 * r + i] = bigEndian(font.bytes, endsAt[r] + 4 * i);
+      const std::uint8_t number = font.bytes[numbersAt[r] + i];
+      const bool none = font.format == 3 ? number == 255 : number >= 128;
+      font.glyphOf[128 * r + i] = none ? -1 : number;
+    }
+  }
   font.loaded = true;
   return font;
 }

@@ -25,6 +25,9 @@ struct Image {
   const std::uint8_t* at(int x, int y) const { return &rgba[(y * w + x) * 4]; }
 };
 
+// Any PNG file as straight RGBA; empty when it is missing or does not decode.
+Image readPngFile(const std::filesystem::path& file);
+
 // A picture of the Resources folder by file name; empty when it is missing
 // or does not decode.
 const Image& picture(const std::string& name);
@@ -34,24 +37,26 @@ struct Font {
   size_t fileSize = 0;
   int format = 0, imageWidth = 0, glyphHeight = 0, spacing = 0,
       spaceWidth = 0, fixedAdvance = 0, digitAdvance = 0;
-  std::int32_t ends[128] = {};
-  std::int8_t glyphOf[128] = {};
+  // Format 3 carries the codes 128-255 too; format 2 leaves them at -1.
+  std::int32_t ends[256] = {};
+  std::int16_t glyphOf[256] = {};
   std::vector<std::uint8_t> bytes;
 
+  size_t headerSize() const { return format == 3 ? 1316 : 676; }
   int lineHeight() const { return spacing + glyphHeight; }
   int start(int g) const { return g == 0 ? 0 : ends[g - 1]; }
   int width(char c) const {
-    const int g = glyphOf[static_cast<int>(c)];
+    const int g = glyphOf[static_cast<unsigned char>(c)];
     return g < 0 ? 0 : ends[g] - start(g);
   }
   // Alpha, red, green, blue of a strip pixel.
   const std::uint8_t* pixel(int x, int y) const {
-    return &bytes[676 + (static_cast<size_t>(y) * imageWidth + x) * 4];
+    return &bytes[headerSize() + (static_cast<size_t>(y) * imageWidth + x) * 4];
   }
 };
 
 // A font of the Resources folder by file name; `loaded` is false when the
-// file is shorter than its header.
+// file is shorter than the header of its format.
 Font readFont(const std::string& name);
 
 }  // namespace resources

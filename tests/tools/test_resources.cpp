@@ -171,7 +171,6 @@ std::vector<std::string> allFiles() {
   names.insert(names.end(), fontNames().begin(), fontNames().end());
   names.insert(names.end(), soundNames().begin(), soundNames().end());
   names.push_back("icon.bmp");  // the window icon
-  names.push_back("icon.png");  // the same, for the desktop
   return names;
 }
 
@@ -431,41 +430,49 @@ TEST(ResourceLayout, PicturesDrawnOnTopLeaveWidgetsVisible) {
   }
 }
 
+// A glyph's ink: the sum of its strip column's alpha.
+double inkOf(const Font& font, int code) {
+  double ink = 0;
+  const int g = font.glyphOf[code];
+  for (int y = 0; y < font.glyphHeight; ++y)
+    for (int x = font.start(g); x < font.ends[g]; ++x) ink += font.pixel(x, y)[0];
+  return ink;
+}
+
 TEST(ResourceFonts, FilesFollowTheFntLayout) {
   for (const std::string& name : fontNames()) {
     SCOPED_TRACE(name);
     const Font font = readFont(name);
     ASSERT_TRUE(font.loaded);
-    EXPECT_EQ(font.format, 2);
+    // The main font writes names, in Latin-1; the board's fonts digits.
+    const bool digitsOnly = name != "font_main.fnt";
+    EXPECT_EQ(font.format, digitsOnly ? 2 : 3);
     ASSERT_GT(font.imageWidth, 0);
     ASSERT_GT(font.glyphHeight, 0);
     EXPECT_EQ(font.fileSize,
-              676 + static_cast<size_t>(font.imageWidth) * font.glyphHeight * 4);
+              font.headerSize() + static_cast<size_t>(font.imageWidth) * font.glyphHeight * 4);
     EXPECT_EQ(font.fixedAdvance, 0);
     EXPECT_GT(font.spaceWidth, 0);
     EXPECT_GE(font.spacing, 0);
     int previous = 0;
-    for (int g = 0; g < 128; ++g) {
+    for (int g = 0; g < (font.format == 3 ? 255 : 128); ++g) {
       EXPECT_GE(font.ends[g], previous) << "glyph " << g;
       EXPECT_LE(font.ends[g], font.imageWidth) << "glyph " << g;
       previous = font.ends[g];
     }
-    // Every printable character has a glyph with ink, or in the board's
-    // fonts every digit and nothing else; controls have none.
-    const bool digitsOnly = name != "font_main.fnt";
-    for (int c = 33; c < 127; ++c) {
-      const char ch = static_cast<char>(c);
-      if (digitsOnly && (ch < '0' || ch > '9')) {
-        EXPECT_LT(font.glyphOf[c], 0) << ch;
+    // Every printable character has a glyph with ink (in the main font the
+    // Latin-1 ones too, but the soft hyphen, which is never drawn), or in the
+    // board's fonts every digit and nothing else; controls have none.
+    for (int c = 33; c < 256; ++c) {
+      const bool printable = c < 127 || (c > 160 && c != 0xAD);
+      const bool carried = digitsOnly ? c >= '0' && c <= '9' : printable;
+      if (!carried) {
+        EXPECT_LT(font.glyphOf[c], 0) << c;
         continue;
       }
-      ASSERT_GE(font.glyphOf[c], 0) << ch;
-      EXPECT_GT(font.width(ch), 0) << ch;
-      double ink = 0;
-      const int g = font.glyphOf[c];
-      for (int y = 0; y < font.glyphHeight; ++y)
-        for (int x = font.start(g); x < font.ends[g]; ++x) ink += font.pixel(x, y)[0];
-      EXPECT_GT(ink, 0) << ch;
+      ASSERT_GE(font.glyphOf[c], 0) << c;
+      EXPECT_GT(font.width(static_cast<char>(c)), 0) << c;
+      EXPECT_GT(inkOf(font, c), 0) << c;
     }
     for (int c = 0; c < 32; ++c) EXPECT_LT(font.glyphOf[c], 0) << c;
   }

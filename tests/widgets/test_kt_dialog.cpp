@@ -128,7 +128,9 @@ TEST_F(DialogTest, TheMouseHeldOnAButtonWhileEnterClicksItAnswersOnce)
                                mouseMessage(PlatformMessageType::MouseUp, first.x + 3, first.y + 3)}),
               1);
     EXPECT_EQ(depthAfterDialog, 1) << "the second click must not end the game's own loop";
-    EXPECT_TRUE(screen->inputs.empty());
+    // The screen only learns where the pointer is once the dialog has gone.
+    EXPECT_EQ(screen->inputs, std::vector<std::string>{"move " + std::to_string(first.x + 3) + " " +
+                                                       std::to_string(first.y + 3)});
 }
 
 // What the player pressed or typed while a shortcut showed its button

@@ -4,6 +4,7 @@
 #include "widgets/text_editor.h"
 
 #include "base/kt_events.h"
+#include "base/latin1_text.h"
 
 #include <gtest/gtest.h>
 
@@ -88,7 +89,7 @@ int keyNamed(const std::string& name)
 }
 
 // Plays a script on the editor and counts the inputs it passed on.
-// Characters outside braces are typed. In braces: a key name, with "S-"
+// Characters outside braces (UTF-8) are typed. In braces: a key name, with "S-"
 // for Shift or "^" for Ctrl held; sel (select all, as the dialog opens);
 // +W and -W (the Windows key goes down, up); clip=text (the clipboard's
 // text); nocopy (copying fails); nospace (spaces take no room as drawn);
@@ -100,7 +101,12 @@ int play(TextEditor& editor, StandInBox& box, const std::string& script)
     auto taken = [&](bool wasTaken) { passedOn += wasTaken ? 0 : 1; };
     for (std::size_t i = 0; i < script.size(); ++i) {
         if (script[i] != '{') {
-            taken(editor.typeChar(static_cast<unsigned char>(script[i])));
+            // Typed as the window hands characters over: one Unicode
+            // character at a time.
+            const char* p = script.c_str() + i;
+            const char32_t c = nextUtf8Character(p, script.c_str() + script.size());
+            i = static_cast<std::size_t>(p - script.c_str()) - 1;
+            taken(editor.typeChar(static_cast<int>(c)));
             continue;
         }
         std::size_t close = script.find('}', i);
@@ -184,8 +190,17 @@ const EditCase editCases[] = {
      "untouched"},
     {"Up and Down alone go to the ends", "abcdef", "{sel}{Down}{Left}{Up}", "abcdef", 0, 0, 0, 0, "untouched"},
     {"pasting a tab and letters inserts the letters", "", "{sel}{clip=x\ty}{^V}", "xy", 2, 2, 0, 0, "x\ty"},
-    {"pasting bytes at or above 0x80 skips them", "", "{sel}{clip=a\xe9\x01" "b}{^V}", "ab", 2, 2, 0, 0,
-     "a\xe9\x01" "b"},
+    {"Latin-1 letters are typed in their one-byte form", "", "{sel}Zo\xC3\xAB \xC3\x85", "Zo\xEB \xC5", 5, 5, 0,
+     0, "untouched"},
+    {"characters outside Latin-1 are refused with the beep", "ab", "{sel}{End}\xE2\x82\xAC\xC5\xBE",
+     "ab", 2, 2, 2, 0, "untouched"},
+    {"pasting UTF-8 keeps the Latin-1 letters, controls left out", "", "{sel}{clip=Zo\xC3\xAB\t\xC3\x85\x01}{^V}",
+     "Zo\xEB\xC5", 4, 4, 0, 0, "Zo\xC3\xAB\t\xC3\x85\x01"},
+    {"pasting stops with the beep at a character outside Latin-1", "", "{sel}{clip=a\xE2\x82\xAC" "b}{^V}", "a", 1,
+     1, 1, 0, "a\xE2\x82\xAC" "b"},
+    {"pasting stops with the beep at a malformed sequence", "", "{sel}{clip=a\xe9" "b}{^V}", "a", 1, 1, 1, 0,
+     "a\xe9" "b"},
+    {"copying hands the clipboard UTF-8", "Zo\xEB", "{sel}{^C}", "Zo\xEB", 0, 3, 0, 0, "Zo\xC3\xAB"},
     {"pasting a text too wide inserts what fits and beeps once", "", "{sel}{clip=abcdefgh}{^V}", "abcdef", 6, 6, 1,
      0, "abcdefgh"},
     {"Ctrl+C without a selection leaves the clipboard alone", "abc", "{sel}{End}{^C}", "abc", 3, 3, 0, 0,

@@ -1,0 +1,47 @@
+// The solver's board: candidates kept both per cell and per digit.
+#include "puzzle/candidate_grid.h"
+
+CandidateGrid::CandidateGrid(const HouseMap& houses, const int32_t given[cellCount]) : map(&houses)
+{
+    for (int i = 0; i < cellCount; ++i) {
+        const bool placed = given[i] >= 1 && given[i] <= boardSize;
+        digits[i] = static_cast<int8_t>(placed ? given[i] : 0);
+        candidateBits[i] = placed ? 0 : allCandidates;
+        if (!placed)
+            open.add(i);
+    }
+    for (int d = 1; d <= boardSize; ++d)
+        byDigit[d - 1] = open;
+    for (int i = 0; i < cellCount; ++i)
+        if (digits[i] != 0)
+            for (int peer : map->peers[i] & open)
+                eliminate(peer, digits[i]);
+}
+
+void CandidateGrid::place(int cell, int digit)
+{
+    if (digits[cell] != 0)
+        return;
+    for (int d = 1; d <= boardSize; ++d)
+        byDigit[d - 1].remove(cell);
+    candidateBits[cell] = 0;
+    digits[cell] = static_cast<int8_t>(digit);
+    open.remove(cell);
+    for (int peer : map->peers[cell] & byDigit[digit - 1])
+        candidateBits[peer] = static_cast<uint16_t>(candidateBits[peer] & ~digitBit(digit));
+    byDigit[digit - 1] = byDigit[digit - 1] & ~map->peers[cell];
+}
+
+void CandidateGrid::eliminate(int cell, int digit)
+{
+    candidateBits[cell] = static_cast<uint16_t>(candidateBits[cell] & ~digitBit(digit));
+    byDigit[digit - 1].remove(cell);
+}
+
+void CandidateGrid::apply(const SolvingStep& step)
+{
+    for (const CellDigit& placement : step.placements)
+        place(placement.cell, placement.digit);
+    for (const CellDigit& elimination : step.eliminations)
+        eliminate(elimination.cell, elimination.digit);
+}

@@ -1,0 +1,45 @@
+// The board as a logical solver sees it: the placed digits, and for every open
+// cell the digits it may still hold. Placing a digit takes it from the
+// candidates of the cell's peers.
+#pragma once
+
+#include "puzzle/cell_set.h"
+#include "puzzle/house_map.h"
+#include "puzzle/solving_step.h"
+
+#include <cstdint>
+
+constexpr unsigned allCandidates = 0x1FF; // bit d-1 for digit d
+
+constexpr unsigned digitBit(int digit) { return 1u << (digit - 1); }
+
+class CandidateGrid {
+public:
+    // Digits 0 (open) or 1-9, index cellIndex(x, y). An open cell starts
+    // with every digit that none of its peers holds. The map must outlive
+    // the grid.
+    CandidateGrid(const HouseMap& houses, const int32_t digits[cellCount]);
+
+    const HouseMap& houses() const { return *map; }
+    int digit(int cell) const { return digits[cell]; }
+    unsigned candidates(int cell) const { return candidateBits[cell]; }
+    bool has(int cell, int digit) const { return (candidateBits[cell] & digitBit(digit)) != 0; }
+    // The open cells where `digit` is still a candidate.
+    const CellSet& cellsWith(int digit) const { return byDigit[digit - 1]; }
+    const CellSet& openCells() const { return open; }
+    bool solved() const { return open.empty(); }
+
+    // Puts the digit into an open cell and removes it from its peers.
+    void place(int cell, int digit);
+    // Removes one candidate; nothing when it is not there.
+    void eliminate(int cell, int digit);
+    // The step's placements, then its eliminations.
+    void apply(const SolvingStep& step);
+
+private:
+    const HouseMap* map;
+    int8_t digits[cellCount];
+    uint16_t candidateBits[cellCount];
+    CellSet byDigit[boardSize];
+    CellSet open;
+};

@@ -1,0 +1,28 @@
+// Walks the ways of choosing a few of a handful of items, for the finders of
+// subsets and fish.
+#pragma once
+
+// Calls visit(chosen) with every choice of `size` (at most 4) of the items
+// 0 ... count-1, each as increasing indices, until visit answers true.
+// Answers whether it did.
+template <class Visit>
+bool anyCombination(int count, int size, Visit visit)
+{
+    if (size < 1 || size > 4 || size > count)
+        return false;
+    int chosen[4];
+    for (int i = 0; i < size; ++i)
+        chosen[i] = i;
+    while (true) {
+        if (visit(static_cast<const int*>(chosen)))
+            return true;
+        int i = size - 1;
+        while (i >= 0 && chosen[i] == count - size + i)
+            --i;
+        if (i < 0)
+            return false;
+        ++chosen[i];
+        for (int j = i + 1; j < size; ++j)
+            chosen[j] = chosen[j - 1] + 1;
+    }
+}

@@ -1,0 +1,74 @@
+// XY-wing and XYZ-wing. XY-wing: a pivot cell holding a or b sees one cell
+// holding a or c and another holding b or c; whichever the pivot takes, one
+// of the two holds c, so a cell seeing both cannot. XYZ-wing: the pivot
+// holds a, b or c itself, so a cell must also see the pivot.
+#include "puzzle/technique_finders.h"
+
+namespace {
+
+// The open cells among `cells` with exactly two candidates.
+CellSet twoCandidateCells(const CandidateGrid& grid, const CellSet& cells)
+{
+    CellSet pairs;
+    for (int cell : cells)
+        if (bitCount(grid.candidates(cell)) == 2)
+            pairs.add(cell);
+    return pairs;
+}
+
+void recordWing(const CandidateGrid& grid, Technique technique, const int (&cells)[3], int digit,
+                const CellSet& removed, SolvingStep& step)
+{
+    step.technique = technique;
+    addEach(step.eliminations, removed, digit);
+    unsigned digits = 0;
+    for (int cell : cells) {
+        addCandidates(step.pattern, grid, CellSet::single(cell), allCandidates);
+        digits |= grid.candidates(cell);
+    }
+    step.digits = digits;
+}
+
+// A wing on the pivot: two two-candidate cells it sees whose candidates lie
+// within the pivot's and the other's as the rule asks. `withPivot` adds the
+// pivot to the cells a removed candidate must see.
+bool wingOn(const CandidateGrid& grid, int pivot, bool withPivot, SolvingStep& step)
+{
+    const CellSet* peers = grid.houses().peers;
+    const unsigned pivotDigits = grid.candidates(pivot);
+    const CellSet wings = twoCandidateCells(grid, peers[pivot] & grid.openCells());
+    for (int first : wings)
+        for (int second : wings) {
+            if (second <= first)
+                continue;
+            const unsigned a = grid.candidates(first), b = grid.candidates(second);
+            const unsigned shared = a & b;
+            const bool fits = withPivot ? (a | b) == pivotDigits && (a & pivotDigits) == a && (b & pivotDigits) == b
+                                        : (a | b) == (pivotDigits | shared) && !(shared & pivotDigits);
+            if (bitCount(shared) != 1 || !fits)
+                continue;
+            CellSet removed = grid.cellsWith(lowestDigit(shared)) & peers[first] & peers[second];
+            if (withPivot)
+                removed = removed & peers[pivot];
+            if (removed.empty())
+                continue;
+            recordWing(grid, withPivot ? Technique::XYZWing : Technique::XYWing, {pivot, first, second},
+                       lowestDigit(shared), removed, step);
+            return true;
+        }
+    return false;
+}
+
+bool findWing(const CandidateGrid& grid, int pivotCandidates, SolvingStep& step)
+{
+    for (int pivot : grid.openCells())
+        if (bitCount(grid.candidates(pivot)) == pivotCandidates && wingOn(grid, pivot, pivotCandidates == 3, step))
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool findXYWing(const CandidateGrid& grid, SolvingStep& step) { return findWing(grid, 2, step); }
+
+bool findXYZWing(const CandidateGrid& grid, SolvingStep& step) { return findWing(grid, 3, step); }

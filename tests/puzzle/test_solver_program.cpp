@@ -1,0 +1,191 @@
+// The built umbergrid-solver run as a user runs it: puzzle lines in, one
+// result line each in order (steps first with --steps), generated puzzles
+// that it solves again, and the help, version and refusals with their exit
+// statuses.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int status = -1;
+    std::vector<std::string> lines; // of the standard output
+    std::string err;
+};
+
+std::string readAll(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+Outcome runSolver(const std::string& arguments, const std::string& input = "")
+{
+    // A folder of each test's own, as CTest runs them side by side.
+    const fs::path folder = fs::path(std::getenv("XDG_CONFIG_HOME"))
+                            / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::create_directories(folder);
+    const fs::path in = folder / "in.txt", out = folder / "out.txt", err = folder / "err.txt";
+    std::ofstream(in, std::ios::binary) << input;
+    const std::string command = "'" UMBERGRID_SOLVER_BINARY "' " + arguments + " <'" + in.string() + "' >'"
+                                + out.string() + "' 2>'" + err.string() + "'";
+    Outcome outcome;
+    const int raw = std::system(command.c_str());
+    if (raw != -1 && WIFEXITED(raw))
+        outcome.status = WEXITSTATUS(raw);
+    outcome.lines = linesOf(readAll(out));
+    outcome.err = readAll(err);
+    return outcome;
+}
+
+struct Effect {
+    int cell; // row by row, from 0
+    char sign; // '=' a placement, '-' a removal
+    char digit;
+};
+
+// The effects of a step line "step TECHNIQUE rRcC=D rRcC-D ...", or nothing
+// when the line is not one.
+bool readStepLine(const std::string& line, std::vector<Effect>& effects)
+{
+    static const std::set<std::string> techniques = {
+        "naked-single", "hidden-single", "locked-candidates", "naked-pair", "hidden-pair", "naked-triple",
+        "hidden-triple", "naked-quad", "hidden-quad", "x-wing", "swordfish", "jellyfish", "xy-wing", "xyz-wing",
+        "x-chain", "xy-chain", "alternating-chain", "guess"};
+    std::istringstream words(line);
+    std::string word, technique;
+    if (!(words >> word >> technique) || word != "step" || !techniques.count(technique))
+        return false;
+    effects.clear();
+    auto isDigit = [](char c) { return c >= '1' && c <= '9'; };
+    while (words >> word) {
+        if (word.size() != 6 || word[0] != 'r' || !isDigit(word[1]) || word[2] != 'c' || !isDigit(word[3])
+            || (word[4] != '=' && word[4] != '-') || !isDigit(word[5]))
+            return false;
+        effects.push_back({9 * (word[1] - '1') + word[3] - '1', word[4], word[5]});
+    }
+    return !effects.empty();
+}
+
+const std::string easy = "..6....4895.2..6.....1.59..62....38.....94.1.7....2...3..45.1.2.72......1..8.3.5.";
+// Needs a guess.
+const std::string hard = ".28.3.5..........17.6.5.84.3......7....748.....4..1.28...2.3..4....8.......4.53..";
+
+TEST(SolverProgram, AnswersEveryLineInOrder)
+{
+    const std::string clash = "11" + std::string(79, '.');
+    const std::string input = easy + "\n" + std::string(81, '.') + "\n" + clash + "\n\n" + std::string(2000, '1')
+                              + "\n" + easy.substr(0, 80) + "x\r\n" + hard;
+    const Outcome outcome = runSolver("", input);
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_TRUE(outcome.err.empty()) << outcome.err;
+    ASSERT_EQ(outcome.lines.size(), 7u);
+    EXPECT_EQ(outcome.lines[0].rfind("solved ", 0), 0u);
+    EXPECT_EQ(outcome.lines[1], "several-solutions");
+    EXPECT_EQ(outcome.lines[2], "no-solution");
+    EXPECT_EQ(outcome.lines[3], "invalid wrong length: 0 characters (81, or 81, a space and 81 zone labels)");
+    EXPECT_EQ(outcome.lines[4], "invalid wrong length: more than 1024 characters");
+    EXPECT_EQ(outcome.lines[5], "invalid bad character 'x' at position 81 (expected a digit 1-9, . or 0)");
+    EXPECT_EQ(outcome.lines[6].rfind("solved guess ", 0), 0u) << outcome.lines[6];
+}
+
+// Each puzzle's steps, applied to its givens, fill in the solution its
+// result line gives, and no step removes a digit of that solution.
+TEST(SolverProgram, StepsComeBeforeTheirResultAndLeadToTheSolution)
+{
+    const Outcome outcome = runSolver("--steps", easy + "\n" + hard + "\n");
+    const std::string puzzles[] = {easy, hard};
+    std::string board = easy;
+    std::vector<std::pair<int, char>> removed;
+    int results = 0, guesses = 0;
+    for (const std::string& line : outcome.lines) {
+        ASSERT_LT(results, 2) << line;
+        if (line.rfind("solved ", 0) == 0) {
+            const std::string solution = line.substr(line.size() - 81);
+            EXPECT_EQ(board, solution);
+            for (const auto& [cell, digit] : removed)
+                EXPECT_NE(solution[cell], digit) << "cell " << cell;
+            removed.clear();
+            if (++results < 2)
+                board = puzzles[results];
+            continue;
+        }
+        std::vector<Effect> effects;
+        ASSERT_TRUE(readStepLine(line, effects)) << line;
+        guesses += line.rfind("step guess ", 0) == 0;
+        for (const Effect& effect : effects) {
+            if (effect.sign == '=') {
+                EXPECT_EQ(board[effect.cell], '.') << line;
+                board[effect.cell] = effect.digit;
+            } else {
+                removed.push_back({effect.cell, effect.digit});
+            }
+        }
+    }
+    EXPECT_EQ(results, 2);
+    EXPECT_GE(guesses, 1);
+}
+
+TEST(SolverProgram, GeneratedPuzzlesRepeatWithTheirSeedAndAreSolved)
+{
+    const Outcome first = runSolver("--generate random hard 3 42");
+    const Outcome again = runSolver("--generate Random HARD 3 42");
+    EXPECT_EQ(first.status, 0);
+    ASSERT_EQ(first.lines.size(), 3u);
+    EXPECT_EQ(first.lines, again.lines);
+    std::string input;
+    for (const std::string& line : first.lines) {
+        EXPECT_EQ(line.size(), 163u);
+        input += line + "\n";
+    }
+    const Outcome solved = runSolver("", input);
+    ASSERT_EQ(solved.lines.size(), 3u);
+    for (const std::string& line : solved.lines)
+        EXPECT_EQ(line.rfind("solved ", 0), 0u) << line;
+}
+
+TEST(SolverProgram, HelpVersionAndRefusals)
+{
+    const Outcome help = runSolver("--help");
+    EXPECT_EQ(help.status, 0);
+    ASSERT_FALSE(help.lines.empty());
+    EXPECT_EQ(help.lines[0].rfind("Usage: umbergrid-solver", 0), 0u);
+    const Outcome version = runSolver("--version");
+    EXPECT_EQ(version.status, 0);
+    ASSERT_EQ(version.lines.size(), 1u);
+    EXPECT_EQ(version.lines[0].rfind("umbergrid-solver ", 0), 0u);
+
+    for (const char* arguments : {"--bogus", "puzzle.txt", "--generate classic", "--generate square easy 1",
+                                  "--generate classic easy many", "--generate classic easy 2 -3",
+                                  "--steps --generate classic easy 1"}) {
+        const Outcome refused = runSolver(arguments, easy + "\n");
+        EXPECT_EQ(refused.status, 2) << arguments;
+        EXPECT_TRUE(refused.lines.empty()) << arguments;
+        EXPECT_EQ(refused.err.rfind("umbergrid-solver: ", 0), 0u) << arguments;
+        EXPECT_EQ(linesOf(refused.err).size(), 1u) << refused.err;
+    }
+}
+
+} // namespace
