@@ -4,9 +4,12 @@
 // range, givens as the solution has them, the undo history on the board and
 // undoable to its end; and written again it gives the same bytes. Refused
 // input leaves the game in memory exactly as it was and names a reason.
+// Each input is read twice: as it is, and with its checksum made to fit, so
+// that the checks behind the seal are reached too.
 #include "platform/state_files.h"
 #include "play/play_rules.h"
 #include "play/saved_game.h"
+#include "play/saved_game_bytes.h"
 #include "tests/fuzz/fuzz_input_file.h"
 
 #include <cstdlib>
@@ -41,6 +44,33 @@ void checkWholeGame(PlayState& game)
     }
 }
 
+// Reads the record as the game does: taken whole and consistent, or
+// refused with the game untouched.
+void readRecord(const std::vector<uint8_t>& record)
+{
+    PlayState game;
+    const std::vector<uint8_t> before = writeSavedGame(game, SavedGameInfo());
+    SavedGameInfo info;
+    std::string reason;
+    if (!readSavedGame(record.data(), record.size(), game, info, reason)) {
+        check(!reason.empty());
+        check(writeSavedGame(game, SavedGameInfo()) == before);
+        return;
+    }
+    check(writeSavedGame(game, info) == record);
+    checkWholeGame(game);
+}
+
+std::vector<uint8_t> resealed(std::vector<uint8_t> record)
+{
+    if (record.size() >= 4) {
+        const uint32_t crc = checksum32(record.data(), record.size() - 4);
+        for (int i = 0; i < 4; ++i)
+            record[record.size() - 4 + i] = static_cast<uint8_t>(crc >> (8 * i));
+    }
+    return record;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
@@ -58,17 +88,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     check(bytes.size() == (size > savedGameMaxSize ? savedGameMaxSize + 1 : size));
     if (read != StateFileRead::Read)
         return 0;
-
-    PlayState game;
-    const std::vector<uint8_t> before = writeSavedGame(game, SavedGameInfo());
-    SavedGameInfo info;
-    std::string reason;
-    if (!readSavedGame(bytes.data(), bytes.size(), game, info, reason)) {
-        check(!reason.empty());
-        check(writeSavedGame(game, SavedGameInfo()) == before);
-        return 0;
-    }
-    check(writeSavedGame(game, info) == std::vector<uint8_t>(data, data + size));
-    checkWholeGame(game);
+    const std::vector<uint8_t> record(bytes.begin(), bytes.end());
+    readRecord(record);
+    readRecord(resealed(record));
     return 0;
 }
