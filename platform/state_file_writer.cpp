@@ -61,8 +61,10 @@ void StateFileWriter::work()
         pending = Request::None;
         busy = true;
         guard.unlock();
+        // A save that keeps failing (a full disk, a read-only folder) is
+        // reported once, not at every click, until one succeeds again.
         if (request == Request::Replace)
-            writeStateFile(name.c_str(), bytes.data(), bytes.size());
+            failing = !writeStateFile(name.c_str(), bytes.data(), bytes.size(), !failing);
         else
             removeStateFile(name.c_str());
         guard.lock();

@@ -1,7 +1,8 @@
 // One file of the state folder saved on a thread of its own, so that the
 // game never waits for the disk: each request replaces the one still
 // waiting (the newest content wins, a removal included), and the file is
-// written as writeStateFile writes it, atomically.
+// written as writeStateFile writes it, atomically. A failure is reported
+// once until a save succeeds again.
 #pragma once
 
 #include <condition_variable>
@@ -39,5 +40,6 @@ private:
     std::vector<uint8_t> pendingBytes;
     bool busy = false;     // a request is being carried out
     bool stopping = false;
+    bool failing = false;  // the last save failed and was reported (worker only)
     std::thread worker;    // started with the first request
 };

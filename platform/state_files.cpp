@@ -65,7 +65,7 @@ StateFileRead readStateFile(const char* name, std::size_t capacity, std::vector<
     return got > capacity ? StateFileRead::TooLong : StateFileRead::Read;
 }
 
-bool writeStateFile(const char* name, const void* data, std::size_t size)
+bool writeStateFile(const char* name, const void* data, std::size_t size, bool reportFailure)
 {
     const std::string folder = stateFolder();
     if (folder.empty())
@@ -73,8 +73,9 @@ bool writeStateFile(const char* name, const void* data, std::size_t size)
     const std::string file = folder + "/" + name;
     if (makeFolders(folder) && replaceFileAtomically(folder, file, data, size))
         return true;
-    std::fprintf(stderr, "umbergrid: cannot save \"%s\": %s; what was saved before is kept\n", file.c_str(),
-                 std::strerror(errno));
+    if (reportFailure)
+            std::fprintf(stderr, "umbergrid: cannot save \"%s\": %s; what was saved before is kept\n",
+                     file.c_str(), std::strerror(errno));
     return false;
 }
 

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -170,6 +171,31 @@ TEST_F(StateFiles, TheWriterCarriesOutTheNewestRequestAndFinishesBeforeItEnds)
     } // ends here, after the last request
     EXPECT_EQ(contents(file), std::vector<unsigned char>(7, 7));
     EXPECT_EQ(filesInFolder(), 1);
+}
+
+// Saves that keep failing, one at every click, are reported once; after a
+// save that succeeded, a new failure is reported again.
+TEST_F(StateFiles, TheWriterReportsAFailingSaveOnceUntilOneSucceeds)
+{
+    ASSERT_TRUE(writeStateFile("game", "old", 3));
+    StateFileWriter writer("game");
+    const auto failingSaves = [&] {
+        ::testing::internal::CaptureStderr();
+        {
+            ReadOnlyFolder readOnly((root / "umbergrid").string());
+            for (unsigned char n = 1; n <= 3; ++n) {
+                writer.replace(std::vector<uint8_t>(10, n));
+                writer.finish();
+            }
+        }
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        return static_cast<int>(std::count(said.begin(), said.end(), '\n'));
+    };
+    EXPECT_EQ(failingSaves(), 1);
+    EXPECT_EQ(contents(root / "umbergrid" / "game"), std::vector<unsigned char>({'o', 'l', 'd'}));
+    writer.replace(std::vector<uint8_t>(4, 4));
+    writer.finish();
+    EXPECT_EQ(failingSaves(), 1) << "a failure after a success was not reported";
 }
 
 } // namespace
