@@ -101,9 +101,9 @@ public:
     float startTime = 0.0f;       // when the clock started, moved on by pauses
     float pauseStart = 0.0f;      // when a dialog stopped the clock; 0: running
     float finishTime = 0.0f;      // when the board was solved; 0: not yet
-    // The kept game's record as last saved, with its time left out, and
-    // the thread that writes the file, so that no click waits for the disk.
-    std::vector<uint8_t> keptBoard;
+    // The kept game's record as last saved, and the thread that writes the
+    // file, so that no click waits for the disk.
+    std::vector<uint8_t> keptRecord;
     StateFileWriter keptGameWriter;
 
 private:

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -46,17 +47,17 @@ void Sudoku::keepGame(bool evenUnchanged)
         return;
     SavedGameInfo info;
     info.kind = static_cast<PuzzleKind>(profile.kind);
-    std::vector<uint8_t> board = writeSavedGame(*this, info);
-    if (!evenUnchanged && board == keptBoard)
-        return; // nothing but the time has changed since the last save
     info.playedMilliseconds = wholeMilliseconds(playedSeconds());
-    keptGameWriter.replace(writeSavedGame(*this, info));
-    keptBoard.swap(board);
+    std::vector<uint8_t> record = writeSavedGame(*this, info);
+    if (!evenUnchanged && sameGameApartFromTime(record, keptRecord))
+        return; // nothing but the time has changed since the last save
+    keptRecord = record;
+    keptGameWriter.replace(std::move(record));
 }
 
 void Sudoku::dropKeptGame()
 {
-    keptBoard.clear();
+    keptRecord.clear();
     keptGameWriter.remove();
 }
 
@@ -99,7 +100,7 @@ void Sudoku::continueKeptGame(const SavedGameInfo& info)
     finishTime = 0.0f;
     startTime = getSeconds() - static_cast<float>(info.playedMilliseconds / 1000.0);
     state = StatePlaying;
-    keptBoard = writeSavedGame(*this, SavedGameInfo{info.kind, 0});
+    keptRecord = writeSavedGame(*this, info);
 }
 
 void Sudoku::offerKeptGame()

@@ -12,6 +12,8 @@
 #include "play/saved_game_bytes.h"
 #include "play/saved_game_layout.h"
 
+#include <algorithm>
+
 namespace {
 
 using namespace saved_game;
@@ -73,4 +75,14 @@ std::vector<uint8_t> writeSavedGame(const PlayState& game, const SavedGameInfo& 
     writeUndoSteps(out, game.undoSteps);
     out.u32(checksum32(out.data.data(), out.data.size()));
     return out.data;
+}
+
+bool sameGameApartFromTime(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b)
+{
+    constexpr std::size_t timeAt = headerSize + 6, timeEnd = timeAt + 4;
+    if (a.size() != b.size() || a.size() < fixedSize)
+        return false;
+    const auto sealAt = a.end() - checksumSize;
+    return std::equal(a.begin(), a.begin() + timeAt, b.begin()) &&
+           std::equal(a.begin() + timeEnd, sealAt, b.begin() + timeEnd);
 }

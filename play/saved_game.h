@@ -32,6 +32,10 @@ struct SavedGameInfo {
 // The difficulty is the play state's.
 std::vector<uint8_t> writeSavedGame(const PlayState& game, const SavedGameInfo& info);
 
+// Whether two records hold the same game but for the play time (and so
+// the checksum).
+bool sameGameApartFromTime(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b);
+
 // Reads a record into the game: on success the board, history and choices
 // are the record's (clashes recomputed, the completed digits counted as
 // heard) and the info filled in. On failure reason says why in a few words

@@ -1,7 +1,6 @@
-// Measures what keeping the game costs a click: writing the record (twice,
-// as the play screen does: once without the time to see whether anything
-// changed, once to save) and handing it to the writing thread, which is all
-// the click waits for; and, apart, what the thread then spends replacing
+// Measures what keeping the game costs a click: writing the record, telling
+// it from the last one saved, as the play screen does, and handing it to
+// the writing thread, which is all the click waits for; and, apart, what the thread then spends replacing
 // the kept file atomically (temporary file, fsync, rename, the folder's
 // fsync). For a game with a short undo history and one with the longest a
 // record holds. The files go to the state folder ($XDG_STATE_HOME, so point
@@ -55,20 +54,25 @@ void measure(const char* name, PlayState& game, int saves)
     std::size_t bytes = 0;
     SavedGameInfo info;
     StateFileWriter writer(savedGameFileName);
+    std::vector<uint8_t> last;
+    int unchanged = 0;
     for (int i = 0; i < saves; ++i) {
         info.playedMilliseconds = static_cast<uint32_t>(i);
         const Clock::time_point start = Clock::now();
-        const std::vector<uint8_t> board = writeSavedGame(game, SavedGameInfo());
         std::vector<uint8_t> record = writeSavedGame(game, info);
         bytes = record.size();
-        if (board.size() != bytes)
-            std::exit(1);
+        // The play screen skips a save when only the time changed; here the
+        // game is the same every time, and saved all the same.
+        unchanged += sameGameApartFromTime(record, last) ? 1 : 0;
+        last = record;
         writer.replace(std::move(record));
         const Clock::time_point handedOver = Clock::now();
         writer.finish();
         click.push_back(microseconds(handedOver - start));
         disk.push_back(microseconds(Clock::now() - handedOver));
     }
+    if (unchanged != saves - 1)
+        std::exit(1);
     std::printf("%-8s %6d %7zu %9.1f %9.1f %9.1f %9.1f %9.1f\n", name, undoDepth(game), bytes, at(click, 0.5),
                 at(click, 1.0), at(disk, 0.5), at(disk, 0.99), at(disk, 1.0));
 }

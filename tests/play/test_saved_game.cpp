@@ -139,6 +139,21 @@ TEST_F(SavedGame, AHistoryLongerThanARecordHoldsKeepsItsNewestSteps)
     EXPECT_EQ(static_cast<std::size_t>(undoDepth(back)), savedUndoStepLimit);
 }
 
+// What tells the play screen a save is due: any change of the game, but
+// not the time alone.
+TEST_F(SavedGame, RecordsDifferingOnlyInTimeHoldTheSameGame)
+{
+    const std::vector<uint8_t> before = record();
+    info.playedMilliseconds += 1000;
+    EXPECT_TRUE(sameGameApartFromTime(before, record()));
+    pressNoteBox(game);
+    EXPECT_FALSE(sameGameApartFromTime(before, record())) << "note mode";
+    pressNoteBox(game);
+    pressElsewhere(game);
+    EXPECT_FALSE(sameGameApartFromTime(before, record())) << "the selection";
+    EXPECT_FALSE(sameGameApartFromTime(before, std::vector<uint8_t>()));
+}
+
 struct BadRecord {
     const char* name;
     std::function<void(std::vector<uint8_t>&)> spoil;
