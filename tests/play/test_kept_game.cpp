@@ -276,9 +276,13 @@ TEST(KeptGame, ABadFileIsSetAsideWithOneLineAndTheMenuFollows)
     EXPECT_EQ(std::string(aside.begin(), aside.end()), garbage) << "the refused file was not set aside whole";
 }
 
-TEST(KeptGame, ASignalDuringADialogEndsTheGameWithTheProfileSavedAndTheGameKept)
+// The session ending (SIGHUP, SIGTERM) and Ctrl+C in the terminal (SIGINT)
+// alike.
+class KeptGameAtASignal : public ::testing::TestWithParam<int> {};
+
+TEST_P(KeptGameAtASignal, DuringADialogEndsTheGameWithTheProfileSavedAndTheGameKept)
 {
-    harness::useOwnSettingsFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    harness::useOwnSettingsFolder("signal-" + std::to_string(GetParam()));
     platformCatchSignals();
     ScriptedRun run;
     run.then([](Sudoku&) { harness::clickAt(KtPoint(500, 172)); }); // Chaos
@@ -289,7 +293,7 @@ TEST(KeptGame, ASignalDuringADialogEndsTheGameWithTheProfileSavedAndTheGameKept)
        })
         .then([](Sudoku& g) { harness::clickAt(harness::centreOf(g.resetRect)); })
         .waitFor(harness::dialogOpen, "the reset question")
-        .then([&](Sudoku&) { std::raise(SIGTERM); })
+        .then([&](Sudoku&) { std::raise(GetParam()); })
         .endsByItself(); // within a few frames, unasked (the black-box test times it)
     EXPECT_TRUE(run.play(12));
     const std::vector<unsigned char> profile = harness::storedProfileBytes();
@@ -298,5 +302,12 @@ TEST(KeptGame, ASignalDuringADialogEndsTheGameWithTheProfileSavedAndTheGameKept)
     EXPECT_EQ(profile[4], 1);
     EXPECT_TRUE(gameKept());
 }
+
+INSTANTIATE_TEST_SUITE_P(Signals, KeptGameAtASignal, ::testing::Values(SIGTERM, SIGHUP, SIGINT),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == SIGTERM ? "SIGTERM"
+                                                : info.param == SIGHUP ? "SIGHUP"
+                                                                       : "SIGINT");
+                         });
 
 } // namespace
