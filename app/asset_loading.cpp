@@ -7,6 +7,13 @@ namespace {
 // A button's three (or four) pictures share a stem.
 const char* const buttonSuffixes[] = {"_button.png", "_down.png", "_highlight.png", "_void.png"};
 
+// The kind tabs: their stems, pictures and where they stand.
+const char* const kindTabStems[3] = {"tab_classic", "tab_random", "tab_chaos"};
+const char* const kindTabSuffixes[3] = {".png", "_highlight.png", "_chosen.png"};
+constexpr int kindTabLeft = 252;
+constexpr int kindTabStep = 100;
+constexpr int kindTabTop = 156;
+
 // Loads count pictures of a button and answers the screen area of its
 // normal picture placed at (x, y).
 KtRect loadButton(KtSprite* images, int count, const char* stem, int x, int y)
@@ -25,6 +32,11 @@ void Sudoku::loadAssets()
     helpRect = loadButton(helpButton, 3, "help", 161, 524);
     settingsRect = loadButton(settingsButton, 3, "settings", 330, 524);
     exitMenuRect = loadButton(exitMenuButton, 3, "exit_menu", 499, 524);
+    for (int kind = 0; kind < 3; ++kind) {
+        for (int look = 0; look < 3; ++look)
+            kindTabs[kind][look].load(KtString("%s%s", kindTabStems[kind], kindTabSuffixes[look]));
+        kindTabRects[kind] = kindTabs[kind][0].rect().offset(kindTabLeft + kind * kindTabStep, kindTabTop);
+    }
     exitGameRect = loadButton(exitGameButton, 3, "exit_game", 20, 495);
     pauseRect = loadButton(pauseButton, 3, "pause", 20, 265);
     undoRect = loadButton(undoButton, 4, "undo", 20, 332);

@@ -1,8 +1,11 @@
-// Program start: the Resources folder, the seed and the run.
+// Program start: one copy at a time, the signals, the Resources folder, the
+// seed and the run.
 #include "app/program.h"
 
 #include "app/sudoku.h"
 #include "base/utilities.h"
+#include "platform/platform.h"
+#include "platform/single_instance.h"
 
 #include <chrono>
 #include <cstdio>
@@ -40,6 +43,14 @@ void run()
 
 int runProgram(const std::string& programFolder)
 {
+    // Caught before the lock is taken: a second copy's call to come forward
+    // (SIGUSR1) must never end this one.
+    platformCatchSignals();
+    if (takeInstanceLock() == InstanceLock::HeldElsewhere) {
+        std::fprintf(stderr, "umbergrid: already running\n");
+        askRunningCopyForward();
+        return 0;
+    }
     getSeconds(); // starts the program's clock
     if (!enterResourcesFolder(programFolder))
         std::fprintf(stderr, "umbergrid: no Resources folder here or beside the program; "

@@ -16,6 +16,8 @@ bool enterResourcesFolder(const std::string& programFolder);
 // end, and destroys it.
 void run();
 
-// The whole program: the folder (saying so on the standard error stream
-// when there is none), the seed, the run. Returns the exit code.
+// The whole program: a second copy for the same player only says so, asks
+// the running one forward and returns 0; otherwise the end signals are
+// caught, the folder entered (saying so on the standard error stream when
+// there is none), the seed set and the game run. Returns the exit code.
 int runProgram(const std::string& programFolder);

@@ -7,6 +7,7 @@
 #include "app/start_options.h"
 #include "profile/game_options.h"
 #include "base/utilities.h"
+#include "play/saved_game.h"
 
 float splashStart = 0.0f;
 
@@ -16,7 +17,7 @@ constexpr float splashSeconds = 2.0f;
 
 } // namespace
 
-Sudoku::Sudoku()
+Sudoku::Sudoku() : keptGameWriter(savedGameFileName)
 {
     options = loadGameOptions();
     // A kind or difficulty from the command line counts as the player's
@@ -32,13 +33,17 @@ Sudoku::Sudoku()
     // Full screen left or entered through the window manager is the
     // player's choice too.
     setFullScreenFollower([](void* self, bool fullScreen) {
-        static_cast<Sudoku*>(self)->profile.fullScreenOption = fullScreen ? 1 : 0;
+        static_cast<Sudoku*>(self)->keepFullScreenOption(fullScreen);
     }, this);
     createWindow(KtString("Umbergrid"), 800, 600, 32, 15);
     if (profile.fullScreenOption)
         enterFullScreen();
     state = StateSplash;
     runLoop();
+    // Quitting, closing the window or a signal on the play screen: the game
+    // is kept for the next start.
+    keepGame(true);
+    keptGameWriter.finish();
     destroyWindow();
     setFullScreenFollower(nullptr, nullptr);
     watchPictureValue(nullptr);
@@ -125,7 +130,7 @@ void Sudoku::onFrame()
 {
     // F11 may have switched the window: the profile keeps what the display
     // does (a full screen dropped while the window is inactive still counts).
-    profile.fullScreenOption = displayState.fullScreen || displayState.restoreFullScreen ? 1 : 0;
+    keepFullScreenOption(displayState.fullScreen || displayState.restoreFullScreen);
     if (state != StateSplash)
         return;
     if (splashStart == 0.0f) {
@@ -135,7 +140,18 @@ void Sudoku::onFrame()
         state = StateMenu;
         splashStart = 0.0f;
         splashSprite.release(); // never shown again: its textures go
+        offerKeptGame();
     }
+}
+
+// A changed setting is saved at once.
+void Sudoku::keepFullScreenOption(bool fullScreen)
+{
+    const uint8_t option = fullScreen ? 1 : 0;
+    if (profile.fullScreenOption == option)
+        return;
+    profile.fullScreenOption = option;
+    profile.save();
 }
 
 void Sudoku::drawButton(const KtSprite images[3], const KtRect& rect) const

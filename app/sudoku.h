@@ -10,13 +10,16 @@
 #include "media/kt_sound.h"
 #include "media/kt_sprite.h"
 #include "base/kt_types.h"
+#include "platform/state_file_writer.h"
 #include "play/play_state.h"
 #include "profile/player_profile.h"
 #include "puzzle/puzzle_model.h"
 
 #include <cstdint>
+#include <vector>
 
 struct PlayCues;
+struct SavedGameInfo;
 
 enum SudokuState : uint32_t {
     StateSplash = 1,  // splash picture while the media load
@@ -57,6 +60,18 @@ public:
     // nothing without one.
     void undo();
 
+    // The game in progress kept between runs. keepGame saves it when the
+    // play state changed since the last save (evenUnchanged: also when only
+    // the time has), on the play screen of an unsolved game only;
+    // dropKeptGame removes it; both hand the file to keptGameWriter and
+    // return at once. offerKeptGame asks after the splash whether to
+    // continue a kept game and, when the player says so, goes on with it.
+    void keepGame(bool evenUnchanged = false);
+    void dropKeptGame();
+    void offerKeptGame();
+    // The clock's time: what has been played, pauses and dialogs left out.
+    float playedSeconds() const;
+
     uint32_t state = 0; // 0 until the window exists
     bool mouseHeld = false;
     KtPoint mousePos;
@@ -66,6 +81,10 @@ public:
     KtSprite splashSprite, menuBackground;
     KtSprite playButton[3], helpButton[3], settingsButton[3], exitMenuButton[3];
     KtRect playRect, helpRect, settingsRect, exitMenuRect;
+    // The kind tabs above the menu card, Classic, Random, Chaos: each normal,
+    // highlighted and chosen.
+    KtSprite kindTabs[3][3];
+    KtRect kindTabRects[3];
     KtFont mainFont;
     KtSprite exitGameButton[3], pauseButton[3], resetButton[3];
     KtSprite undoButton[4];
@@ -89,6 +108,10 @@ public:
     float startTime = 0.0f;       // when the clock started, moved on by pauses
     float pauseStart = 0.0f;      // when a dialog stopped the clock; 0: running
     float finishTime = 0.0f;      // when the board was solved; 0: not yet
+    // The kept game's record as last saved, and the thread that writes the
+    // file, so that no click waits for the disk.
+    std::vector<uint8_t> keptRecord;
+    StateFileWriter keptGameWriter;
 
 private:
     // A menu or play-screen button: pressed while a mouse button is held
@@ -133,6 +156,13 @@ private:
     // The question asked when the window closes during a game: true to quit,
     // false to go on or (with the state set to the menu) to leave the game.
     bool confirmExit();
+    // The full-screen option as the display has it, saved when it changed.
+    void keepFullScreenOption(bool fullScreen);
+    // The kept game: read (or refused and set aside), asked about, and
+    // continued on the play screen with its clock going on.
+    bool readKeptGame(SavedGameInfo& info);
+    bool askToContinue(const SavedGameInfo& info);
+    void continueKeptGame(const SavedGameInfo& info);
 };
 
 // The moment the splash began, in getSeconds(); 0 while no splash runs.

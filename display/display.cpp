@@ -307,6 +307,9 @@ void handleMessage(const PlatformMessage& message)
     case PlatformMessageType::Close:
         endLoop();
         break;
+    case PlatformMessageType::End:
+        endEveryLoop();
+        break;
     case PlatformMessageType::KeyDown:
         if (message.repeat)
             break;
@@ -383,6 +386,7 @@ void destroyWindow()
     displayState.colourBits = 0;
     displayState.framesPerSecond = 0;
     displayState.loopDepth = 0;
+    displayState.ending = false;
     displayState.fullScreen = false;
     displayState.deactivated = false;
     displayState.restoreFullScreen = false;
@@ -456,6 +460,8 @@ void redraw()
 
 void runLoop()
 {
+    if (displayState.ending)
+        return;
     int level = ++displayState.loopDepth;
     if (platformHasWindow() && !platformWindowVisible())
         platformShowWindow();
@@ -477,6 +483,17 @@ void endLoop()
         displayState.loopDepth -= 1;
     else if (displayState.loopDepth == 1 && queryCloseLayers())
         displayState.loopDepth -= 1;
+}
+
+void endEveryLoop()
+{
+    displayState.ending = true;
+    displayState.loopDepth = 0;
+}
+
+bool programEnding()
+{
+    return displayState.ending;
 }
 
 void discardQueuedInput()

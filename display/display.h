@@ -18,6 +18,7 @@ struct DisplayState {
     bool fullScreen = false;
     bool deactivated = false;     // activation lost and not regained
     bool restoreFullScreen = false; // full screen dropped on deactivation
+    bool ending = false;          // every loop was ended unasked; no new one runs
     KtString className;           // also the window title
     KtRect screenRect;            // the client area, (0, 0, 800, 600)
     float lastFrameTime = 0.0f;   // getSeconds() at the last frame
@@ -49,6 +50,12 @@ void redraw();
 void runLoop();
 // Ends the innermost loop; the outermost one only if every layer agrees.
 void endLoop();
+// Ends every loop at once, dialogs' included, without asking any layer, and
+// lets no loop run again until the window is destroyed: the program ends
+// (a signal asked it to). What runs after a loop returns goes on as when
+// the loop was closed.
+void endEveryLoop();
+bool programEnding();
 // How many runLoop calls are in progress: 1 in the main screen's loop, one
 // more for each dialog's loop inside it.
 int32_t loopDepth();

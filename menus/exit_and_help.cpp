@@ -25,7 +25,9 @@ bool Sudoku::confirmExit()
                             mainMenu);
     }
     if (answer == ExitToMenu) {
-        // The unfinished game is dropped; its time is not filed.
+        // The unfinished game is dropped, and not kept either; its time is
+        // not filed.
+        dropKeptGame();
         state = StateMenu;
         profile.save();
         return false;

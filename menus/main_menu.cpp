@@ -1,6 +1,6 @@
-// The main menu: the difficulty rows with their check marks, the four
-// buttons acting on release, and the best times of the kind and difficulty
-// in force.
+// The main menu: the kind tabs, the difficulty rows with their check marks,
+// the four buttons acting on release, and the best times of the kind and
+// difficulty in force.
 #include "display/display.h"
 #include "app/sudoku.h"
 #include "base/utilities.h"
@@ -24,6 +24,12 @@ constexpr int bestNameGap = 12;
 void Sudoku::drawMenu()
 {
     menuBackground.draw();
+
+    for (int kind = 0; kind < 3; ++kind) {
+        const KtRect& tab = kindTabRects[kind];
+        const int look = kind == profile.kind ? 2 : tab.contains(mousePos) ? 1 : 0;
+        kindTabs[kind][look].drawAt(tab.x, tab.y);
+    }
 
     for (const KtPoint& row : difficultyRows) {
         if (checkSprite.rect().offset(row).contains(mousePos)) {
@@ -51,8 +57,16 @@ void Sudoku::drawMenu()
     }
 }
 
+// The kind tabs and the difficulty rows choose with any mouse button.
 void Sudoku::menuMouseDown(int x, int y, int)
 {
+    for (int kind = 0; kind < 3; ++kind) {
+        if (kindTabRects[kind].contains(x, y)) {
+            profile.kind = static_cast<int8_t>(kind);
+            checkSound.play();
+            return;
+        }
+    }
     for (int row = 0; row < 3; ++row) {
         if (checkSprite.rect().offset(difficultyRows[row]).contains(x, y)) {
             profile.difficulty = static_cast<int8_t>(row);

@@ -114,7 +114,7 @@ void SettingsDialog::onMouseDown(int x, int y, int)
 
 // The profile keeps what the display and the sound really do afterwards: a
 // full screen that could not be entered is stored, and checked, as window.
-// The play options are stored the moment they change.
+// A choice is saved at once.
 void SettingsDialog::chooseRow(int row)
 {
     PlayerProfile& profile = owner->profile;
@@ -146,6 +146,7 @@ void SettingsDialog::chooseRow(int row)
     default:
         break;
     }
+    profile.save();
 }
 
 void SettingsDialog::onMouseMove(int x, int y)
@@ -165,6 +166,8 @@ void SettingsDialog::onMouseUp(int x, int y, int)
 
 void SettingsDialog::askClear()
 {
-    if (askYesNo("dialog_clear.png") == 1 && owner)
+    if (askYesNo("dialog_clear.png") == 1 && owner) {
         owner->profile.resetBestTimes();
+        owner->profile.save();
+    }
 }

@@ -20,6 +20,8 @@ enum class PlatformMessageType {
     ActivationLost,
     Redraw,           // exposed, moved, resized or the display changed
     FullScreenChanged, // fullScreen: the window manager changed it itself
+    End,              // the session, the terminal or the player (SIGTERM,
+                      // SIGHUP, SIGINT) asks the program to end, unasked
 };
 
 // One message of the window, with the fields its type names. Positions are
@@ -77,6 +79,10 @@ void platformSetFullScreen(bool fullScreen);
 void platformApplyViewport();
 // Blacks the borders around the frame, then swaps the buffers.
 void platformPresent();
+
+// From now on SIGTERM, SIGHUP and SIGINT come as one End message, and
+// SIGUSR1 brings the window forward (raised, shown, restored).
+void platformCatchSignals();
 
 // Takes the next message, waiting at most timeoutSeconds for one (0: do not
 // wait). Returns false when none came.

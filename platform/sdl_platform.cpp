@@ -5,6 +5,7 @@
 #include "base/latin1_text.h"
 #include "platform/audio_system.h"
 #include "platform/key_mapping.h"
+#include "platform/process_signals.h"
 #include "platform/x11_window_state.h"
 
 #include <SDL.h>
@@ -611,10 +612,41 @@ void platformPresent()
     SDL_GL_SwapWindow(state.window);
 }
 
+void platformCatchSignals()
+{
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    catchProcessSignals();
+}
+
+namespace {
+
+// A wait for messages looks at the signals' requests at least this often.
+constexpr Uint64 signalCheckMs = 200;
+
+void bringWindowForward()
+{
+    if (!state.window)
+        return;
+    platformShowWindow();
+    SDL_RaiseWindow(state.window);
+}
+
+// Answers what the signals asked for since the last look.
+void takeSignalRequests()
+{
+    if (takeForwardRequest())
+        bringWindowForward();
+    if (takeEndRequest())
+        queueSimple(PlatformMessageType::End);
+}
+
+} // namespace
+
 bool platformNextMessage(PlatformMessage& message, double timeoutSeconds)
 {
     Uint64 start = SDL_GetTicks64();
     Uint64 timeoutMs = timeoutSeconds > 0.0 ? static_cast<Uint64>(std::ceil(timeoutSeconds * 1000.0)) : 0;
+    takeSignalRequests();
     while (state.queue.empty()) {
         SDL_Event event;
         Uint64 waited = SDL_GetTicks64() - start;
@@ -626,10 +658,13 @@ bool platformNextMessage(PlatformMessage& message, double timeoutSeconds)
             break;
         }
         if (waited < timeoutMs)
-            got = SDL_WaitEventTimeout(&event, static_cast<int>(timeoutMs - waited)) != 0;
+            got = SDL_WaitEventTimeout(&event, static_cast<int>(std::min(timeoutMs - waited, signalCheckMs))) != 0;
         else
             got = SDL_PollEvent(&event) != 0;
+        takeSignalRequests();
         if (!got) {
+            if (!state.queue.empty())
+                break;
             if (SDL_GetTicks64() - start >= timeoutMs)
                 break;
             continue;

@@ -2,11 +2,12 @@
 // folder, replaced atomically through a temporary file and a rename.
 #include "platform/settings_store.h"
 
+#include "platform/atomic_file.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <pwd.h>
 #include <string>
 #include <sys/stat.h>
@@ -94,47 +95,12 @@ bool locateValue(const char* keyPath, const char* valueName, std::string& folder
     return true;
 }
 
-// Creates the folder and its parents as needed.
-bool makeFolders(const std::string& folder)
-{
-    for (std::size_t slash = 1; slash <= folder.size(); ++slash) {
-        if (slash != folder.size() && folder[slash] != '/')
-            continue;
-        std::string prefix = folder.substr(0, slash);
-        if (mkdir(prefix.c_str(), 0700) != 0 && errno != EEXIST)
-            return false;
-    }
-    struct stat info;
-    if (stat(folder.c_str(), &info) != 0)
-        return false;
-    if (!S_ISDIR(info.st_mode)) {
-        errno = ENOTDIR;
-        return false;
-    }
-    return true;
-}
-
 // Says on the standard error stream which value could not be read or
 // written, and why.
 void reportFailure(const char* what, const std::string& file, int errorNumber, const char* outcome)
 {
     std::fprintf(stderr, "umbergrid: cannot %s \"%s\": %s; %s\n", what, file.c_str(),
                  std::strerror(errorNumber), outcome);
-}
-
-bool writeAll(int fd, const unsigned char* data, std::size_t size)
-{
-    while (size > 0) {
-        ssize_t written = write(fd, data, size);
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += written;
-        size -= static_cast<std::size_t>(written);
-    }
-    return true;
 }
 
 } // namespace
@@ -217,34 +183,9 @@ bool writeStoredValue(const char* keyPath, const char* valueName,
         reportFailure("save", file, errno, kept);
         return false;
     }
-    std::string temporary = file + ".XXXXXX";
-    std::vector<char> name(temporary.begin(), temporary.end());
-    name.push_back('\0');
-    int fd = mkstemp(name.data());
-    if (fd < 0) {
+    if (!replaceFileAtomically(folder, file, data, size)) {
         reportFailure("save", file, errno, kept);
         return false;
-    }
-    bool written = writeAll(fd, static_cast<const unsigned char*>(data), size) && fsync(fd) == 0;
-    int writeError = written ? 0 : errno;
-    if (close(fd) != 0 && written) {
-        written = false;
-        writeError = errno;
-    }
-    if (written && std::rename(name.data(), file.c_str()) != 0) {
-        written = false;
-        writeError = errno;
-    }
-    if (!written) {
-        unlink(name.data());
-        reportFailure("save", file, writeError, kept);
-        return false;
-    }
-    // Make the rename itself durable.
-    int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (dir >= 0) {
-        fsync(dir);
-        close(dir);
     }
     return true;
 }

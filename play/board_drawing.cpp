@@ -242,9 +242,7 @@ void Sudoku::drawNumberPanel()
 // it, which only needs to redraw the clock.
 void Sudoku::drawClock()
 {
-    const float now = getSeconds();
-    const float elapsed = now - startTime - (pauseStart != 0.0f ? now - pauseStart : 0.0f) -
-                          (finishTime != 0.0f ? now - finishTime : 0.0f);
+    const float elapsed = playedSeconds();
     mainFont.drawText(play::clockX, play::clockY, hoursMinutesSeconds(wholeSeconds(elapsed) % secondsPerDay));
     if (pauseStart == 0.0f && finishTime == 0.0f)
         requestAreaFrameAt(startTime + static_cast<float>(wholeSeconds(elapsed) + 1), clockAreaOf(mainFont));

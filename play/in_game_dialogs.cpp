@@ -7,10 +7,12 @@
 #include "widgets/dialog_buttons.h"
 #include "widgets/kt_dialog.h"
 
-// Any answer resumes, the window's close included.
+// Any answer resumes, the window's close included. The game is kept with
+// the clock stopped.
 void Sudoku::pauseGame()
 {
     pauseStart = getSeconds();
+    keepGame(true);
     {
         KtButton play = dialogButton(KtPoint(339, 364), "play");
         // Space and P resume, as they pause.

@@ -1,6 +1,7 @@
 // Input on the play screen: presses on the board, the note-mode box and the
 // number panel and the keyboard shortcuts go through the play rules; the
-// four buttons act on release. The rules' cues are answered here.
+// four buttons act on release. The rules' cues are answered here, and the
+// game is kept after every change they made.
 #include "display/display.h"
 #include "app/sudoku.h"
 #include "play/play_layout.h"
@@ -56,6 +57,11 @@ void Sudoku::applyPlayCues(const PlayCues& cues)
         sound->play();
     if (cues.digitCompleted)
         doneSound.play();
+    // A solved game is not kept: it is gone before the game-over picture.
+    if (cues.solved)
+        dropKeptGame();
+    else
+        keepGame();
     if (cues.command == PlayCommand::Pause)
         playMouseUp(pauseRect.x, pauseRect.y);
     else if (cues.command == PlayCommand::Undo)

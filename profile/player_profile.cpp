@@ -30,6 +30,14 @@ KtString settingsKey(const KtString& maker)
     return KtString("Software\\%s\\Settings\\", textOrNull(maker));
 }
 
+// A stored name without a terminator in its field is cut to 64 characters;
+// a name that ends properly keeps every byte of its field.
+void terminateName(char (&name)[profileNameSize])
+{
+    if (!std::memchr(name, '\0', profileNameSize))
+        name[profileNameSize - 1] = '\0';
+}
+
 } // namespace
 
 void setProfileName(char (&field)[profileNameSize], const char* name)
@@ -94,6 +102,8 @@ void PlayerProfile::resetBestTimes()
         for (int difficultyValue = 0; difficultyValue < 3; ++difficultyValue) {
             for (int place = 0; place < 3; ++place) {
                 const int i = bestTimeIndex(kindValue, difficultyValue, place);
+                // Nothing of the old name stays behind its terminator.
+                std::memset(bestNames[i], 0, profileNameSize);
                 setProfileName(bestNames[i], freshName);
                 bestTimes[i] = freshTimes[place];
             }
@@ -119,7 +129,7 @@ void PlayerProfile::mendLoaded()
         kind = 0;
     if (difficulty < 0 || difficulty > 2)
         difficulty = 0;
-    playerName[profileNameSize - 1] = '\0';
+    terminateName(playerName);
     for (char (&name)[profileNameSize] : bestNames)
-        name[profileNameSize - 1] = '\0';
+        terminateName(name);
 }

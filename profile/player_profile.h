@@ -29,8 +29,8 @@ struct PlayerProfile {
 
     // Reads the stored record, or builds a fresh one when there is none or it
     // is not of version 2. A short stored record keeps the fresh bytes past
-    // its end; a kind or difficulty outside 0-2 becomes 0, every name is cut
-    // to 64 characters, a best time that is not finite or is negative becomes
+    // its end; a kind or difficulty outside 0-2 becomes 0, a name without a
+    // terminator in its field is cut to 64 characters, a best time that is not finite or is negative becomes
     // 0 (an empty place) and one above longestBestTime becomes that, so the
     // rest of the game may trust the fields.
     PlayerProfile();
@@ -44,8 +44,8 @@ struct PlayerProfile {
     bool save();
 
     // Puts "Anonymous" and the times 10, 20 and 30 hours back into every best
-    // place. Leaves the name, the settings, the kind and the difficulty.
-    // Does not save.
+    // place, the rest of each name field zero as in a fresh record. Leaves
+    // the name, the settings, the kind and the difficulty. Does not save.
     void resetBestTimes();
 
     // The index into bestNames and bestTimes: place 0 is the fastest.

@@ -207,6 +207,14 @@ constexpr Point pausePos{20, 265};
 constexpr Point undoPos{20, 332};
 constexpr Point resetPos{20, 400};
 
+// Main menu: the kind tabs, centred above the menu card (which starts at
+// y 198), Classic, Random, Chaos from the left.
+constexpr Size kindTab{96, 36};
+constexpr Point kindTabOrigin{252, 156};
+constexpr int kindTabStep = 100;
+constexpr const char* kindTabStems[3] = {"tab_classic", "tab_random", "tab_chaos"};
+constexpr const char* kindNames[3] = {"Classic", "Random", "Chaos"};
+
 // Main menu: difficulty rows (check boxes) and the best-time list.
 constexpr Point difficultyRows[3] = {{514, 254}, {514, 294}, {514, 335}};
 constexpr Point bestNameText{188, 425};
@@ -246,6 +254,8 @@ constexpr const char* no = "No";
 constexpr const char* mainMenu = "Main menu";
 constexpr const char* done = "Done";
 constexpr const char* clear = "Clear";
+constexpr const char* continueGame = "Continue";
+constexpr const char* notNow = "Not now";
 }  // namespace label
 
 // A small dialog's text picture: a title and up to three lines below it.
@@ -276,6 +286,14 @@ constexpr DialogText dialogTexts[] = {
      true},
 };
 
+// The question after the splash when a game was kept, one picture for
+// every kind and difficulty; the game draws the played time on the blank
+// line between the two lines of text.
+constexpr const char* continueStems[3] = {"classic", "random", "chaos"};
+constexpr const char* difficultyStems[3] = {"easy", "normal", "hard"};
+constexpr const char* continueLines[2] = {"Time played so far:",
+                                          "Not now keeps it for later."};
+
 namespace words {
 constexpr const char* settingsTitle = "Settings";
 constexpr const char* display = "Display";
@@ -291,7 +309,7 @@ constexpr const char* bestTimes = "Best times";
 constexpr const char* newGame = "New game";
 constexpr const char* difficulty = "Difficulty";
 constexpr const char* difficulties[3] = {"Easy", "Normal", "Hard"};
-constexpr const char* menuHint = "Pick a difficulty, then press Play.";
+constexpr const char* menuHint = "Pick a kind and a difficulty, then press Play.";
 constexpr const char* nameColumn = "Name";
 constexpr const char* timeColumn = "Time";
 constexpr const char* clock = "TIME";

@@ -15,9 +15,12 @@ using art::Face;
 
 constexpr double centreX = art::screen.w / 2.0;
 
-void drawDialogTitle(cairo_t* cr, const char* title, double y) {
-  drawTextLine(cr, {Face::SerifBold, 26, gold, 1.0, true}, centreX, y, title,
-               Align::Centre);
+// The title at 26 pixels, or as much smaller as it needs to fit the card.
+void drawDialogTitle(cairo_t* cr, const std::string& title, double y) {
+  TextStyle style{Face::SerifBold, 26, gold, 1.0, true};
+  while (style.size > 18 && textWidth(cr, style, title) > art::dialogCard.w - 56)
+    style.size -= 1;
+  drawTextLine(cr, style, centreX, y, title, Align::Centre);
   setColour(cr, accent, 0.9);
   roundedRect(cr, centreX - 36, y + 22, 72, 3, 1.5);
   cairo_fill(cr);
@@ -56,6 +59,22 @@ bool writeTextPicture(const std::string& folder, const art::DialogText& text) {
     strokePath(cr, 2, accentLight);
   }
   return canvas.save(folder, text.fileName);
+}
+
+// "Continue your Random (Hard) game?", for every kind and difficulty.
+bool writeContinueQuestion(const std::string& folder, int kind, int difficulty) {
+  Canvas canvas(art::screen);
+  cairo_t* cr = canvas.cr();
+  const double top = art::dialogCard.y;
+  drawDialogTitle(cr, std::string("Continue your ") + art::kindNames[kind] + " (" +
+                          art::words::difficulties[difficulty] + ") game?",
+                  top + 42);
+  const TextStyle body{Face::Sans, 15, cream};
+  drawTextLine(cr, body, centreX, top + 98, art::continueLines[0], Align::Centre);
+  drawTextLine(cr, {Face::Sans, 13, mutedCream}, centreX, top + 158,
+               art::continueLines[1], Align::Centre);
+  return canvas.save(folder, std::string("dialog_continue_") + art::continueStems[kind] +
+                                 "_" + art::difficultyStems[difficulty] + ".png");
 }
 
 bool writeSettings(const std::string& folder) {
@@ -124,5 +143,8 @@ bool writeDialogs(const std::string& folder) {
   for (const art::DialogText& text : art::dialogTexts) {
     if (!writeTextPicture(folder, text)) return false;
   }
+  for (int kind = 0; kind < 3; ++kind)
+    for (int difficulty = 0; difficulty < 3; ++difficulty)
+      if (!writeContinueQuestion(folder, kind, difficulty)) return false;
   return true;
 }

@@ -11,6 +11,7 @@
 #include "tools/hint_art.h"
 #include "tools/screen_art.h"
 #include "tools/sound_synth.h"
+#include "tools/tab_art.h"
 #include "tools/wav_file.h"
 
 #include <cstdio>
@@ -46,6 +47,10 @@ const ButtonDesign kButtons[] = {
     {"done", art::dialogButton, art::label::done, ButtonIcon::None,
      ButtonTone::Primary, false},
     {"clear", art::dialogButton, art::label::clear, ButtonIcon::None,
+     ButtonTone::Neutral, false},
+    {"continue", art::dialogButton, art::label::continueGame, ButtonIcon::Play,
+     ButtonTone::Primary, false},
+    {"not_now", art::dialogButton, art::label::notNow, ButtonIcon::None,
      ButtonTone::Neutral, false},
 };
 
@@ -106,6 +111,7 @@ int main(int argc, char** argv) {
   if (!writeBoardPieces(folder)) return fail("cannot write board pieces"), 1;
   if (!writeDialogs(folder)) return fail("cannot write dialogs"), 1;
   if (!writeHintPieces(folder)) return fail("cannot write hint pieces"), 1;
+  if (!writeKindTabs(folder)) return fail("cannot write the kind tabs"), 1;
   for (const ButtonDesign& button : kButtons) {
     if (!writeButton(folder, button))
       return fail(std::string("cannot write button ") + button.stem), 1;

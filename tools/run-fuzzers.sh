@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang into build-fuzz and runs each for a
 # bounded time (UMBERGRID_FUZZ_SECONDS, 30 by default), two at a time, seeded
-# from the resources the main build generated (build/Resources) and from the
-# profiles its tests saved. A crash, a leak, an out-of-memory or a hang fails
+# from the resources the main build generated (build/Resources), from the
+# profiles its tests saved and from games its saving program kept. A crash, a leak, an out-of-memory or a hang fails
 # the run; the input that caused it is kept in build-fuzz/findings.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -44,6 +44,16 @@ mkdir -p "$work/fuzz_game_options"
 printf '\001\003' > "$work/fuzz_game_options/both-on"
 printf '\001\000' > "$work/fuzz_game_options/both-off"
 printf '\002\003\000' > "$work/fuzz_game_options/later-version"
+# Kept games as the game saves them: a game played and saved placement
+# after placement, stopped after a moment, three times.
+mkdir -p "$work/fuzz_saved_game"
+saver=build/tests/blackbox/keep_saving
+if [ -x "$saver" ]; then
+  for round in 1 2 3; do
+    XDG_STATE_HOME="$work/saver-$round" timeout 0.$((round * 2)) "$saver" "$round" >/dev/null || true
+    cp "$work/saver-$round/umbergrid/saved-game" "$work/fuzz_saved_game/kept-$round" 2>/dev/null || true
+  done
+fi
 # A window size of 1000 x 750, and one too small that is brought up to the
 # smallest window.
 mkdir -p "$work/fuzz_window_size"
@@ -103,7 +113,7 @@ run() {
 
 status=0
 for pair in "fuzz_png_decoder fuzz_kt_font_file" "fuzz_wave_file fuzz_player_profile" \
-    "fuzz_text_editor fuzz_kt_textbox" "fuzz_puzzle_line fuzz_window_size" "fuzz_game_options"; do
+    "fuzz_text_editor fuzz_kt_textbox" "fuzz_puzzle_line fuzz_window_size" "fuzz_game_options fuzz_saved_game"; do
   pids=()
   for target in $pair; do
     run "$target" &

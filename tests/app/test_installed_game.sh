@@ -39,7 +39,7 @@ grep -qx "Icon=$id" "$prefix/share/applications/$id.desktop" || fail "the deskto
 # request to close, which ends the game like the close box.
 mkdir -p "$work/elsewhere" "$work/home"
 cd "$work/elsewhere"
-HOME="$work/home" XDG_CONFIG_HOME= SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
+HOME="$work/home" XDG_CONFIG_HOME= XDG_STATE_HOME= SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
   "$prefix/games/umbergrid" 2>"$work/stderr" &
 game=$!
 sleep 3

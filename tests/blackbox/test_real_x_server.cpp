@@ -7,6 +7,7 @@
 #include "tests/blackbox/xdotool_input.h"
 
 #include "media/png_decoder.h"
+#include "play/saved_game.h"
 #include "tests/support/png_writer.h"
 #include "tests/support/screen_checks.h"
 
@@ -15,12 +16,14 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <thread>
 
@@ -97,18 +100,24 @@ protected:
         }
     }
 
+    // The environment of a player with the fresh home folder on the private
+    // display.
+    std::vector<std::string> playerEnvironment() const
+    {
+        return environmentWith(
+            {"DISPLAY", "HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER",
+             "WAYLAND_DISPLAY", "XAUTHORITY", "UMBERGRID_RESOURCES", "UMBERGRID_SOURCE"},
+            {"DISPLAY=" + display->name(), "HOME=" + home.string(), "XDG_CONFIG_HOME=" + (home / ".config").string(),
+             "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"});
+    }
+
     // Starts the game as a player would and waits for its window.
     void startGame()
     {
         if (!display)
             startServer();
         ASSERT_TRUE(display && display->ready());
-        const std::vector<std::string> environment = environmentWith(
-            {"DISPLAY", "HOME", "XDG_CONFIG_HOME", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER", "WAYLAND_DISPLAY",
-             "XAUTHORITY", "UMBERGRID_RESOURCES", "UMBERGRID_SOURCE"},
-            {"DISPLAY=" + display->name(), "HOME=" + home.string(), "XDG_CONFIG_HOME=" + (home / ".config").string(),
-             "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"});
-        game = std::make_unique<ChildProcess>(std::vector<std::string>{UMBERGRID_BINARY}, environment,
+        game = std::make_unique<ChildProcess>(std::vector<std::string>{UMBERGRID_BINARY}, playerEnvironment(),
                                               (scratch / "game.log").string());
         ASSERT_TRUE(game->started());
         ASSERT_TRUE(waitUntil(waitSeconds, [&] {
@@ -250,8 +259,9 @@ protected:
     unsigned long window = 0;
 };
 
-// The menu background where neither buttons, marks nor best times cover it.
-const KtRect menuTitleArea(0, 0, clientWidth, 250);
+// The menu background where neither buttons, marks, tabs nor best times
+// cover it.
+const KtRect menuTitleArea(0, 0, clientWidth, 150);
 
 void RealXServer::leaveTheGameAndClose()
 {
@@ -501,6 +511,64 @@ TEST_F(RealXServer, FullScreenWithoutAWindowManagerCoversTheScreenAndTakesClicks
     awaitScreen("the menu again", [](const Frame& f) { return shows(f, "menu_background.png", menuTitleArea); });
     closeFromMenu();
     EXPECT_EQ(storedFullScreenOption(), 0);
+}
+
+// Every file below the home folder with its bytes.
+std::map<std::string, std::vector<uint8_t>> filesBelow(const std::filesystem::path& folder)
+{
+    std::map<std::string, std::vector<uint8_t>> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.is_regular_file())
+            files[entry.path().string()] = fileBytes(entry.path());
+    return files;
+}
+
+TEST_F(RealXServer, ASecondCopyTouchesNothingSaysSoAndTheFirstRunsOn)
+{
+    startGame();
+    awaitScreen("menu", [](const Frame& f) { return shows(f, "menu_background.png", menuTitleArea); });
+    const auto before = filesBelow(home);
+    const auto times = [&] {
+        std::vector<std::filesystem::file_time_type> all;
+        for (const auto& file : before)
+            all.push_back(std::filesystem::last_write_time(file.first));
+        return all;
+    };
+    const auto timesBefore = times();
+    const std::filesystem::path said = scratch / "second.log";
+    EXPECT_TRUE(runToEnd({UMBERGRID_BINARY}, playerEnvironment(), said.string(), 10.0))
+        << "the second copy did not exit with 0";
+    const std::vector<uint8_t> output = fileBytes(said);
+    EXPECT_EQ(std::string(output.begin(), output.end()), "umbergrid: already running\n");
+    EXPECT_EQ(filesBelow(home), before) << "the second copy changed a file";
+    EXPECT_EQ(times(), timesBefore);
+    EXPECT_TRUE(game->running()) << "the first copy ended";
+    awaitScreen("menu", [](const Frame& f) { return shows(f, "menu_background.png", menuTitleArea); });
+    closeFromMenu();
+}
+
+TEST_F(RealXServer, SigtermDuringADialogEndsAtOnceWithTheProfileSavedAndTheGameKept)
+{
+    startGame();
+    awaitScreen("menu", [](const Frame& f) { return shows(f, "menu_background.png", menuTitleArea); });
+    clickAt(hardRowX + 10, hardRowY + 10);
+    clickAt(playButtonX + 20, playButtonY + 20);
+    awaitScreen("the board", [](const Frame& f) {
+        return shows(f, "game_background.png", KtRect(0, 0, boardLeft, boardTop));
+    });
+    clickAt(20 + 30, 265 + 20); // pause
+    awaitScreen("the pause", [](const Frame& f) { return shows(f, "dialog_pause.png", KtRect(150, 190, 500, 80)); });
+    kill(game->id(), SIGTERM);
+    EXPECT_TRUE(game->waitForExit(1.0)) << "the game still runs a second after SIGTERM";
+    EXPECT_TRUE(game->waitForExit(waitSeconds));
+    EXPECT_EQ(game->describeExit(), "exited with 0");
+    EXPECT_EQ(storedDifficulty(), 2) << "the profile was not saved";
+    const std::vector<uint8_t> kept = fileBytes(home / ".local" / "state" / "umbergrid" / "saved-game");
+    PlayState state;
+    SavedGameInfo info;
+    std::string reason;
+    EXPECT_TRUE(readSavedGame(kept.data(), kept.size(), state, info, reason)) << "the game was not kept: " << reason;
+    EXPECT_EQ(state.difficulty, Difficulty::Hard);
 }
 
 } // namespace

@@ -73,8 +73,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
             for (std::size_t field : {3, 4})
                 if (expected[field] > 2)
                     expected[field] = 0;
-            for (std::size_t end = 5 + profileNameSize - 1; end < profileRecordSize - 111; end += profileNameSize)
-                expected[end] = 0;
+            // A name without a terminator in its field is cut to 64
+            // characters; a terminated one keeps every byte.
+            for (std::size_t start = 5; start < profileRecordSize - 111; start += profileNameSize)
+                if (!std::memchr(&expected[start], 0, profileNameSize))
+                    expected[start + profileNameSize - 1] = 0;
             // A best time that is not finite or is negative becomes 0 (an
             // empty place), one above the longest becomes the longest.
             for (std::size_t at = offsetof(PlayerProfile, bestTimes); at < profileRecordSize; at += sizeof(float)) {

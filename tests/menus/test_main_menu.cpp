@@ -8,6 +8,7 @@
 #include "profile/player_profile.h"
 #include "tests/support/frame_capture.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/player_actions.h"
 #include "tests/support/scripted_run.h"
 #include "tests/support/screen_checks.h"
 
@@ -231,6 +232,75 @@ TEST(MainMenu, BestTimesFollowTheDifficultyAndKindAndPlayStartsAGame)
             EXPECT_FALSE(classic) << "a Random profile got a Classic puzzle";
         });
     EXPECT_TRUE(run.play(2));
+}
+
+// The kind tabs through the message path: a press with any button on a tab
+// chooses its kind with the check sound, a release alone does nothing, the
+// chosen tab shows at once and the hovered one highlighted, the best-time
+// list and the next game follow, and the exit stores the kind.
+TEST(MainMenu, KindTabsChooseWithAnyButtonShowAtOnceAndLeadTheListAndTheNextGame)
+{
+    useOwnSettingsFolder();
+    const KtPoint tabPoints[3] = {KtPoint(300, 172), KtPoint(400, 172), KtPoint(500, 172)};
+    const char* const stems[3] = {"tab_classic", "tab_random", "tab_chaos"};
+    auto tabShown = [&](const Frame& frame, const Sudoku& game, int kind) {
+        const std::string stem = stems[kind];
+        return harness::closestPicture(frame,
+                                       {(stem + ".png").c_str(), (stem + "_highlight.png").c_str(),
+                                        (stem + "_chosen.png").c_str()},
+                                       game.kindTabRects[kind].x, game.kindTabRects[kind].y);
+    };
+    ScriptedRun run;
+    run.then([&](Sudoku& game) {
+        for (int kind = 0; kind < 3; ++kind)
+            EXPECT_TRUE(game.kindTabRects[kind].contains(tabPoints[kind])) << stems[kind];
+        harness::moveMouseNow(20, 20);
+        Frame frame = harness::drawFrameNow();
+        EXPECT_EQ(tabShown(frame, game, 0), 2) << "a fresh profile's Classic is not chosen";
+        EXPECT_EQ(tabShown(frame, game, 1), 0);
+
+        harness::moveMouseNow(tabPoints[2].x, tabPoints[2].y);
+        EXPECT_EQ(tabShown(harness::drawFrameNow(), game, 2), 1) << "the hover does not show";
+
+        const int index = PlayerProfile::bestTimeIndex(2, 0, 0);
+        std::strcpy(game.profile.bestNames[index], "Chaotic Carl");
+        int plays = 0;
+        for (int button : {2, 3, 1}) {
+            const int kind = button == 1 ? 1 : 2;
+            harness::clickNow(tabPoints[kind].x, tabPoints[kind].y, button);
+            EXPECT_EQ(game.profile.kind, kind) << "button " << button;
+            EXPECT_EQ(harness::playsOf(game.checkSound), ++plays);
+            frame = harness::drawFrameNow();
+            EXPECT_EQ(tabShown(frame, game, kind), 2) << "the chosen tab does not show at once";
+            EXPECT_EQ(tabShown(frame, game, 0), 0);
+            if (kind == 2) {
+                EXPECT_TRUE(harness::showsText(frame, game.menuBackground, game.mainFont, 188, 425,
+                                               KtString("1- Chaotic Carl")))
+                    << "the list does not follow the kind";
+            }
+        }
+        harness::pressMouseNow(20, 20);
+        harness::moveMouseNow(tabPoints[2].x, tabPoints[2].y);
+        harness::releaseMouseNow(tabPoints[2].x, tabPoints[2].y);
+        EXPECT_EQ(game.profile.kind, 1) << "a release over a tab chose it";
+        harness::clickNow(tabPoints[2].x, tabPoints[2].y);
+        harness::clickAt(harness::centreOf(game.playRect));
+    });
+    run.waitFor([](Sudoku& game) { return game.state == StatePlaying; }, "a game", 150)
+        .then([](Sudoku& game) {
+            int zoneOfFirst[10] = {};
+            for (int y = 0; y < 3; ++y)
+                for (int x = 0; x < 3; ++x)
+                    ++zoneOfFirst[game.puzzle.cell(x, y).zone];
+            EXPECT_NE(zoneOfFirst[game.puzzle.cell(0, 0).zone], 9) << "a Chaos choice got a Classic box";
+            harness::clickAt(harness::centreOf(game.exitGameRect));
+        })
+        .waitFor(harness::dialogOpen, "the exit question")
+        .then([](Sudoku&) { harness::clickAt(KtPoint(519, 374)); }) // main menu: saved
+        .waitFor([](Sudoku& game) { return game.state == StateMenu && !harness::openDialog(); }, "the menu");
+    EXPECT_TRUE(run.play(4));
+    PlayerProfile stored;
+    EXPECT_EQ(stored.kind, 2) << "the chosen kind was not stored";
 }
 
 } // namespace

@@ -255,4 +255,48 @@ TEST(SettingsDialog, ThePlayRowsSwitchTheirOptionsAndStoreThemAtOnce)
     EXPECT_TRUE(again.play(3));
 }
 
+// A changed setting and cleared best times reach the store at once, while
+// the dialog is still open, so a crash afterwards keeps them.
+TEST(SettingsDialog, ASettingAndClearedBestTimesAreStoredAtOnce)
+{
+    harness::useOwnSettingsFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    {
+        PlayerProfile stored;
+        for (int i = 0; i < bestTimeCount; ++i)
+            stored.bestTimes[i] = 100.0f + i;
+    } // saved here
+    const auto storedTime = [](int index) {
+        const std::vector<unsigned char> bytes = harness::storedProfileBytes();
+        float time = -1.0f;
+        if (bytes.size() == profileRecordSize)
+            std::memcpy(&time, &bytes[offsetof(PlayerProfile, bestTimes) + 4 * index], sizeof time);
+        return time;
+    };
+    KtRect clearRect;
+    harness::ScriptedRun run;
+    run.then([](Sudoku& g) { harness::clickAt(harness::centreOf(g.settingsRect)); })
+        .waitFor([](Sudoku&) { return settingsOnTop() != nullptr; }, "the settings")
+        .then([&](Sudoku& g) {
+            clearRect = settingsOnTop()->clearRect;
+            pressRow(g, soundOffRow);
+        })
+        .then([&](Sudoku&) {
+            EXPECT_EQ(harness::storedProfileBytes().at(2), 0) << "the sound setting was not stored at once";
+            harness::clickAt(harness::centreOf(clearRect));
+        })
+        .waitFor(harness::dialogOpen, "the clear question")
+        .then([&](Sudoku&) {
+            EXPECT_EQ(storedTime(0), 100.0f);
+            harness::pressKey(harness::vkEnter); // yes
+        })
+        .waitFor(harness::dialogClosed, "the question to close")
+        .then([&](Sudoku&) {
+            EXPECT_EQ(storedTime(0), 36000.0f) << "the cleared best times were not stored at once";
+            EXPECT_EQ(storedTime(26), 108000.0f);
+            harness::pressKey(harness::vkEscape);
+        })
+        .waitFor([](Sudoku&) { return settingsOnTop() == nullptr; }, "the settings to close");
+    EXPECT_TRUE(run.play(3));
+}
+
 } // namespace

@@ -169,7 +169,9 @@ TEST_F(ProfileStore, ResetBestTimesKeepsNameAndSettings)
     profile.difficulty = 2;
     std::strcpy(profile.playerName, "Custom");
     for (int i = 0; i < 27; ++i) {
-        std::strcpy(profile.bestNames[i], "Someone");
+        // Longer than "Anonymous": nothing of it may stay behind the fresh
+        // name's terminator.
+        std::strcpy(profile.bestNames[i], "Someone with a name far longer than Anonymous");
         profile.bestTimes[i] = 12.0f;
     }
     profile.resetBestTimes();
@@ -204,6 +206,14 @@ const MendCase mendCases[] = {
          for (int i = 0; i < 27; ++i)
              r[nameOffset(i) + 64] = 0;
      }},
+    // A name that ends within its field keeps every byte after its end,
+    // the field's last byte too.
+    {"terminated names with bytes up to the end of the field",
+     [](Bytes& r) {
+         std::memset(&r[5 + 4], 'q', 61);
+         std::memset(&r[nameOffset(3) + 10], 'r', 55);
+     },
+     [](Bytes&) {}},
 };
 
 class MendedProfile : public ProfileStore, public ::testing::WithParamInterface<MendCase> {};

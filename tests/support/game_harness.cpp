@@ -10,6 +10,8 @@
 #include "app/sudoku.h"
 #include "base/utilities.h"
 #include "media/kt_sound.h"
+#include "platform/state_files.h"
+#include "play/saved_game.h"
 #include "tests/support/frame_capture.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +37,7 @@ constexpr int staleFramesReported = 3;
 
 bool checkingStaleFrames = true;
 int lastRunAreaFramesChecked = 0;
+bool keepingSavedGame = false; // the next run finds the kept game
 
 struct RunningScript {
     const FrameScript* script;
@@ -188,6 +191,9 @@ bool playGame(const FrameScript& script, unsigned seed, int maxFrames)
     seedRandom(seed);
 
     // What an earlier run in this process may have left behind.
+    if (!keepingSavedGame)
+        removeStateFile(savedGameFileName);
+    keepingSavedGame = false;
     splashStart = 0.0f;
     displayState.lastFrameTime = 0.0f;
     enableSound();
@@ -203,6 +209,11 @@ bool playGame(const FrameScript& script, unsigned seed, int maxFrames)
     if (running.staleFrames > staleFramesReported)
         ADD_FAILURE() << running.staleFrames << " stale frames in all";
     return running.frame <= maxFrames;
+}
+
+void keepSavedGameForNextRun()
+{
+    keepingSavedGame = true;
 }
 
 void checkStaleFrames(bool check)

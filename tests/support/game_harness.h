@@ -38,6 +38,11 @@ bool playGame(const FrameScript& script, unsigned seed = 1, int maxFrames = 600)
 // profile.
 void useOwnSettingsFolder(const std::string& name);
 
+// Every run starts without a kept game (what an earlier run of the process
+// kept is removed), unless this was called before it: the next run then
+// finds the kept game as a program started again would.
+void keepSavedGameForNextRun();
+
 // Whether the runs that follow check for stale frames (on unless switched
 // off; benchmarks switch it off to measure the game as it runs).
 void checkStaleFrames(bool check);

@@ -79,13 +79,16 @@ const std::vector<Layout>& layouts() {
        {{"play_button.png", 171, 265}, {"help_button.png", 161, 524},
         {"settings_button.png", 330, 524}, {"exit_menu_button.png", 499, 524},
         {"game_check.png", 514, 254}, {"game_check.png", 514, 294},
-        {"game_check.png", 514, 335}}},
+        {"game_check.png", 514, 335}, {"tab_classic.png", 252, 156},
+        {"tab_random.png", 352, 156}, {"tab_chaos.png", 452, 156}}},
       {"play",
        {{"exit_game_button.png", 20, 495}, {"pause_button.png", 20, 265},
         {"undo_button.png", 20, 332}, {"reset_button.png", 20, 400},
         {"game_check.png", 739, 8}}},
       {"pause", {{"play_button.png", 339, 364}}},
       {"two buttons", {{"yes_button.png", 259, 364}, {"no_button.png", 419, 364}}},
+      {"continue",
+       {{"continue_button.png", 259, 364}, {"not_now_button.png", 419, 364}}},
       {"exit",
        {{"yes_button.png", 179, 364}, {"no_button.png", 339, 364},
         {"main_button.png", 499, 364}}},
@@ -104,7 +107,7 @@ const std::vector<Layout>& layouts() {
 const std::vector<std::string>& buttonStems() {
   static const std::vector<std::string> stems = {
       "play", "help", "settings", "exit_menu", "exit_game", "pause", "undo",
-      "reset", "yes", "no", "main", "done", "clear"};
+      "reset", "yes", "no", "main", "done", "clear", "continue", "not_now"};
   return stems;
 }
 
@@ -135,8 +138,21 @@ const std::vector<std::string>& soundNames() {
   return names;
 }
 
+// The question of a kept game, one for every kind and difficulty.
+std::vector<std::string> continuePictures() {
+  std::vector<std::string> names;
+  for (const char* kind : {"classic", "random", "chaos"})
+    for (const char* difficulty : {"easy", "normal", "hard"})
+      names.push_back(std::string("dialog_continue_") + kind + "_" + difficulty + ".png");
+  return names;
+}
+
 std::vector<std::string> allPictures() {
   std::vector<std::string> names = fullScreenPictures();
+  for (const std::string& name : continuePictures()) names.push_back(name);
+  for (const char* kind : {"tab_classic", "tab_random", "tab_chaos"})
+    for (const char* look : {".png", "_highlight.png", "_chosen.png"})
+      names.push_back(std::string(kind) + look);
   for (int zone = 1; zone <= 9; ++zone)
     names.push_back("game_zone" + std::to_string(zone) + ".png");
   for (const char* piece :

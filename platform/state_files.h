@@ -1,0 +1,37 @@
+// The files the game keeps between runs that are not settings (the game in
+// progress, the lock of the running copy): one folder of the player's state,
+// $XDG_STATE_HOME/umbergrid, or ~/.local/state/umbergrid without it.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// The state folder; empty when neither $XDG_STATE_HOME nor the home folder
+// ($HOME, else the password database's) is an absolute path.
+std::string stateFolder();
+// A file of that folder by name; empty without a state folder.
+std::string stateFilePath(const char* name);
+
+enum class StateFileRead {
+    Missing, // there is no such file (or no state folder)
+    Read,    // bytes hold the whole file
+    TooLong, // the file holds more than the capacity; nothing more was read
+    Failed,  // it exists but could not be read; errorNumber says why
+};
+
+// Reads at most capacity bytes, plus one to tell a file that is too long.
+StateFileRead readStateFile(const char* name, std::size_t capacity, std::vector<unsigned char>& bytes,
+                            int& errorNumber);
+
+// Replaces the file atomically, creating the folder as needed. On failure
+// the file keeps what it held and the reason goes to the standard error
+// stream in one line (unless told not to report it).
+bool writeStateFile(const char* name, const void* data, std::size_t size, bool reportFailure = true);
+
+// Removes the file; a missing file counts as removed.
+bool removeStateFile(const char* name);
+
+// Renames the file to the same name with ".bad" added, replacing an older
+// one, so that it is out of the way yet nothing of it is lost.
+bool setStateFileAside(const char* name);

@@ -1,0 +1,69 @@
+// The question after the splash when a game was kept: "Continue your Random
+// (Hard) game?" with the time played so far, answered Continue (Enter) or
+// Not now (Escape).
+#include "app/sudoku.h"
+
+#include "base/kt_events.h"
+#include "base/utilities.h"
+#include "play/saved_game.h"
+#include "widgets/dialog_buttons.h"
+#include "widgets/kt_dialog.h"
+
+namespace {
+
+// The played time's line, centred on the card below the picture's text.
+constexpr int playedTimeY = 296;
+
+const char* kindStem(PuzzleKind kind)
+{
+    switch (kind) {
+    case PuzzleKind::Random: return "random";
+    case PuzzleKind::Chaos: return "chaos";
+    default: return "classic";
+    }
+}
+
+const char* difficultyStem(Difficulty difficulty)
+{
+    switch (difficulty) {
+    case Difficulty::Normal: return "normal";
+    case Difficulty::Hard: return "hard";
+    default: return "easy";
+    }
+}
+
+// The card, the question of the game's kind and difficulty and its played
+// time, under the dialog that holds the two buttons. It takes no input: the
+// dialog above it does.
+class ContinueCard : public KtEvents {
+public:
+    ContinueCard(const KtFont& font, const SavedGameInfo& info, Difficulty difficulty)
+        : font(font), background(KtString::fromText(dialogBackgroundFile)),
+          question(KtString("dialog_continue_%s_%s.png", kindStem(info.kind), difficultyStem(difficulty))),
+          playedTime(hoursMinutesSeconds(wholeSeconds(static_cast<float>(info.playedMilliseconds / 1000.0))))
+    {
+    }
+
+    void onDraw() override
+    {
+        background.draw();
+        question.draw();
+        font.drawText(400 - font.textWidth(playedTime) / 2, playedTimeY, playedTime);
+    }
+
+private:
+    const KtFont& font;
+    KtSprite background;
+    KtSprite question;
+    KtString playedTime;
+};
+
+} // namespace
+
+bool Sudoku::askToContinue(const SavedGameInfo& info)
+{
+    ContinueCard card(mainFont, info, difficulty);
+    KtButton notNow = dialogButton(KtPoint(419, 364), "not_now");
+    KtButton goOn = dialogButton(KtPoint(259, 364), "continue");
+    return showDialog(KtString(), KtString(), goOn, notNow) == 1;
+}

@@ -1,0 +1,111 @@
+// The game in progress kept in the state folder: saved after every change
+// of the play state, at the pause and when the program ends on the play
+// screen; removed when the game is solved or left for the menu; read back,
+// or refused and set aside, when the program starts again.
+#include "app/sudoku.h"
+
+#include "base/utilities.h"
+#include "platform/state_files.h"
+#include "play/saved_game.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <utility>
+
+namespace {
+
+const char* const keptGameName = savedGameFileName;
+
+uint32_t wholeMilliseconds(float seconds)
+{
+    if (!(seconds > 0.0f))
+        return 0;
+    const double milliseconds = std::floor(static_cast<double>(seconds) * 1000.0);
+    return milliseconds >= 4294967295.0 ? 4294967295u : static_cast<uint32_t>(milliseconds);
+}
+
+void refuseKeptGame(const char* reason)
+{
+    std::fprintf(stderr, "umbergrid: cannot continue the saved game \"%s\": %s\n",
+                 stateFilePath(keptGameName).c_str(), reason);
+    setStateFileAside(keptGameName);
+}
+
+} // namespace
+
+float Sudoku::playedSeconds() const
+{
+    const float now = getSeconds();
+    return now - startTime - (pauseStart != 0.0f ? now - pauseStart : 0.0f) -
+           (finishTime != 0.0f ? now - finishTime : 0.0f);
+}
+
+void Sudoku::keepGame(bool evenUnchanged)
+{
+    if (state != StatePlaying || finishTime != 0.0f)
+        return;
+    SavedGameInfo info;
+    info.kind = static_cast<PuzzleKind>(profile.kind);
+    info.playedMilliseconds = wholeMilliseconds(playedSeconds());
+    std::vector<uint8_t> record = writeSavedGame(*this, info);
+    if (!evenUnchanged && sameGameApartFromTime(record, keptRecord))
+        return; // nothing but the time has changed since the last save
+    keptRecord = record;
+    keptGameWriter.replace(std::move(record));
+}
+
+void Sudoku::dropKeptGame()
+{
+    keptRecord.clear();
+    keptGameWriter.remove();
+}
+
+bool Sudoku::readKeptGame(SavedGameInfo& info)
+{
+    keptGameWriter.finish();
+    std::vector<unsigned char> bytes;
+    int errorNumber = 0;
+    switch (readStateFile(keptGameName, savedGameMaxSize, bytes, errorNumber)) {
+    case StateFileRead::Missing:
+        return false;
+    case StateFileRead::Failed:
+        std::fprintf(stderr, "umbergrid: cannot continue the saved game \"%s\": %s\n",
+                     stateFilePath(keptGameName).c_str(), std::strerror(errorNumber));
+        return false;
+    case StateFileRead::TooLong:
+        refuseKeptGame("larger than any game can be");
+        return false;
+    case StateFileRead::Read:
+        break;
+    }
+    std::string reason;
+    if (!readSavedGame(bytes.data(), bytes.size(), *this, info, reason)) {
+        refuseKeptGame(reason.c_str());
+        return false;
+    }
+    // A solved board has nothing left to play.
+    if (puzzle.checkBoard(difficulty)) {
+        dropKeptGame();
+        return false;
+    }
+    return true;
+}
+
+void Sudoku::continueKeptGame(const SavedGameInfo& info)
+{
+    profile.kind = static_cast<int8_t>(info.kind);
+    profile.difficulty = static_cast<int8_t>(difficulty);
+    pauseStart = 0.0f;
+    finishTime = 0.0f;
+    startTime = getSeconds() - static_cast<float>(info.playedMilliseconds / 1000.0);
+    state = StatePlaying;
+    keptRecord = writeSavedGame(*this, info);
+}
+
+void Sudoku::offerKeptGame()
+{
+    SavedGameInfo info;
+    if (readKeptGame(info) && askToContinue(info))
+        continueKeptGame(info);
+}

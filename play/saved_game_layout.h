@@ -1,0 +1,23 @@
+// The fixed parts of the saved game's record that its writer and its reader
+// share (the layout itself is told in saved_game.cpp).
+#pragma once
+
+#include "puzzle/puzzle_model.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace saved_game {
+
+const char magic[6] = {'U', 'G', 'S', 'A', 'V', 'E'};
+constexpr uint16_t version = 1;
+constexpr std::size_t headerSize = sizeof magic + 2;
+constexpr std::size_t choicesSize = 11;
+constexpr std::size_t cellSize = 6;
+constexpr std::size_t stepSize = 8;
+constexpr std::size_t checksumSize = 4;
+// Everything but the undo steps: header, choices, cells, step count, seal.
+constexpr std::size_t fixedSize = headerSize + choicesSize + cellCount * cellSize + 4 + checksumSize;
+constexpr uint16_t allMarks = 0x1FF;
+
+} // namespace saved_game

@@ -1,0 +1,222 @@
+// Reading the saved game's record: the seal first, then every field checked
+// against what a real game can hold, into a staging copy that replaces the
+// game only when the whole record passed.
+#include "play/saved_game.h"
+
+#include "play/play_rules.h"
+#include "play/saved_game_bytes.h"
+#include "play/saved_game_layout.h"
+#include "puzzle/logic_solver.h"
+
+#include <cstring>
+#include <memory>
+
+using namespace saved_game;
+
+const std::size_t savedGameMaxSize = fixedSize + savedUndoStepLimit * stepSize;
+
+namespace {
+
+struct StagedStep {
+    int x, y, value, joined;
+    uint16_t marks;
+    int selectionX, selectionY;
+};
+
+struct StagedGame {
+    int kind, difficulty, noteMode, selectedNumber, selectionX, selectionY, hintUsed;
+    uint32_t milliseconds;
+    int zones[cellCount], solution[cellCount], givens[cellCount], values[cellCount];
+    uint16_t marks[cellCount];
+    std::vector<StagedStep> steps;
+};
+
+bool onBoard(int x, int y)
+{
+    return x >= 0 && x < boardSize && y >= 0 && y < boardSize;
+}
+
+bool validSelection(int x, int y)
+{
+    return (x == -1 && y == -1) || onBoard(x, y);
+}
+
+const char* checkSeal(const uint8_t* data, std::size_t size)
+{
+    if (size < headerSize || std::memcmp(data, magic, sizeof magic) != 0)
+        return "not a saved game";
+    if ((data[6] | (data[7] << 8)) != version)
+        return "saved by another version of the game";
+    if (size > savedGameMaxSize)
+        return "larger than any game can be";
+    if (size < fixedSize)
+        return "cut short";
+    uint32_t stored = 0;
+    for (std::size_t i = 0; i < checksumSize; ++i)
+        stored |= static_cast<uint32_t>(data[size - checksumSize + i]) << (8 * i);
+    if (checksum32(data, size - checksumSize) != stored)
+        return "cut short or damaged (the checksum does not match)";
+    return nullptr;
+}
+
+const char* readChoices(ByteReader& in, StagedGame& game)
+{
+    game.kind = in.u8();
+    game.difficulty = in.u8();
+    game.noteMode = in.u8();
+    game.selectedNumber = in.u8();
+    game.selectionX = in.s8();
+    game.selectionY = in.s8();
+    game.milliseconds = in.u32();
+    game.hintUsed = in.u8();
+    if (game.kind > 2 || game.difficulty > 2)
+        return "unknown kind or difficulty";
+    if (game.noteMode > 1 || game.hintUsed > 1 || game.selectedNumber > 9)
+        return "note mode or number out of range";
+    if (!validSelection(game.selectionX, game.selectionY))
+        return "the selected cell lies outside the board";
+    return nullptr;
+}
+
+const char* readCells(ByteReader& in, StagedGame& game)
+{
+    for (int i = 0; i < cellCount; ++i) {
+        game.zones[i] = in.u8();
+        game.solution[i] = in.u8();
+        game.givens[i] = in.u8();
+        game.values[i] = in.u8();
+        game.marks[i] = in.u16();
+        if (game.zones[i] < 1 || game.zones[i] > 9 || game.solution[i] < 1 || game.solution[i] > 9)
+            return "a zone or solution digit out of range";
+        if (game.values[i] > 9 || game.marks[i] > allMarks)
+            return "a digit or mark out of range";
+        if (game.givens[i] != 0 && (game.givens[i] != game.solution[i] || game.values[i] != game.givens[i]))
+            return "a given disagrees with the solution";
+    }
+    return nullptr;
+}
+
+// Every zone has nine cells, and the solution holds each digit once in
+// every row, column and zone.
+const char* checkPuzzle(const StagedGame& game)
+{
+    int zoneCells[10] = {};
+    for (int zone : game.zones)
+        ++zoneCells[zone];
+    for (int zone = 1; zone <= 9; ++zone)
+        if (zoneCells[zone] != boardSize)
+            return "the zones are not nine cells each";
+    uint16_t rows[9] = {}, columns[9] = {}, zones[10] = {};
+    for (int x = 0; x < boardSize; ++x) {
+        for (int y = 0; y < boardSize; ++y) {
+            const int i = cellIndex(x, y);
+            const uint16_t bit = static_cast<uint16_t>(1u << (game.solution[i] - 1));
+            columns[x] |= bit;
+            rows[y] |= bit;
+            zones[game.zones[i]] |= bit;
+        }
+    }
+    for (int n = 0; n < 9; ++n)
+        if (rows[n] != allMarks || columns[n] != allMarks || zones[n + 1] != allMarks)
+            return "the solution breaks the rules";
+    return nullptr;
+}
+
+const char* readSteps(ByteReader& in, StagedGame& game)
+{
+    const uint32_t count = in.u32();
+    if (count > savedUndoStepLimit || in.remaining() != count * stepSize + checksumSize)
+        return "the undo history does not fit the record";
+    game.steps.resize(count);
+    for (StagedStep& step : game.steps) {
+        step.x = in.u8();
+        step.y = in.u8();
+        step.value = in.u8();
+        step.marks = in.u16();
+        step.selectionX = in.s8();
+        step.selectionY = in.s8();
+        step.joined = in.u8();
+        if (!onBoard(step.x, step.y) || !validSelection(step.selectionX, step.selectionY))
+            return "an undo step names a cell outside the board";
+        if (step.value > 9 || step.marks > allMarks || step.joined > 1)
+            return "an undo step holds a digit or mark out of range";
+        if (game.givens[cellIndex(step.x, step.y)] != 0)
+            return "an undo step changes a given";
+    }
+    return nullptr;
+}
+
+const char* readRecord(const uint8_t* data, std::size_t size, StagedGame& game)
+{
+    if (const char* reason = checkSeal(data, size))
+        return reason;
+    ByteReader in(data + headerSize, size - headerSize);
+    const char* reason = readChoices(in, game);
+    if (!reason)
+        reason = readCells(in, game);
+    if (!reason)
+        reason = checkPuzzle(game);
+    if (!reason)
+        reason = readSteps(in, game);
+    return reason;
+}
+
+void setMarks(bool (&marks)[9], uint16_t bits)
+{
+    for (int d = 0; d < 9; ++d)
+        marks[d] = (bits >> d) & 1u;
+}
+
+void pushStep(PlayState& state, const StagedStep& staged)
+{
+    UndoStep* step = new UndoStep;
+    step->x = staged.x;
+    step->y = staged.y;
+    step->value = static_cast<int8_t>(staged.value);
+    setMarks(step->marks, staged.marks);
+    step->selection.set(staged.selectionX, staged.selectionY);
+    step->joined = staged.joined != 0;
+    step->next = state.undoSteps;
+    state.undoSteps = step;
+}
+
+void applyStaged(const StagedGame& staged, PlayState& state)
+{
+    PuzzleModel& puzzle = state.puzzle;
+    std::memcpy(puzzle.zones, staged.zones, sizeof puzzle.zones);
+    std::memcpy(puzzle.solution, staged.solution, sizeof puzzle.solution);
+    std::memcpy(puzzle.givens, staged.givens, sizeof puzzle.givens);
+    puzzle.loadPuzzle();
+    for (int i = 0; i < cellCount; ++i) {
+        puzzle.cells[i].value = static_cast<int8_t>(staged.values[i]);
+        setMarks(puzzle.cells[i].marks, staged.marks[i]);
+    }
+    state.difficulty = static_cast<Difficulty>(staged.difficulty);
+    state.noteMode = staged.noteMode != 0;
+    state.selectedNumber = staged.selectedNumber;
+    state.selectedCell.set(staged.selectionX, staged.selectionY);
+    state.hintUsed = staged.hintUsed != 0;
+    state.grade = solvePuzzle(puzzle.zones, puzzle.givens, false).grade;
+    state.clearUndoSteps();
+    for (const StagedStep& step : staged.steps)
+        pushStep(state, step);
+    puzzle.checkBoard(state.difficulty);
+    for (int d = 1; d <= 9; ++d)
+        state.doneSoundPlayed[d - 1] = digitComplete(puzzle, d);
+}
+
+} // namespace
+
+bool readSavedGame(const uint8_t* data, std::size_t size, PlayState& game, SavedGameInfo& info,
+                   std::string& reason)
+{
+    auto staged = std::make_unique<StagedGame>();
+    if (const char* refusal = readRecord(data, size, *staged)) {
+        reason = refusal;
+        return false;
+    }
+    applyStaged(*staged, game);
+    info.kind = static_cast<PuzzleKind>(staged->kind);
+    info.playedMilliseconds = staged->milliseconds;
+    return true;
+}

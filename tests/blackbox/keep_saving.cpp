@@ -1,0 +1,42 @@
+// keep_saving: a game played as fast as a program can, saved after every
+// placement exactly as the play screen saves it (the record, the state
+// file's atomic replace), for a test to kill at random moments. After each
+// save it writes the number of the placement (also kept as the record's
+// time in milliseconds) to its standard output, so the test knows what was
+// saved and what was in flight.
+//   keep_saving <seed>
+#include "base/kt_events.h"
+#include "base/utilities.h"
+#include "platform/state_files.h"
+#include "play/play_rules.h"
+#include "play/saved_game.h"
+#include "puzzle/puzzle_generator.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+int main(int argc, char** argv)
+{
+    seedRandom(argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 1);
+    PlayState game;
+    PuzzleGenerator(game.puzzle, PuzzleKind::Chaos, Difficulty::Normal, randomBelow).generate();
+    game.puzzle.loadPuzzle();
+    startPlay(game, Difficulty::Normal);
+    SavedGameInfo info;
+    info.kind = PuzzleKind::Chaos;
+    for (uint32_t placement = 1;; ++placement) {
+        const int cell = randomBelow(cellCount);
+        pressPanel(game, 1 + randomBelow(9));
+        pressCell(game, cell / boardSize, cell % boardSize, 1 + randomBelow(2));
+        info.playedMilliseconds = placement;
+        const std::vector<uint8_t> record = writeSavedGame(game, info);
+        if (!writeStateFile(savedGameFileName, record.data(), record.size()))
+            return 1;
+        const std::string line = std::to_string(placement) + "\n";
+        if (write(STDOUT_FILENO, line.data(), line.size()) < 0)
+            return 1;
+    }
+}

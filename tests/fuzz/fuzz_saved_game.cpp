@@ -1,0 +1,95 @@
+// Fuzz target: the kept game read from any file, as the game reads it at
+// start (at most what a real game can need). A record the reader takes is
+// a whole, consistent game: every zone nine cells, digits and marks in
+// range, givens as the solution has them, the undo history on the board and
+// undoable to its end; and written again it gives the same bytes. Refused
+// input leaves the game in memory exactly as it was and names a reason.
+// Each input is read twice: as it is, and with its checksum made to fit, so
+// that the checks behind the seal are reached too.
+#include "platform/state_files.h"
+#include "play/play_rules.h"
+#include "play/saved_game.h"
+#include "play/saved_game_bytes.h"
+#include "tests/fuzz/fuzz_input_file.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+void check(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+void checkWholeGame(PlayState& game)
+{
+    int zoneCells[10] = {};
+    for (int i = 0; i < cellCount; ++i) {
+        const Cell& cell = game.puzzle.cells[i];
+        check(cell.zone >= 1 && cell.zone <= 9 && cell.value >= 0 && cell.value <= 9);
+        ++zoneCells[cell.zone];
+        check(!cell.given || cell.value == game.puzzle.solution[i]);
+    }
+    for (int zone = 1; zone <= 9; ++zone)
+        check(zoneCells[zone] == 9);
+    check(game.selectedNumber >= 0 && game.selectedNumber <= 9);
+    while (game.undoSteps) {
+        const UndoStep& step = *game.undoSteps;
+        check(step.x >= 0 && step.x < 9 && step.y >= 0 && step.y < 9);
+        undoClick(game);
+    }
+}
+
+// Reads the record as the game does: taken whole and consistent, or
+// refused with the game untouched.
+void readRecord(const std::vector<uint8_t>& record)
+{
+    PlayState game;
+    const std::vector<uint8_t> before = writeSavedGame(game, SavedGameInfo());
+    SavedGameInfo info;
+    std::string reason;
+    if (!readSavedGame(record.data(), record.size(), game, info, reason)) {
+        check(!reason.empty());
+        check(writeSavedGame(game, SavedGameInfo()) == before);
+        return;
+    }
+    check(writeSavedGame(game, info) == record);
+    checkWholeGame(game);
+}
+
+std::vector<uint8_t> resealed(std::vector<uint8_t> record)
+{
+    if (record.size() >= 4) {
+        const uint32_t crc = checksum32(record.data(), record.size() - 4);
+        for (int i = 0; i < 4; ++i)
+            record[record.size() - 4 + i] = static_cast<uint8_t>(crc >> (8 * i));
+    }
+    return record;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
+{
+    static const bool stateHomeSet = [] {
+        setenv("XDG_STATE_HOME", scratchFolder().c_str(), 1);
+        return true;
+    }();
+    (void)stateHomeSet;
+    writeStateFile(savedGameFileName, data, size);
+    std::vector<unsigned char> bytes;
+    int errorNumber = 0;
+    const StateFileRead read = readStateFile(savedGameFileName, savedGameMaxSize, bytes, errorNumber);
+    check(read == (size > savedGameMaxSize ? StateFileRead::TooLong : StateFileRead::Read));
+    check(bytes.size() == (size > savedGameMaxSize ? savedGameMaxSize + 1 : size));
+    if (read != StateFileRead::Read)
+        return 0;
+    const std::vector<uint8_t> record(bytes.begin(), bytes.end());
+    readRecord(record);
+    readRecord(resealed(record));
+    return 0;
+}

@@ -1,0 +1,313 @@
+// The game in progress kept between runs, as a player meets it: every change
+// on the play screen and the pause save it, quitting keeps it, the next start
+// asks whether to continue it and Continue brings back the board, marks,
+// history, choices and clock; Not now keeps it until Play replaces it; the
+// exit question's Main menu and a solved board remove it; a bad file is set
+// aside with one line and the menu follows; a signal during a dialog ends
+// the game with the profile saved and the game kept.
+#include "app/sudoku.h"
+#include "base/kt_events.h"
+#include "base/utilities.h"
+#include "menus/game_over.h"
+#include "platform/platform.h"
+#include "platform/state_files.h"
+#include "play/saved_game.h"
+#include "tests/support/game_harness.h"
+#include "widgets/kt_dialog.h"
+#include "tests/support/player_actions.h"
+#include "tests/support/scripted_run.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+using harness::ScriptedRun;
+
+std::vector<uint8_t> fileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::string keptFile() { return stateFilePath(savedGameFileName); }
+bool gameKept() { return !fileBytes(keptFile()).empty(); }
+// While the game runs: once its writer has done what it was asked.
+bool gameKept(Sudoku& game)
+{
+    game.keptGameWriter.finish();
+    return gameKept();
+}
+
+int undoDepth(const PlayState& game)
+{
+    int depth = 0;
+    for (const UndoStep* step = game.undoSteps; step; step = step->next)
+        ++depth;
+    return depth;
+}
+
+// The kept file read back: whether it holds the game as it is in play, and
+// its time.
+struct KeptCheck {
+    bool readable = false;
+    bool same = false;
+    float seconds = 0.0f;
+    PuzzleKind kind = PuzzleKind::Classic;
+};
+
+KeptCheck checkKept(Sudoku& game)
+{
+    game.keptGameWriter.finish(); // the file is written on a thread of its own
+    const std::vector<uint8_t> bytes = fileBytes(keptFile());
+    PlayState back;
+    SavedGameInfo info;
+    std::string reason;
+    KeptCheck check;
+    check.readable = readSavedGame(bytes.data(), bytes.size(), back, info, reason);
+    check.same = check.readable &&
+                 std::memcmp(back.puzzle.cells, game.puzzle.cells, sizeof back.puzzle.cells) == 0 &&
+                 back.selectedCell.x == game.selectedCell.x && back.selectedCell.y == game.selectedCell.y &&
+                 back.selectedNumber == game.selectedNumber && back.noteMode == game.noteMode &&
+                 back.difficulty == game.difficulty && undoDepth(back) == undoDepth(game);
+    check.seconds = static_cast<float>(info.playedMilliseconds / 1000.0);
+    check.kind = info.kind;
+    return check;
+}
+
+// Two open cells of the board, in the lower rows clear of the dialog card.
+std::vector<KtPoint> openCells(const Sudoku& game, int count)
+{
+    std::vector<KtPoint> cells;
+    for (int y = 7; y < 9; ++y)
+        for (int x = 0; x < 9 && static_cast<int>(cells.size()) < count; ++x)
+            if (!game.puzzle.cell(x, y).given)
+                cells.push_back(KtPoint(x, y));
+    return cells;
+}
+
+bool playing(Sudoku& game) { return game.state == StatePlaying && !harness::openDialog(); }
+
+// The menu's Random tab and the Hard row, then Play.
+void startRandomHard(ScriptedRun& run)
+{
+    run.then([](Sudoku&) { harness::clickAt(KtPoint(400, 172)); });
+    harness::startGame(run, 2);
+}
+
+TEST(KeptGame, EveryChangeAndThePauseSaveQuittingKeepsAndContinueBringsItAllBack)
+{
+    harness::useOwnSettingsFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::vector<uint8_t> record;
+    Cell cellsLeft[cellCount];
+    int depthLeft = 0;
+    float clockLeft = 0.0f;
+    {
+        ScriptedRun run;
+        startRandomHard(run);
+        run.then([](Sudoku& g) {
+               EXPECT_EQ(g.profile.kind, 1);
+               KeptCheck kept = checkKept(g);
+               EXPECT_TRUE(kept.same) << "a new game is kept at once";
+               EXPECT_EQ(kept.kind, PuzzleKind::Random);
+               const std::vector<KtPoint> cells = openCells(g, 2);
+               harness::placeByClick(g, cells[0].x, cells[0].y, 4);
+           })
+            .skipFrames(1)
+            .then([](Sudoku& g) {
+                EXPECT_TRUE(checkKept(g).same) << "a placement is kept";
+                const std::vector<KtPoint> cells = openCells(g, 2);
+                harness::placeByClick(g, cells[1].x, cells[1].y, 6, 2); // a mark
+                harness::pressKey('T');                                // note mode
+            })
+            .skipFrames(1)
+            .then([](Sudoku& g) {
+                EXPECT_TRUE(checkKept(g).same) << "a mark and note mode are kept";
+                EXPECT_TRUE(g.noteMode);
+                harness::pressKey(harness::vkZ);
+            })
+            .skipFrames(1)
+            .then([](Sudoku& g) {
+                EXPECT_TRUE(checkKept(g).same) << "an undo is kept";
+                harness::pressKey(harness::vkSpace);
+            })
+            .waitFor(harness::dialogOpen, "the pause")
+            .then([](Sudoku& g) {
+                const KeptCheck kept = checkKept(g);
+                EXPECT_TRUE(kept.same);
+                EXPECT_NEAR(kept.seconds, g.playedSeconds(), 0.01f) << "the pause keeps the time";
+                harness::pressKey(harness::vkEnter);
+            })
+            .waitFor(playing, "the board again")
+            .then([&](Sudoku& g) {
+                std::memcpy(cellsLeft, g.puzzle.cells, sizeof cellsLeft);
+                depthLeft = undoDepth(g);
+            })
+            .skipFrames(20)
+            .then([&](Sudoku& g) {
+                clockLeft = g.playedSeconds();
+                harness::clickAt(harness::centreOf(g.exitGameRect));
+            })
+            .waitFor(harness::dialogOpen, "the exit question")
+            .then([](Sudoku&) { harness::pressKey(harness::vkEnter); }) // yes: quit
+            .endsByItself();
+        ASSERT_TRUE(run.play(5));
+        record = fileBytes(keptFile());
+        ASSERT_FALSE(record.empty()) << "quitting dropped the game";
+    }
+
+    harness::keepSavedGameForNextRun();
+    ScriptedRun again;
+    again.waitFor(harness::dialogOpen, "the continue question")
+        .then([](Sudoku& g) {
+            EXPECT_EQ(g.state, StateMenu);
+            harness::saveScreenshot("continue");
+            harness::pressKey(harness::vkEnter);
+        })
+        .waitFor(playing, "the board of the kept game")
+        .then([&](Sudoku& g) {
+            EXPECT_EQ(std::memcmp(g.puzzle.cells, cellsLeft, sizeof cellsLeft), 0) << "the board differs";
+            EXPECT_EQ(undoDepth(g), depthLeft);
+            EXPECT_TRUE(g.noteMode);
+            EXPECT_EQ(g.profile.kind, 1);
+            EXPECT_EQ(g.profile.difficulty, 2);
+            EXPECT_EQ(g.pauseStart, 0.0f) << "a continued game runs";
+            EXPECT_NEAR(g.playedSeconds(), clockLeft, 0.5f) << "the clock did not go on from the kept time";
+            harness::clickAt(harness::centreOf(g.exitGameRect));
+        })
+        .waitFor(harness::dialogOpen, "the exit question")
+        .then([](Sudoku& g) { harness::clickAt(KtPoint(499 + 20, 364 + 10)); (void)g; }) // main menu
+        .waitFor([](Sudoku& g) { return g.state == StateMenu && !harness::openDialog(); }, "the menu")
+        .then([](Sudoku& g) { EXPECT_FALSE(gameKept(g)) << "Main menu kept the game"; });
+    EXPECT_TRUE(again.play(6));
+}
+
+TEST(KeptGame, NotNowKeepsItUntilPlayReplacesIt)
+{
+    harness::useOwnSettingsFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    {
+        ScriptedRun run;
+        harness::startGame(run, 0);
+        run.then([](Sudoku& g) {
+            const std::vector<KtPoint> cells = openCells(g, 1);
+            harness::placeByClick(g, cells[0].x, cells[0].y, 3);
+        });
+        ASSERT_TRUE(run.play(7)); // closed: the question answered yes
+    }
+    const std::vector<uint8_t> kept = fileBytes(keptFile());
+    ASSERT_FALSE(kept.empty());
+
+    harness::keepSavedGameForNextRun();
+    ScriptedRun again;
+    again.waitFor(harness::dialogOpen, "the continue question")
+        .then([](Sudoku&) { harness::pressKey(harness::vkEscape); })
+        .waitFor(harness::dialogClosed, "the menu")
+        .then([&](Sudoku& g) {
+            EXPECT_EQ(g.state, StateMenu);
+            EXPECT_EQ(fileBytes(keptFile()), kept) << "Not now changed the kept game";
+            harness::clickAt(harness::centreOf(g.playRect));
+        })
+        .waitFor(playing, "a new game")
+        .then([&](Sudoku& g) {
+            g.keptGameWriter.finish();
+            EXPECT_NE(fileBytes(keptFile()), kept) << "Play did not replace the kept game";
+            EXPECT_TRUE(checkKept(g).same);
+        });
+    EXPECT_TRUE(again.play(8));
+}
+
+TEST(KeptGame, ASolvedGameIsGoneBeforeTheGameOverPictureAndNotOffered)
+{
+    harness::useOwnSettingsFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    bool sawPicture = false;
+    ScriptedRun run;
+    harness::startGame(run, 0);
+    run.then([](Sudoku& g) { harness::solveByClicks(g); })
+        .waitFor([](Sudoku&) { return dynamic_cast<GameOverLayer*>(topLayer()) != nullptr; }, "the game-over picture",
+                 300)
+        .then([&](Sudoku& g) {
+            sawPicture = true;
+            EXPECT_FALSE(gameKept(g)) << "the solved game is still kept";
+        })
+        .waitFor(harness::dialogOpen, "the name entry", 120)
+        .then([](Sudoku&) { harness::pressKey(harness::vkEnter); })
+        .waitFor([](Sudoku&) { return harness::openDialog() && harness::openDialog()->textbox == nullptr; },
+                 "the play-again question")
+        .then([](Sudoku&) { harness::pressKey(harness::vkEscape); }) // no: the menu
+        .waitFor([](Sudoku& g) { return g.state == StateMenu && !harness::openDialog(); }, "the menu");
+    EXPECT_TRUE(run.play(9));
+    EXPECT_TRUE(sawPicture);
+    EXPECT_FALSE(gameKept());
+
+    harness::keepSavedGameForNextRun();
+    ScriptedRun again;
+    again.skipFrames(5).then([](Sudoku& g) {
+        EXPECT_EQ(harness::openDialog(), nullptr) << "a finished game was offered";
+        EXPECT_EQ(g.state, StateMenu);
+    });
+    EXPECT_TRUE(again.play(10));
+}
+
+TEST(KeptGame, ABadFileIsSetAsideWithOneLineAndTheMenuFollows)
+{
+    harness::useOwnSettingsFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    const std::string garbage = "this is no saved game, but the player may want it back";
+    ASSERT_TRUE(writeStateFile(savedGameFileName, garbage.data(), garbage.size()));
+    harness::keepSavedGameForNextRun();
+    ::testing::internal::CaptureStderr();
+    ScriptedRun run;
+    run.skipFrames(5).then([](Sudoku& g) {
+        EXPECT_EQ(harness::openDialog(), nullptr);
+        EXPECT_EQ(g.state, StateMenu);
+    });
+    EXPECT_TRUE(run.play(11));
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(errors.find("umbergrid: cannot continue the saved game \"" + keptFile() + "\": not a saved game\n"),
+              std::string::npos)
+        << errors;
+    EXPECT_FALSE(gameKept());
+    const std::vector<uint8_t> aside = fileBytes(keptFile() + ".bad");
+    EXPECT_EQ(std::string(aside.begin(), aside.end()), garbage) << "the refused file was not set aside whole";
+}
+
+// The session ending (SIGHUP, SIGTERM) and Ctrl+C in the terminal (SIGINT)
+// alike.
+class KeptGameAtASignal : public ::testing::TestWithParam<int> {};
+
+TEST_P(KeptGameAtASignal, DuringADialogEndsTheGameWithTheProfileSavedAndTheGameKept)
+{
+    harness::useOwnSettingsFolder("signal-" + std::to_string(GetParam()));
+    platformCatchSignals();
+    ScriptedRun run;
+    run.then([](Sudoku&) { harness::clickAt(KtPoint(500, 172)); }); // Chaos
+    harness::startGame(run, 1);
+    run.then([](Sudoku& g) {
+           const std::vector<KtPoint> cells = openCells(g, 1);
+           harness::placeByClick(g, cells[0].x, cells[0].y, 8);
+       })
+        .then([](Sudoku& g) { harness::clickAt(harness::centreOf(g.resetRect)); })
+        .waitFor(harness::dialogOpen, "the reset question")
+        .then([&](Sudoku&) { std::raise(GetParam()); })
+        .endsByItself(); // within a few frames, unasked (the black-box test times it)
+    EXPECT_TRUE(run.play(12));
+    const std::vector<unsigned char> profile = harness::storedProfileBytes();
+    ASSERT_EQ(profile.size(), 1936u) << "the profile was not saved";
+    EXPECT_EQ(profile[3], 2) << "the chosen kind was not saved";
+    EXPECT_EQ(profile[4], 1);
+    EXPECT_TRUE(gameKept());
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, KeptGameAtASignal, ::testing::Values(SIGTERM, SIGHUP, SIGINT),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == SIGTERM ? "SIGTERM"
+                                                : info.param == SIGHUP ? "SIGHUP"
+                                                                       : "SIGINT");
+                         });
+
+} // namespace

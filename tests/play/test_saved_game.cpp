@@ -1,0 +1,255 @@
+// The saved game's record without a display: every field of a game in play
+// comes back as it was (board, marks, clashes, undo history, selection,
+// number, note mode, kind and time), the history keeps its newest steps
+// when it is longer than a record holds, and every kind of bad record is
+// refused with its reason while the game in memory stays untouched.
+#include "play/saved_game.h"
+
+#include "base/kt_events.h"
+#include "base/utilities.h"
+#include "play/play_rules.h"
+#include "play/saved_game_bytes.h"
+#include "puzzle/puzzle_generator.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <ostream>
+#include <string>
+
+namespace {
+
+// Offsets into a record (saved_game.cpp tells the layout).
+constexpr std::size_t kindAt = 8, numberAt = 11, selectionXAt = 12, hintUsedAt = 18;
+constexpr std::size_t firstCellAt = 19;
+constexpr std::size_t stepCountAt = firstCellAt + cellCount * 6;
+constexpr std::size_t firstStepAt = stepCountAt + 4;
+
+std::size_t cellAt(int index, int field) { return firstCellAt + 6 * static_cast<std::size_t>(index) + field; }
+
+// Writes the checksum again after a change, so that only the change is
+// judged.
+void reseal(std::vector<uint8_t>& record)
+{
+    const uint32_t crc = checksum32(record.data(), record.size() - 4);
+    for (int i = 0; i < 4; ++i)
+        record[record.size() - 4 + i] = static_cast<uint8_t>(crc >> (8 * i));
+}
+
+int undoDepth(const PlayState& game)
+{
+    int depth = 0;
+    for (const UndoStep* step = game.undoSteps; step; step = step->next)
+        ++depth;
+    return depth;
+}
+
+class SavedGame : public ::testing::Test {
+protected:
+    // A Random game on Normal played a little: digits (one of them
+    // clashing), marks, an erased cell, note mode on, a selection, and an
+    // undo history of several steps.
+    void SetUp() override
+    {
+        seedRandom(11);
+        PuzzleGenerator(game.puzzle, PuzzleKind::Random, Difficulty::Normal, randomBelow).generate();
+        game.puzzle.loadPuzzle();
+        startPlay(game, Difficulty::Normal);
+        std::vector<KtPoint> open;
+        for (int i = 0; i < cellCount; ++i)
+            if (!game.puzzle.cells[i].given)
+                open.push_back(KtPoint(i / boardSize, i % boardSize));
+        pressPanel(game, 4);
+        pressCell(game, open[0].x, open[0].y, MouseLeft);
+        pressCell(game, open[1].x, open[1].y, MouseLeft); // a second 4: one may clash
+        pressPanel(game, 7);
+        pressCell(game, open[2].x, open[2].y, MouseRight);
+        pressCell(game, open[3].x, open[3].y, MouseRight);
+        pressPanel(game, 0);
+        pressCell(game, open[3].x, open[3].y, MouseLeft);
+        pressPanel(game, 2);
+        pressNoteBox(game);
+        pressCell(game, open[4].x, open[4].y, MouseLeft); // a mark, in note mode
+        // A 7 in open[2]'s row takes its mark 7 away in the same step.
+        pressNoteBox(game);
+        pressPanel(game, 7);
+        for (std::size_t i = 5; i < open.size(); ++i) {
+            if (open[i].y == open[2].y && open[i].x != open[2].x) {
+                pressCell(game, open[i].x, open[i].y, MouseLeft);
+                break;
+            }
+        }
+        game.hintUsed = true;
+        info.kind = PuzzleKind::Random;
+        info.playedMilliseconds = 3723456;
+    }
+
+    std::vector<uint8_t> record() const { return writeSavedGame(game, info); }
+
+    PlayState game;
+    SavedGameInfo info;
+};
+
+void expectSameGame(const PlayState& a, const PlayState& b)
+{
+    EXPECT_EQ(std::memcmp(a.puzzle.zones, b.puzzle.zones, sizeof a.puzzle.zones), 0);
+    EXPECT_EQ(std::memcmp(a.puzzle.solution, b.puzzle.solution, sizeof a.puzzle.solution), 0);
+    EXPECT_EQ(std::memcmp(a.puzzle.givens, b.puzzle.givens, sizeof a.puzzle.givens), 0);
+    EXPECT_EQ(std::memcmp(a.puzzle.cells, b.puzzle.cells, sizeof a.puzzle.cells), 0)
+        << "digits, marks, givens, zones or clashes differ";
+    EXPECT_EQ(std::memcmp(a.doneSoundPlayed, b.doneSoundPlayed, sizeof a.doneSoundPlayed), 0);
+    EXPECT_EQ(a.difficulty, b.difficulty);
+    EXPECT_EQ(a.noteMode, b.noteMode);
+    EXPECT_EQ(a.selectedNumber, b.selectedNumber);
+    EXPECT_EQ(a.selectedCell.x, b.selectedCell.x);
+    EXPECT_EQ(a.selectedCell.y, b.selectedCell.y);
+    ASSERT_EQ(undoDepth(a), undoDepth(b));
+    for (const UndoStep *p = a.undoSteps, *q = b.undoSteps; p; p = p->next, q = q->next) {
+        EXPECT_EQ(p->x, q->x);
+        EXPECT_EQ(p->y, q->y);
+        EXPECT_EQ(p->value, q->value);
+        EXPECT_EQ(std::memcmp(p->marks, q->marks, sizeof p->marks), 0);
+        EXPECT_EQ(p->selection.x, q->selection.x);
+        EXPECT_EQ(p->selection.y, q->selection.y);
+        EXPECT_EQ(p->joined, q->joined);
+    }
+    EXPECT_EQ(a.hintUsed, b.hintUsed);
+    EXPECT_EQ(a.grade, b.grade);
+}
+
+TEST_F(SavedGame, EveryFieldComesBackAndTheHistoryStillUndoes)
+{
+    ASSERT_GE(undoDepth(game), 4);
+    ASSERT_TRUE(game.undoSteps->next->joined || game.undoSteps->joined) << "no step that tidied a mark";
+    const std::vector<uint8_t> bytes = record();
+    PlayState back;
+    SavedGameInfo backInfo;
+    std::string reason;
+    ASSERT_TRUE(readSavedGame(bytes.data(), bytes.size(), back, backInfo, reason)) << reason;
+    expectSameGame(game, back);
+    EXPECT_EQ(backInfo.kind, PuzzleKind::Random);
+    EXPECT_EQ(backInfo.playedMilliseconds, 3723456u);
+    EXPECT_EQ(writeSavedGame(back, backInfo), bytes) << "a read record writes back the same";
+
+    // Undoing both games click by click keeps them alike.
+    while (game.undoSteps) {
+        undoClick(game);
+        undoClick(back);
+        expectSameGame(game, back);
+    }
+}
+
+TEST_F(SavedGame, AHistoryLongerThanARecordHoldsKeepsItsNewestSteps)
+{
+    const KtPoint cell = game.selectedCell;
+    for (std::size_t i = 0; i < savedUndoStepLimit + 5; ++i)
+        game.pushUndo(cell.x, cell.y);
+    const std::vector<uint8_t> bytes = record();
+    EXPECT_LE(bytes.size(), savedGameMaxSize);
+    PlayState back;
+    std::string reason;
+    ASSERT_TRUE(readSavedGame(bytes.data(), bytes.size(), back, info, reason)) << reason;
+    EXPECT_EQ(static_cast<std::size_t>(undoDepth(back)), savedUndoStepLimit);
+}
+
+// What tells the play screen a save is due: any change of the game, but
+// not the time alone.
+TEST_F(SavedGame, RecordsDifferingOnlyInTimeHoldTheSameGame)
+{
+    const std::vector<uint8_t> before = record();
+    info.playedMilliseconds += 1000;
+    EXPECT_TRUE(sameGameApartFromTime(before, record()));
+    pressNoteBox(game);
+    EXPECT_FALSE(sameGameApartFromTime(before, record())) << "note mode";
+    pressNoteBox(game);
+    pressElsewhere(game);
+    EXPECT_FALSE(sameGameApartFromTime(before, record())) << "the selection";
+    EXPECT_FALSE(sameGameApartFromTime(before, std::vector<uint8_t>()));
+}
+
+struct BadRecord {
+    const char* name;
+    std::function<void(std::vector<uint8_t>&)> spoil;
+    bool reseal; // the checksum made to fit the spoilt bytes
+    const char* reason;
+};
+
+void PrintTo(const BadRecord& record, std::ostream* out)
+{
+    *out << record.name;
+}
+
+class BadSavedGame : public SavedGame, public ::testing::WithParamInterface<BadRecord> {};
+
+TEST_P(BadSavedGame, IsRefusedWithItsReasonAndTheGameStaysAsItWas)
+{
+    const BadRecord& bad = GetParam();
+    std::vector<uint8_t> bytes = record();
+    bad.spoil(bytes);
+    if (bad.reseal)
+        reseal(bytes);
+
+    seedRandom(3);
+    PlayState other;
+    PuzzleGenerator(other.puzzle, PuzzleKind::Classic, Difficulty::Easy, randomBelow).generate();
+    other.puzzle.loadPuzzle();
+    startPlay(other, Difficulty::Easy);
+    const std::vector<uint8_t> before = writeSavedGame(other, SavedGameInfo());
+
+    SavedGameInfo readInfo;
+    std::string reason;
+    EXPECT_FALSE(readSavedGame(bytes.data(), bytes.size(), other, readInfo, reason));
+    EXPECT_NE(reason.find(bad.reason), std::string::npos) << reason;
+    EXPECT_EQ(writeSavedGame(other, SavedGameInfo()), before) << "the game in memory changed";
+}
+
+// A cell index of the record whose cell is given, and one that is open.
+int firstCell(const std::vector<uint8_t>& bytes, bool given)
+{
+    for (int i = 0; i < cellCount; ++i)
+        if ((bytes[cellAt(i, 2)] != 0) == given)
+            return i;
+    return 0;
+}
+
+const BadRecord badRecords[] = {
+    {"Empty", [](std::vector<uint8_t>& b) { b.clear(); }, false, "not a saved game"},
+    {"Garbage", [](std::vector<uint8_t>& b) { b.assign(600, 0x5A); }, false, "not a saved game"},
+    {"CutShort", [](std::vector<uint8_t>& b) { b.resize(b.size() / 2); }, false, "cut short"},
+    {"LastByteGone", [](std::vector<uint8_t>& b) { b.pop_back(); }, false, "checksum"},
+    {"AnotherVersion", [](std::vector<uint8_t>& b) { b[6] = 2; }, true, "another version"},
+    {"WrongChecksum", [](std::vector<uint8_t>& b) { b[cellAt(40, 3)] ^= 1; }, false, "checksum"},
+    {"Huge", [](std::vector<uint8_t>& b) { b.resize(savedGameMaxSize + 1); }, true, "larger than any game"},
+    {"UnknownKind", [](std::vector<uint8_t>& b) { b[kindAt] = 3; }, true, "unknown kind"},
+    {"NumberOutOfRange", [](std::vector<uint8_t>& b) { b[numberAt] = 10; }, true, "number out of range"},
+    {"SelectionOffTheBoard", [](std::vector<uint8_t>& b) { b[selectionXAt] = 9; }, true, "outside the board"},
+    {"ZoneOfTenCells",
+     [](std::vector<uint8_t>& b) { b[cellAt(0, 0)] = static_cast<uint8_t>(b[cellAt(0, 0)] % 9 + 1); }, true,
+     "nine cells each"},
+    {"ZoneNumberZero", [](std::vector<uint8_t>& b) { b[cellAt(5, 0)] = 0; }, true, "out of range"},
+    {"GivenAgainstTheSolution",
+     [](std::vector<uint8_t>& b) {
+         const int i = firstCell(b, true);
+         b[cellAt(i, 2)] = b[cellAt(i, 3)] = static_cast<uint8_t>(b[cellAt(i, 1)] % 9 + 1);
+     },
+     true, "given disagrees"},
+    {"SolutionBreaksTheRules",
+     [](std::vector<uint8_t>& b) {
+         const int i = firstCell(b, false);
+         b[cellAt(i, 1)] = static_cast<uint8_t>(b[cellAt(i, 1)] % 9 + 1);
+     },
+     true, "breaks the rules"},
+    {"DigitTen", [](std::vector<uint8_t>& b) { b[cellAt(firstCell(b, false), 3)] = 10; }, true, "out of range"},
+    {"TenthMark", [](std::vector<uint8_t>& b) { b[cellAt(firstCell(b, false), 5)] = 2; }, true, "out of range"},
+    {"UndoStepOffTheBoard", [](std::vector<uint8_t>& b) { b[firstStepAt] = 9; }, true, "outside the board"},
+    {"UndoStepMarkOutOfRange", [](std::vector<uint8_t>& b) { b[firstStepAt + 4] = 4; }, true, "out of range"},
+    {"UndoStepJoinedOutOfRange", [](std::vector<uint8_t>& b) { b[firstStepAt + 7] = 2; }, true, "out of range"},
+    {"HintFlagOutOfRange", [](std::vector<uint8_t>& b) { b[hintUsedAt] = 2; }, true, "out of range"},
+    {"UndoCountBeyondTheRecord", [](std::vector<uint8_t>& b) { b[stepCountAt] += 1; }, true, "does not fit"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Records, BadSavedGame, ::testing::ValuesIn(badRecords),
+                         [](const ::testing::TestParamInfo<BadRecord>& info) { return std::string(info.param.name); });
+
+} // namespace
