@@ -124,6 +124,7 @@ void Sudoku::showHint()
     Hint hint = takeHint(*this, static_cast<PuzzleKind>(profile.kind));
     if (hint.kind == HintKind::None)
         return;
+    keepGame(); // from now on the game counts as hinted, also when continued
     {
         HintLayer layer(*this, std::move(hint));
         runLoop();

@@ -8,6 +8,8 @@
 #include "menus/game_over.h"
 #include "play/hint_layer.h"
 #include "play/play_rules.h"
+#include "play/saved_game.h"
+#include "platform/state_files.h"
 #include "puzzle/puzzle_generator.h"
 #include "base/utilities.h"
 #include "tests/support/frame_capture.h"
@@ -21,9 +23,23 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
+
+// Whether the kept game's file holds a game in which a hint was used.
+bool keptGameIsHinted()
+{
+    std::ifstream file(stateFilePath(savedGameFileName), std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    PlayState game;
+    SavedGameInfo info;
+    std::string reason;
+    return readSavedGame(bytes.data(), bytes.size(), game, info, reason) && game.hintUsed;
+}
 
 using harness::ScriptedRun;
 
@@ -74,6 +90,7 @@ TEST(HintLayer, HOpensAnyKeyOrClickClosesWithoutActingAndAHintedGameFilesNoTime)
             EXPECT_EQ(g.pauseStart, 0.0f) << "the hint stopped the clock";
             clockAtHint = harness::clockSeconds(g);
         })
+        .waitFor([](Sudoku&) { return keptGameIsHinted(); }, "the kept game to count as hinted")
         .waitFor([&](Sudoku& g) { return harness::clockSeconds(g) > clockAtHint + 1.2f; }, "the clock running on", 90)
         .then([](Sudoku& g) {
             EXPECT_TRUE(openHint()) << "the hint closed by itself";
