@@ -126,12 +126,17 @@ bool canRedrawOnly(const KtRect& area, PixelRect& box)
 }
 
 // Draws every layer over the kept copy of the last frame, inside the area
-// and its scissor box only, and keeps the box's new pixels.
+// and its scissor box only, and keeps the box's new pixels. Where the window
+// shows the box alone, only the box of the copy is drawn back.
 void drawAreaOverKeptFrame(const KtRect& area, const PixelRect& box)
 {
-    keptFrame.restore();
+    const bool boxShownAlone = platformAreaPresent() == PlatformAreaPresent::CopyArea;
+    if (!boxShownAlone)
+        keptFrame.restore();
     glEnable(GL_SCISSOR_TEST);
     glScissor(box.x, box.y, box.w, box.h);
+    if (boxShownAlone)
+        keptFrame.restore();
     const int32_t height = screenHeight();
     areaLeft = area.x - polygonMargin;
     areaRight = area.x + area.w + polygonMargin;
@@ -142,6 +147,12 @@ void drawAreaOverKeptFrame(const KtRect& area, const PixelRect& box)
     redrawingArea = false;
     glDisable(GL_SCISSOR_TEST);
     keptFrame.keepArea(box);
+}
+
+void presentArea(const PixelRect& box)
+{
+    if (platformWindowVisible())
+        platformPresentArea(box.x, box.y, box.w, box.h);
 }
 
 // Draws every layer for a frame that is presented.
@@ -165,9 +176,10 @@ void drawForChecking()
 }
 
 // A frame whose picture changed only inside the area: redrawn there over
-// the last frame when it can be, whole otherwise. When frames are checked,
-// the whole picture of the same moment is drawn first for the observer to
-// compare the area frame with.
+// the last frame and presented there when it can be, whole otherwise. When
+// frames are checked, the whole picture of the same moment is drawn first
+// for the observer to compare the window's contents with once the area
+// frame is presented.
 void drawAreaForPresenting(const KtRect& area)
 {
     PixelRect box;
@@ -179,16 +191,18 @@ void drawAreaForPresenting(const KtRect& area)
     startDrawnFrame();
     if (onlyArea) {
         drawAreaOverKeptFrame(area, box);
-        notifyObserver(FrameEvent::DrawnInArea);
+        presentArea(box);
+        ++displayState.framesDrawn;
         ++displayState.framesDrawnInArea;
-    } else {
-        drawLayers();
-        // The next tick finds this frame kept, when it asks for one.
-        keptFrameCurrent = currentFrameRequests().hasAreaRequest;
-        if (keptFrameCurrent)
-            keptFrame.keepFrame();
-        notifyObserver(FrameEvent::Drawn);
+        notifyObserver(FrameEvent::DrawnInArea);
+        return;
     }
+    drawLayers();
+    // The next tick finds this frame kept, when it asks for one.
+    keptFrameCurrent = currentFrameRequests().hasAreaRequest;
+    if (keptFrameCurrent)
+        keptFrame.keepFrame();
+    notifyObserver(FrameEvent::Drawn);
     present();
     ++displayState.framesDrawn;
 }

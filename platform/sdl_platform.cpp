@@ -2,11 +2,13 @@
 // full-screen scaling, clipboard, cursors and the beep.
 #include "platform/platform.h"
 
+#include "platform/area_present.h"
 #include "platform/audio_system.h"
 #include "platform/key_mapping.h"
 
 #include <SDL.h>
 #include <SDL_opengl.h>
+#include <SDL_syswm.h>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -352,10 +354,12 @@ bool platformCreateWindow(const char* title, int width, int height)
     }
     setWindowIcon();
     state.glContext = SDL_GL_CreateContext(state.window);
-    if (state.glContext)
+    if (state.glContext) {
         SDL_GL_MakeCurrent(state.window, state.glContext);
-    else
+        findAreaPresent(SDL_GetCurrentVideoDriver());
+    } else {
         reportFailure("cannot create the OpenGL context");
+    }
     return true;
 }
 
@@ -373,6 +377,7 @@ void platformDestroyWindow()
     }
     state.cursor = PlatformCursor::Arrow;
     if (state.glContext) {
+        forgetAreaPresent();
         SDL_GL_MakeCurrent(state.window, nullptr);
         SDL_GL_DeleteContext(state.glContext);
         state.glContext = nullptr;
@@ -458,6 +463,22 @@ void platformPresent()
         return;
     clearBorders();
     SDL_GL_SwapWindow(state.window);
+}
+
+PlatformAreaPresent platformAreaPresent()
+{
+    return state.glContext ? areaPresentFound() : PlatformAreaPresent::WholeOnly;
+}
+
+void platformPresentArea(int x, int y, int width, int height)
+{
+    if (!state.window || !state.glContext)
+        return;
+    // A swap shows the whole back buffer, borders and all.
+    if (areaPresentFound() != PlatformAreaPresent::CopyArea)
+        clearBorders();
+    if (!presentFoundArea(x, y, width, height))
+        SDL_GL_SwapWindow(state.window);
 }
 
 bool platformNextMessage(PlatformMessage& message, double timeoutSeconds)
@@ -598,6 +619,22 @@ void platformBeep()
 void* platformWindowHandle()
 {
     return state.window;
+}
+
+bool platformX11Window(void*& display, unsigned long& window)
+{
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (state.window && SDL_GetWindowWMInfo(state.window, &info) && info.subsystem == SDL_SYSWM_X11) {
+        display = info.info.x11.display;
+        window = info.info.x11.window;
+        return true;
+    }
+#endif
+    display = nullptr;
+    window = 0;
+    return false;
 }
 
 std::string platformProgramFolder()
