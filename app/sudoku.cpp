@@ -78,6 +78,8 @@ void Sudoku::onKeyDown(int code)
 {
     if (state == StatePlaying)
         playKeyDown(code);
+    else
+        skipSplash();
 }
 
 void Sudoku::onMouseDown(int x, int y, int button)
@@ -85,7 +87,9 @@ void Sudoku::onMouseDown(int x, int y, int button)
     mouseHeld = true;
     mousePos.set(x, y);
     pressPos.set(x, y);
-    if (state == StateMenu)
+    if (skipSplash())
+        splashSkipHeld = true;
+    else if (state == StateMenu)
         menuMouseDown(x, y, button);
     else if (state == StatePlaying)
         playMouseDown(x, y, button);
@@ -100,7 +104,9 @@ void Sudoku::onMouseUp(int x, int y, int button)
 {
     mousePos.set(x, y);
     mouseHeld = false;
-    if (state == StateMenu)
+    if (splashSkipHeld)
+        splashSkipHeld = false;
+    else if (state == StateMenu)
         menuMouseUp(x, y, button);
     else if (state == StatePlaying)
         playMouseUp(x, y);
@@ -114,10 +120,24 @@ void Sudoku::onFrame()
         splashStart = getSeconds();
         loadAssets();
     } else if (getSeconds() - splashStart >= splashSeconds) {
-        state = StateMenu;
-        splashStart = 0.0f;
-        splashSprite.release(); // never shown again: its textures go
+        leaveSplash();
     }
+}
+
+void Sudoku::leaveSplash()
+{
+    state = StateMenu;
+    splashStart = 0.0f;
+    splashSprite.release(); // never shown again: its textures go
+}
+
+bool Sudoku::skipSplash()
+{
+    // Loading starts the splash's time, and blocks until it is done.
+    if (state != StateSplash || splashStart == 0.0f)
+        return false;
+    leaveSplash();
+    return true;
 }
 
 void Sudoku::drawButton(const KtSprite images[3], const KtRect& rect) const

@@ -7,6 +7,7 @@
 #include "display/display.h"
 
 #include "display/frame_keeper.h"
+#include "display/picture_signature.h"
 #include "base/frame_requests.h"
 #include "base/kt_events.h"
 #include "base/utilities.h"
@@ -24,6 +25,12 @@ namespace {
 FrameObserver frameObserver = nullptr;
 void* frameObserverContext = nullptr;
 bool drawingSkippedFrames = false;
+
+// The fingerprint of the frame presented last, and whether the pointer has
+// moved since: a move changes the picture only through what the layers draw
+// from the pointer's place, which the next due frame finds out by signing.
+uint64_t presentedSignature = 0;
+bool pointerMoved = false;
 
 // How long the loop waits for a message when no frames are due at all.
 constexpr double idleWaitSeconds = 0.5;
@@ -67,6 +74,11 @@ void setFixedGlState()
 // An untextured quad over a client rectangle (top-left origin).
 void drawFlatRect(float red, float green, float blue, float alpha, const KtRect& rect)
 {
+    const float colour[4] = {red, green, blue, alpha};
+    signDrawingOf(colour);
+    signDrawingOf(rect);
+    if (onlySigningDrawing())
+        return;
     int height = screenHeight();
     glDisable(GL_TEXTURE_2D);
     glColor4f(red, green, blue, alpha);
@@ -125,6 +137,15 @@ bool canRedrawOnly(const KtRect& area, PixelRect& box)
     return keptFrameCurrent && keptFrame.holdsViewport() && scissorBoxOf(area, box);
 }
 
+// Draws every layer for a frame that is presented, keeping its fingerprint.
+void drawPresentedLayers()
+{
+    startPictureSignature();
+    drawLayers();
+    presentedSignature = pictureSignature();
+    pointerMoved = false;
+}
+
 // Draws every layer over the kept copy of the last frame, inside the area
 // and its scissor box only, and keeps the box's new pixels. Where the window
 // shows the box alone, only the box of the copy is drawn back.
@@ -143,7 +164,7 @@ void drawAreaOverKeptFrame(const KtRect& area, const PixelRect& box)
     areaBottom = height - (area.y + area.h) - polygonMargin;
     areaTop = height - area.y + polygonMargin;
     redrawingArea = true;
-    drawLayers();
+    drawPresentedLayers();
     redrawingArea = false;
     glDisable(GL_SCISSOR_TEST);
     keptFrame.keepArea(box);
@@ -159,7 +180,7 @@ void presentArea(const PixelRect& box)
 void drawForPresenting(FrameEvent event)
 {
     startDrawnFrame();
-    drawLayers();
+    drawPresentedLayers();
     keptFrameCurrent = false;
     notifyObserver(event);
     present();
@@ -197,7 +218,7 @@ void drawAreaForPresenting(const KtRect& area)
         notifyObserver(FrameEvent::DrawnInArea);
         return;
     }
-    drawLayers();
+    drawPresentedLayers();
     // The next tick finds this frame kept, when it asks for one.
     keptFrameCurrent = currentFrameRequests().hasAreaRequest;
     if (keptFrameCurrent)
@@ -207,11 +228,26 @@ void drawAreaForPresenting(const KtRect& area)
     ++displayState.framesDrawn;
 }
 
+// After pointer moves, a frame is wanted only when the layers now draw
+// something else than the frame presented last (a hover changed).
+void settlePointerMoves()
+{
+    if (!pointerMoved)
+        return;
+    pointerMoved = false;
+    KtRect area;
+    const float now = getSeconds();
+    const bool wholeWanted = frameWanted(now) && !frameChangesOnlyIn(now, area);
+    if (!wholeWanted && signLayers() != presentedSignature)
+        markPictureChanged();
+}
+
 void runDueFrame()
 {
     frameLayers();
     if (drawingSkippedFrames)
         holdClock();
+    settlePointerMoves();
     bool wanted = frameWanted(getSeconds());
     KtRect area;
     if (wanted && frameChangesOnlyIn(getSeconds(), area)) {
@@ -444,6 +480,11 @@ void discardQueuedInput()
 
 void windowProc(const PlatformMessage& message)
 {
+    if (message.type == PlatformMessageType::MouseMove) {
+        handleMessage(message);
+        pointerMoved = true;
+        return;
+    }
     // Whatever the handler changes, before a loop it runs or after it.
     markPictureChanged();
     handleMessage(message);

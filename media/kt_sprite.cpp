@@ -3,6 +3,8 @@
 // any screen rectangle, converting to OpenGL's bottom-left origin.
 #include "media/kt_sprite.h"
 
+#include "display/picture_signature.h"
+
 #include "display/display.h"
 #include "media/load_failure.h"
 #include "media/png_decoder.h"
@@ -197,10 +199,32 @@ void KtSprite::release()
     core->release();
 }
 
+namespace {
+
+static_assert(sizeof(KtRect) == 4 * sizeof(int32_t) && sizeof(KtPoint) == 2 * sizeof(int32_t),
+              "rectangles and points are signed as their bytes: they must have no padding");
+
+// Signs a drawing of the picture: which picture (and whether it holds
+// textures), then the numbers of the call. True when it is only signed.
+template <typename... Numbers>
+bool signedOnly(const KtSpriteCore& c, const Numbers&... numbers)
+{
+    const KtSpriteCore* picture = &c;
+    const bool loaded = c.textures != nullptr;
+    signDrawingOf(picture);
+    signDrawingOf(loaded);
+    (signDrawingOf(numbers), ...);
+    return onlySigningDrawing();
+}
+
+} // namespace
+
 void KtSprite::draw(const KtRect& source, const KtRect& destination, int32_t angleX, int32_t angleY,
                     int32_t angleZ, float alpha) const
 {
     const KtSpriteCore& c = *core;
+    if (signedOnly(c, source, destination, angleX, angleY, angleZ, alpha))
+        return;
     if (!c.textures || !c.tileWidths || !c.tileHeights)
         return;
     // Without a source area there is no scale to draw with.
@@ -331,7 +355,8 @@ void drawTileByTile(const KtSpriteCore& c, SourceOf sourceOf, const KtPoint* cor
 void KtSprite::drawAtEach(const KtPoint* points, std::size_t count) const
 {
     const KtSpriteCore& c = *core;
-    if (!c.textures || !c.tileWidths || !c.tileHeights || count == 0)
+    signDrawing(points, count * sizeof *points);
+    if (signedOnly(c, count) || !c.textures || !c.tileWidths || !c.tileHeights || count == 0)
         return;
     drawTileByTile(c, [&](std::size_t) -> const KtRect& { return c.rect; }, points, count);
 }
@@ -339,7 +364,9 @@ void KtSprite::drawAtEach(const KtPoint* points, std::size_t count) const
 void KtSprite::drawPieces(const KtRect* sources, const KtPoint* corners, std::size_t count) const
 {
     const KtSpriteCore& c = *core;
-    if (!c.textures || !c.tileWidths || !c.tileHeights || count == 0)
+    signDrawing(sources, count * sizeof *sources);
+    signDrawing(corners, count * sizeof *corners);
+    if (signedOnly(c, count) || !c.textures || !c.tileWidths || !c.tileHeights || count == 0)
         return;
     if (count == 1 || anyOverlap(sources, corners, count)) {
         for (std::size_t i = 0; i < count; ++i)
