@@ -26,20 +26,20 @@ FrameObserver frameObserver = nullptr;
 void* frameObserverContext = nullptr;
 bool drawingSkippedFrames = false;
 
-// The fingerprint of the frame presented last, and whether the pointer has
-// moved since: a move changes the picture only through what the layers draw
-// from the pointer's place, which the next due frame finds out by signing.
-uint64_t presentedSignature = 0;
+// Whether the pointer has moved since the frame presented last: a move
+// changes the picture only through what the layers draw from the pointer's
+// place, which the next due frame finds out from their drawing calls.
 bool pointerMoved = false;
 
 // How long the loop waits for a message when no frames are due at all.
 constexpr double idleWaitSeconds = 0.5;
 
-// A copy of the frame presented last, for frames that redraw only an area.
-// Copying a frame costs about as much as drawing one, so a frame is kept
-// only when it was itself due to area requests alone: the first tick of an
-// idle clock is drawn whole and kept, the ticks after it redraw the clock.
-// Any whole frame presented since makes the copy out of date.
+// A copy of the frame presented last, for frames that redraw only an area
+// where the window can show no area alone. Copying a frame costs about as
+// much as drawing one, so a frame is kept only when it was itself due to
+// area requests alone: the first tick of an idle clock is drawn whole and
+// kept, the ticks after it redraw the clock. Any whole frame presented since
+// makes the copy out of date.
 FrameKeeper keptFrame;
 bool keptFrameCurrent = false;
 
@@ -75,9 +75,7 @@ void setFixedGlState()
 void drawFlatRect(float red, float green, float blue, float alpha, const KtRect& rect)
 {
     const float colour[4] = {red, green, blue, alpha};
-    signDrawingOf(colour);
-    signDrawingOf(rect);
-    if (onlySigningDrawing())
+    if (recordDrawingCall(DrawingCall().add(colour), rect))
         return;
     int height = screenHeight();
     glDisable(GL_TEXTURE_2D);
@@ -130,34 +128,43 @@ bool scissorBoxOf(const KtRect& area, PixelRect& box)
     return box.w > 0 && box.h > 0;
 }
 
-// Whether the frame can be redrawn in the area only, over the kept copy of
-// the last frame; if so, the scissor box of the area.
-bool canRedrawOnly(const KtRect& area, PixelRect& box)
+// Whether the window shows an area presented alone, the rest as it was:
+// then an area frame needs no copy of the last frame, since every screen
+// starts its drawing with an opaque background that covers the area.
+bool areaShownAlone()
 {
-    return keptFrameCurrent && keptFrame.holdsViewport() && scissorBoxOf(area, box);
+    return platformAreaPresent() == PlatformAreaPresent::CopyArea;
 }
 
-// Draws every layer for a frame that is presented, keeping its fingerprint.
+// Whether the frame can be redrawn in the area only; if so, the scissor box
+// of the area. Where a present shows the whole back buffer, the rest of it
+// must first be the last frame again: the kept copy must be current.
+bool canRedrawOnly(const KtRect& area, PixelRect& box)
+{
+    if (!areaShownAlone() && !(keptFrameCurrent && keptFrame.holdsViewport()))
+        return false;
+    return scissorBoxOf(area, box);
+}
+
+// Draws every layer for a frame that is presented, keeping its records.
 void drawPresentedLayers()
 {
-    startPictureSignature();
+    startPictureRecords();
     drawLayers();
-    presentedSignature = pictureSignature();
+    keepPresentedRecords();
     pointerMoved = false;
 }
 
-// Draws every layer over the kept copy of the last frame, inside the area
-// and its scissor box only, and keeps the box's new pixels. Where the window
-// shows the box alone, only the box of the copy is drawn back.
-void drawAreaOverKeptFrame(const KtRect& area, const PixelRect& box)
+// Draws every layer inside the area and its scissor box only: over the kept
+// copy of the last frame, whose box then takes the new pixels, unless the
+// window shows the box alone.
+void drawAreaOnly(const KtRect& area, const PixelRect& box)
 {
-    const bool boxShownAlone = platformAreaPresent() == PlatformAreaPresent::CopyArea;
-    if (!boxShownAlone)
+    const bool shownAlone = areaShownAlone();
+    if (!shownAlone)
         keptFrame.restore();
     glEnable(GL_SCISSOR_TEST);
     glScissor(box.x, box.y, box.w, box.h);
-    if (boxShownAlone)
-        keptFrame.restore();
     const int32_t height = screenHeight();
     areaLeft = area.x - polygonMargin;
     areaRight = area.x + area.w + polygonMargin;
@@ -167,7 +174,8 @@ void drawAreaOverKeptFrame(const KtRect& area, const PixelRect& box)
     drawPresentedLayers();
     redrawingArea = false;
     glDisable(GL_SCISSOR_TEST);
-    keptFrame.keepArea(box);
+    if (!shownAlone)
+        keptFrame.keepArea(box);
 }
 
 void presentArea(const PixelRect& box)
@@ -192,6 +200,7 @@ void drawForPresenting(FrameEvent event)
 void drawForChecking()
 {
     FrameRequests requests = currentFrameRequests();
+    startPictureRecords(); // records of no frame presented
     drawLayers();
     restoreFrameRequests(requests);
 }
@@ -211,7 +220,7 @@ void drawAreaForPresenting(const KtRect& area)
     }
     startDrawnFrame();
     if (onlyArea) {
-        drawAreaOverKeptFrame(area, box);
+        drawAreaOnly(area, box);
         presentArea(box);
         ++displayState.framesDrawn;
         ++displayState.framesDrawnInArea;
@@ -219,8 +228,8 @@ void drawAreaForPresenting(const KtRect& area)
         return;
     }
     drawPresentedLayers();
-    // The next tick finds this frame kept, when it asks for one.
-    keptFrameCurrent = currentFrameRequests().hasAreaRequest;
+    // The next tick finds this frame kept, when it asks for one and needs it.
+    keptFrameCurrent = currentFrameRequests().hasAreaRequest && !areaShownAlone();
     if (keptFrameCurrent)
         keptFrame.keepFrame();
     notifyObserver(FrameEvent::Drawn);
@@ -229,7 +238,8 @@ void drawAreaForPresenting(const KtRect& area)
 }
 
 // After pointer moves, a frame is wanted only when the layers now draw
-// something else than the frame presented last (a hover changed).
+// something else than the frame presented last (a hover changed), and only
+// where they do.
 void settlePointerMoves()
 {
     if (!pointerMoved)
@@ -237,9 +247,10 @@ void settlePointerMoves()
     pointerMoved = false;
     KtRect area;
     const float now = getSeconds();
-    const bool wholeWanted = frameWanted(now) && !frameChangesOnlyIn(now, area);
-    if (!wholeWanted && signLayers() != presentedSignature)
-        markPictureChanged();
+    if (frameWanted(now) && !frameChangesOnlyIn(now, area))
+        return; // drawn whole anyway
+    if (layersDrawOtherwise(area))
+        requestAreaFrameAt(now, area);
 }
 
 void runDueFrame()

@@ -31,6 +31,7 @@ struct PlatformState {
     int frameWidth = 0;
     int frameHeight = 0;
     bool lastKeyDownWasRepeat = false;
+    bool lastTakenWasMove = false; // the message handed over last
     std::deque<PlatformMessage> queue;
     // Keys (virtual code plus 1000 when extended) and mouse buttons whose
     // press was discarded; their release is discarded when it comes.
@@ -392,6 +393,7 @@ void platformDestroyWindow()
     state.discardedButtons.clear();
     state.frameWidth = state.frameHeight = 0;
     state.lastKeyDownWasRepeat = false;
+    state.lastTakenWasMove = false;
 }
 
 bool platformHasWindow() { return state.window != nullptr; }
@@ -481,10 +483,42 @@ void platformPresentArea(int x, int y, int width, int height)
         SDL_GL_SwapWindow(state.window);
 }
 
+namespace {
+
+// Takes in everything the window has sent by now.
+void takeInPendingEvents()
+{
+    SDL_PumpEvents();
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        translateEvent(event);
+}
+
+// While the pointer moves, the X server sends a hundred moves a second or
+// more, and waking for each costs far more than handling it. So once a
+// move has been handed over and nothing else waits, the wait runs its whole
+// time without waking, and then everything sent meanwhile is taken in at
+// once: the loop's next frame, the first moment anything could show, sees
+// it all. Answers whether it waited.
+bool waitOutPointerMoves(Uint64 timeoutMs)
+{
+    constexpr Uint64 longestMs = 100;
+    if (!state.lastTakenWasMove || !state.window || !state.queue.empty() || timeoutMs == 0 ||
+        timeoutMs > longestMs)
+        return false;
+    SDL_Delay(static_cast<Uint32>(timeoutMs));
+    takeInPendingEvents();
+    return true;
+}
+
+} // namespace
+
 bool platformNextMessage(PlatformMessage& message, double timeoutSeconds)
 {
     Uint64 start = SDL_GetTicks64();
     Uint64 timeoutMs = timeoutSeconds > 0.0 ? static_cast<Uint64>(std::ceil(timeoutSeconds * 1000.0)) : 0;
+    if (waitOutPointerMoves(timeoutMs))
+        timeoutMs = 0;
     while (state.queue.empty()) {
         SDL_Event event;
         Uint64 waited = SDL_GetTicks64() - start;
@@ -510,6 +544,7 @@ bool platformNextMessage(PlatformMessage& message, double timeoutSeconds)
         return false;
     message = state.queue.front();
     state.queue.pop_front();
+    state.lastTakenWasMove = message.type == PlatformMessageType::MouseMove;
     return true;
 }
 
@@ -525,12 +560,8 @@ std::size_t platformQueuedMessageCount()
 
 void platformDiscardQueuedInput()
 {
-    if (state.window) {
-        SDL_PumpEvents();
-        SDL_Event event;
-        while (SDL_PollEvent(&event))
-            translateEvent(event);
-    }
+    if (state.window)
+        takeInPendingEvents();
     std::deque<PlatformMessage> kept;
     for (const PlatformMessage& message : state.queue) {
         switch (message.type) {

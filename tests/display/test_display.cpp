@@ -375,7 +375,12 @@ TEST_F(DisplayTest, APointerMoveDrawsOnlyWhenWhatIsDrawnChanges)
         }
     };
     runLoop();
-    EXPECT_EQ(layer.log, "DssDssDs");
+    // Where the window shows an area alone, the changes are drawn there.
+    std::string drawn;
+    for (char event : layer.log)
+        if (event != 'W')
+            drawn += event == 'A' ? 'D' : event;
+    EXPECT_EQ(drawn, "DssDssDs") << layer.log;
     EXPECT_EQ(stale, 0);
 }
 
