@@ -200,7 +200,6 @@ void drawForPresenting(FrameEvent event)
 void drawForChecking()
 {
     FrameRequests requests = currentFrameRequests();
-    startPictureRecords(); // records of no frame presented
     drawLayers();
     restoreFrameRequests(requests);
 }

@@ -19,7 +19,8 @@ struct CallRecord {
 
 std::vector<CallRecord> records;   // of the pass under way or last made
 std::vector<CallRecord> presented; // of the frame presented last
-bool recordingOnly = false;
+bool recording = false;            // a pass is under way: calls are recorded
+bool recordingOnly = false;        // and drawn no further
 
 constexpr uint64_t fnvPrime = 1099511628211ull;
 
@@ -45,6 +46,8 @@ DrawingCall& DrawingCall::addBytes(const void* bytes, std::size_t size)
 bool recordDrawingCall(const DrawingCall& call, const KtRect& bounds)
 {
     // Where it draws is part of what it draws.
+    if (!recording)
+        return false;
     DrawingCall placed = call;
     placed.add(bounds);
     records.push_back(CallRecord{placed.hash(), bounds});
@@ -54,12 +57,14 @@ bool recordDrawingCall(const DrawingCall& call, const KtRect& bounds)
 void startPictureRecords()
 {
     records.clear();
+    recording = true;
 }
 
 void keepPresentedRecords()
 {
     presented.swap(records);
     records.clear();
+    recording = false;
 }
 
 bool layersDrawOtherwise(KtRect& area)
@@ -68,7 +73,7 @@ bool layersDrawOtherwise(KtRect& area)
     recordingOnly = true;
     startPictureRecords();
     drawLayers();
-    recordingOnly = false;
+    recordingOnly = recording = false;
     restoreFrameRequests(requests);
 
     const std::size_t now = records.size(), before = presented.size();

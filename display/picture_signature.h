@@ -28,15 +28,16 @@ private:
     uint64_t value = 14695981039346656037ull; // 64-bit FNV-1a
 };
 
-// Records the call with the client rectangle its pixels lie in. Answers
-// whether the layers are drawn only to record: the call then returns
-// without touching GL.
+// Records the call with the client rectangle its pixels lie in, while a
+// pass over the layers records (drawing outside one records nothing).
+// Answers whether the layers are drawn only to record: the call then
+// returns without touching GL.
 bool recordDrawingCall(const DrawingCall& call, const KtRect& bounds);
 
 // Starts the records of a pass over the layers.
 void startPictureRecords();
 // The pass just made drew a frame that is presented: its records are the
-// ones later passes are compared with.
+// ones later passes are compared with. Recording stops.
 void keepPresentedRecords();
 
 // Draws every layer only to record (the frame requests made while drawing
