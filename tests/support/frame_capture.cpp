@@ -34,7 +34,6 @@ void readRawFrame(std::vector<uint8_t>& into)
     glReadPixels(0, 0, frameWidth, frameHeight, GL_RGBA, GL_UNSIGNED_BYTE, into.data());
 }
 
-
 std::vector<uint8_t> readRawFrame()
 {
     std::vector<uint8_t> rgba;
