@@ -93,12 +93,18 @@ void Sudoku::onKeyDown(int code)
         playKeyDown(code);
     else if (state == StateMenu)
         menuKeyDown(code);
+    else
+        skipSplash();
 }
 
 void Sudoku::onMouseDown(int x, int y, int button)
 {
-    mouseHeld = true;
     mousePos.set(x, y);
+    // A press that ends the splash does nothing else, and its release finds
+    // no press of the screens' own.
+    if (skipSplash())
+        return;
+    mouseHeld = true;
     pressPos.set(x, y);
     if (state == StateMenu)
         menuMouseDown(x, y, button);
@@ -114,8 +120,8 @@ void Sudoku::onMouseMove(int x, int y)
 void Sudoku::onMouseUp(int x, int y, int button)
 {
     mousePos.set(x, y);
-    // A release whose press went to a dialog (closed since) is not for the
-    // screens.
+    // A release whose press went to a dialog (closed since) or ended the
+    // splash is not for the screens.
     const bool pressedHere = mouseHeld;
     mouseHeld = false;
     if (!pressedHere)
@@ -137,11 +143,25 @@ void Sudoku::onFrame()
         splashStart = getSeconds();
         loadAssets();
     } else if (getSeconds() - splashStart >= splashSeconds) {
-        state = StateMenu;
-        splashStart = 0.0f;
-        splashSprite.release(); // never shown again: its textures go
-        offerKeptGame();
+        leaveSplash();
     }
+}
+
+void Sudoku::leaveSplash()
+{
+    state = StateMenu;
+    splashStart = 0.0f;
+    splashSprite.release(); // never shown again: its textures go
+    offerKeptGame();
+}
+
+bool Sudoku::skipSplash()
+{
+    // Loading starts the splash's time, and blocks until it is done.
+    if (state != StateSplash || splashStart == 0.0f)
+        return false;
+    leaveSplash();
+    return true;
 }
 
 // A changed setting is saved at once.

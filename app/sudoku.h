@@ -119,6 +119,12 @@ private:
     // pointer is inside, otherwise normal.
     void drawButton(const KtSprite images[3], const KtRect& rect) const;
 
+    // The splash gives way to the menu (its time is up, or the player asked).
+    void leaveSplash();
+    // A click or key once the media are loaded ends the splash at once;
+    // answers whether this one did.
+    bool skipSplash();
+
     void drawMenu();
     // The play screen, back to front, in the helpers below.
     void drawBoard();

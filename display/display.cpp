@@ -8,6 +8,7 @@
 
 #include "display/frame_keeper.h"
 #include "display/window_memory.h"
+#include "display/picture_signature.h"
 #include "base/frame_requests.h"
 #include "base/kt_events.h"
 #include "base/latin1_text.h"
@@ -30,14 +31,20 @@ FullScreenFollower fullScreenFollower = nullptr;
 void* fullScreenFollowerContext = nullptr;
 bool drawingSkippedFrames = false;
 
+// Whether the pointer has moved since the frame presented last: a move
+// changes the picture only through what the layers draw from the pointer's
+// place, which the next due frame finds out from their drawing calls.
+bool pointerMoved = false;
+
 // How long the loop waits for a message when no frames are due at all.
 constexpr double idleWaitSeconds = 0.5;
 
-// A copy of the frame presented last, for frames that redraw only an area.
-// Copying a frame costs about as much as drawing one, so a frame is kept
-// only when it was itself due to area requests alone: the first tick of an
-// idle clock is drawn whole and kept, the ticks after it redraw the clock.
-// Any whole frame presented since makes the copy out of date.
+// A copy of the frame presented last, for frames that redraw only an area
+// where the window can show no area alone. Copying a frame costs about as
+// much as drawing one, so a frame is kept only when it was itself due to
+// area requests alone: the first tick of an idle clock is drawn whole and
+// kept, the ticks after it redraw the clock. Any whole frame presented since
+// makes the copy out of date.
 FrameKeeper keptFrame;
 bool keptFrameCurrent = false;
 
@@ -72,6 +79,9 @@ void setFixedGlState()
 // An untextured quad over a client rectangle (top-left origin).
 void drawFlatRect(float red, float green, float blue, float alpha, const KtRect& rect)
 {
+    const float colour[4] = {red, green, blue, alpha};
+    if (recordDrawingCall(DrawingCall().add(colour), rect))
+        return;
     int height = screenHeight();
     glDisable(GL_TEXTURE_2D);
     glColor4f(red, green, blue, alpha);
@@ -123,18 +133,41 @@ bool scissorBoxOf(const KtRect& area, PixelRect& box)
     return box.w > 0 && box.h > 0;
 }
 
-// Whether the frame can be redrawn in the area only, over the kept copy of
-// the last frame; if so, the scissor box of the area.
-bool canRedrawOnly(const KtRect& area, PixelRect& box)
+// Whether the window shows an area presented alone, the rest as it was:
+// then an area frame needs no copy of the last frame, since every screen
+// starts its drawing with an opaque background that covers the area.
+bool areaShownAlone()
 {
-    return keptFrameCurrent && keptFrame.holdsViewport() && scissorBoxOf(area, box);
+    return platformAreaPresent() == PlatformAreaPresent::CopyArea;
 }
 
-// Draws every layer over the kept copy of the last frame, inside the area
-// and its scissor box only, and keeps the box's new pixels.
-void drawAreaOverKeptFrame(const KtRect& area, const PixelRect& box)
+// Whether the frame can be redrawn in the area only; if so, the scissor box
+// of the area. Where a present shows the whole back buffer, the rest of it
+// must first be the last frame again: the kept copy must be current.
+bool canRedrawOnly(const KtRect& area, PixelRect& box)
 {
-    keptFrame.restore();
+    if (!areaShownAlone() && !(keptFrameCurrent && keptFrame.holdsViewport()))
+        return false;
+    return scissorBoxOf(area, box);
+}
+
+// Draws every layer for a frame that is presented, keeping its records.
+void drawPresentedLayers()
+{
+    startPictureRecords();
+    drawLayers();
+    keepPresentedRecords();
+    pointerMoved = false;
+}
+
+// Draws every layer inside the area and its scissor box only: over the kept
+// copy of the last frame, whose box then takes the new pixels, unless the
+// window shows the box alone.
+void drawAreaOnly(const KtRect& area, const PixelRect& box)
+{
+    const bool shownAlone = areaShownAlone();
+    if (!shownAlone)
+        keptFrame.restore();
     glEnable(GL_SCISSOR_TEST);
     glScissor(box.x, box.y, box.w, box.h);
     const int32_t height = screenHeight();
@@ -143,17 +176,24 @@ void drawAreaOverKeptFrame(const KtRect& area, const PixelRect& box)
     areaBottom = height - (area.y + area.h) - polygonMargin;
     areaTop = height - area.y + polygonMargin;
     redrawingArea = true;
-    drawLayers();
+    drawPresentedLayers();
     redrawingArea = false;
     glDisable(GL_SCISSOR_TEST);
-    keptFrame.keepArea(box);
+    if (!shownAlone)
+        keptFrame.keepArea(box);
+}
+
+void presentArea(const PixelRect& box)
+{
+    if (platformWindowVisible())
+        platformPresentArea(box.x, box.y, box.w, box.h);
 }
 
 // Draws every layer for a frame that is presented.
 void drawForPresenting(FrameEvent event)
 {
     startDrawnFrame();
-    drawLayers();
+    drawPresentedLayers();
     keptFrameCurrent = false;
     notifyObserver(event);
     present();
@@ -170,9 +210,10 @@ void drawForChecking()
 }
 
 // A frame whose picture changed only inside the area: redrawn there over
-// the last frame when it can be, whole otherwise. When frames are checked,
-// the whole picture of the same moment is drawn first for the observer to
-// compare the area frame with.
+// the last frame and presented there when it can be, whole otherwise. When
+// frames are checked, the whole picture of the same moment is drawn first
+// for the observer to compare the window's contents with once the area
+// frame is presented.
 void drawAreaForPresenting(const KtRect& area)
 {
     PixelRect box;
@@ -183,17 +224,19 @@ void drawAreaForPresenting(const KtRect& area)
     }
     startDrawnFrame();
     if (onlyArea) {
-        drawAreaOverKeptFrame(area, box);
-        notifyObserver(FrameEvent::DrawnInArea);
+        drawAreaOnly(area, box);
+        presentArea(box);
+        ++displayState.framesDrawn;
         ++displayState.framesDrawnInArea;
-    } else {
-        drawLayers();
-        // The next tick finds this frame kept, when it asks for one.
-        keptFrameCurrent = currentFrameRequests().hasAreaRequest;
-        if (keptFrameCurrent)
-            keptFrame.keepFrame();
-        notifyObserver(FrameEvent::Drawn);
+        notifyObserver(FrameEvent::DrawnInArea);
+        return;
     }
+    drawPresentedLayers();
+    // The next tick finds this frame kept, when it asks for one and needs it.
+    keptFrameCurrent = currentFrameRequests().hasAreaRequest && !areaShownAlone();
+    if (keptFrameCurrent)
+        keptFrame.keepFrame();
+    notifyObserver(FrameEvent::Drawn);
     present();
     ++displayState.framesDrawn;
 }
@@ -204,12 +247,29 @@ void followPointerIfLayersChanged()
         followPointer();
 }
 
+// After pointer moves, a frame is wanted only when the layers now draw
+// something else than the frame presented last (a hover changed), and only
+// where they do.
+void settlePointerMoves()
+{
+    if (!pointerMoved)
+        return;
+    pointerMoved = false;
+    KtRect area;
+    const float now = getSeconds();
+    if (frameWanted(now) && !frameChangesOnlyIn(now, area))
+        return; // drawn whole anyway
+    if (layersDrawOtherwise(area))
+        requestAreaFrameAt(now, area);
+}
+
 void runDueFrame()
 {
     frameLayers();
     followPointerIfLayersChanged();
     if (drawingSkippedFrames)
         holdClock();
+    settlePointerMoves();
     bool wanted = frameWanted(getSeconds());
     KtRect area;
     if (wanted && frameChangesOnlyIn(getSeconds(), area)) {
@@ -526,6 +586,14 @@ void windowProc(const PlatformMessage& message)
         break;
     default:
         break;
+    }
+    // A pointer move is judged by what the layers then draw (see
+    // settlePointerMoves), not taken as a change of the picture.
+    if (message.type == PlatformMessageType::MouseMove) {
+        handleMessage(message);
+        pointerMoved = true;
+        followPointerIfLayersChanged();
+        return;
     }
     // Whatever the handler changes, before a loop it runs or after it.
     markPictureChanged();

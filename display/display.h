@@ -88,12 +88,14 @@ void* windowHandle();
 
 // What the frame observer hears, for every frame of the loop and every
 // redraw. A drawn frame is told before it is presented, so it can be read
-// back.
+// back; an area frame after, so that what the window shows can be.
 enum class FrameEvent {
     Drawn,   // a due frame of the loop, drawn
     Skipped, // a due frame of the loop whose picture cannot have changed
     Redrawn, // drawn at once by redraw()
-    DrawnInArea, // a due frame of the loop, redrawn only where it changed
+    // A due frame of the loop, redrawn and presented only where it changed;
+    // the back buffer may hold no more than that area of the frame.
+    DrawnInArea,
     // Only while frames are checked: the whole picture of the moment an
     // area frame is about to be drawn at, in the back buffer to compare
     // that frame with. It is never presented.

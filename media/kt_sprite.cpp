@@ -3,6 +3,8 @@
 // any screen rectangle, converting to OpenGL's bottom-left origin.
 #include "media/kt_sprite.h"
 
+#include "display/picture_signature.h"
+
 #include "display/display.h"
 #include "media/load_failure.h"
 #include "media/png_decoder.h"
@@ -197,10 +199,46 @@ void KtSprite::release()
     core->release();
 }
 
+namespace {
+
+static_assert(sizeof(KtRect) == 4 * sizeof(int32_t) && sizeof(KtPoint) == 2 * sizeof(int32_t),
+              "rectangles and points are recorded as their bytes: they must have no padding");
+
+// A drawing call of the picture: which picture (and whether it holds
+// textures), then the numbers of the call.
+DrawingCall callOf(const KtSpriteCore& c)
+{
+    const KtSpriteCore* picture = &c;
+    const bool loaded = c.textures != nullptr;
+    DrawingCall call;
+    call.add(picture).add(loaded);
+    return call;
+}
+
+// Where parts of the picture drawn at natural size lie: the union of part
+// i's size at corner i.
+template <typename SizeOf>
+KtRect boundsOfParts(SizeOf sizeOf, const KtPoint* corners, std::size_t count)
+{
+    KtRect bounds;
+    for (std::size_t i = 0; i < count; ++i) {
+        const KtRect part(corners[i].x, corners[i].y, sizeOf(i).w, sizeOf(i).h);
+        bounds = i == 0 ? part : bounds.united(part);
+    }
+    return bounds;
+}
+
+} // namespace
+
 void KtSprite::draw(const KtRect& source, const KtRect& destination, int32_t angleX, int32_t angleY,
                     int32_t angleZ, float alpha) const
 {
     const KtSpriteCore& c = *core;
+    const bool rotated = angleX != 0 || angleY != 0 || angleZ != 0;
+    DrawingCall call = callOf(c);
+    call.add(source).add(destination).add(angleX).add(angleY).add(angleZ).add(alpha);
+    if (recordDrawingCall(call, rotated ? displayState.screenRect : destination))
+        return;
     if (!c.textures || !c.tileWidths || !c.tileHeights)
         return;
     // Without a source area there is no scale to draw with.
@@ -208,7 +246,6 @@ void KtSprite::draw(const KtRect& source, const KtRect& destination, int32_t ang
         return;
 
     const int32_t screenH = screenHeight();
-    const bool rotated = angleX != 0 || angleY != 0 || angleZ != 0;
     int32_t cx = 0;
     int32_t cy = 0;
     if (rotated) {
@@ -331,7 +368,10 @@ void drawTileByTile(const KtSpriteCore& c, SourceOf sourceOf, const KtPoint* cor
 void KtSprite::drawAtEach(const KtPoint* points, std::size_t count) const
 {
     const KtSpriteCore& c = *core;
-    if (!c.textures || !c.tileWidths || !c.tileHeights || count == 0)
+    DrawingCall call = callOf(c);
+    call.add(count).addBytes(points, count * sizeof *points);
+    const KtRect bounds = boundsOfParts([&](std::size_t) { return c.rect; }, points, count);
+    if (recordDrawingCall(call, bounds) || !c.textures || !c.tileWidths || !c.tileHeights || count == 0)
         return;
     drawTileByTile(c, [&](std::size_t) -> const KtRect& { return c.rect; }, points, count);
 }
@@ -339,7 +379,10 @@ void KtSprite::drawAtEach(const KtPoint* points, std::size_t count) const
 void KtSprite::drawPieces(const KtRect* sources, const KtPoint* corners, std::size_t count) const
 {
     const KtSpriteCore& c = *core;
-    if (!c.textures || !c.tileWidths || !c.tileHeights || count == 0)
+    DrawingCall call = callOf(c);
+    call.add(count).addBytes(sources, count * sizeof *sources).addBytes(corners, count * sizeof *corners);
+    const KtRect bounds = boundsOfParts([&](std::size_t i) { return sources[i]; }, corners, count);
+    if (recordDrawingCall(call, bounds) || !c.textures || !c.tileWidths || !c.tileHeights || count == 0)
         return;
     if (count == 1 || anyOverlap(sources, corners, count)) {
         for (std::size_t i = 0; i < count; ++i)

@@ -84,6 +84,20 @@ void platformPresent();
 // SIGUSR1 brings the window forward (raised, shown, restored).
 void platformCatchSignals();
 
+// How the window can show a changed part of a frame without the rest.
+enum class PlatformAreaPresent {
+    WholeOnly,      // it cannot: every present is a whole one
+    CopyArea,       // the area is copied to the window; the back buffer
+                    // keeps every pixel, so only the area must be drawn
+    SwapWithDamage, // the whole back buffer is swapped (so it must hold the
+                    // whole frame), the system told that only the area changed
+};
+PlatformAreaPresent platformAreaPresent();
+// Presents a frame of which only the area changed (drawable pixels,
+// bottom-left origin), the way platformAreaPresent() names; a whole present
+// where there is none.
+void platformPresentArea(int x, int y, int width, int height);
+
 // Takes the next message, waiting at most timeoutSeconds for one (0: do not
 // wait). Returns false when none came.
 bool platformNextMessage(PlatformMessage& message, double timeoutSeconds);
@@ -123,6 +137,10 @@ void platformBeep();
 
 // An opaque handle of the window, null when there is none.
 void* platformWindowHandle();
+// Under the x11 video driver: the X connection (an Xlib Display) and the X
+// window the game draws into, so that a test can read back what the X
+// server shows. False under any other driver, or without a window.
+bool platformX11Window(void*& display, unsigned long& window);
 
 // The folder that holds the running executable, empty when unknown.
 std::string platformProgramFolder();

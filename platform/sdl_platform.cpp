@@ -3,6 +3,7 @@
 #include "platform/platform.h"
 
 #include "base/latin1_text.h"
+#include "platform/area_present.h"
 #include "platform/audio_system.h"
 #include "platform/key_mapping.h"
 #include "platform/process_signals.h"
@@ -10,6 +11,7 @@
 
 #include <SDL.h>
 #include <SDL_opengl.h>
+#include <SDL_syswm.h>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -33,6 +35,7 @@ struct PlatformState {
     int frameWidth = 0;
     int frameHeight = 0;
     bool lastKeyDownWasRepeat = false;
+    bool lastTakenWasMove = false; // the message handed over last
     std::deque<PlatformMessage> queue;
     // Keys (virtual code plus 1000 when extended) and mouse buttons whose
     // press was discarded; their release is discarded when it comes.
@@ -459,10 +462,12 @@ bool platformCreateWindow(const char* title, int width, int height)
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     setWindowIcon();
     state.glContext = SDL_GL_CreateContext(state.window);
-    if (state.glContext)
+    if (state.glContext) {
         SDL_GL_MakeCurrent(state.window, state.glContext);
-    else
+        findAreaPresent(SDL_GetCurrentVideoDriver());
+    } else {
         reportFailure("cannot create the OpenGL context");
+    }
     return true;
 }
 
@@ -480,6 +485,7 @@ void platformDestroyWindow()
     }
     state.cursor = PlatformCursor::Arrow;
     if (state.glContext) {
+        forgetAreaPresent();
         SDL_GL_MakeCurrent(state.window, nullptr);
         SDL_GL_DeleteContext(state.glContext);
         state.glContext = nullptr;
@@ -498,6 +504,7 @@ void platformDestroyWindow()
     state.fullScreen = false;
     state.windowManagerAgreed = true;
     state.coveringDisplay = false;
+    state.lastTakenWasMove = false;
 }
 
 bool platformHasWindow() { return state.window != nullptr; }
@@ -618,6 +625,22 @@ void platformCatchSignals()
     catchProcessSignals();
 }
 
+PlatformAreaPresent platformAreaPresent()
+{
+    return state.glContext ? areaPresentFound() : PlatformAreaPresent::WholeOnly;
+}
+
+void platformPresentArea(int x, int y, int width, int height)
+{
+    if (!state.window || !state.glContext)
+        return;
+    // A swap shows the whole back buffer, borders and all.
+    if (areaPresentFound() != PlatformAreaPresent::CopyArea)
+        clearBorders();
+    if (!presentFoundArea(x, y, width, height))
+        SDL_GL_SwapWindow(state.window);
+}
+
 namespace {
 
 // A wait for messages looks at the signals' requests at least this often.
@@ -640,6 +663,32 @@ void takeSignalRequests()
         queueSimple(PlatformMessageType::End);
 }
 
+// Takes in everything the window has sent by now.
+void takeInPendingEvents()
+{
+    SDL_PumpEvents();
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        translateEvent(event);
+}
+
+// While the pointer moves, the X server sends a hundred moves a second or
+// more, and waking for each costs far more than handling it. So once a
+// move has been handed over and nothing else waits, the wait runs its whole
+// time without waking, and then everything sent meanwhile is taken in at
+// once: the loop's next frame, the first moment anything could show, sees
+// it all. Answers whether it waited.
+bool waitOutPointerMoves(Uint64 timeoutMs)
+{
+    constexpr Uint64 longestMs = 100;
+    if (!state.lastTakenWasMove || !state.window || !state.queue.empty() || timeoutMs == 0 ||
+        timeoutMs > longestMs)
+        return false;
+    SDL_Delay(static_cast<Uint32>(timeoutMs));
+    takeInPendingEvents();
+    return true;
+}
+
 } // namespace
 
 bool platformNextMessage(PlatformMessage& message, double timeoutSeconds)
@@ -647,6 +696,10 @@ bool platformNextMessage(PlatformMessage& message, double timeoutSeconds)
     Uint64 start = SDL_GetTicks64();
     Uint64 timeoutMs = timeoutSeconds > 0.0 ? static_cast<Uint64>(std::ceil(timeoutSeconds * 1000.0)) : 0;
     takeSignalRequests();
+    if (waitOutPointerMoves(timeoutMs)) {
+        timeoutMs = 0;
+        takeSignalRequests();
+    }
     while (state.queue.empty()) {
         SDL_Event event;
         Uint64 waited = SDL_GetTicks64() - start;
@@ -675,6 +728,7 @@ bool platformNextMessage(PlatformMessage& message, double timeoutSeconds)
         return false;
     message = state.queue.front();
     state.queue.pop_front();
+    state.lastTakenWasMove = message.type == PlatformMessageType::MouseMove;
     return true;
 }
 
@@ -700,12 +754,8 @@ std::size_t platformQueuedMessageCount()
 
 void platformDiscardQueuedInput()
 {
-    if (state.window) {
-        SDL_PumpEvents();
-        SDL_Event event;
-        while (SDL_PollEvent(&event))
-            translateEvent(event);
-    }
+    if (state.window)
+        takeInPendingEvents();
     std::deque<PlatformMessage> kept;
     for (const PlatformMessage& message : state.queue) {
         switch (message.type) {
@@ -795,6 +845,22 @@ void platformBeep()
 void* platformWindowHandle()
 {
     return state.window;
+}
+
+bool platformX11Window(void*& display, unsigned long& window)
+{
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (state.window && SDL_GetWindowWMInfo(state.window, &info) && info.subsystem == SDL_SYSWM_X11) {
+        display = info.info.x11.display;
+        window = info.info.x11.window;
+        return true;
+    }
+#endif
+    display = nullptr;
+    window = 0;
+    return false;
 }
 
 std::string platformProgramFolder()

@@ -7,7 +7,11 @@
 //        (default: menu 20 3; the first seconds on a screen compile its
 //        shaders and are not idle, so measuring starts after them)
 //   menu     the main menu, nobody touching it
-//   pointer  the pointer moving over the menu all the time
+//   pointer  the pointer moving over the menu all the time, moves posted
+//            by the bench itself (eight a frame)
+//   xpointer the idle menu, for a pointer that another program moves
+//            through the X server (run_bench_idle.sh does, 100 moves a
+//            second)
 //   game     a game of the play screen, its clock running, nobody playing
 //   bare     a bare window with its GL context and an empty layer, the
 //            baseline the game's own memory is measured against
@@ -246,8 +250,10 @@ int main(int argc, char** argv)
         return 0;
     }
     if (std::strcmp(scenario, "menu") != 0 && std::strcmp(scenario, "pointer") != 0 &&
-        std::strcmp(scenario, "game") != 0 && std::strcmp(scenario, "bare") != 0) {
-        std::fprintf(stderr, "usage: bench_idle [menu|pointer|game|bare|frame] [seconds] [warm-up seconds]\n");
+        std::strcmp(scenario, "xpointer") != 0 && std::strcmp(scenario, "game") != 0 &&
+        std::strcmp(scenario, "bare") != 0) {
+        std::fprintf(stderr,
+                     "usage: bench_idle [menu|pointer|xpointer|game|bare|frame] [seconds] [warm-up seconds]\n");
         return 2;
     }
 

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -82,7 +84,7 @@ TEST(Program, SplashLoadsTheMediaThenTheMenuFollowsAndCloseEndsTheRun)
 
     float splashBegan = 0.0f, menuShown = 0.0f;
     int framesSeen = 0;
-    bool splashMatched = false, pressReachedNoScreen = false;
+    bool splashMatched = false;
     bool endedByItself = harness::playGame([&](Sudoku& game, int frame) {
         framesSeen = frame + 1;
         if (frame == 0) {
@@ -104,14 +106,9 @@ TEST(Program, SplashLoadsTheMediaThenTheMenuFollowsAndCloseEndsTheRun)
             for (int y = 50; y < 600; y += 137)
                 for (int x = 30; x < 800; x += 151)
                     splashMatched &= (framePixel(pixels, x, y) & 0xFFFFFF) == (decodedPixel(splash, x, y) & 0xFFFFFF);
-            harness::click(400, 300);
-        }
-        if (frame == 4) {
-            // A press in the splash is recorded but reaches no screen. (The
-            // frames right after loading come one message apart, since
-            // loading took longer than a frame.)
-            pressReachedNoScreen = game.pressPos.x == 400 && game.pressPos.y == 300 && !game.mouseHeld &&
-                                   game.state == StateSplash;
+            // The pointer may move over the splash: only a press or a key
+            // ends it early.
+            harness::moveMouse(400, 300);
         }
         if (game.state == StateMenu && menuShown == 0.0f) {
             menuShown = getSeconds();
@@ -119,7 +116,6 @@ TEST(Program, SplashLoadsTheMediaThenTheMenuFollowsAndCloseEndsTheRun)
         }
     });
     EXPECT_TRUE(splashMatched) << "the first frame does not show splash.png";
-    EXPECT_TRUE(pressReachedNoScreen);
     ASSERT_GT(menuShown, 0.0f) << "the menu never came";
     EXPECT_GE(menuShown - splashBegan, 2.0f);
     EXPECT_LT(menuShown - splashBegan, 2.5f);
@@ -127,6 +123,45 @@ TEST(Program, SplashLoadsTheMediaThenTheMenuFollowsAndCloseEndsTheRun)
     EXPECT_LT(framesSeen, 45) << "closing from the menu did not end the run at once";
     EXPECT_EQ(displayState.loopDepth, 0);
     EXPECT_EQ(std::filesystem::file_size(savedProfile()), 1936u) << "the exit did not save the profile";
+}
+
+// A click or a key once the media are loaded goes straight to the menu; the
+// click's release over a menu button (Play here) belongs to no button, and
+// the key reaches no menu either.
+TEST(Program, AClickOrAKeyDuringTheSplashGoesStraightToTheMenu)
+{
+    struct Skip {
+        const char* how;
+        std::function<void(Sudoku&)> act;
+    };
+    const Skip skips[] = {
+        {"a click on Play's place", [](Sudoku& game) { harness::click(game.playRect.x + 10, game.playRect.y + 10); }},
+        {"the right button", [](Sudoku& game) { harness::click(game.playRect.x + 10, game.playRect.y + 10, 2); }},
+        {"Enter", [](Sudoku&) { harness::pressKey(0x0D); }},
+        {"Space", [](Sudoku&) { harness::pressKey(0x20); }},
+    };
+    for (const Skip& skip : skips) {
+        useOwnSettingsFolder();
+        float splashBegan = 0.0f, menuShown = 0.0f;
+        int menuFrames = 0;
+        bool leftTheMenu = false;
+        harness::playGame([&](Sudoku& game, int frame) {
+            if (frame == 0) {
+                splashBegan = splashStart;
+                skip.act(game);
+            }
+            if (game.state == StateMenu && menuShown == 0.0f)
+                menuShown = getSeconds();
+            if (menuShown == 0.0f)
+                return;
+            leftTheMenu |= game.state != StateMenu || topLayer() != bottomLayer();
+            if (++menuFrames == 10)
+                harness::closeWindow();
+        });
+        ASSERT_GT(menuShown, 0.0f) << skip.how << ": the menu never came";
+        EXPECT_LT(menuShown - splashBegan, 1.0f) << skip.how << " did not end the splash";
+        EXPECT_FALSE(leftTheMenu) << skip.how << " acted on the menu as well";
+    }
 }
 
 TEST(Program, StoredOptionsSilenceTheSoundAndStartInFullScreen)

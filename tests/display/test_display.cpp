@@ -50,6 +50,14 @@ PlatformMessage moveTo(int x)
     return m;
 }
 
+PlatformMessage keyDown(int virtualKey)
+{
+    PlatformMessage m;
+    m.type = PlatformMessageType::KeyDown;
+    m.virtualKey = virtualKey;
+    return m;
+}
+
 class DisplayTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -183,7 +191,9 @@ TEST_F(DisplayTest, EveryChangeOfThePictureDrawsTheNextDueFrame)
     const Cause causes[] = {
         {"nothing", [] {}, "Dsssss"},
         // Handled in the pass after frame 2, so frame 3 draws.
-        {"message", [] { platformPostMessage(moveTo(7)); }, "DssDss"},
+        {"message", [] { platformPostMessage(keyDown(65)); }, "DssDss"},
+        // Only what is drawn tells (the log draws nothing of the pointer).
+        {"pointer move", [] { platformPostMessage(moveTo(7)); }, "Dsssss"},
         {"push", [&] { extra = std::make_unique<KtEvents>(); }, "DsDsss"},
         {"unlink", [&] { extra.reset(); }, "DsDsss"},
         {"move", [&] { extra->moveLayer(0); }, "DsDsss"},
@@ -296,7 +306,7 @@ TEST_F(DisplayTest, AnAreaFrameRedrawsOnlyItsAreaOverTheLastFrameKept)
             background = 0xFF800000 + static_cast<uint32_t>(frame);
             square = 0xFF00FF00 + static_cast<uint32_t>(frame);
             if (frame == 1)
-                platformPostMessage(moveTo(5)); // frame 2 is drawn whole
+                platformPostMessage(keyDown(65)); // frame 2 is drawn whole
             if (frame == 5)
                 endLoop();
         };
@@ -315,6 +325,63 @@ TEST_F(DisplayTest, AnAreaFrameRedrawsOnlyItsAreaOverTheLastFrameKept)
         }
         EXPECT_EQ(displayState.framesDrawnInArea - inAreaBefore, 1);
     }
+}
+
+// A layer with one button-like square, lit while the pointer is over it.
+class HoverSquare : public DrawLog {
+public:
+    KtPoint pointer;
+    const KtRect square{10, 10, 40, 40};
+    void onMouseMove(int x, int y) override { pointer.set(x, y); }
+    void onDraw() override
+    {
+        DrawLog::onDraw();
+        fillRect(KtColour(square.contains(pointer) ? 0xFFFFFF00 : 0xFF0000FF), square);
+    }
+};
+
+// A pointer move draws the next due frame only when it changes what the
+// layers draw: into the square and out of it, not within or outside it,
+// nor out and back in before the frame is due. Each skipped frame is drawn
+// for checking too, and so proved unchanged.
+TEST_F(DisplayTest, APointerMoveDrawsOnlyWhenWhatIsDrawnChanges)
+{
+    setDrawSkippedFrames(true);
+    HoverSquare layer;
+    std::vector<uint8_t> presented, checked;
+    int stale = 0;
+    layer.observeScript = [&](FrameEvent event) {
+        if (event == FrameEvent::Skipped) {
+            readRawFrame(checked);
+            stale += checked != presented;
+        } else {
+            readRawFrame(presented);
+        }
+    };
+    auto moveBy = [](int x, int y) {
+        PlatformMessage m = moveTo(x);
+        m.y = y;
+        platformPostMessage(m);
+    };
+    layer.script = [&](int frame) {
+        switch (frame) {
+        case 1: moveBy(300, 300); break;                  // outside to outside
+        case 2: moveBy(20, 20); break;                    // in: lit
+        case 3: moveBy(30, 30); break;                    // within
+        case 4: moveBy(300, 20); moveBy(25, 25); break;   // out and back in
+        case 5: moveBy(100, 20); moveBy(200, 20); break;  // out: unlit
+        case 7: endLoop(); break;
+        default: break;
+        }
+    };
+    runLoop();
+    // Where the window shows an area alone, the changes are drawn there.
+    std::string drawn;
+    for (char event : layer.log)
+        if (event != 'W')
+            drawn += event == 'A' ? 'D' : event;
+    EXPECT_EQ(drawn, "DssDssDs") << layer.log;
+    EXPECT_EQ(stale, 0);
 }
 
 TEST_F(DisplayTest, SkippedFramesCanBeDrawnForCheckingWithoutChangingWhatIsDrawn)

@@ -326,6 +326,78 @@ Step waitUntil(const char* what, std::function<bool(Sudoku&)> until)
 
 bool playing(Sudoku& game) { return game.state == StatePlaying; }
 
+// Where the pointer goes, worked out from the game when it goes there.
+using Place = std::function<KtPoint(Sudoku&)>;
+Place at(int x, int y)
+{
+    return [x, y](Sudoku&) { return KtPoint(x, y); };
+}
+Place centreOfRect(KtRect Sudoku::*rect)
+{
+    return [rect](Sudoku& game) { return centreOf(game.*rect); };
+}
+Place cellAt(int column, int row)
+{
+    return [column, row](Sudoku& game) { return harness::cellCentre(game, column, row); };
+}
+
+// The pointer put on each place in turn, one a frame, so that every frame
+// with a new hover is drawn where it changed and every other one is checked
+// as skipped.
+std::vector<Step> hoverOver(const std::vector<Place>& places)
+{
+    std::vector<Step> steps;
+    for (const Place& place : places) {
+        steps.push_back(after(1, [place](Sudoku& game) {
+            const KtPoint p = place(game);
+            harness::moveMouse(p.x, p.y);
+        }));
+    }
+    return steps;
+}
+
+// Every hover of the menu: its four buttons, from one to the next and off
+// them, and the difficulty rows.
+std::vector<Place> menuPlaces()
+{
+    return {centreOfRect(&Sudoku::playRect), centreOfRect(&Sudoku::helpRect), at(60, 60),
+            centreOfRect(&Sudoku::settingsRect), centreOfRect(&Sudoku::exitMenuRect),
+            centreOfRect(&Sudoku::exitMenuRect), at(520, 260), at(520, 300), at(520, 340), at(700, 560)};
+}
+
+// Every place a dialog's buttons can be (the row of up to three buttons,
+// the help's done button) and off them.
+std::vector<Place> dialogPlaces()
+{
+    std::vector<Place> places;
+    for (int x = 150; x <= 650; x += 50)
+        places.push_back(at(x, 378));
+    places.push_back(at(360, 537));
+    places.push_back(at(100, 100));
+    return places;
+}
+
+// Every hover of the board: cells, the number panel slot by slot, the note
+// box and the four buttons.
+std::vector<Place> boardPlaces()
+{
+    std::vector<Place> places = {cellAt(0, 0), cellAt(4, 4), cellAt(8, 8), at(745, 20)};
+    for (int slot = 0; slot < 10; ++slot)
+        places.push_back(at(745, 100 + 50 * slot));
+    for (KtRect Sudoku::*rect : {&Sudoku::exitGameRect, &Sudoku::pauseRect, &Sudoku::undoRect, &Sudoku::resetRect})
+        places.push_back(centreOfRect(rect));
+    return places;
+}
+
+// The steps of each part one after the other.
+std::vector<Step> inTurn(std::initializer_list<std::vector<Step>> parts)
+{
+    std::vector<Step> steps;
+    for (const std::vector<Step>& part : parts)
+        steps.insert(steps.end(), part.begin(), part.end());
+    return steps;
+}
+
 // Moves the game's clock on so that it shows the given whole seconds less
 // a second and a half: the next frames see it tick over them.
 void clockJustBefore(Sudoku& game, int seconds)
@@ -334,14 +406,15 @@ void clockJustBefore(Sudoku& game, int seconds)
 }
 
 // The menu's buttons lit, pressed and let go outside, the difficulty rows lit
-// and chosen, then a game: digits and marks by mouse and keys, the number
+// and chosen, then a game with every hover of the board: digits and marks
+// by mouse and keys, the number
 // panel, note mode and undo, and the clock ticking over a minute, an hour
 // and a day, in a window and in full screen.
 TEST(StaleFrames, TheMenuAndAGameWithItsClockOverMinutesHoursAndDays)
 {
     useOwnSettingsFolder();
     auto move = [](KtPoint p) { return [p](Sudoku&) { harness::moveMouse(p.x, p.y); }; };
-    std::vector<Step> steps = {
+    std::vector<Step> steps = inTurn({hoverOver(menuPlaces()), {
         after(2, [](Sudoku& game) { harness::moveMouse(centreOf(game.playRect).x, centreOf(game.playRect).y); }),
         after(3, move(KtPoint(520, 300))),
         after(3, move(KtPoint(520, 340))),
@@ -351,7 +424,7 @@ TEST(StaleFrames, TheMenuAndAGameWithItsClockOverMinutesHoursAndDays)
         after(3, [](Sudoku&) { harness::click(520, 340); }),
         after(3, [](Sudoku&) { harness::click(520, 300); }),
         after(3, [](Sudoku& game) { harness::click(centreOf(game.playRect).x, centreOf(game.playRect).y); }),
-        waitUntil("the board", playing),
+        waitUntil("the board", playing)}, hoverOver(boardPlaces()), {
         after(5, [&](Sudoku& game) {
             for (int i = 0; i < 9; ++i) {
                 const Cell& c = game.puzzle.cell(i, 0);
@@ -382,7 +455,7 @@ TEST(StaleFrames, TheMenuAndAGameWithItsClockOverMinutesHoursAndDays)
         after(30, [](Sudoku&) { enterFullScreen(); }), // the frame scaled up
         after(35, [](Sudoku&) { leaveFullScreen(); }),
         after(35),
-    };
+    }});
     playScenario(steps);
     // The clock's ticks redraw only the clock, and each such frame was
     // compared with the whole picture of its moment.
@@ -405,65 +478,77 @@ Step clickOn(KtRect Sudoku::*rect, int frames = 5)
     return after(frames, [rect](Sudoku& game) { harness::click(centreOf(game.*rect).x, centreOf(game.*rect).y); });
 }
 
-// Every dialog of the game over the screen that opens it: help and settings
-// (every row, full screen and back, the clear question) from the menu; the
-// pause, the reset and exit questions in a game; then the solved board's
-// blinking game-over picture, the name entry with typing, a held Backspace
-// and the caret, and the play-again question.
+// Every dialog of the game over the screen that opens it, with the pointer
+// over every place its buttons can be: help and settings (every row, full
+// screen and back, the clear question) from the menu; the pause, the reset
+// and exit questions in a game; then the solved board's blinking game-over
+// picture, the name entry with typing, a held Backspace and the caret, and
+// the play-again question.
 TEST(StaleFrames, EveryDialogOfTheGame)
 {
     useOwnSettingsFolder();
     auto clickAt = [](int x, int y, int frames = 5) {
         return after(frames, [x, y](Sudoku&) { harness::click(x, y); });
     };
-    long drawnBeforeBlink = 0, drawnInBlink = -1;
-    playScenario({
+    long drawnBeforeBlink = 0, drawnInBlink = -1, drawnBeforeHover = 0, drawnInHover = -1;
+    const std::vector<Step> overDialog = hoverOver(dialogPlaces());
+    playScenario(inTurn({{
         clickOn(&Sudoku::helpRect, 3),
         waitUntil("the help", dialogOpen),
-        after(10, [](Sudoku&) { harness::moveMouse(345, 370); }),
+        after(10, [&](Sudoku&) {
+            harness::moveMouse(345, 370);
+            drawnBeforeHover = harness::framesDrawn();
+        })}, overDialog, {
+        after(2, [&](Sudoku&) { drawnInHover = harness::framesDrawn() - drawnBeforeHover; }),
         press(vkEscape),
         waitUntil("the menu again", noDialog),
         clickOn(&Sudoku::settingsRect),
-        waitUntil("the settings", dialogOpen),
+        waitUntil("the settings", dialogOpen)}, overDialog, hoverOver({at(203, 273), at(203, 314), at(384, 273),
+                                                                     at(384, 314), at(510, 283)}), {
         clickAt(384, 314),  // sound off
         clickAt(384, 273),  // sound on
         clickAt(203, 273),  // full screen
         clickAt(203, 314),  // a window again
         clickAt(510, 283),  // clear the best times?
-        waitUntil("the clear question", [](Sudoku&) { return displayState.loopDepth == 3; }),
+        waitUntil("the clear question", [](Sudoku&) { return displayState.loopDepth == 3; })}, overDialog, {
         press(vkEscape),
         clickAt(345, 370),  // done
         waitUntil("the menu again", noDialog),
         clickOn(&Sudoku::playRect),
         waitUntil("the board", playing),
         clickOn(&Sudoku::pauseRect, 10),
-        waitUntil("the pause", dialogOpen),
+        waitUntil("the pause", dialogOpen)}, overDialog, {
         press(vkEnter, 20),
         waitUntil("the board again", noDialog),
         clickOn(&Sudoku::resetRect, 10),
-        waitUntil("the reset question", dialogOpen),
+        waitUntil("the reset question", dialogOpen)}, overDialog, {
         press(vkEscape),
         waitUntil("the board again", noDialog),
         clickOn(&Sudoku::exitGameRect, 10),
-        waitUntil("the exit question", dialogOpen),
+        waitUntil("the exit question", dialogOpen)}, overDialog, {
         press(vkEscape),
         waitUntil("the board again", noDialog),
         after(5, [](Sudoku& game) { harness::solveByClicks(game); }),
         waitUntil("the game-over picture", [](Sudoku& game) { return game.finishTime != 0.0f; }),
         after(1, [&](Sudoku&) { drawnBeforeBlink = harness::framesDrawn(); }),
-        after(30, [&](Sudoku&) { drawnInBlink = harness::framesDrawn() - drawnBeforeBlink; }),
+        after(30, [&](Sudoku&) { drawnInBlink = harness::framesDrawn() - drawnBeforeBlink; })},
+        hoverOver({cellAt(0, 0), at(745, 120), centreOfRect(&Sudoku::undoRect)}), {
         waitUntil("the name entry", [](Sudoku&) { return dynamic_cast<KtTextboxCore*>(topLayer()) != nullptr; }),
-        after(10, [](Sudoku&) { harness::typeText("Grace"); }),
+        after(10, [](Sudoku&) { harness::typeText("Grace"); })}, overDialog, {
         after(20, [](Sudoku&) { holdKey(vkBackspace); }),
         after(20, [](Sudoku&) { releaseKey(vkBackspace); }),
         press(vkEnter, 20),
         waitUntil("the play-again question", [](Sudoku& game) {
             return dialogOpen(game) && !dynamic_cast<KtTextboxCore*>(topLayer());
-        }),
+        })}, overDialog, {
         press(vkEscape),
-        waitUntil("the menu again", inMenu),
+        waitUntil("the menu again", inMenu)}, hoverOver(menuPlaces()), {
         after(10),
-    });
+    }}));
+    // Over the help: off its done button, onto it and off again; the moves
+    // that change nothing draw nothing.
+    EXPECT_GE(drawnInHover, 2);
+    EXPECT_LE(drawnInHover, 4);
     // Two seconds of the blink: its edges and not much more.
     EXPECT_GE(drawnInBlink, 3);
     EXPECT_LE(drawnInBlink, 8);

@@ -13,6 +13,7 @@
 #include "platform/state_files.h"
 #include "play/saved_game.h"
 #include "tests/support/frame_capture.h"
+#include "tests/support/x_window_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -104,7 +105,8 @@ struct StaleKind {
     const char* savedAs;   // the saved name of the wrong one
 };
 const StaleKind skippedFrame{"the skipped frame", "the last one presented", "skipped"};
-const StaleKind areaFrame{"the frame redrawn in an area", "the whole frame of that moment", "area"};
+const StaleKind areaFrame{"the window after a frame presented in an area", "the whole frame of that moment",
+                          "area"};
 
 void reportStaleFrame(RunningScript& run, const Sudoku* game, int pixel, const std::vector<uint8_t>& expected,
                       const std::vector<uint8_t>& wrong, const StaleKind& kind)
@@ -124,11 +126,10 @@ void reportStaleFrame(RunningScript& run, const Sudoku* game, int pixel, const s
                   << "); both are saved as " << stem << "-*.png";
 }
 
-// Reads the back buffer and compares it with what it should equal.
-void checkFrame(RunningScript& run, const Sudoku* game, std::vector<uint8_t>& into,
+// Compares the frame read with what it should equal.
+void checkFrame(RunningScript& run, const Sudoku* game, const std::vector<uint8_t>& into,
                 const std::vector<uint8_t>& expected, const StaleKind& kind)
 {
-    readRawFrame(into);
     int pixel = firstDifferentPixel(into, expected);
     if (pixel >= 0)
         reportStaleFrame(run, game, pixel, expected, into, kind);
@@ -144,8 +145,14 @@ void onFrame(void* context, FrameEvent event)
     }
     if (checkingStaleFrames) {
         if (event == FrameEvent::Skipped) {
+            readRawFrame(run->skipped);
             checkFrame(*run, game, run->skipped, run->presented, skippedFrame);
         } else if (event == FrameEvent::DrawnInArea && !run->whole.empty()) {
+            // Presented by now: what the window shows must be the whole
+            // picture. Without X to ask, the drawable has one buffer (the
+            // offscreen driver's), which is what it shows.
+            if (!readXWindowFrame(run->presented))
+                readRawFrame(run->presented);
             checkFrame(*run, game, run->presented, run->whole, areaFrame);
             run->whole.clear();
             ++run->areaFramesChecked;
