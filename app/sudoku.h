@@ -37,6 +37,11 @@ public:
     void onMouseMove(int x, int y) override;
     void onMouseUp(int x, int y, int button) override;
     void onFrame() override;
+    // While a game's clock runs, the window going out of sight stops it at
+    // once; when the window comes back the pause dialog opens, and the time
+    // away does not count.
+    void onHide() override;
+    void onShow() override;
 
     void loadAssets();
 
@@ -44,6 +49,10 @@ public:
     // over the menu while the puzzle is generated, at least one second in
     // all, with the clock already running.
     void startNewGame();
+    // Stops the clock for a dialog: pauseStart is set, unless the clock
+    // stands still already (the window went away), so that span counts
+    // neither.
+    void stopClock();
     // Lets the clock run on after a dialog stopped it with pauseStart; the
     // stopped span does not count.
     void resumeClock();
@@ -82,6 +91,7 @@ public:
     float startTime = 0.0f;       // when the clock started, moved on by pauses
     float pauseStart = 0.0f;      // when a dialog stopped the clock; 0: running
     float finishTime = 0.0f;      // when the board was solved; 0: not yet
+    bool clockStoppedWhileAway = false; // the window went away: pause when it is back
 
 private:
     // A menu or play-screen button: pressed while a mouse button is held

@@ -26,6 +26,8 @@ FrameObserver frameObserver = nullptr;
 bool fullScreenKeyHeld = false;
 void* frameObserverContext = nullptr;
 bool drawingSkippedFrames = false;
+// The window is minimised or hidden: out of the player's sight.
+bool windowAway = false;
 
 // How long the loop waits for a message when no frames are due at all.
 constexpr double idleWaitSeconds = 0.5;
@@ -267,6 +269,19 @@ void activate(bool gained)
     }
 }
 
+// The layers hear once that the window went out of sight, and once that it
+// came back; a window restored from a maximised size was never away.
+void setWindowAway(bool away)
+{
+    if (away == windowAway)
+        return;
+    windowAway = away;
+    if (away)
+        hideLayers();
+    else
+        showLayers();
+}
+
 int keyCode(const PlatformMessage& message)
 {
     return translateKey(message.virtualKey + (message.extended ? 1000 : 0));
@@ -284,6 +299,12 @@ void handleMessage(const PlatformMessage& message)
         break;
     case PlatformMessageType::ActivationLost:
         activate(false);
+        break;
+    case PlatformMessageType::WindowHidden:
+        setWindowAway(true);
+        break;
+    case PlatformMessageType::WindowShown:
+        setWindowAway(false);
         break;
     case PlatformMessageType::Close:
         endLoop();
@@ -362,6 +383,7 @@ void destroyWindow()
     displayState.deactivated = false;
     displayState.restoreFullScreen = false;
     displayState.pointer = KtPoint(-1, -1);
+    windowAway = false;
 }
 
 void enterFullScreen()

@@ -15,7 +15,7 @@ enum ExitAnswer { ExitQuit = 1, ExitGoOn = 2, ExitToMenu = 3 };
 // The clock stands still while the question is open.
 bool Sudoku::confirmExit()
 {
-    pauseStart = getSeconds();
+    stopClock();
     int32_t answer;
     {
         KtButton yes = dialogButton(KtPoint(179, 364), "yes");

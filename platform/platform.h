@@ -19,6 +19,8 @@ enum class PlatformMessageType {
     ActivationGained,
     ActivationLost,
     Redraw,           // exposed, moved, resized or the display changed
+    WindowHidden,     // minimised or hidden: out of the player's sight
+    WindowShown,      // restored or shown again
 };
 
 // One message of the window, with the fields its type names. Positions are

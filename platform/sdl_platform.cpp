@@ -196,6 +196,14 @@ void translateWindowEvent(const SDL_WindowEvent& event)
     case SDL_WINDOWEVENT_FOCUS_LOST:
         queueSimple(PlatformMessageType::ActivationLost);
         break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+        queueSimple(PlatformMessageType::WindowHidden);
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN:
+        queueSimple(PlatformMessageType::WindowShown);
+        break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         platformApplyViewport();
         queueSimple(PlatformMessageType::Redraw);

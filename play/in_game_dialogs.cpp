@@ -10,7 +10,7 @@
 // Any answer resumes, the window's close included.
 void Sudoku::pauseGame()
 {
-    pauseStart = getSeconds();
+    stopClock();
     {
         KtButton play = dialogButton(KtPoint(339, 364), "play");
         // Space and P resume, as they pause.
@@ -24,7 +24,7 @@ void Sudoku::pauseGame()
 // not checked again. A closed window answers 0 and clears nothing.
 void Sudoku::confirmReset()
 {
-    pauseStart = getSeconds();
+    stopClock();
     const int32_t answer = askYesNo("dialog_reset.png");
     resumeClock();
     if (answer == 1)

@@ -310,4 +310,31 @@ TEST_F(RealXServer, HardGameTakesClicksAndKeysAsksBeforeClosingAndStoresTheDiffi
     EXPECT_EQ(storedDifficulty(), 2) << "Hard";
 }
 
+// Taken off the screen during a game (what minimising does) and put back
+// a second later: the game comes back paused, and plays on from there.
+TEST_F(RealXServer, AGameWhoseWindowWasAwayComesBackPaused)
+{
+    startGame();
+    awaitScreen("menu", [](const Frame& f) { return shows(f, "menu_background.png", menuTitleArea); });
+    clickAt(playButtonX + 20, playButtonY + 20);
+    awaitScreen("the board", [](const Frame& f) { return shows(f, "game_background.png", KtRect(0, 0, boardLeft, boardTop)); });
+
+    ASSERT_TRUE(input->unmapWindow(window));
+    EXPECT_FALSE(display->facts(window).viewable);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    EXPECT_FALSE(shows(screenshot(), "dialog_pause.png")) << "the pause is for the window's return";
+    ASSERT_TRUE(input->mapWindow(window));
+    awaitScreen("the pause", [](const Frame& f) { return shows(f, "dialog_pause.png"); });
+    clickAt(noButtonX + 20, dialogButtonY + 20); // the pause's play button
+    awaitScreen("the board again", [](const Frame& f) {
+        return !shows(f, "dialog_pause.png") && shows(f, "game_background.png", KtRect(0, 0, boardLeft, boardTop));
+    });
+
+    display->requestClose(window);
+    awaitScreen("the exit question", [](const Frame& f) { return shows(f, "dialog_exit.png"); });
+    clickAt(mainMenuButtonX + 20, dialogButtonY + 20);
+    awaitScreen("the menu again", [](const Frame& f) { return shows(f, "menu_background.png", menuTitleArea); });
+    closeFromMenu();
+}
+
 } // namespace
