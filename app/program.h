@@ -1,20 +1,26 @@
 // Program start: find the Resources folder, seed the random generator and
-// run the application object.
+// run the application object; without Resources, say so and end.
 #pragma once
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
-// Makes "Resources" under the current directory the current directory, or,
-// where there is none, the Resources folder beside the executable at
-// programFolder, or, for an installed game, share/umbergrid beside the
-// executable's folder (bin/../share/umbergrid). Answers whether any could be
-// entered.
+// Where the game looks for its Resources, in order: "Resources" under the
+// current directory, the Resources folder beside the executable at
+// programFolder, share/umbergrid beside the executable's folder (an
+// installed game); only the first without a program folder.
+std::vector<std::filesystem::path> resourcesFolders(const std::string& programFolder);
+
+// Makes the first of those folders that exists the current directory;
+// answers whether any could be entered.
 bool enterResourcesFolder(const std::string& programFolder);
 
 // Builds the application object, whose constructor runs the game to its
 // end, and destroys it.
 void run();
 
-// The whole program: the folder (saying so on the standard error stream
-// when there is none), the seed, the run. Returns the exit code.
+// The whole program: the folder, the seed, the run. Returns the exit code:
+// 1 when there is no Resources folder, which is said on the standard error
+// stream and in a message box naming the folders searched.
 int runProgram(const std::string& programFolder);

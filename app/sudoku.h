@@ -62,6 +62,11 @@ public:
     // saved, and either a new game or the menu.
     void finishGame();
 
+    // Saves the profile; the first save of a run that fails is told by a
+    // dialog that says where and why (each is said on the standard error
+    // stream as well).
+    void saveProfile();
+
     // Puts the newest step of the undo history back and rechecks the board;
     // nothing without one.
     void undo();
@@ -92,6 +97,7 @@ public:
     float pauseStart = 0.0f;      // when a dialog stopped the clock; 0: running
     float finishTime = 0.0f;      // when the board was solved; 0: not yet
     bool clockStoppedWhileAway = false; // the window went away: pause when it is back
+    bool saveFailureTold = false; // a failed save had its dialog in this run
 
 private:
     // A menu or play-screen button: pressed while a mouse button is held

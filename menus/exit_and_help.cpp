@@ -27,7 +27,7 @@ bool Sudoku::confirmExit()
     if (answer == ExitToMenu) {
         // The unfinished game is dropped; its time is not filed.
         state = StateMenu;
-        profile.save();
+        saveProfile();
         return false;
     }
     resumeClock();

@@ -1,7 +1,7 @@
 // The thin layer between the game and the operating system, on SDL2: the
 // window with its OpenGL context, native input turned into the game's own
-// messages, full screen, clipboard, cursors, the beep. No SDL type appears
-// here; everything above this header is platform-free.
+// messages, full screen, clipboard, cursors, the beep, a message box. No
+// SDL type appears here; everything above this header is platform-free.
 #pragma once
 
 #include <cstddef>
@@ -102,6 +102,11 @@ void platformBeep();
 
 // An opaque handle of the window, null when there is none.
 void* platformWindowHandle();
+
+// A plain message box of the desktop with an OK button, for what must be
+// seen when the game cannot show its own window; it returns when the
+// player has closed it. False when no box could be shown (no desktop).
+bool platformShowMessageBox(const char* title, const char* text);
 
 // The folder that holds the running executable, empty when unknown.
 std::string platformProgramFolder();

@@ -1,5 +1,5 @@
 // The platform layer on SDL2: window, OpenGL context, message translation,
-// full-screen scaling, clipboard, cursors and the beep.
+// full-screen scaling, clipboard, cursors, the beep and the message box.
 #include "platform/platform.h"
 
 #include "base/latin1_text.h"
@@ -632,6 +632,11 @@ void platformBeep()
 void* platformWindowHandle()
 {
     return state.window;
+}
+
+bool platformShowMessageBox(const char* title, const char* text)
+{
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, text, state.window) == 0;
 }
 
 std::string platformProgramFolder()

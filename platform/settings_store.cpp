@@ -23,6 +23,8 @@ const char* passwordDatabaseHome()
 
 PasswordHomeLookup passwordHomeLookup = passwordDatabaseHome;
 
+const char* const noHomeFolder = "no home folder (HOME is unset and the password database names none)";
+
 // Said once a run: without a settings folder nothing is kept.
 void reportNoSettingsFolder()
 {
@@ -30,9 +32,15 @@ void reportNoSettingsFolder()
     if (said)
         return;
     said = true;
-    std::fputs("umbergrid: no home folder (HOME is unset and the password database names none); "
-               "nothing will be read or saved\n",
-               stderr);
+    std::fprintf(stderr, "umbergrid: %s; nothing will be read or saved\n", noHomeFolder);
+}
+
+void tell(StoreFailure* failure, const std::string& file, const std::string& reason)
+{
+    if (failure) {
+        failure->file = file;
+        failure->reason = reason;
+    }
 }
 
 bool isSeparator(char c)
@@ -76,16 +84,20 @@ bool splitKeyPath(const char* keyPath, std::vector<std::string>& names)
     return true;
 }
 
-// The folder of a key and the file of a value in it, or false when the
-// names are refused or there is no settings folder.
-bool locateValue(const char* keyPath, const char* valueName, std::string& folder, std::string& file)
+// The folder of a key and the file of a value in it, or false (and the
+// failure told) when the names are refused or there is no settings folder.
+bool locateValue(const char* keyPath, const char* valueName, std::string& folder, std::string& file,
+                 StoreFailure* failure = nullptr)
 {
     std::vector<std::string> names;
-    if (!valueName || !isSafeName(valueName) || !splitKeyPath(keyPath, names))
+    if (!valueName || !isSafeName(valueName) || !splitKeyPath(keyPath, names)) {
+        tell(failure, std::string(), "the value's name is refused");
         return false;
+    }
     folder = settingsFolder();
     if (folder.empty()) {
         reportNoSettingsFolder();
+        tell(failure, std::string(), noHomeFolder);
         return false;
     }
     for (const std::string& name : names)
@@ -120,6 +132,14 @@ void reportFailure(const char* what, const std::string& file, int errorNumber, c
 {
     std::fprintf(stderr, "umbergrid: cannot %s \"%s\": %s; %s\n", what, file.c_str(),
                  std::strerror(errorNumber), outcome);
+}
+
+// A value not saved: the standard error stream hears it, and so does the
+// caller that asked.
+void reportSaveFailure(const std::string& file, int errorNumber, StoreFailure* failure)
+{
+    reportFailure("save", file, errorNumber, "what was stored before is kept");
+    tell(failure, file, std::strerror(errorNumber));
 }
 
 bool writeAll(int fd, const unsigned char* data, std::size_t size)
@@ -192,14 +212,13 @@ bool readStoredValue(const char* keyPath, const char* valueName,
 }
 
 bool writeStoredValue(const char* keyPath, const char* valueName,
-                      const void* data, std::size_t size)
+                      const void* data, std::size_t size, StoreFailure* failure)
 {
     std::string folder, file;
-    if (!locateValue(keyPath, valueName, folder, file))
+    if (!locateValue(keyPath, valueName, folder, file, failure))
         return false;
-    const char* const kept = "what was stored before is kept";
     if (!makeFolders(folder)) {
-        reportFailure("save", file, errno, kept);
+        reportSaveFailure(file, errno, failure);
         return false;
     }
     std::string temporary = file + ".XXXXXX";
@@ -207,7 +226,7 @@ bool writeStoredValue(const char* keyPath, const char* valueName,
     name.push_back('\0');
     int fd = mkstemp(name.data());
     if (fd < 0) {
-        reportFailure("save", file, errno, kept);
+        reportSaveFailure(file, errno, failure);
         return false;
     }
     bool written = writeAll(fd, static_cast<const unsigned char*>(data), size) && fsync(fd) == 0;
@@ -222,7 +241,7 @@ bool writeStoredValue(const char* keyPath, const char* valueName,
     }
     if (!written) {
         unlink(name.data());
-        reportFailure("save", file, writeError, kept);
+        reportSaveFailure(file, writeError, failure);
         return false;
     }
     // Make the rename itself durable.

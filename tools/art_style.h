@@ -250,7 +250,13 @@ constexpr DialogText dialogTexts[] = {
     {"dialog_textbox.png", "A new best time!",
      {"Type your name for the table:", nullptr, nullptr},
      true},
+    // The game draws where and why below the line, in its main font, within
+    // (156, 290, 488, 68).
+    {"dialog_save_failed.png", "Profile not saved",
+     {"Your name, settings and best times could not be saved:", nullptr,
+      nullptr}},
 };
+
 
 namespace words {
 constexpr const char* settingsTitle = "Settings";
@@ -293,8 +299,8 @@ constexpr HelpSection helpColumns[2] = {
       "Clashes turn red and get a wavy underline the moment they appear. A "
       "digit placed nine times "
       "without a clash is ticked off in the panel.",
-      "Solve fast to earn a place among the three best times of your "
-      "difficulty.",
+      "Solve fast to earn a place among the three best times, kept for "
+      "each kind and difficulty.",
       nullptr}},
     {"Controls",
      {"Choose a digit in the panel on the right or with the keys 1 to 9; "

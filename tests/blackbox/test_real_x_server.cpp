@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -92,20 +93,26 @@ protected:
     // Starts the game as a player would and waits for its window.
     void startGame()
     {
-        const std::vector<std::string> environment = environmentWith(
-            {"DISPLAY", "HOME", "XDG_CONFIG_HOME", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER", "WAYLAND_DISPLAY",
-             "XAUTHORITY", "UMBERGRID_RESOURCES", "UMBERGRID_SOURCE"},
-            {"DISPLAY=" + display->name(), "HOME=" + home.string(), "XDG_CONFIG_HOME=" + (home / ".config").string(),
-             "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"});
-        game = std::make_unique<ChildProcess>(std::vector<std::string>{UMBERGRID_BINARY}, environment,
-                                              (scratch / "game.log").string());
-        ASSERT_TRUE(game->started());
+        startProgram(UMBERGRID_BINARY);
         ASSERT_TRUE(waitUntil(waitSeconds, [&] {
             window = display->windowOf(game->id());
             return window && display->facts(window).viewable;
         })) << "no window appeared; the game " << game->describeExit();
         const WindowFacts facts = display->facts(window);
         origin = {facts.x, facts.y};
+    }
+
+    // Starts the program with a fresh home folder on the private display.
+    void startProgram(const std::string& program)
+    {
+        const std::vector<std::string> environment = environmentWith(
+            {"DISPLAY", "HOME", "XDG_CONFIG_HOME", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER", "WAYLAND_DISPLAY",
+             "XAUTHORITY", "UMBERGRID_RESOURCES", "UMBERGRID_SOURCE"},
+            {"DISPLAY=" + display->name(), "HOME=" + home.string(), "XDG_CONFIG_HOME=" + (home / ".config").string(),
+             "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"});
+        game = std::make_unique<ChildProcess>(std::vector<std::string>{program}, environment,
+                                              (scratch / "game.log").string());
+        ASSERT_TRUE(game->started());
     }
 
     // Polls the condition every few milliseconds until it holds or the
@@ -335,6 +342,37 @@ TEST_F(RealXServer, AGameWhoseWindowWasAwayComesBackPaused)
     clickAt(mainMenuButtonX + 20, dialogButtonY + 20);
     awaitScreen("the menu again", [](const Frame& f) { return shows(f, "menu_background.png", menuTitleArea); });
     closeFromMenu();
+}
+
+// A copy of the program with no Resources anywhere it looks, started from
+// the desktop: a message box of the desktop says so (the program waits for
+// it) instead of a black window, and closing it ends the program with 1.
+TEST_F(RealXServer, WithoutResourcesAMessageBoxSaysSoAndTheProgramEnds)
+{
+    const std::filesystem::path bin = scratch / "bin";
+    std::filesystem::create_directories(bin);
+    std::filesystem::copy_file(UMBERGRID_BINARY, bin / "umbergrid");
+    ASSERT_FALSE(std::filesystem::exists("Resources")) << "the test's folder must hold no Resources";
+    startProgram((bin / "umbergrid").string());
+    unsigned long box = 0;
+    ASSERT_TRUE(waitUntil(waitSeconds, [&] {
+        box = display->windowNamed("Umbergrid");
+        return box && display->facts(box).viewable;
+    })) << "no message box appeared; the program " << game->describeExit();
+    const WindowFacts facts = display->facts(box);
+    const Frame shown = display->capture(facts.x, facts.y, facts.width, facts.height);
+    ASSERT_FALSE(shown.empty());
+    const auto ink = std::count_if(shown.begin(), shown.end(), [&](uint32_t pixel) { return pixel != shown[0]; });
+    EXPECT_GT(ink, 100) << "an empty box";
+    EXPECT_TRUE(game->running()) << "the program ended without waiting for the box";
+
+    display->requestClose(box);
+    EXPECT_TRUE(game->waitForExit(waitSeconds));
+    EXPECT_EQ(game->describeExit(), "exited with 1");
+    std::ifstream log(scratch / "game.log");
+    const std::string said((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_NE(said.find("umbergrid: no Resources folder (looked in "), std::string::npos) << said;
+    EXPECT_NE(said.find((bin / "Resources").string()), std::string::npos) << said;
 }
 
 } // namespace
