@@ -17,6 +17,7 @@ namespace {
 constexpr int32_t linesTop = 292;
 constexpr int32_t lineStep = 22;
 constexpr int32_t cardCentreX = 400;
+constexpr std::size_t linesAtMost = 3; // more would run into the button
 constexpr std::size_t fileLinesAtMost = 2;
 
 // What the font can draw of UTF-8 text: its Latin-1 letters, '?' for others.
@@ -36,29 +37,32 @@ bool fits(const KtFont& font, const std::string& text, int32_t room)
     return font.textWidth(KtString::fromText(text.c_str())) <= room;
 }
 
-// The length of the longest beginning of the text that ends with a '/' and
-// fits; 0 when none does.
-std::size_t widestFolderCut(const KtFont& font, const std::string& text, int32_t room)
+// The length of the longest beginning of the text that ends with the
+// separator and fits; 0 when none does.
+std::size_t widestCut(const KtFont& font, const std::string& text, char separator, int32_t room)
 {
     std::size_t cut = 0;
-    for (std::size_t slash = text.find('/', 1); slash != std::string::npos; slash = text.find('/', slash + 1)) {
-        if (!fits(font, text.substr(0, slash + 1), room))
+    for (std::size_t at = text.find(separator, 1); at != std::string::npos; at = text.find(separator, at + 1)) {
+        if (!fits(font, text.substr(0, at + 1), room))
             break;
-        cut = slash + 1;
+        cut = at + 1;
     }
     return cut;
 }
 
-void addFileLines(const KtFont& font, std::string file, int32_t room, std::vector<KtString>& lines)
+// The text on at most that many lines, broken after a separator where it
+// is too wide; the last line cut with an ellipsis when it is still too wide.
+void addBrokenLines(const KtFont& font, std::string text, char separator, std::size_t atMost, int32_t room,
+                    std::vector<KtString>& lines)
 {
-    for (std::size_t made = 1; made < fileLinesAtMost && !fits(font, file, room); ++made) {
-        const std::size_t cut = widestFolderCut(font, file, room);
+    for (std::size_t made = 1; made < atMost && !fits(font, text, room); ++made) {
+        const std::size_t cut = widestCut(font, text, separator, room);
         if (cut == 0)
             break;
-        lines.push_back(KtString::fromText(file.substr(0, cut).c_str()));
-        file.erase(0, cut);
+        lines.push_back(KtString::fromText(text.substr(0, cut).c_str()));
+        text.erase(0, cut);
     }
-    lines.push_back(fittedText(font, KtString::fromText(file.c_str()), room));
+    lines.push_back(fittedText(font, KtString::fromText(text.c_str()), room));
 }
 
 void drawCentredLines(const KtFont& font, const std::vector<KtString>& lines)
@@ -76,11 +80,11 @@ std::vector<KtString> saveFailureLines(const KtFont& font, const StoreFailure& f
 {
     std::vector<KtString> lines;
     if (!failure.file.empty())
-        addFileLines(font, latin1Of(failure.file), room, lines);
+        addBrokenLines(font, latin1Of(failure.file), '/', fileLinesAtMost, room, lines);
     std::string reason = latin1Of(failure.reason);
     if (!reason.empty())
         reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
-    lines.push_back(fittedText(font, KtString::fromText(reason.c_str()), room));
+    addBrokenLines(font, reason, ' ', linesAtMost - lines.size(), room, lines);
     return lines;
 }
 

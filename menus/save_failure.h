@@ -1,6 +1,7 @@
 // The lines of the dialog that tells a failed save of the profile: where
-// (the file, broken over two lines after a '/' when it is too wide) and why,
-// each fitted into the room the dialog has, in Latin-1 for the font.
+// (the file, broken over two lines after a '/' when it is too wide) and why
+// (broken between words on the lines left, three in all), each fitted into
+// the room the dialog has, in Latin-1 for the font.
 #pragma once
 
 #include "base/kt_string.h"

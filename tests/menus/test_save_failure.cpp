@@ -96,8 +96,8 @@ TEST(SaveFailure, TheFirstFailedSaveOfARunIsToldByADialogLaterOnesOnlyOnTheError
 
 // The lines in the main font: a file too wide for the card broken after
 // one of its folders, one whose first folder is too wide already cut with
-// an ellipsis, a reason
-// begun with a capital; without a file (no home folder) the reason alone.
+// an ellipsis, a reason begun with a capital; without a file (no home
+// folder) the reason alone, broken between words; never more than three.
 TEST(SaveFailure, TheDialogsLinesFitTheCard)
 {
     harness::useOwnSettingsFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -116,11 +116,15 @@ TEST(SaveFailure, TheDialogsLinesFitTheCard)
         ASSERT_EQ(cut.size(), 2u) << "no folder fits a line: the file is cut on one";
         EXPECT_NE(std::string(cut[0].c_str()).find("..."), std::string::npos) << "not cut";
 
-        const std::vector<KtString> noHome = saveFailureLines(font, {"", "no home folder (HOME is unset)"});
-        ASSERT_EQ(noHome.size(), 1u);
-        EXPECT_STREQ(noHome[0].c_str(), "No home folder (HOME is unset)");
+        const std::string noHomeReason = "no home folder (HOME is unset and the password database names none)";
+        const std::vector<KtString> noHome = saveFailureLines(font, {"", noHomeReason});
+        ASSERT_EQ(noHome.size(), 2u) << "the reason alone, between words on two lines";
+        EXPECT_EQ(std::string(noHome[0].c_str()) + noHome[1].c_str(), "N" + noHomeReason.substr(1));
 
-        for (const std::vector<KtString>* lines : {&broken, &cut, &noHome})
+        const std::vector<KtString> crowded = saveFailureLines(font, {folder + "Umbergrid", noHomeReason});
+        EXPECT_EQ(crowded.size(), 3u) << "more lines than the card holds";
+
+        for (const std::vector<KtString>* lines : {&broken, &cut, &noHome, &crowded})
             for (const KtString& line : *lines)
                 EXPECT_LE(font.textWidth(line), linesArea.w) << line.c_str();
         EXPECT_LE(3 * 22, linesArea.h) << "three lines overrun the button";
