@@ -35,6 +35,7 @@ void Sudoku::loadAssets()
     for (int zone = 0; zone < 9; ++zone)
         zoneSprites[zone].load(KtString("game_zone%d.png", zone + 1));
     selectSprite.load(KtString("game_select.png"));
+    highlightSprite.load(KtString("game_highlight.png"));
     checkSprite.load(KtString("game_check.png"));
     checkHighlightSprite.load(KtString("game_check_highlight.png"));
     sideHighlightSprite.load(KtString("game_side_highlight.png"));
@@ -45,6 +46,12 @@ void Sudoku::loadAssets()
     lineVertSprite.load(KtString("game_line_vert.png"));
     doneSprite.load(KtString("game_done.png"));
     loadingSprite.load(KtString("game_loading.png"));
+    hintPanelSprite.load(KtString("hint_panel.png"));
+    hintChangeSprite.load(KtString("hint_change.png"));
+    hintReasonSprite.load(KtString("hint_reason.png"));
+    hintHouseSprite.load(KtString("hint_house.png"));
+    hintCandidateSprite.load(KtString("hint_candidate.png"));
+    hintRemovedSprite.load(KtString("hint_removed.png"));
 
     mainFont.load(KtString("font_main.fnt"));
     originalFont.load(KtString("font_original.fnt"));
@@ -52,6 +59,9 @@ void Sudoku::loadAssets()
     conflictFont.load(KtString("font_conflict.fnt"));
     puzzleSmallFont.load(KtString("font_puzzle_small.fnt"));
     conflictSmallFont.load(KtString("font_conflict_small.fnt"));
+    smallFont.load(KtString("font_small.fnt"));
+    hintFont.load(KtString("font_hint.fnt"));
+    highlightSmallFont.load(KtString("font_highlight_small.fnt"));
 
     checkSound.load(KtString("sound_check.wav"));
     numberSound.load(KtString("sound_number.wav"));

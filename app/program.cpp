@@ -58,6 +58,7 @@ std::vector<std::filesystem::path> resourcesFolders(const std::string& programFo
     if (!programFolder.empty()) {
         const std::filesystem::path folder(programFolder);
         folders.push_back(folder / "Resources");
+        folders.push_back(folder / ".." / "share" / "games" / "umbergrid");
         folders.push_back(folder / ".." / "share" / "umbergrid");
     }
     return folders;

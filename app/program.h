@@ -8,8 +8,10 @@
 
 // Where the game looks for its Resources, in order: "Resources" under the
 // current directory, the Resources folder beside the executable at
-// programFolder, share/umbergrid beside the executable's folder (an
-// installed game); only the first without a program folder.
+// programFolder, share/games/umbergrid beside the executable's folder
+// (games/../share/games/umbergrid, as a package installs it), and
+// share/umbergrid there (bin/../share/umbergrid); only the first without a
+// program folder.
 std::vector<std::filesystem::path> resourcesFolders(const std::string& programFolder);
 
 // Makes the first of those folders that exists the current directory;

@@ -5,6 +5,7 @@
 #include "display/display.h"
 #include "base/frame_requests.h"
 #include "app/start_options.h"
+#include "profile/game_options.h"
 #include "base/utilities.h"
 
 float splashStart = 0.0f;
@@ -17,6 +18,7 @@ constexpr float splashSeconds = 2.0f;
 
 Sudoku::Sudoku()
 {
+    options = loadGameOptions();
     // A kind or difficulty from the command line counts as the player's
     // choice: it is stored with the profile.
     if (startOptions.kind >= 0)
@@ -27,12 +29,18 @@ Sudoku::Sudoku()
         disableSound();
     // Every screen draws by state: a change of state is a new picture.
     watchPictureValue(&state);
+    // Full screen left or entered through the window manager is the
+    // player's choice too.
+    setFullScreenFollower([](void* self, bool fullScreen) {
+        static_cast<Sudoku*>(self)->profile.fullScreenOption = fullScreen ? 1 : 0;
+    }, this);
     createWindow(KtString("Umbergrid"), 800, 600, 32, 15);
     if (profile.fullScreenOption)
         enterFullScreen();
     state = StateSplash;
     runLoop();
     destroyWindow();
+    setFullScreenFollower(nullptr, nullptr);
     watchPictureValue(nullptr);
 }
 

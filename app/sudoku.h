@@ -89,6 +89,13 @@ public:
     KtSprite selectSprite, checkSprite, checkHighlightSprite, sideHighlightSprite, sideNumbersSprite,
         sideNumbersSmallSprite, sideSelectSprite, lineHorzSprite, lineVertSprite, doneSprite, loadingSprite;
     KtFont originalFont, puzzleFont, conflictFont, puzzleSmallFont, conflictSmallFont;
+    // The grade line's font, and the hint's: its card, its font and its
+    // marks on the board.
+    KtFont smallFont, hintFont;
+    KtSprite hintPanelSprite, hintChangeSprite, hintReasonSprite, hintHouseSprite, hintCandidateSprite,
+        hintRemovedSprite;
+    KtSprite highlightSprite;   // over every cell that holds the chosen digit
+    KtFont highlightSmallFont;  // the chosen digit's marks
     KtSound checkSound, numberSound, placeSound, testSound, finishSound, doneSound;
 
     // The game in play (the board, selection, number, note mode and undo
@@ -110,12 +117,14 @@ private:
     void drawBoard();
     KtPoint boardCell() const; // the size of a cell: the first zone picture's
     void drawZoneTiles();
+    void drawDigitHighlights();
     void drawCellTexts();
     void batchCellText(int x, int y, const KtFont* const fonts[]);
     void drawZoneBorders();
     void drawNumberPanel();
     void drawClock();
     void drawCaption();
+    void drawGrade();
     void drawPlayButtons();
     void menuMouseDown(int x, int y, int button);
     void menuMouseUp(int x, int y, int button);
@@ -132,6 +141,9 @@ private:
     // clears the player's digits and marks).
     void pauseGame();
     void confirmReset();
+    // The hint for the board over the play screen until a key or a click
+    // closes it; the clock runs on, and the game files no best time.
+    void showHint();
     // The help picture of the main menu, until its done button closes it.
     void showHelp();
     // The question asked when the window closes during a game: true to quit,

@@ -21,6 +21,8 @@ struct PressedInput {
 // Held keys and buttons, newest first, and released nodes kept for reuse.
 PressedInput* pressedInputs = nullptr;
 PressedInput* freeInputs = nullptr;
+// The Shift state the window reported with the key press being sent.
+bool reportedShift = false;
 
 void deliverRelease(int code, bool isMouse, int x, int y)
 {
@@ -262,6 +264,16 @@ bool isKeyDown(int code)
         if (!node->isMouse && node->code == code)
             return true;
     return false;
+}
+
+void setKeyShift(bool held)
+{
+    reportedShift = held;
+}
+
+bool shiftHeld()
+{
+    return reportedShift || isKeyDown(KeyShift);
 }
 
 void freeInputLists()

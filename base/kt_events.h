@@ -90,6 +90,12 @@ void frameLayers();
 
 // A key with this game key code is held.
 bool isKeyDown(int code);
+// Whether Shift was held as the key being handled went down: as the window
+// reported it with that press (setKeyShift), or as a Shift key the layers
+// saw go down and not up yet.
+bool shiftHeld();
+// The Shift state the window reported with the key press about to be sent.
+void setKeyShift(bool held);
 // Frees every held-input node; called when the last layer goes.
 void freeInputLists();
 
@@ -101,7 +107,7 @@ int translateKey(int virtualKey);
 enum KeyCode {
     KeyEscape = 1, KeyEnter = 2, KeyBackspace = 3, KeySpace = 4, KeyTab = 5,
     KeyCapsLock = 6, KeyShift = 7, KeyCtrl = 8, KeyAlt = 9, KeyWindows = 11,
-    KeyA = 12, KeyP = 27, KeyT = 31, KeyZ = 37, Key0 = 38, Key9 = 47,
+    KeyA = 12, KeyC = 14, KeyH = 19, KeyP = 27, KeyT = 31, KeyZ = 37, Key0 = 38, Key9 = 47,
     KeyGrave = 48, KeyMinus = 49, KeyEquals = 50, KeyLeftBracket = 51,
     KeyRightBracket = 52, KeyBackslash = 53, KeySemicolon = 54,
     KeyApostrophe = 55, KeyComma = 56, KeyFullStop = 57, KeySlash = 58,
@@ -111,6 +117,9 @@ enum KeyCode {
     KeyPad0 = 70, KeyPad9 = 79, KeyPadDecimal = 80, KeyPadEnter = 81,
     KeyPadPlus = 82, KeyPadMinus = 83, KeyNumLock = 85, KeyPadSlash = 87,
     KeyPadStar = 88, KeyF1 = 89, KeyF11 = 99, KeyF13 = 101, KeyScrollLock = 103, KeyPause = 104,
+    // The keypad's arrow and Delete keys without Num Lock: outside the
+    // table, they arrive as the complements of their virtual-key codes.
+    KeyPadLeft = ~37, KeyPadUp = ~38, KeyPadRight = ~39, KeyPadDown = ~40, KeyPadDelete = ~46,
 };
 
 // Mouse buttons as the layers see them.

@@ -7,6 +7,7 @@
 #include "display/display.h"
 
 #include "display/frame_keeper.h"
+#include "display/window_memory.h"
 #include "base/frame_requests.h"
 #include "base/kt_events.h"
 #include "base/latin1_text.h"
@@ -25,6 +26,8 @@ FrameObserver frameObserver = nullptr;
 // F11 went down and switched the window; its release is not the layers'.
 bool fullScreenKeyHeld = false;
 void* frameObserverContext = nullptr;
+FullScreenFollower fullScreenFollower = nullptr;
+void* fullScreenFollowerContext = nullptr;
 bool drawingSkippedFrames = false;
 // The window is minimised or hidden: out of the player's sight.
 bool windowAway = false;
@@ -269,6 +272,17 @@ void activate(bool gained)
     }
 }
 
+// The window manager made the window full screen, or took it out, itself:
+// the game's state follows what the window now is.
+void followFullScreen(bool fullScreen)
+{
+    displayState.fullScreen = fullScreen;
+    displayState.restoreFullScreen = false;
+    if (fullScreenFollower)
+        fullScreenFollower(fullScreenFollowerContext, fullScreen);
+    redraw();
+}
+
 // The layers hear once that the window went out of sight, and once that it
 // came back; a window restored from a maximised size was never away.
 void setWindowAway(bool away)
@@ -292,7 +306,12 @@ void handleMessage(const PlatformMessage& message)
 {
     switch (message.type) {
     case PlatformMessageType::Redraw:
+        noteWindowSize();
         redraw();
+        break;
+    case PlatformMessageType::FullScreenChanged:
+        if (message.fullScreen != displayState.fullScreen)
+            followFullScreen(message.fullScreen);
         break;
     case PlatformMessageType::ActivationGained:
         activate(true);
@@ -314,10 +333,13 @@ void handleMessage(const PlatformMessage& message)
             break;
         // F11 switches the window anywhere but where the player types.
         fullScreenKeyHeld = keyCode(message) == KeyF11 && !(topLayer() && topLayer()->takesTyping());
-        if (fullScreenKeyHeld)
+        if (fullScreenKeyHeld) {
             toggleFullScreen();
-        else
+        } else {
+            setKeyShift(message.shift);
             sendKeyDown(keyCode(message));
+            setKeyShift(false);
+        }
         break;
     case PlatformMessageType::KeyUp:
         // The layers never saw F11 go down; they do not see it go up.
@@ -360,6 +382,7 @@ void createWindow(KtString title, int width, int height, int colourBits, int fra
     displayState.framesDrawnInArea = 0;
     markPictureChanged();
     platformCreateWindow(title.c_str(), width, height);
+    sizeWindowForStart(width, height);
     if (platformHasGlContext())
         setFixedGlState();
     centerWindow();
@@ -368,6 +391,8 @@ void createWindow(KtString title, int width, int height, int colourBits, int fra
 
 void destroyWindow()
 {
+    noteWindowSize();
+    keepWindowSizeForNextStart();
     if (displayState.fullScreen)
         dropFullScreen();
     if (platformHasGlContext())
@@ -543,6 +568,12 @@ void setFrameObserver(FrameObserver observer, void* context)
 {
     frameObserver = observer;
     frameObserverContext = context;
+}
+
+void setFullScreenFollower(FullScreenFollower follower, void* context)
+{
+    fullScreenFollower = follower;
+    fullScreenFollowerContext = context;
 }
 
 void setDrawSkippedFrames(bool draw)

@@ -96,6 +96,12 @@ enum class FrameEvent {
 using FrameObserver = void (*)(void* context, FrameEvent event);
 void setFrameObserver(FrameObserver observer, void* context);
 
+// Told when the window manager makes the window full screen or takes it out
+// of full screen itself, after displayState follows; the application keeps
+// the player's option in step.
+using FullScreenFollower = void (*)(void* context, bool fullScreen);
+void setFullScreenFollower(FullScreenFollower follower, void* context);
+
 // For checking that no skipped frame would have shown anything new: every
 // skipped frame is drawn all the same, with the clock held at the moment it
 // was found unchanged, and left in the back buffer unpresented for the

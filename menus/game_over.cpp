@@ -1,6 +1,7 @@
 // The game-over flow of a solved board: the clock stops, the finishing sound
-// and the game-over picture, a qualifying time filed under the name the
-// player types, the profile saved, and the question whether to play again.
+// and the game-over picture, a qualifying time of an unhinted game filed
+// under the name the player types, the profile saved, and the question
+// whether to play again.
 #include "menus/game_over.h"
 
 #include "display/display.h"
@@ -28,17 +29,21 @@ KtString askPlayerName(const KtFont& font, const char* lastName)
 
 } // namespace
 
-GameOverLayer::GameOverLayer()
+GameOverLayer::GameOverLayer(bool hinted)
     : startTime(getSeconds()), loopLevel(loopDepth() + 1)
 {
     picture.load(KtString("game_over.png"));
+    if (hinted)
+        hintedLine.load(KtString("game_over_hinted.png"));
 }
 
 void GameOverLayer::onDraw()
 {
     const float t = getSeconds() - startTime;
-    if (t >= gameOverBlinkSeconds || static_cast<int>(2.0f * t) % 2 == 1)
+    if (t >= gameOverBlinkSeconds || static_cast<int>(2.0f * t) % 2 == 1) {
         picture.draw();
+        hintedLine.draw();
+    }
     // While it blinks, the picture shows or hides at every half second.
     if (t < gameOverBlinkSeconds)
         requestFrameAt(startTime + (static_cast<int>(2.0f * t) + 1) * 0.5f);
@@ -59,13 +64,14 @@ void Sudoku::finishGame()
     finishSound.play();
     redraw();
     {
-        GameOverLayer gameOver;
+        GameOverLayer gameOver(hintUsed);
         runLoop();
     }
     // The release of the press that solved the board went to the layer: the
     // screens must not go on drawing their buttons as held.
     mouseHeld = false;
-    if (qualifiesForBestTimes(profile, elapsed)) {
+    // A hinted game files no time, however fast.
+    if (!hintUsed && qualifiesForBestTimes(profile, elapsed)) {
         const KtString name = askPlayerName(mainFont, profile.playerName);
         fileBestTime(profile, elapsed, name.text());
     }

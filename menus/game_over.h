@@ -1,5 +1,6 @@
 // The end of a solved game: the blinking game-over picture that holds the
-// screen for three and a half seconds, swallowing every input meanwhile.
+// screen for three and a half seconds, swallowing every input meanwhile;
+// under it, after a hinted game, the line that no best time is filed.
 // The rest of the flow (best time, name entry, play again) is
 // Sudoku::finishGame.
 #pragma once
@@ -15,7 +16,8 @@ constexpr float gameOverBlinkSeconds = 2.5f;
 // ends after gameOverSeconds.
 class GameOverLayer : public KtEvents {
 public:
-    GameOverLayer();
+    // A hinted game's picture carries the line that no best time is filed.
+    explicit GameOverLayer(bool hinted = false);
 
     // Hidden and shown by turns every half-second, then shown for good.
     void onDraw() override;
@@ -24,6 +26,7 @@ public:
 
     float startTime;
     KtSprite picture;
+    KtSprite hintedLine; // empty unless the game was hinted
 
 private:
     int loopLevel; // the depth of the loop the owner runs for the layer

@@ -6,14 +6,17 @@
 #include "app/sudoku.h"
 #include "base/utilities.h"
 #include "media/kt_sound.h"
+#include "profile/game_options.h"
 #include "widgets/dialog_buttons.h"
 #include "widgets/kt_button.h"
 
 namespace {
 
-enum SettingsRow { RowFullScreen, RowWindow, RowSoundOn, RowSoundOff, rowCount };
+enum SettingsRow { RowFullScreen, RowWindow, RowSoundOn, RowSoundOff, RowHighlightDigit, RowTidyMarks, rowCount };
 
-const KtPoint rowPositions[rowCount] = {{198, 268}, {198, 309}, {379, 268}, {379, 309}};
+// The play rows sit above the display and sound rows, on the card that grows
+// upwards for them; each switches its option on and off.
+const KtPoint rowPositions[rowCount] = {{198, 268}, {198, 309}, {379, 268}, {379, 309}, {198, 196}, {379, 196}};
 
 const KtPoint clearPosition(505, 278);
 const KtPoint donePosition(339, 364);
@@ -34,7 +37,7 @@ KtRect placed(const KtSprite& sprite, KtPoint at)
 
 void SettingsDialog::open(Sudoku& dialogOwner)
 {
-    background.load(KtString::fromText(dialogBackgroundFile));
+    background.load(KtString("dialog_settings_background.png"));
     picture.load(KtString("dialog_settings.png"));
     loadImages(clearImages, "clear");
     loadImages(doneImages, "done");
@@ -55,6 +58,10 @@ void SettingsDialog::onDraw()
     const PlayerProfile& profile = owner->profile;
     owner->checkSprite.drawAt(rowPositions[profile.fullScreenOption ? RowFullScreen : RowWindow]);
     owner->checkSprite.drawAt(rowPositions[profile.soundOption ? RowSoundOn : RowSoundOff]);
+    if (owner->options.highlightDigit)
+        owner->checkSprite.drawAt(rowPositions[RowHighlightDigit]);
+    if (owner->options.tidyMarks)
+        owner->checkSprite.drawAt(rowPositions[RowTidyMarks]);
     drawButton(clearImages, clearRect);
     drawButton(doneImages, doneRect);
     // Ends the dialog's own loop once. Anything that draws again before the
@@ -107,6 +114,7 @@ void SettingsDialog::onMouseDown(int x, int y, int)
 
 // The profile keeps what the display and the sound really do afterwards: a
 // full screen that could not be entered is stored, and checked, as window.
+// The play options are stored the moment they change.
 void SettingsDialog::chooseRow(int row)
 {
     PlayerProfile& profile = owner->profile;
@@ -126,6 +134,14 @@ void SettingsDialog::chooseRow(int row)
     case RowSoundOff:
         disableSound();
         profile.soundOption = 0;
+        break;
+    case RowHighlightDigit:
+        owner->options.highlightDigit = !owner->options.highlightDigit;
+        saveGameOptions(owner->options);
+        break;
+    case RowTidyMarks:
+        owner->options.tidyMarks = !owner->options.tidyMarks;
+        saveGameOptions(owner->options);
         break;
     default:
         break;

@@ -1,6 +1,7 @@
 // The settings dialog of the main menu: display (full screen or window) and
 // sound (on or off), each taking effect the moment its row is pressed and
-// kept in the profile, a clear button that resets every best time after a
+// kept in the profile; the play options (highlight digit, tidy marks), each
+// switched by its row and stored at once; a clear button that resets every best time after a
 // yes/no question, and done. A modal layer over the menu that swallows all
 // other input; it never saves the profile itself.
 #pragma once

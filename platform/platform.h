@@ -8,7 +8,7 @@
 #include <string>
 
 enum class PlatformMessageType {
-    KeyDown,          // virtualKey, extended, repeat
+    KeyDown,          // virtualKey, extended, repeat, shift
     KeyUp,            // virtualKey, extended
     Char,             // character: a Unicode character, no control
     MouseMove,        // x, y
@@ -21,6 +21,7 @@ enum class PlatformMessageType {
     Redraw,           // exposed, moved, resized or the display changed
     WindowHidden,     // minimised or hidden: out of the player's sight
     WindowShown,      // restored or shown again
+    FullScreenChanged, // fullScreen: the window manager changed it itself
 };
 
 // One message of the window, with the fields its type names. Positions are
@@ -31,16 +32,20 @@ struct PlatformMessage {
     int virtualKey = 0;
     bool extended = false;
     bool repeat = false;
+    bool shift = false;     // a Shift key was held as the key went down
     int character = 0;
     int x = 0;
     int y = 0;
     int button = 0;         // 1 left, 2 right, 3 middle, 4 and 5 extra
     int clicks = 1;         // MouseDown: 2 for a double click's second press, ...
     int wheelDirection = 0; // +1 away from the user, -1 towards
+    bool fullScreen = false;
 };
 
 // Creates the window (hidden) and a double-buffered RGBA OpenGL context with
-// 16 depth bits, made current. The frame is width x height client pixels.
+// 16 depth bits, made current. The frame is width x height client pixels;
+// the window starts at that size, and the player may resize it down to half
+// of it each way.
 bool platformCreateWindow(const char* title, int width, int height);
 void platformDestroyWindow();
 bool platformHasWindow();
@@ -52,10 +57,22 @@ void platformHideWindow();
 void platformMinimizeWindow();
 // Shown and not minimised.
 bool platformWindowVisible();
-// Centres the window in the desktop's usable area.
+// Centres the window in the desktop's usable area (at its top-left corner
+// where the window is larger); nothing in full screen.
 void platformCenterWindow();
+// The window's size in points, which the frame is scaled to fit.
+void platformSetWindowSize(int width, int height);
+// The size the window last had as an ordinary window (not full screen,
+// maximised or minimised); false when there is no window.
+bool platformWindowedSize(int& width, int& height);
+// The size of the desktop's usable area (without panels) on the window's
+// display; false when it is not known.
+bool platformUsableDesktopSize(int& width, int& height);
 // Full screen over the desktop at its own mode: the frame is scaled to fit,
 // aspect kept, with black borders. The player's display mode never changes.
+// Where no window manager runs, the window itself covers the display. A
+// window manager that changes full screen on its own is followed, and the
+// change is queued as FullScreenChanged.
 void platformSetFullScreen(bool fullScreen);
 // Sets the viewport that maps the frame onto the drawable (letterboxed in
 // full screen, and on HiDPI drawables).

@@ -5,6 +5,7 @@
 #include "base/latin1_text.h"
 #include "platform/audio_system.h"
 #include "platform/key_mapping.h"
+#include "platform/x11_window_state.h"
 
 #include <SDL.h>
 #include <SDL_opengl.h>
@@ -18,6 +19,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <sys/stat.h>
 #include <vector>
@@ -41,9 +43,24 @@ struct PlatformState {
     SDL_Cursor* cursors[2] = {nullptr, nullptr};
     PlatformCursor cursor = PlatformCursor::Arrow; // the one last set
     SDL_AudioDeviceID beepDevice = 0;
+    // Full screen as the game last asked for it or last found it; whether
+    // the window manager has shown it so since the game asked; and, where
+    // no window manager runs, the window's own place before it was made to
+    // cover the display.
+    bool fullScreen = false;
+    bool windowManagerAgreed = true;
+    bool coveringDisplay = false;
+    SDL_Rect windowedPlace{0, 0, 0, 0};
+    // The size the window last had as an ordinary window: set by the game,
+    // or changed by the player or the window manager while windowed.
+    int windowedWidth = 0;
+    int windowedHeight = 0;
 };
 
 PlatformState state;
+
+// The application's id on the desktop, the stem of its desktop entry.
+const char* const desktopAppId = "com.ketterby.Umbergrid";
 
 // Where the frame lands inside an area (window points or drawable pixels):
 // scaled to fit with its aspect kept, centred.
@@ -163,6 +180,7 @@ void translateKey(const SDL_KeyboardEvent& key, bool down)
     message.virtualKey = vk.code;
     message.extended = vk.extended;
     message.repeat = down && key.repeat != 0;
+    message.shift = down && (key.keysym.mod & KMOD_SHIFT) != 0;
     queueMessage(message);
 }
 
@@ -182,6 +200,19 @@ void translateText(const char* text)
         message.character = static_cast<int>(c);
         queueMessage(message);
     }
+}
+
+// After a change of size, the window's size counts as its windowed size
+// only while it is an ordinary window. The size is asked for, not taken
+// from the event: a change made in full screen may be handed over after
+// full screen has been left.
+void noteWindowedSize()
+{
+    const Uint32 flags = SDL_GetWindowFlags(state.window);
+    if (state.fullScreen || state.coveringDisplay ||
+        (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)))
+        return;
+    SDL_GetWindowSize(state.window, &state.windowedWidth, &state.windowedHeight);
 }
 
 void translateWindowEvent(const SDL_WindowEvent& event)
@@ -205,6 +236,7 @@ void translateWindowEvent(const SDL_WindowEvent& event)
         queueSimple(PlatformMessageType::WindowShown);
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
+        noteWindowedSize();
         platformApplyViewport();
         queueSimple(PlatformMessageType::Redraw);
         break;
@@ -216,6 +248,53 @@ void translateWindowEvent(const SDL_WindowEvent& event)
     default:
         break;
     }
+}
+
+// The window manager changed the window's state. Once it has shown what
+// the game last asked for, a full screen that differs from it is the
+// window manager's own doing (its key, its menu): SDL and the game are told,
+// so that neither brings back a state the player has left.
+void followWindowManager()
+{
+    if (state.coveringDisplay)
+        return;
+    const bool fullScreen = x11WindowManagedFullScreen(state.window);
+    if (!state.windowManagerAgreed) {
+        state.windowManagerAgreed = fullScreen == state.fullScreen;
+        return;
+    }
+    if (fullScreen == state.fullScreen)
+        return;
+    state.fullScreen = fullScreen;
+    SDL_SetWindowFullscreen(state.window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    platformApplyViewport();
+    PlatformMessage message;
+    message.type = PlatformMessageType::FullScreenChanged;
+    message.fullScreen = fullScreen;
+    queueMessage(message);
+}
+
+// Full screen where no window manager could grant it: the window itself
+// moves over its display and takes the display's size, and goes back to
+// its place afterwards.
+void coverDisplay()
+{
+    SDL_GetWindowPosition(state.window, &state.windowedPlace.x, &state.windowedPlace.y);
+    SDL_GetWindowSize(state.window, &state.windowedPlace.w, &state.windowedPlace.h);
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(state.window)), &bounds) != 0)
+        return;
+    state.coveringDisplay = true;
+    SDL_SetWindowPosition(state.window, bounds.x, bounds.y);
+    SDL_SetWindowSize(state.window, bounds.w, bounds.h);
+    SDL_RaiseWindow(state.window);
+}
+
+void uncoverDisplay()
+{
+    state.coveringDisplay = false;
+    SDL_SetWindowSize(state.window, state.windowedPlace.w, state.windowedPlace.h);
+    SDL_SetWindowPosition(state.window, state.windowedPlace.x, state.windowedPlace.y);
 }
 
 void translateEvent(const SDL_Event& event)
@@ -267,6 +346,10 @@ void translateEvent(const SDL_Event& event)
     }
     case SDL_DISPLAYEVENT:
         queueSimple(PlatformMessageType::Redraw);
+        break;
+    case SDL_SYSWMEVENT:
+        if (event.syswm.msg && x11WindowStateChanged(state.window, *event.syswm.msg))
+            followWindowManager();
         break;
     default:
         break;
@@ -349,6 +432,10 @@ bool platformCreateWindow(const char* title, int width, int height)
     // again costs more than the frame. The peak stays what it was.
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
 #endif
+    // The window's class (X11) and app id (Wayland) name the desktop entry,
+    // so the desktop shows the entry's name and icon for the window.
+    setenv("SDL_VIDEO_X11_WMCLASS", desktopAppId, 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", desktopAppId, 0);
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -363,15 +450,20 @@ bool platformCreateWindow(const char* title, int width, int height)
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
 
-    state.frameWidth = width;
-    state.frameHeight = height;
+    state.frameWidth = state.windowedWidth = width;
+    state.frameHeight = state.windowedHeight = height;
     state.window = SDL_CreateWindow(title, 0, 0, width, height,
-                                    SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
+                                    SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI |
+                                        SDL_WINDOW_RESIZABLE);
     if (!state.window) {
         reportFailure("cannot create the window");
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
+    SDL_SetWindowMinimumSize(state.window, width / 2, height / 2);
+    x11GoOnAfterErrors(state.window);
+    // The window manager's changes of the window state arrive raw.
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     setWindowIcon();
     state.glContext = SDL_GL_CreateContext(state.window);
     if (state.glContext)
@@ -410,6 +502,9 @@ void platformDestroyWindow()
     state.droppingFollowingClicks = false;
     state.frameWidth = state.frameHeight = 0;
     state.lastKeyDownWasRepeat = false;
+    state.fullScreen = false;
+    state.windowManagerAgreed = true;
+    state.coveringDisplay = false;
 }
 
 bool platformHasWindow() { return state.window != nullptr; }
@@ -446,7 +541,7 @@ bool platformWindowVisible()
 
 void platformCenterWindow()
 {
-    if (!state.window)
+    if (!state.window || state.fullScreen)
         return;
     int display = std::max(0, SDL_GetWindowDisplayIndex(state.window));
     SDL_Rect usable;
@@ -454,14 +549,55 @@ void platformCenterWindow()
         return;
     int width = 0, height = 0;
     SDL_GetWindowSize(state.window, &width, &height);
-    SDL_SetWindowPosition(state.window, usable.x + (usable.w - width) / 2, usable.y + (usable.h - height) / 2);
+    SDL_SetWindowPosition(state.window, usable.x + std::max(0, (usable.w - width) / 2),
+                          usable.y + std::max(0, (usable.h - height) / 2));
+}
+
+void platformSetWindowSize(int width, int height)
+{
+    if (!state.window)
+        return;
+    SDL_SetWindowSize(state.window, width, height);
+    SDL_GetWindowSize(state.window, &state.windowedWidth, &state.windowedHeight);
+}
+
+bool platformWindowedSize(int& width, int& height)
+{
+    if (!state.window)
+        return false;
+    width = state.windowedWidth;
+    height = state.windowedHeight;
+    return true;
+}
+
+bool platformUsableDesktopSize(int& width, int& height)
+{
+    SDL_Rect usable;
+    const int display = state.window ? std::max(0, SDL_GetWindowDisplayIndex(state.window)) : 0;
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0)
+        return false;
+    width = usable.w;
+    height = usable.h;
+    return true;
 }
 
 void platformSetFullScreen(bool fullScreen)
 {
     if (!state.window)
         return;
-    SDL_SetWindowFullscreen(state.window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    state.fullScreen = fullScreen;
+    if (state.coveringDisplay && !fullScreen) {
+        uncoverDisplay();
+    } else if (fullScreen && x11Window(state.window) && !x11WindowManagerRunning(state.window)) {
+        if (!state.coveringDisplay)
+            coverDisplay();
+    } else {
+        state.windowManagerAgreed = !x11Window(state.window);
+        SDL_SetWindowFullscreen(state.window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        // Back at the size it had before, whatever the driver restores.
+        if (!fullScreen && state.windowedWidth > 0)
+            SDL_SetWindowSize(state.window, state.windowedWidth, state.windowedHeight);
+    }
     platformApplyViewport();
 }
 

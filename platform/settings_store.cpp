@@ -185,8 +185,11 @@ void setPasswordHomeLookup(PasswordHomeLookup lookup)
 }
 
 bool readStoredValue(const char* keyPath, const char* valueName,
-                     void* buffer, std::size_t capacity, std::size_t* bytesRead)
+                     void* buffer, std::size_t capacity, std::size_t* bytesRead,
+                     bool* tooLong)
 {
+    if (tooLong)
+        *tooLong = false;
     std::string folder, file;
     if (!locateValue(keyPath, valueName, folder, file))
         return false;
@@ -199,15 +202,27 @@ bool readStoredValue(const char* keyPath, const char* valueName,
     std::size_t got = std::fread(buffer, 1, capacity, in);
     // One byte more than the buffer holds means the value is too long.
     unsigned char extra;
-    bool tooLong = std::fread(&extra, 1, 1, in) == 1;
+    const bool longer = std::fread(&extra, 1, 1, in) == 1;
     const int readError = std::ferror(in) ? errno : 0;
     std::fclose(in);
     if (readError)
         reportFailure("read", file, readError, "it is left alone");
-    if (tooLong || readError)
+    if (tooLong)
+        *tooLong = longer && !readError;
+    if (longer || readError)
         return false;
     if (bytesRead)
         *bytesRead = got;
+    return true;
+}
+
+bool storedValueLength(const char* keyPath, const char* valueName, std::size_t& length)
+{
+    std::string folder, file;
+    struct stat info;
+    if (!locateValue(keyPath, valueName, folder, file) || stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    length = static_cast<std::size_t>(info.st_size);
     return true;
 }
 

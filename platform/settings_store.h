@@ -28,9 +28,14 @@ void setPasswordHomeLookup(PasswordHomeLookup lookup);
 // Reads the value into buffer. Fails when the value is missing, unreadable
 // or longer than capacity. On success *bytesRead (when given) holds the
 // stored length, which may be less than capacity. A value that exists but
-// cannot be read is reported on the standard error stream.
+// cannot be read is reported on the standard error stream; one that is only
+// too long is not, and sets *tooLong (when given) instead.
 bool readStoredValue(const char* keyPath, const char* valueName,
-                     void* buffer, std::size_t capacity, std::size_t* bytesRead);
+                     void* buffer, std::size_t capacity, std::size_t* bytesRead,
+                     bool* tooLong = nullptr);
+
+// The length of a stored value, readable or not; false when there is none.
+bool storedValueLength(const char* keyPath, const char* valueName, std::size_t& length);
 
 // Why a value was not saved: the file it was to be (empty when there is no
 // settings folder to hold it) and the reason, in words.

@@ -1,7 +1,8 @@
 // Drawing the play screen, back to front: the background, the zone tiles,
-// the digits and marks, the zone borders, the selection, the note-mode box,
-// the number panel, the overlay, the clock, the caption with the best time,
-// and the four buttons. Each picture and font is drawn in one batch where
+// the highlight of the chosen digit's cells, the digits and marks, the zone
+// borders, the selection, the note-mode box, the number panel, the overlay,
+// the clock, the grade, the caption with the best time, and the four
+// buttons. Each picture and font is drawn in one batch where
 // the order between its pieces cannot show.
 #include "app/sudoku.h"
 #include "base/frame_requests.h"
@@ -9,6 +10,7 @@
 #include "media/text_fitting.h"
 #include "play/play_layout.h"
 #include "play/play_rules.h"
+#include "play/technique_words.h"
 
 #include <vector>
 
@@ -35,7 +37,7 @@ struct TextBatch {
 };
 
 // The board's fonts in the order they are drawn.
-enum BoardFont { conflictDigits, givenDigits, placedDigits, conflictMarks, plainMarks, boardFontCount };
+enum BoardFont { conflictDigits, givenDigits, placedDigits, conflictMarks, plainMarks, strongMarks, boardFontCount };
 
 // The batches the board is drawn in: the corners of each zone picture, the
 // digits and marks of each font, and the two border pictures' places.
@@ -43,6 +45,7 @@ enum BoardFont { conflictDigits, givenDigits, placedDigits, conflictMarks, plain
 // have grown to a board's worth.
 struct BoardBatches {
     std::vector<KtPoint> zoneCorners[9];
+    std::vector<KtPoint> highlightCorners;
     TextBatch texts[boardFontCount];
     std::vector<KtPoint> verticalLines;
     std::vector<KtPoint> horizontalLines;
@@ -84,8 +87,10 @@ void Sudoku::drawBoard()
     // No digit or mark reaches beyond its own cell, so the board looks as if
     // drawn cell by cell, at a fraction of the texture changes.
     drawZoneTiles();
-    if (pauseStart == 0.0f)
+    if (pauseStart == 0.0f) {
+        drawDigitHighlights();
         drawCellTexts();
+    }
     drawZoneBorders();
     if (selectedCell.x >= 0 && selectedCell.y >= 0)
         selectSprite.drawAt(play::boardLeft + 1 + boardCell().x * selectedCell.x,
@@ -93,6 +98,7 @@ void Sudoku::drawBoard()
     drawNumberPanel();
     gameOverlay.draw();
     drawClock();
+    drawGrade();
     drawCaption();
     drawPlayButtons();
 }
@@ -119,11 +125,25 @@ void Sudoku::drawZoneTiles()
         zoneSprites[zone].drawAtEach(boardBatches().zoneCorners[zone].data(), boardBatches().zoneCorners[zone].size());
 }
 
+// Every cell that holds the chosen digit, lightened and framed.
+void Sudoku::drawDigitHighlights()
+{
+    const int digit = highlightedDigit(*this);
+    std::vector<KtPoint>& corners = boardBatches().highlightCorners;
+    corners.clear();
+    const KtPoint size = boardCell();
+    for (int x = 0; x < boardSize && digit != 0; ++x)
+        for (int y = 0; y < boardSize; ++y)
+            if (puzzle.cell(x, y).value == digit)
+                corners.push_back(KtPoint(play::boardLeft + x * size.x, play::boardTop + y * size.y));
+    highlightSprite.drawAtEach(corners.data(), corners.size());
+}
+
 // The digits and marks, each font's at once.
 void Sudoku::drawCellTexts()
 {
-    const KtFont* const fonts[boardFontCount] = {&conflictFont, &originalFont, &puzzleFont, &conflictSmallFont,
-                                                 &puzzleSmallFont};
+    const KtFont* const fonts[boardFontCount] = {&conflictFont,      &originalFont,    &puzzleFont,
+                                                 &conflictSmallFont, &puzzleSmallFont, &highlightSmallFont};
     for (TextBatch& batch : boardBatches().texts)
         batch.clear();
     for (int x = 0; x < boardSize; ++x)
@@ -154,8 +174,12 @@ void Sudoku::batchCellText(int x, int y, const KtFont* const fonts[])
             font->drawText(corner.x, corner.y, digit);
         return;
     }
+    const int strongMark = highlightedDigit(*this) - 1;
     for (int k = 0; k < 9; ++k) {
-        const int markFont = cell.markConflicts[k] ? conflictMarks : cell.marks[k] ? plainMarks : -1;
+        const int markFont = cell.markConflicts[k] ? conflictMarks
+                             : !cell.marks[k]      ? -1
+                             : k == strongMark     ? strongMarks
+                                                   : plainMarks;
         if (markFont < 0)
             continue;
         const KtFont* font = fonts[markFont];
@@ -224,6 +248,12 @@ void Sudoku::drawClock()
     mainFont.drawText(play::clockX, play::clockY, hoursMinutesSeconds(wholeSeconds(elapsed) % secondsPerDay));
     if (pauseStart == 0.0f && finishTime == 0.0f)
         requestAreaFrameAt(startTime + static_cast<float>(wholeSeconds(elapsed) + 1), clockAreaOf(mainFont));
+}
+
+// The hardest technique the puzzle needs, small under the clock.
+void Sudoku::drawGrade()
+{
+    smallFont.drawText(play::gradeX, play::gradeY, KtString::fromText(gradeLine(grade).c_str()));
 }
 
 // The kind and difficulty on the left, the best time of both with its name

@@ -41,7 +41,7 @@ void Sudoku::playMouseUp(int x, int y)
 
 void Sudoku::playKeyDown(int code)
 {
-    applyPlayCues(pressKey(*this, code));
+    applyPlayCues(pressKey(*this, code, shiftHeld()));
 }
 
 void Sudoku::undo()
@@ -62,6 +62,8 @@ void Sudoku::applyPlayCues(const PlayCues& cues)
         playMouseUp(undoRect.x, undoRect.y + 6);
     else if (cues.command == PlayCommand::Exit)
         playMouseUp(exitGameRect.x, exitGameRect.y);
+    else if (cues.command == PlayCommand::Hint)
+        showHint();
     if (cues.solved)
         finishGame();
 }

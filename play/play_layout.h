@@ -1,6 +1,6 @@
 // The fixed places of the play screen that drawing and input share: the
-// board's corner, the clock, the caption and best time, the note-mode box
-// and the number panel with its slots.
+// board's corner, the clock, the grade, the hint's sentence, the caption and
+// best time, the note-mode box and the number panel with its slots.
 #pragma once
 
 #include "base/kt_types.h"
@@ -22,6 +22,19 @@ constexpr int captionX = 185;
 constexpr int captionY = 10;
 constexpr int bestTimeRight = 670;
 constexpr int captionGap = 16;
+
+// The grade line ("Needs: X-Wing") under the clock.
+constexpr int gradeX = 20;
+constexpr int gradeY = 232;
+
+// The hint's sentence, written on its card in the left column below the
+// grade: lines of at most hintTextWidth from (hintTextX, hintTextY), each
+// hintLineGap below the last one's font height, none below hintTextBottom.
+constexpr int hintTextX = 20;
+constexpr int hintTextY = 292;
+constexpr int hintTextWidth = 138;
+constexpr int hintTextBottom = 554;
+constexpr int hintLineGap = 3;
 
 // The note-mode box: the check picture placed here.
 constexpr int noteBoxX = 739;

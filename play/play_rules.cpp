@@ -3,6 +3,8 @@
 #include "play/play_rules.h"
 
 #include "base/kt_events.h"
+#include "play/mark_keeping.h"
+#include "puzzle/logic_solver.h"
 
 #include <cstring>
 
@@ -28,6 +30,74 @@ PlayCues checked(PlayState& state, PlayCues cues)
     return cues;
 }
 
+// The step an arrow key moves the selection by; false for other keys.
+bool arrowStep(int code, int& dx, int& dy)
+{
+    dx = dy = 0;
+    if (code == KeyLeft || code == KeyPadLeft)
+        dx = -1;
+    else if (code == KeyRight || code == KeyPadRight)
+        dx = 1;
+    else if (code == KeyUp || code == KeyPadUp)
+        dy = -1;
+    else if (code == KeyDown || code == KeyPadDown)
+        dy = 1;
+    return dx != 0 || dy != 0;
+}
+
+// One cell on, wrapping to the other end of the row or column; the first
+// move selects the top-left cell. No step is recorded.
+void moveSelection(PlayState& state, int dx, int dy)
+{
+    KtPoint& cell = state.selectedCell;
+    if (cell.x < 0 || cell.y < 0)
+        cell.set(0, 0);
+    else
+        cell.set((cell.x + dx + boardSize) % boardSize, (cell.y + dy + boardSize) % boardSize);
+}
+
+bool hasSelection(const PlayState& state)
+{
+    return state.selectedCell.x >= 0 && state.selectedCell.y >= 0;
+}
+
+// A press of the mouse button on the selected cell, with the number given.
+PlayCues pressSelected(PlayState& state, int button, int number)
+{
+    const int chosen = state.selectedNumber;
+    state.selectedNumber = number;
+    PlayCues cues = pressCell(state, state.selectedCell.x, state.selectedCell.y, button);
+    state.selectedNumber = chosen;
+    return cues;
+}
+
+// The keys that act on the board: the arrows move the selection, Enter
+// presses the selected cell (Shift: as the right button), Delete erases it,
+// C fills every empty cell's marks (Shift: clears every mark). False for
+// every other key.
+bool pressBoardKey(PlayState& state, int code, bool shift, PlayCues& cues)
+{
+    int dx, dy;
+    if (arrowStep(code, dx, dy)) {
+        moveSelection(state, dx, dy);
+    } else if (code == KeyEnter || code == KeyPadEnter) {
+        if (hasSelection(state))
+            cues = pressSelected(state, shift ? MouseRight : MouseLeft, state.selectedNumber);
+    } else if (code == KeyDelete || code == KeyPadDelete) {
+        if (hasSelection(state))
+            cues = pressSelected(state, MouseLeft, 0);
+    } else if (code == KeyC) {
+        if (shift)
+            clearEveryMark(state);
+        else
+            fillCandidateMarks(state);
+        cues = checked(state, PlayCues());
+    } else {
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool digitComplete(const PuzzleModel& puzzle, int d)
@@ -39,6 +109,12 @@ bool digitComplete(const PuzzleModel& puzzle, int d)
     return placements == 9;
 }
 
+int highlightedDigit(const PlayState& state)
+{
+    const int number = state.selectedNumber;
+    return state.options.highlightDigit && number >= 1 && number <= 9 ? number : 0;
+}
+
 PlayCues startPlay(PlayState& state, Difficulty difficulty)
 {
     state.difficulty = difficulty;
@@ -47,6 +123,8 @@ PlayCues startPlay(PlayState& state, Difficulty difficulty)
     state.noteMode = false;
     state.selectedNumber = 1;
     std::memset(state.doneSoundPlayed, 0, sizeof state.doneSoundPlayed);
+    state.hintUsed = false;
+    state.grade = solvePuzzle(state.puzzle.zones, state.puzzle.givens, false).grade;
     PlayCues cues;
     noteCompletions(state, cues);
     return cues;
@@ -73,6 +151,9 @@ PlayCues pressCell(PlayState& state, int x, int y, int button)
         }
         state.selectedCell.set(x, y);
         state.dropUnchangedUndo();
+        // Only a placement gives the cell the number; it changed the cell.
+        if (state.options.tidyMarks && number != 0 && cell.value == number)
+            tidyMarksAround(state, x, y, number);
     }
     return checked(state, cues);
 }
@@ -99,9 +180,11 @@ PlayCues pressElsewhere(PlayState& state)
     return PlayCues();
 }
 
-PlayCues pressKey(PlayState& state, int code)
+PlayCues pressKey(PlayState& state, int code, bool shift)
 {
     PlayCues cues;
+    if (pressBoardKey(state, code, shift, cues))
+        return cues;
     if (code == KeyBackspace || code == Key0 || code == KeyPad0)
         state.selectedNumber = 0;
     else if (code > Key0 && code <= Key9)
@@ -114,6 +197,8 @@ PlayCues pressKey(PlayState& state, int code)
         cues.command = PlayCommand::Exit;
     else if (code == KeyZ)
         cues.command = PlayCommand::Undo;
+    else if (code == KeyH)
+        cues.command = PlayCommand::Hint;
     else if (code == KeyT)
         state.noteMode = !state.noteMode;
     return cues;
@@ -132,4 +217,12 @@ PlayCues resetEntries(PlayState& state)
     PlayCues cues;
     noteCompletions(state, cues);
     return cues;
+}
+
+Hint takeHint(PlayState& state, PuzzleKind kind)
+{
+    Hint hint = findHint(state.puzzle, kind);
+    if (hint.kind != HintKind::None)
+        state.hintUsed = true;
+    return hint;
 }

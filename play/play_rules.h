@@ -4,13 +4,14 @@
 // action). Free of the display, so they are tested without a window.
 #pragma once
 
+#include "play/hint.h"
 #include "play/play_state.h"
 
 // The sound a press makes.
 enum class PlaySound : uint8_t { None, Check, Number, Place, Test };
 
 // What a key asks of the play screen's buttons.
-enum class PlayCommand : uint8_t { None, Pause, Undo, Exit };
+enum class PlayCommand : uint8_t { None, Pause, Undo, Exit, Hint };
 
 struct PlayCues {
     PlaySound sound = PlaySound::None;
@@ -20,13 +21,15 @@ struct PlayCues {
 };
 
 // A new puzzle on the board: no selection, the number 1, note mode off, no
-// history; the completions of the givens are cued.
+// history, no hint used, the puzzle graded; the completions of the givens
+// are cued.
 PlayCues startPlay(PlayState& state, Difficulty difficulty);
 
 // A press with the mouse button on cell (x, y): the right button marks
 // where a plain press places (and the other way round in note mode); the
-// eraser clears the cell. A given cell changes nothing. The board is checked
-// after every press.
+// eraser clears the cell. A given cell changes nothing. With tidy marks on,
+// a placed digit's marks leave the other cells of its row, column and zone,
+// in the same undo step. The board is checked after every press.
 PlayCues pressCell(PlayState& state, int x, int y, int button);
 // The note-mode box: note mode switches.
 PlayCues pressNoteBox(PlayState& state);
@@ -34,14 +37,28 @@ PlayCues pressNoteBox(PlayState& state);
 PlayCues pressPanel(PlayState& state, int slot);
 // Anywhere else on the screen: the selection goes.
 PlayCues pressElsewhere(PlayState& state);
-// A key: the digits choose the number (0 and Backspace the eraser), T
-// switches note mode, Space and P ask for the pause, Z for the undo, Escape
-// for the exit question.
-PlayCues pressKey(PlayState& state, int code);
+// A key, with Shift held or not: the digits choose the number (0 and
+// Backspace the eraser), T switches note mode, Space and P ask for the
+// pause, Z for the undo, Escape for the exit question, H for a hint. The
+// arrows (the keypad's too) move the selection by one cell, wrapping within
+// the row or column, and select the top-left cell when none is; Enter is a
+// left press on the selected cell, Shift+Enter a right press, Delete a press
+// with the eraser; C fills every empty cell's marks with its candidates,
+// Shift+C clears every mark.
+PlayCues pressKey(PlayState& state, int code, bool shift = false);
 // Puts the newest step of the history back and checks the board.
 PlayCues undoClick(PlayState& state);
 // Clears the player's digits and marks; the board is not checked again.
 PlayCues resetEntries(PlayState& state);
+
+// The hint for the board as it stands; from the first one shown the game
+// counts as hinted.
+Hint takeHint(PlayState& state, PuzzleKind kind);
+
+// The digit whose cells and marks the board shows highlighted: the chosen
+// digit while the highlight option is on, 0 (none) for the eraser or with
+// the option off.
+int highlightedDigit(const PlayState& state);
 
 // Whether digit d (1-9) stands nine times on the board without a clash.
 bool digitComplete(const PuzzleModel& puzzle, int d);

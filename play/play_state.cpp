@@ -1,6 +1,6 @@
 // The undo history of a game: a step pushed before every click on an open
-// cell, dropped again when the click changed nothing, and undone click by
-// click.
+// cell (and one for every other cell the click changes, joined to it),
+// dropped again when the click changed nothing, and undone click by click.
 #include "play/play_state.h"
 
 #include <cstring>
@@ -12,6 +12,12 @@ PlayState::~PlayState()
 
 void PlayState::pushUndo(int x, int y)
 {
+    pushJoinedUndo(x, y);
+    undoSteps->joined = false;
+}
+
+void PlayState::pushJoinedUndo(int x, int y)
+{
     const Cell& cell = puzzle.cell(x, y);
     UndoStep* step = new UndoStep;
     step->x = x;
@@ -19,6 +25,7 @@ void PlayState::pushUndo(int x, int y)
     step->value = cell.value;
     std::memcpy(step->marks, cell.marks, sizeof step->marks);
     step->selection = selectedCell;
+    step->joined = true;
     step->next = undoSteps;
     undoSteps = step;
 }
@@ -38,15 +45,19 @@ void PlayState::dropUnchangedUndo()
 
 bool PlayState::popUndo()
 {
-    UndoStep* step = undoSteps;
-    if (!step)
+    if (!undoSteps)
         return false;
-    Cell& cell = puzzle.cell(step->x, step->y);
-    cell.value = step->value;
-    std::memcpy(cell.marks, step->marks, sizeof cell.marks);
-    selectedCell = step->selection;
-    undoSteps = step->next;
-    delete step;
+    bool joined = true;
+    while (undoSteps && joined) {
+        UndoStep* step = undoSteps;
+        Cell& cell = puzzle.cell(step->x, step->y);
+        cell.value = step->value;
+        std::memcpy(cell.marks, step->marks, sizeof cell.marks);
+        selectedCell = step->selection;
+        joined = step->joined;
+        undoSteps = step->next;
+        delete step;
+    }
     return true;
 }
 

@@ -37,6 +37,8 @@ constexpr Colour marks{0x54453A};       // candidate marks
 constexpr Colour voidBody{0x57504A};    // an unavailable button
 constexpr Colour voidText{0x99908A};
 constexpr Colour doneTick{0x8CC06A};    // a digit that is complete
+constexpr Colour highlightPaper{0xFFFBF2};  // lightens a highlighted cell
+constexpr Colour strongMarks{0x1E140D};     // the chosen digit's marks
 
 // The nine zone tints: the mean colour of each zone tile, pattern and cell
 // lines included. Lightness and hue both differ, so every pair stays apart
@@ -140,6 +142,12 @@ constexpr BitmapFontStyle bitmapFonts[] = {
      FontLayout::DigitCentred, true},
     {"font_conflict_small.fnt", Face::SansBold, 14, palette::conflict, false,
      0, FontLayout::DigitCentred, true, true},
+    {"font_highlight_small.fnt", Face::SansBold, 14, palette::strongMarks,
+     false, 0, FontLayout::DigitCentred, true},
+    {"font_small.fnt", Face::Sans, 11, palette::mutedCream, false, 0,
+     FontLayout::TextLine, false},
+    {"font_hint.fnt", Face::Sans, 13, palette::cream, false, 0,
+     FontLayout::TextLine, false},
 };
 
 // ---------------------------------------------------------------- geometry
@@ -161,12 +169,25 @@ constexpr Point noteBox{739, 8};
 constexpr Point clockText{32, 195};
 constexpr Point captionText{185, 10};
 constexpr int bestTimeRight = 670;
+// The grade line under the clock, and the hint's card in the left column
+// below it, with the room its sentence is written in.
+constexpr Point gradeText{20, 232};
+struct Rect { int x, y, w, h; };
+constexpr Rect hintCard{10, 252, 158, 340};
+constexpr Rect hintText{20, 292, 138, 262};
+// The line of a hinted game under the solved banner.
+constexpr Rect hintedLine{230, 383, 340, 34};
 
 // Pictures derived from the cell size: zone borders overlap a boundary by
 // one pixel each side; the selection ring sits one pixel inside a cell.
 constexpr Size zoneLineVert{3, cell.h + 2};
 constexpr Size zoneLineHorz{cell.w + 2, 3};
 constexpr Size selectRing{cell.w - 2, cell.h - 2};
+// The highlight of a cell holding the chosen digit: a lightened tile framed
+// in ink, inside the selection ring so that both show on one cell.
+constexpr int highlightInset = 6;
+constexpr double highlightPaperAlpha = 0.6;
+constexpr double highlightFrameWidth = 2.0;
 constexpr Size panelMark{panelSlot - 2 * panelInset,
                          panelSlot - 2 * panelInset};
 constexpr Size checkBox{32, 32};
@@ -192,12 +213,15 @@ constexpr Point bestNameText{188, 425};
 constexpr Point bestTimeText{518, 425};
 
 // Dialogs: the card every small dialog sits on, and their fixed parts.
-struct Rect { int x, y, w, h; };
 constexpr Rect dialogCard{140, 180, 520, 238};
 constexpr Rect helpCard{40, 24, 720, 560};
 constexpr Rect nameTextbox{185, 312, 433, 23};
 constexpr Point settingsRows[4] = {{198, 268}, {198, 309}, {379, 268},
                                    {379, 309}};
+// The settings dialog's card grows upwards for its play rows, which sit
+// above the display and sound rows: highlight digit, tidy marks.
+constexpr Rect settingsCard{140, 104, 520, 314};
+constexpr Point settingsPlayRows[2] = {{198, 196}, {379, 196}};
 constexpr Point clearPos{505, 278};
 constexpr Point dialogSinglePos{339, 364};
 constexpr Point helpDonePos{340, 523};
@@ -266,6 +290,9 @@ constexpr const char* window = "Window";
 constexpr const char* sound = "Sound";
 constexpr const char* soundOn = "On";
 constexpr const char* soundOff = "Off";
+constexpr const char* play = "Play";
+constexpr const char* highlightDigit = "Highlight digit";
+constexpr const char* tidyMarks = "Tidy marks";
 constexpr const char* bestTimes = "Best times";
 constexpr const char* newGame = "New game";
 constexpr const char* difficulty = "Difficulty";
@@ -281,35 +308,45 @@ constexpr const char* splashLoading = "Loading...";
 constexpr const char* solved = "Puzzle solved!";
 constexpr const char* solvedLine = "Well played.";
 constexpr const char* helpTitle = "How to play";
+constexpr const char* hintTitle = "Hint";
+constexpr const char* hintClose[2] = {"Any key or click", "closes the hint."};
+constexpr const char* hintedGame = "A hint was used: no best time is filed.";
 }  // namespace words
 
 // The help picture: two columns of headed paragraphs.
 struct HelpSection {
   const char* heading;
-  const char* paragraphs[5];
+  const char* paragraphs[6];
 };
 
 constexpr HelpSection helpColumns[2] = {
     {"The rules",
      {"Fill every empty cell with a digit from 1 to\u00a09.",
-      "Each row, each column and each zone must hold every digit exactly "
-      "once. Zones are the tinted, faintly patterned areas framed by bold "
-      "lines: 3\u00a0x\u00a03 boxes in "
-      "Classic, irregular shapes in Random and Chaos.",
-      "Clashes turn red and get a wavy underline the moment they appear. A "
-      "digit placed nine times "
+      "Each row, column and zone must hold every digit once. Zones are the "
+      "tinted, patterned areas framed by bold lines: 3\u00a0x\u00a03 boxes "
+      "in Classic, irregular shapes in Random and Chaos.",
+      "Clashes turn red with a wavy underline. A digit placed nine times "
       "without a clash is ticked off in the panel.",
-      "Solve fast to earn a place among the three best times, kept for "
+      "The chosen digit is framed wherever it stands, its marks are bold, "
+      "and placing it tidies its marks from its row, column and zone "
+      "(Settings switch both off).",
+      "The grade under the clock names the hardest technique the puzzle "
+      "needs. Solve fast for a place among the three best times, kept for "
       "each kind and difficulty.",
       nullptr}},
     {"Controls",
      {"Choose a digit in the panel on the right or with the keys 1 to 9; "
       "the eraser (0 or Backspace) empties a cell.",
-      "Left click places the digit, a second click takes it away. Right "
-      "click toggles a small pencil mark.",
-      "The Notes box (key T) swaps left and right click.",
-      "Undo (key Z) takes back one click at a time. Pause (Space or P) "
-      "stops the clock; Reset clears your entries.",
+      "Left click places the digit, a second click takes it away; right "
+      "click toggles a pencil mark. Notes (key T) swaps them.",
+      "The arrows move the selection; Enter acts as a left click, "
+      "Shift+Enter as a right click, Delete erases. C fills every empty "
+      "cell with its candidates, Shift+C clears every mark.",
+      "Undo (Z) takes back one step. Pause (Space or P) stops the clock; "
+      "Reset clears your entries; Escape asks to quit; F11 switches full "
+      "screen.",
+      "Hint (H) frames a wrong digit, or the next logical step and why. A "
+      "hinted game files no best time.",
       nullptr}},
 };
 

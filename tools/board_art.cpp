@@ -31,6 +31,21 @@ bool writeSelectRing(const std::string& folder) {
   return canvas.save(folder, "game_select.png");
 }
 
+// Laid over a cell that holds the chosen digit: the tile lightened and
+// framed in ink, so it stands out by lightness and shape, not hue alone.
+bool writeDigitHighlight(const std::string& folder) {
+  Canvas canvas(art::cell);
+  cairo_t* cr = canvas.cr();
+  const double in = art::highlightInset;
+  const double w = art::highlightFrameWidth;
+  roundedRect(cr, in + w / 2, in + w / 2, canvas.width() - 2 * in - w,
+              canvas.height() - 2 * in - w, 7);
+  setColour(cr, highlightPaper, art::highlightPaperAlpha);
+  cairo_fill_preserve(cr);
+  strokePath(cr, w, ink);
+  return canvas.save(folder, "game_highlight.png");
+}
+
 bool writeCheckBoxes(const std::string& folder) {
   Canvas ticked(art::checkBox);
   drawTickedCheckBox(ticked.cr(), 0, 0);
@@ -131,7 +146,8 @@ bool writeBoardPieces(const std::string& folder) {
   return writeZoneTiles(folder) &&
          writeZoneLine(folder, art::zoneLineVert, "game_line_vert.png") &&
          writeZoneLine(folder, art::zoneLineHorz, "game_line_horz.png") &&
-         writeSelectRing(folder) && writeCheckBoxes(folder) &&
+         writeSelectRing(folder) && writeDigitHighlight(folder) &&
+         writeCheckBoxes(folder) &&
          writePanelNumbers(folder, false, "game_side_numbers.png") &&
          writePanelNumbers(folder, true, "game_side_numbers_small.png") &&
          writePanelMarks(folder) && writeDoneMark(folder);

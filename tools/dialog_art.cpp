@@ -23,11 +23,20 @@ void drawDialogTitle(cairo_t* cr, const char* title, double y) {
   cairo_fill(cr);
 }
 
-bool writeBackground(const std::string& folder) {
+bool writeBackground(const std::string& folder, const art::Rect& card,
+                     const char* name) {
   Canvas canvas(art::screen);
   paintScrim(canvas.cr(), 0.6);
-  drawCard(canvas.cr(), art::dialogCard, 16);
-  return canvas.save(folder, "dialog_background.png");
+  drawCard(canvas.cr(), card, 16);
+  return canvas.save(folder, name);
+}
+
+// One labelled check box of the settings, its label right of the box.
+void drawOptionRow(cairo_t* cr, art::Point row, const char* label) {
+  const TextStyle option{Face::Sans, 15, cream};
+  drawEmptyCheckBox(cr, row.x, row.y);
+  drawTextLine(cr, option, row.x + art::checkBox.w + 10,
+               row.y + art::checkBox.h / 2.0, label, Align::Left);
 }
 
 bool writeTextPicture(const std::string& folder, const art::DialogText& text) {
@@ -35,7 +44,7 @@ bool writeTextPicture(const std::string& folder, const art::DialogText& text) {
   cairo_t* cr = canvas.cr();
   const double top = art::dialogCard.y;
   drawDialogTitle(cr, text.title, top + 42);
-  const TextStyle body{Face::Sans, 15, cream};
+  const TextStyle body{Face::Sans, 14, cream};
   for (int i = 0; i < 3 && text.lines[i] != nullptr; ++i) {
     drawTextLine(cr, body, centreX, top + 98 + 24 * i, text.lines[i],
                  Align::Centre);
@@ -53,9 +62,13 @@ bool writeSettings(const std::string& folder) {
   using namespace art::words;
   Canvas canvas(art::screen);
   cairo_t* cr = canvas.cr();
-  drawDialogTitle(cr, settingsTitle, art::dialogCard.y + 34);
+  drawDialogTitle(cr, settingsTitle, art::settingsCard.y + 34);
   const TextStyle heading{Face::SansBold, 13, mutedCream};
-  const TextStyle option{Face::Sans, 15, cream};
+  const double playHeadingY = art::settingsPlayRows[0].y - 16;
+  drawTextLine(cr, heading, art::settingsPlayRows[0].x, playHeadingY, play,
+               Align::Left);
+  drawOptionRow(cr, art::settingsPlayRows[0], highlightDigit);
+  drawOptionRow(cr, art::settingsPlayRows[1], tidyMarks);
   const double headingY = art::settingsRows[0].y - 16;
   drawTextLine(cr, heading, art::settingsRows[0].x, headingY, display,
                Align::Left);
@@ -63,12 +76,7 @@ bool writeSettings(const std::string& folder) {
                Align::Left);
   drawTextLine(cr, heading, art::clearPos.x, headingY, bestTimes, Align::Left);
   const char* labels[4] = {fullScreen, window, soundOn, soundOff};
-  for (int i = 0; i < 4; ++i) {
-    const art::Point row = art::settingsRows[i];
-    drawEmptyCheckBox(cr, row.x, row.y);
-    drawTextLine(cr, option, row.x + art::checkBox.w + 10,
-                 row.y + art::checkBox.h / 2.0, labels[i], Align::Left);
-  }
+  for (int i = 0; i < 4; ++i) drawOptionRow(cr, art::settingsRows[i], labels[i]);
   return canvas.save(folder, "dialog_settings.png");
 }
 
@@ -81,22 +89,22 @@ bool writeHelp(const std::string& folder) {
   drawDialogTitle(cr, art::words::helpTitle, card.y + 40);
 
   const TextStyle heading{Face::SansBold, 17, accentLight};
-  const TextStyle body{Face::Sans, 15, cream};
+  const TextStyle body{Face::Sans, 14, cream};
   const double columnWidth = (card.w - 3 * 34) / 2.0;
-  const double lineStep = 21;
+  const double lineStep = 19;
   for (int c = 0; c < 2; ++c) {
     const art::HelpSection& section = art::helpColumns[c];
     const double x = card.x + 34 + c * (columnWidth + 34);
     double y = card.y + 100;
     drawTextLine(cr, heading, x, y, section.heading, Align::Left);
     y += 32;
-    for (int p = 0; p < 5 && section.paragraphs[p] != nullptr; ++p) {
+    for (int p = 0; p < 6 && section.paragraphs[p] != nullptr; ++p) {
       for (const std::string& line :
            wrapText(cr, body, section.paragraphs[p], columnWidth)) {
         drawTextLine(cr, body, x, y, line, Align::Left);
         y += lineStep;
       }
-      y += 10;
+      y += 9;
     }
   }
   setColour(cr, umberLight, 0.5);
@@ -108,7 +116,10 @@ bool writeHelp(const std::string& folder) {
 }  // namespace
 
 bool writeDialogs(const std::string& folder) {
-  if (!writeBackground(folder) || !writeSettings(folder) || !writeHelp(folder))
+  if (!writeBackground(folder, art::dialogCard, "dialog_background.png") ||
+      !writeBackground(folder, art::settingsCard,
+                       "dialog_settings_background.png") ||
+      !writeSettings(folder) || !writeHelp(folder))
     return false;
   for (const art::DialogText& text : art::dialogTexts) {
     if (!writeTextPicture(folder, text)) return false;

@@ -8,6 +8,7 @@
 #include "tools/canvas_text.h"
 #include "tools/dialog_art.h"
 #include "tools/fnt_file.h"
+#include "tools/hint_art.h"
 #include "tools/screen_art.h"
 #include "tools/sound_synth.h"
 #include "tools/wav_file.h"
@@ -53,7 +54,7 @@ bool fail(const std::string& what) {
   return false;
 }
 
-// Writes the six fonts; mainLineHeight receives the main font's line height.
+// Writes the fonts; mainLineHeight receives the main font's line height.
 bool writeFonts(const std::string& folder, bool verbose, int& mainLineHeight) {
   for (const art::BitmapFontStyle& style : art::bitmapFonts) {
     FntFont font;
@@ -104,6 +105,7 @@ int main(int argc, char** argv) {
   if (!writeScreens(folder, mainLineHeight)) return fail("cannot write screens"), 1;
   if (!writeBoardPieces(folder)) return fail("cannot write board pieces"), 1;
   if (!writeDialogs(folder)) return fail("cannot write dialogs"), 1;
+  if (!writeHintPieces(folder)) return fail("cannot write hint pieces"), 1;
   for (const ButtonDesign& button : kButtons) {
     if (!writeButton(folder, button))
       return fail(std::string("cannot write button ") + button.stem), 1;

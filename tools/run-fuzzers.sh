@@ -39,6 +39,16 @@ while IFS= read -r -d '' saved; do
 done < <(find build/tests -name Umbergrid -type f -size 1936c -print0 2>/dev/null)
 # A record of version 2 with sound on, the rest zero.
 { printf '\002\000\001'; head -c 1933 /dev/zero; } > "$work/fuzz_player_profile/version-2"
+# Game options: both on, both off, and a value of a later version.
+mkdir -p "$work/fuzz_game_options"
+printf '\001\003' > "$work/fuzz_game_options/both-on"
+printf '\001\000' > "$work/fuzz_game_options/both-off"
+printf '\002\003\000' > "$work/fuzz_game_options/later-version"
+# A window size of 1000 x 750, and one too small that is brought up to the
+# smallest window.
+mkdir -p "$work/fuzz_window_size"
+printf '\001\000\000\000\350\003\000\000\356\002\000\000' > "$work/fuzz_window_size/1000x750"
+printf '\001\000\000\000\012\000\000\000\012\000\000\000' > "$work/fuzz_window_size/too-small"
 # The text box as the name entry opens it: a font with spacing 1, spaces of
 # 6 pixels and glyphs of 7 to 11, a box 432 pixels wide holding
 # "Anonymous"; then Tab, typing, Shift+Left, the Ctrl keys, a drag, a held
@@ -72,6 +82,7 @@ export UMBERGRID_RESOURCES="$PWD/$resources"
 options() {
   case "$1" in
     fuzz_kt_textbox) echo -detect_leaks=0 ;; # its leaks are reported at exit
+    fuzz_game_options) echo -close_fd_mask=2 ;; # the refusal line of every input
   esac
 }
 
@@ -92,7 +103,7 @@ run() {
 
 status=0
 for pair in "fuzz_png_decoder fuzz_kt_font_file" "fuzz_wave_file fuzz_player_profile" \
-    "fuzz_text_editor fuzz_kt_textbox" "fuzz_puzzle_line"; do
+    "fuzz_text_editor fuzz_kt_textbox" "fuzz_puzzle_line fuzz_window_size" "fuzz_game_options"; do
   pids=()
   for target in $pair; do
     run "$target" &

@@ -1,6 +1,7 @@
 // Drawing of the full-screen pictures.
 #include "tools/screen_art.h"
 
+#include "tools/app_icon.h"
 #include "tools/art_style.h"
 #include "tools/bmp_file.h"
 #include "tools/canvas.h"
@@ -253,25 +254,12 @@ bool writeSolvedBanner(const std::string& folder) {
 
 }  // namespace
 
-// The window icon, 32 x 32: the emblem's coloured cells on an umber tile,
-// with the centre digit large enough to read. The BMP is the window's; the
-// same picture as PNG is the desktop's icon of the installed game.
+// The window icon: the desktop icon's 32-pixel picture, as the BMP the
+// window loads.
 bool writeIcon(const std::string& folder) {
   Canvas canvas(32, 32);
-  cairo_t* cr = canvas.cr();
-  roundedRect(cr, 0, 0, 32, 32, 5);
-  setColour(cr, umberLight);
-  cairo_fill(cr);
-  const double origin = 3, cell = 26.0 / 3;
-  for (int i = 0; i < 9; ++i) {
-    setColour(cr, zones[i]);
-    cairo_rectangle(cr, origin + (i % 3) * cell, origin + (i / 3) * cell, cell, cell);
-    cairo_fill(cr);
-  }
-  cairo_rectangle(cr, origin - 0.5, origin - 0.5, 3 * cell + 1, 3 * cell + 1);
-  strokePath(cr, 1, ink);
-  drawTextLine(cr, {Face::SansBold, 11, entered}, 16, 16, "7", Align::Centre);
-  return writeBmp(canvas.surface(), folder + "/icon.bmp") && canvas.save(folder, "icon.png");
+  drawAppIcon(canvas.cr(), 32);
+  return writeBmp(canvas.surface(), folder + "/icon.bmp");
 }
 
 bool writeScreens(const std::string& folder, int mainLineHeight) {

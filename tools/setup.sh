@@ -13,6 +13,7 @@ packages=(
   xvfb xauth xdotool libx11-dev xfonts-base
   alsa-utils
   qqwing bc
+  desktop-file-utils appstream mandoc lintian dpkg-dev file bsdextrautils
 )
 
 missing=()

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int KeyC = KeyA + ('C' - 'A');
 constexpr int KeyV = KeyA + ('V' - 'A');
 constexpr int KeyX = KeyA + ('X' - 'A');
 

@@ -25,8 +25,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The splash picture, the sixty media of the splash and the window's icon.
-constexpr std::size_t filesLoadedByTheMenu = 62;
+// The splash picture, the seventy media of the splash (the hint's and the
+// highlight's among them) and the window's icon.
+constexpr std::size_t filesLoadedByTheMenu = 72;
 
 // A run of the game from its splash to the menu, closed there, with the
 // given Resources folder and no sound device. Answers what it said on the

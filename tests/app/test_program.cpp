@@ -211,24 +211,34 @@ TEST(Program, StartsFromAnyFolderThroughTheFolderBesideTheProgram)
     fs::current_path(start);
 }
 
-TEST(Program, AnInstalledGameFindsShareUmbergridBesideItsFolder)
+TEST(Program, AnInstalledGameFindsItsDataBesideItsFolder)
 {
     namespace fs = std::filesystem;
     const fs::path start = fs::current_path();
-    const fs::path prefix = fs::temp_directory_path() / ("umbergrid-prefix-" + std::to_string(getpid()));
-    fs::create_directories(prefix / "bin");
-    fs::create_directories(prefix / "share" / "umbergrid");
-    fs::create_directories(prefix / "elsewhere");
-    fs::current_path(prefix / "elsewhere");
-    EXPECT_TRUE(enterResourcesFolder((prefix / "bin").string() + "/"));
-    EXPECT_EQ(fs::current_path(), fs::canonical(prefix / "share" / "umbergrid"));
-    // A Resources folder beside the program comes first.
-    fs::create_directories(prefix / "bin" / "Resources");
-    fs::current_path(prefix / "elsewhere");
-    EXPECT_TRUE(enterResourcesFolder((prefix / "bin").string() + "/"));
-    EXPECT_EQ(fs::current_path(), fs::canonical(prefix / "bin" / "Resources"));
-    fs::current_path(start);
-    fs::remove_all(prefix);
+    // A Debian package's layout (/usr/games, /usr/share/games/umbergrid)
+    // and the plain one of bin/ and share/umbergrid.
+    const struct {
+        const char* programFolder;
+        const char* dataFolder;
+    } layouts[] = {{"games", "share/games/umbergrid"}, {"bin", "share/umbergrid"}};
+    for (const auto& layout : layouts) {
+        SCOPED_TRACE(layout.programFolder);
+        const fs::path prefix = fs::temp_directory_path() / ("umbergrid-prefix-" + std::to_string(getpid()));
+        const fs::path program = prefix / layout.programFolder;
+        fs::create_directories(program);
+        fs::create_directories(prefix / layout.dataFolder);
+        fs::create_directories(prefix / "elsewhere");
+        fs::current_path(prefix / "elsewhere");
+        EXPECT_TRUE(enterResourcesFolder(program.string() + "/"));
+        EXPECT_EQ(fs::current_path(), fs::canonical(prefix / layout.dataFolder));
+        // A Resources folder beside the program comes first.
+        fs::create_directories(program / "Resources");
+        fs::current_path(prefix / "elsewhere");
+        EXPECT_TRUE(enterResourcesFolder(program.string() + "/"));
+        EXPECT_EQ(fs::current_path(), fs::canonical(program / "Resources"));
+        fs::current_path(start);
+        fs::remove_all(prefix);
+    }
 }
 
 } // namespace

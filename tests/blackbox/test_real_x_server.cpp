@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -69,7 +70,13 @@ protected:
         home = scratch / "home";
         std::filesystem::create_directories(home);
 
-        display = std::make_unique<VirtualDisplay>(1024, 768, (scratch / "xvfb.log").string());
+    }
+
+    // The private X server, with one screen of that size and no window
+    // manager.
+    void startServer(int width = 1024, int height = 768)
+    {
+        display = std::make_unique<VirtualDisplay>(width, height, (scratch / "xvfb.log").string());
         ASSERT_TRUE(display->ready()) << "Xvfb did not start; see " << (scratch / "xvfb.log");
         input = std::make_unique<XdotoolInput>(display->name(), (scratch / "xdotool.log").string());
     }
@@ -98,13 +105,15 @@ protected:
             window = display->windowOf(game->id());
             return window && display->facts(window).viewable;
         })) << "no window appeared; the game " << game->describeExit();
-        const WindowFacts facts = display->facts(window);
-        origin = {facts.x, facts.y};
     }
 
-    // Starts the program with a fresh home folder on the private display.
+    // Starts the program with a fresh home folder on the private display
+    // (started first when there is none yet).
     void startProgram(const std::string& program)
     {
+        if (!display)
+            startServer();
+        ASSERT_TRUE(display && display->ready());
         const std::vector<std::string> environment = environmentWith(
             {"DISPLAY", "HOME", "XDG_CONFIG_HOME", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER", "WAYLAND_DISPLAY",
              "XAUTHORITY", "UMBERGRID_RESOURCES", "UMBERGRID_SOURCE"},
@@ -128,7 +137,56 @@ protected:
         return true;
     }
 
-    Frame screenshot() { return display->capture(origin.x, origin.y, clientWidth, clientHeight); }
+    // Where the 800 x 600 frame lies on the screen now: the window's client
+    // area, the frame scaled to fit it with its aspect kept and centred.
+    struct FramePlace {
+        double left = 0, top = 0, scale = 1;
+        int windowX = 0, windowY = 0, windowWidth = 0, windowHeight = 0;
+    };
+    FramePlace framePlace()
+    {
+        const WindowFacts facts = display->facts(window);
+        FramePlace place;
+        place.windowX = facts.x;
+        place.windowY = facts.y;
+        place.windowWidth = facts.width;
+        place.windowHeight = facts.height;
+        place.scale = std::min(double(facts.width) / clientWidth, double(facts.height) / clientHeight);
+        place.left = (facts.width - std::lround(clientWidth * place.scale)) / 2;
+        place.top = (facts.height - std::lround(clientHeight * place.scale)) / 2;
+        return place;
+    }
+
+    // The frame as the window shows it, sampled back to 800 x 600: each
+    // frame pixel from the middle of where it lands on the screen.
+    Frame screenshot()
+    {
+        const FramePlace place = framePlace();
+        const Frame shown = display->capture(place.windowX, place.windowY, place.windowWidth, place.windowHeight);
+        if (shown.size() != std::size_t(place.windowWidth) * place.windowHeight)
+            return Frame();
+        Frame frame(std::size_t(clientWidth) * clientHeight);
+        for (int y = 0; y < clientHeight; ++y) {
+            const int shownY = std::min(place.windowHeight - 1, int(place.top + (y + 0.5) * place.scale));
+            for (int x = 0; x < clientWidth; ++x) {
+                const int shownX = std::min(place.windowWidth - 1, int(place.left + (x + 0.5) * place.scale));
+                frame[std::size_t(y) * clientWidth + x] = shown[std::size_t(shownY) * place.windowWidth + shownX];
+            }
+        }
+        return frame;
+    }
+
+    // Saves what the window shows, at its own size, when the pictures of the
+    // README are being taken (UMBERGRID_SCREENS names their folder).
+    void saveScreenForReadme(const char* name)
+    {
+        const char* folder = std::getenv("UMBERGRID_SCREENS");
+        if (!folder || !*folder)
+            return;
+        const FramePlace place = framePlace();
+        const Frame shown = display->capture(place.windowX, place.windowY, place.windowWidth, place.windowHeight);
+        writeArgbPng((std::filesystem::path(folder) / name).string(), place.windowWidth, place.windowHeight, shown);
+    }
 
     // Waits until a screenshot fulfils the condition; on time-out the last
     // one is saved beside the game's output, named after what was awaited.
@@ -153,8 +211,14 @@ protected:
         return harness::pictureDistance(frame, picture, area.x, area.y, area) < showsPicture;
     }
 
-    // A left click at a place of the game's client area.
-    void clickAt(int x, int y) { ASSERT_TRUE(input->click(origin.x + x, origin.y + y)); }
+    // A left click at a place of the game's 800 x 600 frame, wherever and
+    // however large the window shows it.
+    void clickAt(int x, int y)
+    {
+        const FramePlace place = framePlace();
+        ASSERT_TRUE(input->click(place.windowX + int(place.left + (x + 0.5) * place.scale),
+                                 place.windowY + int(place.top + (y + 0.5) * place.scale)));
+    }
 
     // Closes from the main menu and checks the game ends promptly and
     // cleanly.
@@ -166,29 +230,44 @@ protected:
         EXPECT_EQ(game->describeExit(), "exited with 0");
     }
 
-    // The profile value the game left in the fresh home folder: a whole
-    // record of version 2; its difficulty byte.
-    int storedDifficulty()
+    // From a game: the close box, "Main menu" at the question, then the
+    // close box again in the menu.
+    void leaveTheGameAndClose();
+
+    std::filesystem::path settingsFolder() const { return home / ".config" / "Software" / "Ketterby" / "Settings"; }
+
+    // A byte of the profile value the game left in the fresh home folder:
+    // a whole record of version 2.
+    int storedProfileByte(std::size_t at)
     {
-        const std::vector<uint8_t> record =
-            fileBytes(home / ".config" / "Software" / "Ketterby" / "Settings" / "Umbergrid");
+        const std::vector<uint8_t> record = fileBytes(settingsFolder() / "Umbergrid");
         EXPECT_EQ(record.size(), 1936u);
         if (record.size() != 1936u)
             return -1;
         EXPECT_EQ(record[0], 2) << "record version";
-        return record[4];
+        return record[at];
     }
+    int storedDifficulty() { return storedProfileByte(4); }
+    int storedFullScreenOption() { return storedProfileByte(1); }
 
     std::filesystem::path scratch, home;
     std::unique_ptr<VirtualDisplay> display;
     std::unique_ptr<XdotoolInput> input;
     std::unique_ptr<ChildProcess> game;
     unsigned long window = 0;
-    KtPoint origin;
 };
 
 // The menu background where neither buttons, marks nor best times cover it.
 const KtRect menuTitleArea(0, 0, clientWidth, 250);
+
+void RealXServer::leaveTheGameAndClose()
+{
+    display->requestClose(window);
+    awaitScreen("the exit question", [](const Frame& f) { return shows(f, "dialog_exit.png"); });
+    clickAt(mainMenuButtonX + 20, dialogButtonY + 20);
+    awaitScreen("the menu again", [](const Frame& f) { return shows(f, "menu_background.png", menuTitleArea); });
+    closeFromMenu();
+}
 
 TEST_F(RealXServer, StartsWithTheSplashThenTheMenuAndClosesAtOnce)
 {
@@ -199,6 +278,9 @@ TEST_F(RealXServer, StartsWithTheSplashThenTheMenuAndClosesAtOnce)
     EXPECT_EQ(facts.width, clientWidth);
     EXPECT_EQ(facts.height, clientHeight);
     EXPECT_TRUE(facts.takesDeleteRequest) << "the close box would not reach the game";
+    EXPECT_EQ(facts.wmClass, "com.ketterby.Umbergrid") << "the desktop would not match the window to its entry";
+    EXPECT_EQ(facts.minWidth, 400);
+    EXPECT_EQ(facts.minHeight, 300);
 
     awaitScreen("splash", [](const Frame& f) { return shows(f, "splash.png"); });
     awaitScreen("menu", [](const Frame& f) { return shows(f, "menu_background.png", menuTitleArea); });
@@ -315,6 +397,117 @@ TEST_F(RealXServer, HardGameTakesClicksAndKeysAsksBeforeClosingAndStoresTheDiffi
     awaitScreen("the menu again", [](const Frame& f) { return shows(f, "menu_background.png", menuTitleArea); });
     closeFromMenu();
     EXPECT_EQ(storedDifficulty(), 2) << "Hard";
+}
+
+// Places of the settings dialog over the menu.
+constexpr int settingsButtonX = 330, settingsButtonY = 524;
+constexpr int fullScreenRowX = 198, fullScreenRowY = 268, windowRowY = 309;
+constexpr int doneButtonX = 339, doneButtonY = 364;
+// The dialog's title, where nothing else is drawn over its picture.
+const KtRect settingsTitleArea(300, 118, 200, 40);
+
+bool showsSettings(const Frame& frame, int checkedRowY)
+{
+    return harness::pictureDistance(frame, "dialog_settings.png", settingsTitleArea.x, settingsTitleArea.y,
+                                    settingsTitleArea) < showsPicture &&
+           harness::pictureDistance(frame, "game_check.png", fullScreenRowX, checkedRowY) < showsPicture;
+}
+
+bool windowIs(const WindowFacts& facts, int x, int y, int width, int height)
+{
+    return facts.x == x && facts.y == y && facts.width == width && facts.height == height;
+}
+
+// The window value the game left beside the profile: width and height.
+std::pair<int, int> storedWindowSize(const std::filesystem::path& file)
+{
+    const std::vector<uint8_t> record = fileBytes(file);
+    EXPECT_EQ(record.size(), 12u);
+    if (record.size() != 12u)
+        return {-1, -1};
+    EXPECT_EQ(record[0], 1) << "value version";
+    return {record[4] | record[5] << 8 | record[6] << 16, record[8] | record[9] << 8 | record[10] << 16};
+}
+
+// The player drags the window to 1000 x 750: the picture fills it, scaled
+// by 1.25, a click lands on the control drawn under the pointer, and the
+// size is kept for the next start.
+TEST_F(RealXServer, AResizedWindowScalesThePictureMapsClicksBackAndIsKept)
+{
+    // Room for the window to grow where it stands, but not for a window
+    // of twice the size.
+    startServer(1280, 1024);
+    startGame();
+    awaitScreen("menu", [](const Frame& f) { return shows(f, "menu_background.png", menuTitleArea); });
+    display->resize(window, 1000, 750);
+    ASSERT_TRUE(waitUntil(waitSeconds, [&] {
+        const WindowFacts facts = display->facts(window);
+        return facts.width == 1000 && facts.height == 750;
+    }));
+    awaitScreen("the menu at 1000 x 750", [](const Frame& f) { return shows(f, "menu_background.png", menuTitleArea); });
+
+    clickAt(hardRowX + 10, hardRowY + 10);
+    awaitScreen("the check mark on Hard at 1000 x 750", [](const Frame& f) {
+        return harness::pictureDistance(f, "game_check.png", hardRowX, hardRowY) < showsPicture;
+    });
+    clickAt(playButtonX + 20, playButtonY + 20);
+    awaitScreen("the board at 1000 x 750", [](const Frame& f) {
+        return shows(f, "game_background.png", KtRect(0, 0, boardLeft, boardTop));
+    });
+    saveScreenForReadme("window-1000x750.png");
+    leaveTheGameAndClose();
+    EXPECT_EQ(storedWindowSize(settingsFolder() / "UmbergridWindow"), std::make_pair(1000, 750));
+
+    // The next start opens at the kept size.
+    startGame();
+    const WindowFacts facts = display->facts(window);
+    EXPECT_EQ(facts.width, 1000);
+    EXPECT_EQ(facts.height, 750);
+    awaitScreen("the menu at the next start", [](const Frame& f) { return shows(f, "menu_background.png", menuTitleArea); });
+    closeFromMenu();
+}
+
+// A first start on a 2560 x 1440 desktop: twice the frame fits with room
+// to spare, so the window opens at 1600 x 1200.
+TEST_F(RealXServer, AFirstStartOnALargeDesktopOpensAtTwiceTheSize)
+{
+    startServer(2560, 1440);
+    startGame();
+    const WindowFacts facts = display->facts(window);
+    EXPECT_EQ(facts.width, 1600);
+    EXPECT_EQ(facts.height, 1200);
+    awaitScreen("menu", [](const Frame& f) { return shows(f, "menu_background.png", menuTitleArea); });
+    clickAt(playButtonX + 20, playButtonY + 20);
+    awaitScreen("the board at 1600 x 1200", [](const Frame& f) {
+        return shows(f, "game_background.png", KtRect(0, 0, boardLeft, boardTop));
+    });
+    saveScreenForReadme("window-1600x1200.png");
+    leaveTheGameAndClose();
+}
+
+// With no window manager to grant full screen, Settings -> Full screen
+// still makes the window cover the screen, with the picture scaled to it
+// and clicks landing where they are drawn; Window brings the window back.
+TEST_F(RealXServer, FullScreenWithoutAWindowManagerCoversTheScreenAndTakesClicks)
+{
+    startGame();
+    const WindowFacts windowed = display->facts(window);
+    awaitScreen("menu", [](const Frame& f) { return shows(f, "menu_background.png", menuTitleArea); });
+    clickAt(settingsButtonX + 20, settingsButtonY + 20);
+    awaitScreen("the settings", [](const Frame& f) { return showsSettings(f, windowRowY); });
+    clickAt(fullScreenRowX + 5, fullScreenRowY + 5);
+    ASSERT_TRUE(waitUntil(waitSeconds, [&] { return windowIs(display->facts(window), 0, 0, 1024, 768); }))
+        << "the window does not cover the screen";
+    awaitScreen("the settings over the whole screen", [](const Frame& f) { return showsSettings(f, fullScreenRowY); });
+    clickAt(fullScreenRowX + 5, windowRowY + 5);
+    ASSERT_TRUE(waitUntil(waitSeconds, [&] {
+        return windowIs(display->facts(window), windowed.x, windowed.y, windowed.width, windowed.height);
+    })) << "the window does not come back to its place";
+    awaitScreen("the settings in the window again", [](const Frame& f) { return showsSettings(f, windowRowY); });
+    clickAt(doneButtonX + 20, doneButtonY + 20);
+    awaitScreen("the menu again", [](const Frame& f) { return shows(f, "menu_background.png", menuTitleArea); });
+    closeFromMenu();
+    EXPECT_EQ(storedFullScreenOption(), 0);
 }
 
 // Taken off the screen during a game (what minimising does) and put back

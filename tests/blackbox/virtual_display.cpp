@@ -151,6 +151,18 @@ WindowFacts VirtualDisplay::facts(unsigned long window)
         Window child = 0;
         XTranslateCoordinates(connection, window, DefaultRootWindow(connection), 0, 0, &facts.x, &facts.y, &child);
     }
+    XClassHint classHint{};
+    if (XGetClassHint(connection, window, &classHint)) {
+        facts.wmClass = classHint.res_class ? classHint.res_class : "";
+        XFree(classHint.res_name);
+        XFree(classHint.res_class);
+    }
+    XSizeHints hints{};
+    long supplied = 0;
+    if (XGetWMNormalHints(connection, window, &hints, &supplied) && (hints.flags & PMinSize)) {
+        facts.minWidth = hints.min_width;
+        facts.minHeight = hints.min_height;
+    }
     Atom* protocols = nullptr;
     int protocolCount = 0;
     if (XGetWMProtocols(connection, window, &protocols, &protocolCount)) {
@@ -191,5 +203,11 @@ void VirtualDisplay::requestClose(unsigned long window)
     event.xclient.data.l[0] = static_cast<long>(XInternAtom(connection, "WM_DELETE_WINDOW", False));
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(connection, window, False, NoEventMask, &event);
+    XFlush(connection);
+}
+
+void VirtualDisplay::resize(unsigned long window, int width, int height)
+{
+    XResizeWindow(connection, window, static_cast<unsigned>(width), static_cast<unsigned>(height));
     XFlush(connection);
 }

@@ -24,6 +24,8 @@ struct WindowFacts {
     int width = 0, height = 0;
     bool viewable = false;
     bool takesDeleteRequest = false;  // WM_DELETE_WINDOW is among its WM_PROTOCOLS
+    std::string wmClass;    // the class half of WM_CLASS
+    int minWidth = 0, minHeight = 0;  // the smallest size WM_NORMAL_HINTS allows
 };
 
 class VirtualDisplay {
@@ -54,6 +56,9 @@ public:
 
     // A WM_PROTOCOLS client message carrying WM_DELETE_WINDOW.
     void requestClose(unsigned long window);
+    // Resizes the window as the player dragging its border would (there is
+    // no window manager to ask).
+    void resize(unsigned long window, int width, int height);
 
 private:
     unsigned long firstTopLevel(const std::function<bool(unsigned long)>& matches);

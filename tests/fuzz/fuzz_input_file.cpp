@@ -64,3 +64,18 @@ void writeWholeFile(const std::string& path, const uint8_t* data, std::size_t si
         std::abort();
     }
 }
+
+std::string settingsValueFile(const char* valueName)
+{
+    static const std::string folder = [] {
+        const std::string& home = scratchFolder();
+        setenv("XDG_CONFIG_HOME", home.c_str(), 1);
+        std::string path = home;
+        for (const char* name : {"/Software", "/Ketterby", "/Settings"}) {
+            path += name;
+            std::filesystem::create_directory(path);
+        }
+        return path;
+    }();
+    return folder + "/" + valueName;
+}

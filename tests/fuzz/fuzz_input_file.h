@@ -16,3 +16,7 @@ const std::string& scratchFolder();
 
 // Writes the bytes to the file, replacing it; aborts on failure.
 void writeWholeFile(const std::string& path, const uint8_t* data, std::size_t size);
+
+// The file of a settings value in a settings folder of the run's own
+// (XDG_CONFIG_HOME points there), as the settings store names it.
+std::string settingsValueFile(const char* valueName);

@@ -21,16 +21,7 @@ namespace {
 
 const std::string& valueFile()
 {
-    static const std::string file = [] {
-        const std::string& home = scratchFolder();
-        setenv("XDG_CONFIG_HOME", home.c_str(), 1);
-        std::string folder = home;
-        for (const char* name : {"/Software", "/Ketterby", "/Settings"}) {
-            folder += name;
-            std::filesystem::create_directory(folder);
-        }
-        return folder + "/Umbergrid";
-    }();
+    static const std::string file = settingsValueFile("Umbergrid");
     return file;
 }
 

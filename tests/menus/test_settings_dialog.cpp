@@ -2,11 +2,13 @@
 // the press and keep what the display and the sound really do, the check
 // marks follow, clear asks first and resets every best time, done closes
 // only on a release over itself and ends the dialog alone, and the changes
-// are stored when the game quits right after.
+// are stored when the game quits right after; the play rows switch their
+// options and store them at once, and the next start finds them.
 #include "display/display.h"
 #include "app/sudoku.h"
 #include "base/utilities.h"
 #include "media/kt_sound.h"
+#include "profile/game_options.h"
 #include "profile/player_profile.h"
 #include "menus/settings_dialog.h"
 #include "platform/audio_device.h"
@@ -27,6 +29,7 @@ namespace {
 using harness::openDialog;
 
 const KtPoint fullScreenRow(198, 268), windowRow(198, 309), soundOnRow(379, 268), soundOffRow(379, 309);
+const KtPoint highlightRow(198, 196), tidyRow(379, 196);
 
 SettingsDialog* settingsOnTop()
 {
@@ -210,6 +213,46 @@ TEST(SettingsDialog, RowsActOnPressClearAsksDoneEndsOnlyTheDialogAndChangesAreSt
     EXPECT_EQ(stored.bestTimes[0], 5.0f);
     EXPECT_EQ(stored.bestTimes[1], 72000.0f);
     EXPECT_STREQ(stored.bestNames[26], "Anonymous");
+}
+
+TEST(SettingsDialog, ThePlayRowsSwitchTheirOptionsAndStoreThemAtOnce)
+{
+    harness::useOwnSettingsFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    const DecodedImage check = harness::resourcePicture("game_check.png");
+    ASSERT_GT(check.width, 0);
+    struct Press { KtPoint row; bool highlightAfter, tidyAfter; };
+    const Press presses[] = {{highlightRow, false, true}, {tidyRow, false, false}, {highlightRow, true, false}};
+
+    harness::ScriptedRun run;
+    run.then([](Sudoku& g) { harness::clickAt(harness::centreOf(g.settingsRect)); })
+        .waitFor([](Sudoku&) { return settingsOnTop() != nullptr; }, "the settings")
+        .then([&](Sudoku& g) {
+            EXPECT_TRUE(g.options.highlightDigit && g.options.tidyMarks) << "both start on";
+            EXPECT_TRUE(checkedAt(check, highlightRow));
+            EXPECT_TRUE(checkedAt(check, tidyRow));
+        });
+    for (const Press& press : presses) {
+        run.then([&](Sudoku& g) { pressRow(g, press.row); })
+            .then([&](Sudoku& g) {
+                EXPECT_EQ(g.options.highlightDigit, press.highlightAfter);
+                EXPECT_EQ(g.options.tidyMarks, press.tidyAfter);
+                EXPECT_EQ(checkedAt(check, highlightRow), press.highlightAfter);
+                EXPECT_EQ(checkedAt(check, tidyRow), press.tidyAfter);
+                EXPECT_TRUE(playing(g.checkSound)) << "a row clicks";
+                const GameOptions stored = loadGameOptions();
+                EXPECT_EQ(stored.highlightDigit, press.highlightAfter) << "stored at once";
+                EXPECT_EQ(stored.tidyMarks, press.tidyAfter);
+            });
+    }
+    EXPECT_TRUE(run.play(3));
+
+    // The next start plays by the stored options.
+    harness::ScriptedRun again;
+    again.then([](Sudoku& g) {
+        EXPECT_TRUE(g.options.highlightDigit);
+        EXPECT_FALSE(g.options.tidyMarks);
+    });
+    EXPECT_TRUE(again.play(3));
 }
 
 } // namespace

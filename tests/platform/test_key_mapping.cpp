@@ -59,14 +59,17 @@ TEST(KeyMapping, EveryKindOfKeyReachesItsGameCode)
         {SDL_SCANCODE_RALT, false, KeyAlt, true},
         {SDL_SCANCODE_LGUI, false, KeyWindows, true},
         // The keypad: digits with Num Lock, else its navigation keys in the
-        // non-extended form, which the table does not know.
+        // non-extended form, which the table does not know (the play
+        // screen names the arrows and Delete among them).
         {SDL_SCANCODE_KP_0, true, KeyPad0, false},
         {SDL_SCANCODE_KP_9, true, KeyPad9, false},
         {SDL_SCANCODE_KP_PERIOD, true, KeyPadDecimal, false},
-        {SDL_SCANCODE_KP_4, false, ~37, false},
-        {SDL_SCANCODE_KP_8, false, ~38, false},
+        {SDL_SCANCODE_KP_4, false, KeyPadLeft, false},
+        {SDL_SCANCODE_KP_8, false, KeyPadUp, false},
+        {SDL_SCANCODE_KP_6, false, KeyPadRight, false},
+        {SDL_SCANCODE_KP_2, false, KeyPadDown, false},
         {SDL_SCANCODE_KP_0, false, ~45, false},
-        {SDL_SCANCODE_KP_PERIOD, false, ~46, false},
+        {SDL_SCANCODE_KP_PERIOD, false, KeyPadDelete, false},
         {SDL_SCANCODE_KP_5, false, ~12, false},
         {SDL_SCANCODE_KP_PLUS, false, KeyPadPlus, false},
         {SDL_SCANCODE_KP_MULTIPLY, false, KeyPadStar, false},

@@ -3,8 +3,13 @@
 // frame pixels, one close per close request.
 #include "platform/platform.h"
 
-#include <SDL.h>
 #include <gtest/gtest.h>
+#include <SDL.h>
+// After GoogleTest: the X11 headers define names such as None.
+#include <SDL_syswm.h>
+#if defined(SDL_VIDEO_DRIVER_X11)
+#include <X11/Xlib.h>
+#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -42,11 +47,12 @@ protected:
         return messages;
     }
 
-    static void pushKey(Uint32 type, SDL_Scancode scancode, bool repeat)
+    static void pushKey(Uint32 type, SDL_Scancode scancode, bool repeat, Uint16 modifiers = KMOD_NONE)
     {
         SDL_Event e{};
         e.type = type;
         e.key.keysym.scancode = scancode;
+        e.key.keysym.mod = modifiers;
         e.key.repeat = repeat;
         e.key.windowID = SDL_GetWindowID(static_cast<SDL_Window*>(platformWindowHandle()));
         SDL_PushEvent(&e);
@@ -89,6 +95,21 @@ TEST_F(SdlPlatformTest, KeysCarryVirtualCodesAndRepeatedTextIsDropped)
         EXPECT_EQ(m[5 + i].type, PlatformMessageType::Char);
         EXPECT_EQ(m[5 + i].character, typed[i]);
     }
+}
+
+// A key press carries whether either Shift was held as it went down.
+TEST_F(SdlPlatformTest, KeyPressesCarryTheShiftState)
+{
+    pushKey(SDL_KEYDOWN, SDL_SCANCODE_RETURN, false, KMOD_LSHIFT);
+    pushKey(SDL_KEYDOWN, SDL_SCANCODE_C, false, KMOD_RSHIFT | KMOD_NUM);
+    pushKey(SDL_KEYDOWN, SDL_SCANCODE_C, false, KMOD_CTRL | KMOD_CAPS);
+    pushKey(SDL_KEYUP, SDL_SCANCODE_C, false, KMOD_SHIFT);
+    std::vector<PlatformMessage> m = take();
+    ASSERT_EQ(m.size(), 4u);
+    EXPECT_TRUE(m[0].shift);
+    EXPECT_TRUE(m[1].shift);
+    EXPECT_FALSE(m[2].shift) << "Ctrl or Caps Lock counted as Shift";
+    EXPECT_FALSE(m[3].shift) << "a release carries no Shift";
 }
 
 TEST_F(SdlPlatformTest, MouseButtonsAreNumberedAndPositionedInFramePixels)
@@ -183,6 +204,28 @@ TEST_F(SdlPlatformTest, FullScreenScalesTheFrameAndMapsThePointerBack)
     EXPECT_EQ(m[1].x, 0);
     EXPECT_EQ(m[1].y, 0);
     platformSetFullScreen(false);
+}
+
+// A request the X server refuses (here an event sent to a window that does
+// not exist, as a window that has just gone is) must not end the game.
+TEST_F(SdlPlatformTest, ARefusedXRequestDoesNotEndTheProgram)
+{
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(static_cast<SDL_Window*>(platformWindowHandle()), &info) ||
+        info.subsystem != SDL_SYSWM_X11)
+        GTEST_SKIP() << "the window is not on an X server";
+    Display* display = info.info.x11.display;
+    XEvent event = {};
+    event.xclient.type = ClientMessage;
+    event.xclient.format = 32;
+    XSendEvent(display, static_cast<Window>(0x3FFFFF), False, NoEventMask, &event);
+    XSync(display, False);
+    EXPECT_TRUE(platformHasWindow()) << "still here after the error";
+#else
+    GTEST_SKIP() << "built without X11";
+#endif
 }
 
 TEST_F(SdlPlatformTest, WaitingReturnsPostedMessagesFirstAndTimesOut)

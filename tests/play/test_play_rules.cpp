@@ -1,8 +1,12 @@
 // The play rules on a generated Classic puzzle, without a display: presses
 // on cells by button, note mode and number (the eraser and givens among
 // them), the panel, the note box and the keys, the undo history click by
-// click, the cues for completed digits and a solved board, and reset.
+// click, the cues for completed digits and a solved board, and reset; the
+// board keys (arrows, Enter, Delete), tidied marks in every kind, and C and
+// Shift+C filling and clearing marks.
 #include "play/play_rules.h"
+
+#include "play/mark_keeping.h"
 
 #include "base/kt_events.h"
 #include "base/utilities.h"
@@ -148,6 +152,7 @@ const KeyCase keyCases[] = {
     {KeyZ, 5, false, PlayCommand::Undo},         {KeyA, 5, false, PlayCommand::None},
     {KeyEscape, 5, false, PlayCommand::Exit},
     {KeyEnter, 5, false, PlayCommand::None},     {-42, 5, false, PlayCommand::None},
+    {KeyDelete, 5, false, PlayCommand::None},    {KeyPadEnter, 5, false, PlayCommand::None},
 };
 
 TEST_F(PlayRules, KeysChooseTheNumberSwitchNoteModeAndAskForPauseOrUndo)
@@ -156,6 +161,7 @@ TEST_F(PlayRules, KeysChooseTheNumberSwitchNoteModeAndAskForPauseOrUndo)
         SCOPED_TRACE(c.code);
         game.selectedNumber = 5;
         game.noteMode = false;
+        // No cell is selected: Enter and Delete do nothing.
         const PlayCues cues = pressKey(game, c.code);
         EXPECT_EQ(game.selectedNumber, c.number);
         EXPECT_EQ(game.noteMode, c.noteMode);
@@ -243,6 +249,267 @@ TEST_F(PlayRules, ANewPuzzleStartsWithNumberOneAndCuesTheGivensCompletions)
     EXPECT_EQ(game.selectedCell.x, -1);
     EXPECT_EQ(game.undoSteps, nullptr);
     EXPECT_EQ(game.difficulty, Difficulty::Hard);
+}
+
+TEST_F(PlayRules, TheChosenDigitIsHighlightedWhileTheOptionIsOn)
+{
+    struct Case { bool option; int number; int highlighted; };
+    const Case cases[] = {{true, 1, 1}, {true, 9, 9}, {true, 0, 0}, {false, 4, 0}, {false, 0, 0}};
+    for (const Case& c : cases) {
+        game.options.highlightDigit = c.option;
+        game.selectedNumber = c.number;
+        EXPECT_EQ(highlightedDigit(game), c.highlighted) << c.option << " " << c.number;
+    }
+}
+
+struct ArrowCase {
+    KtPoint from; // (-1, -1): nothing selected
+    int code;
+    KtPoint to;
+};
+
+const ArrowCase arrowCases[] = {
+    {{-1, -1}, KeyRight, {0, 0}}, {{-1, -1}, KeyPadUp, {0, 0}},
+    {{4, 4}, KeyLeft, {3, 4}},    {{4, 4}, KeyRight, {5, 4}},
+    {{4, 4}, KeyUp, {4, 3}},      {{4, 4}, KeyDown, {4, 5}},
+    {{0, 6}, KeyLeft, {8, 6}},    {{8, 6}, KeyRight, {0, 6}},
+    {{2, 0}, KeyUp, {2, 8}},      {{2, 8}, KeyDown, {2, 0}},
+    {{0, 0}, KeyPadLeft, {8, 0}}, {{8, 3}, KeyPadRight, {0, 3}},
+    {{5, 0}, KeyPadUp, {5, 8}},   {{5, 8}, KeyPadDown, {5, 0}},
+};
+
+TEST_F(PlayRules, ArrowsMoveTheSelectionWrappingAtEveryEdgeWithoutAStep)
+{
+    for (const ArrowCase& c : arrowCases) {
+        SCOPED_TRACE(::testing::Message() << c.code << " from " << c.from.x << "," << c.from.y);
+        game.selectedCell = c.from;
+        const PlayCues cues = pressKey(game, c.code);
+        EXPECT_EQ(game.selectedCell.x, c.to.x);
+        EXPECT_EQ(game.selectedCell.y, c.to.y);
+        EXPECT_EQ(cues.sound, PlaySound::None);
+        EXPECT_EQ(undoDepth(), 0);
+    }
+}
+
+struct EnterCase {
+    const char* name;
+    int code;
+    bool shift;
+    bool noteMode;
+    bool onGiven;
+    int valueBefore; // of the open cell, which has the mark 1 before
+    int valueAfter;  // of the open cell
+    bool mark4After;
+    bool mark1After;
+    PlaySound sound;
+};
+
+// The chosen number is 4 in every case.
+const EnterCase enterCases[] = {
+    {"Enter places", KeyEnter, false, false, false, 0, 4, false, true, PlaySound::Place},
+    {"keypad Enter places", KeyPadEnter, false, false, false, 0, 4, false, true, PlaySound::Place},
+    {"Enter again empties", KeyEnter, false, false, false, 4, 0, false, true, PlaySound::Place},
+    {"Shift+Enter marks", KeyEnter, true, false, false, 0, 0, true, true, PlaySound::Test},
+    {"note mode: Enter marks", KeyEnter, false, true, false, 0, 0, true, true, PlaySound::Test},
+    {"note mode: Shift+Enter places", KeyPadEnter, true, true, false, 0, 4, false, true, PlaySound::Place},
+    {"Delete erases a digit and marks", KeyDelete, false, false, false, 7, 0, false, false, PlaySound::Place},
+    {"Delete erases marks", KeyDelete, false, false, false, 0, 0, false, false, PlaySound::Place},
+    {"note mode: keypad Delete erases", KeyPadDelete, false, true, false, 7, 0, false, false, PlaySound::Test},
+    {"Enter on a given", KeyEnter, false, false, true, 0, 0, false, true, PlaySound::None},
+    {"Delete on a given", KeyDelete, false, false, true, 0, 0, false, true, PlaySound::None},
+};
+
+TEST_F(PlayRules, EnterAndDeletePressTheSelectedCellAsTheMouseWould)
+{
+    for (const EnterCase& c : enterCases) {
+        SCOPED_TRACE(c.name);
+        game.clearUndoSteps();
+        game.selectedNumber = 4;
+        game.noteMode = c.noteMode;
+        Cell& cell = cellAt(open);
+        cell.value = static_cast<int8_t>(c.valueBefore);
+        std::memset(cell.marks, 0, sizeof cell.marks);
+        cell.marks[0] = true;
+        const Cell givenBefore = cellAt(given);
+        game.selectedCell = c.onGiven ? given : open;
+
+        const PlayCues cues = pressKey(game, c.code, c.shift);
+        EXPECT_EQ(cues.sound, c.sound);
+        EXPECT_EQ(game.selectedNumber, 4) << "the chosen number stays";
+        EXPECT_EQ(std::memcmp(&givenBefore, &cellAt(given), sizeof givenBefore), 0);
+        EXPECT_EQ(cell.value, c.valueAfter);
+        EXPECT_EQ(cell.marks[3], c.mark4After);
+        EXPECT_EQ(cell.marks[0], c.mark1After);
+        EXPECT_EQ(undoDepth(), c.onGiven ? 0 : 1);
+        if (!c.onGiven) {
+            undoClick(game);
+            EXPECT_EQ(cell.value, c.valueBefore) << "one undo takes the key back";
+        }
+        cell.value = 0;
+    }
+}
+
+// The cells of a board that see a cell in one way only: its row alone, its
+// column alone, its zone alone; and one that sees it in no way.
+struct Peers {
+    KtPoint row, column, zone, stranger;
+};
+
+bool findPeers(const PuzzleModel& puzzle, KtPoint at, Peers& peers)
+{
+    bool found[4] = {};
+    const int zone = puzzle.cell(at.x, at.y).zone;
+    for (int x = 0; x < boardSize; ++x) {
+        for (int y = 0; y < boardSize; ++y) {
+            const Cell& cell = puzzle.cell(x, y);
+            if (cell.given || (x == at.x && y == at.y))
+                continue;
+            const bool sameZone = cell.zone == zone;
+            KtPoint* slots[4] = {&peers.row, &peers.column, &peers.zone, &peers.stranger};
+            const bool kinds[4] = {y == at.y && x != at.x && !sameZone, x == at.x && !sameZone,
+                                   sameZone && x != at.x && y != at.y,
+                                   x != at.x && y != at.y && !sameZone};
+            for (int k = 0; k < 4; ++k)
+                if (kinds[k] && !found[k])
+                    *slots[k] = KtPoint(x, y), found[k] = true;
+        }
+    }
+    return found[0] && found[1] && found[2] && found[3];
+}
+
+class TidyMarks : public ::testing::TestWithParam<PuzzleKind> {
+protected:
+    void SetUp() override
+    {
+        seedRandom(11);
+        PuzzleGenerator(game.puzzle, GetParam(), Difficulty::Easy, randomBelow).generate();
+        game.puzzle.loadPuzzle();
+        startPlay(game, Difficulty::Easy);
+        for (int i = 0; i < cellCount && !found; ++i) {
+            at = KtPoint(i / boardSize, i % boardSize);
+            found = !game.puzzle.cells[i].given && findPeers(game.puzzle, at, peers);
+        }
+    }
+    Cell& cellAt(KtPoint p) { return game.puzzle.cell(p.x, p.y); }
+    // Mark 5 in the placed cell and every peer, mark 6 in the row peer.
+    void markAround()
+    {
+        for (KtPoint p : {at, peers.row, peers.column, peers.zone, peers.stranger})
+            cellAt(p).marks[4] = true;
+        cellAt(peers.row).marks[5] = true;
+    }
+
+    PlayState game;
+    KtPoint at;
+    Peers peers;
+    bool found = false;
+};
+
+TEST_P(TidyMarks, APlacedDigitTakesItsMarksFromRowColumnAndZoneInOneUndoStep)
+{
+    ASSERT_TRUE(found) << "no cell with peers of every sort";
+    markAround();
+    game.selectedNumber = 5;
+    pressCell(game, at.x, at.y, MouseLeft);
+    EXPECT_EQ(cellAt(at).value, 5);
+    EXPECT_TRUE(cellAt(at).marks[4]) << "the placed cell keeps its own marks";
+    EXPECT_FALSE(cellAt(peers.row).marks[4]);
+    EXPECT_FALSE(cellAt(peers.column).marks[4]);
+    EXPECT_FALSE(cellAt(peers.zone).marks[4]);
+    EXPECT_TRUE(cellAt(peers.stranger).marks[4]) << "a cell that does not see it keeps the mark";
+    EXPECT_TRUE(cellAt(peers.row).marks[5]) << "other digits' marks stay";
+
+    undoClick(game);
+    EXPECT_EQ(cellAt(at).value, 0);
+    for (KtPoint p : {peers.row, peers.column, peers.zone})
+        EXPECT_TRUE(cellAt(p).marks[4]) << "one undo brings the marks back";
+    EXPECT_EQ(game.undoSteps, nullptr);
+    EXPECT_EQ(game.selectedCell.x, -1) << "the selection before the placement";
+
+    // Marking, erasing and emptying tidy nothing.
+    pressCell(game, at.x, at.y, MouseRight);
+    game.selectedNumber = 0;
+    pressCell(game, at.x, at.y, MouseLeft);
+    EXPECT_TRUE(cellAt(peers.row).marks[4]);
+}
+
+TEST_P(TidyMarks, WithTidyMarksOffAPlacementKeepsTheOtherCellsMarks)
+{
+    ASSERT_TRUE(found);
+    game.options.tidyMarks = false;
+    markAround();
+    game.selectedNumber = 5;
+    pressCell(game, at.x, at.y, MouseLeft);
+    EXPECT_EQ(cellAt(at).value, 5);
+    for (KtPoint p : {peers.row, peers.column, peers.zone})
+        EXPECT_TRUE(cellAt(p).marks[4]);
+}
+
+std::string nameOfKind(const ::testing::TestParamInfo<PuzzleKind>& info)
+{
+    return puzzleKindName(info.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, TidyMarks,
+                         ::testing::Values(PuzzleKind::Classic, PuzzleKind::Random, PuzzleKind::Chaos), nameOfKind);
+
+// The candidates of an empty cell, counted from the board directly.
+bool isCandidate(const PuzzleModel& puzzle, int x, int y, int d)
+{
+    for (int i = 0; i < cellCount; ++i) {
+        const int ox = i / boardSize, oy = i % boardSize;
+        const bool sees = ox == x || oy == y || puzzle.cells[i].zone == puzzle.cell(x, y).zone;
+        if (sees && puzzle.cells[i].value == d)
+            return false;
+    }
+    return true;
+}
+
+TEST_F(PlayRules, CFillsEveryEmptyCellWithItsCandidatesAndShiftCClearsEveryMarkEachOneUndo)
+{
+    // A placed digit counts as a given does; a stray mark is replaced.
+    game.selectedNumber = solutionAt(open);
+    pressCell(game, open.x, open.y, MouseLeft);
+    KtPoint empty(-1, -1);
+    for (int i = 0; i < cellCount; ++i)
+        if (game.puzzle.cells[i].value == 0)
+            empty = KtPoint(i / boardSize, i % boardSize);
+    for (bool& mark : cellAt(empty).marks)
+        mark = true;
+    cellAt(open).marks[2] = true; // hidden under the digit
+    game.selectedCell = given;
+
+    pressKey(game, KeyC);
+    for (int x = 0; x < boardSize; ++x) {
+        for (int y = 0; y < boardSize; ++y) {
+            const Cell& cell = game.puzzle.cell(x, y);
+            if (cell.value != 0)
+                continue;
+            for (int d = 1; d <= 9; ++d)
+                ASSERT_EQ(cell.marks[d - 1], isCandidate(game.puzzle, x, y, d)) << x << "," << y << " digit " << d;
+        }
+    }
+    EXPECT_TRUE(cellAt(open).marks[2]) << "a filled cell keeps its hidden marks";
+    EXPECT_EQ(game.selectedCell.x, given.x) << "the selection stays";
+    EXPECT_EQ(undoDepth() > 2, true);
+    const int depthAfterFill = undoDepth();
+    pressKey(game, KeyC);
+    EXPECT_EQ(undoDepth(), depthAfterFill) << "a fill that changes nothing records nothing";
+
+    pressKey(game, KeyC, true);
+    for (const Cell& cell : game.puzzle.cells)
+        for (bool mark : cell.marks)
+            ASSERT_FALSE(mark);
+
+    undoClick(game);
+    EXPECT_TRUE(cellAt(open).marks[2]) << "one undo brings every mark back";
+    for (int d = 1; d <= 9; ++d)
+        EXPECT_EQ(cellAt(empty).marks[d - 1], isCandidate(game.puzzle, empty.x, empty.y, d));
+    undoClick(game);
+    for (bool mark : cellAt(empty).marks)
+        EXPECT_TRUE(mark) << "the next undo takes the whole fill back";
+    EXPECT_EQ(cellAt(open).value, solutionAt(open)) << "but not the placement before it";
+    EXPECT_EQ(game.selectedCell.x, given.x);
 }
 
 } // namespace

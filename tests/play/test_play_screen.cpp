@@ -3,11 +3,13 @@
 // their fonts and places, hidden while the clock is stopped), the
 // selection, the panel and its hover, the note box, the buttons' images,
 // the clock, caption and best time, the completed-digit overlays with their
-// sound, and a puzzle solved by clicks.
+// sound, a puzzle solved by clicks, and the chosen digit highlighted.
 #include "app/sudoku.h"
 #include "base/utilities.h"
 #include "play/play_state.h"
+#include "tests/support/frame_capture.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/player_actions.h"
 #include "tests/support/scripted_run.h"
 #include "tests/support/screen_checks.h"
 
@@ -483,6 +485,73 @@ TEST(PlayScreen, SolvingByClicksCompletesEachDigitAndStopsTheClock)
         EXPECT_TRUE(showsClock(game, frame, finishedAt)) << "the clock runs on after the board was solved";
     });
     EXPECT_TRUE(run.play(7));
+}
+
+// The cells holding the chosen digit show the highlight's frame, and its
+// marks are drawn in the bold font; nothing of it with the eraser, with the
+// option off or while the clock is stopped (the board hidden).
+TEST(PlayScreen, TheChosenDigitIsHighlightedUnlessErasedSwitchedOffOrPaused)
+{
+    useOwnSettingsFolder();
+    const DecodedImage highlight = harness::resourcePicture("game_highlight.png");
+    ASSERT_GT(highlight.width, 0);
+    int frameX = 0; // the first opaque column of the frame, halfway down
+    while (frameX < highlight.width && harness::pictureAlpha(highlight, frameX, highlight.height / 2) < 255)
+        ++frameX;
+    ASSERT_LT(frameX, highlight.width);
+    const uint32_t frameColour = harness::pictureColour(highlight, frameX, highlight.height / 2);
+
+    KtPoint given(-1, -1), empty(-1, -1);
+    int digit = 0;
+    auto framed = [&](const Sudoku& game, const Frame& frame) {
+        const KtRect area = harness::cellArea(game, given.x, given.y);
+        return (framePixel(frame, area.x + frameX, area.y + highlight.height / 2) & 0xFFFFFF) == frameColour;
+    };
+    auto strongMarks = [&](const Sudoku& game, const Frame& frame) {
+        return inkCount(frame, game.highlightSmallFont, cellInside(game, empty.x, empty.y));
+    };
+    auto plainMarks = [&](const Sudoku& game, const Frame& frame) {
+        return inkCount(frame, game.puzzleSmallFont, cellInside(game, empty.x, empty.y));
+    };
+    ScriptedRun run;
+    harness::startGame(run, 0);
+    run.then([&](Sudoku& game) {
+           for (int i = 0; i < cellCount; ++i) {
+               const KtPoint cell(i / boardSize, i % boardSize);
+               (game.puzzle.cells[i].given ? given : empty) = cell;
+           }
+           digit = game.puzzle.cell(given.x, given.y).value;
+           game.puzzle.cell(empty.x, empty.y).marks[digit - 1] = true;
+           harness::gameChanged();
+           harness::pressKeyNow(vkDigit0 + digit);
+           const Frame on = harness::drawFrameNow();
+           EXPECT_TRUE(framed(game, on)) << "the chosen digit's cell is not framed";
+           EXPECT_GT(strongMarks(game, on), 0) << "its mark is not bold";
+
+           harness::pressKeyNow(vkDigit0);
+           const Frame eraser = harness::drawFrameNow();
+           EXPECT_FALSE(framed(game, eraser)) << "the eraser highlights";
+           EXPECT_EQ(strongMarks(game, eraser), 0);
+           EXPECT_GT(plainMarks(game, eraser), 0);
+
+           harness::pressKeyNow(vkDigit0 + digit);
+           game.options.highlightDigit = false;
+           harness::gameChanged();
+           const Frame off = harness::drawFrameNow();
+           EXPECT_FALSE(framed(game, off)) << "switched off, yet highlighted";
+           EXPECT_EQ(strongMarks(game, off), 0);
+           EXPECT_GT(plainMarks(game, off), 0);
+
+           game.options.highlightDigit = true;
+           game.pauseStart = getSeconds();
+           harness::gameChanged();
+           const Frame paused = harness::drawFrameNow();
+           EXPECT_FALSE(framed(game, paused)) << "the hidden board shows the highlight";
+           EXPECT_EQ(strongMarks(game, paused) + plainMarks(game, paused), 0);
+           game.resumeClock();
+           harness::gameChanged();
+       });
+    EXPECT_TRUE(run.play(2));
 }
 
 } // namespace

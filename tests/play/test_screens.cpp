@@ -1,5 +1,5 @@
 // The README's screenshots: the main menu and a game in progress of each
-// kind, saved from the running game as 800 x 600 PNG files into the folder
+// kind with the chosen digit highlighted, saved from the running game as 800 x 600 PNG files into the folder
 // that UMBERGRID_SCREENS names. Skipped when it names none:
 //   UMBERGRID_SCREENS=docs/screens build/tests/play/test_play --gtest_filter='Screens.*'
 #include "app/sudoku.h"
@@ -22,30 +22,49 @@ namespace {
 using harness::ScriptedRun;
 
 // A game some way in, played by clicks: about a third of the open cells
-// solved and every 9 placed, two marks in a few empty cells, one clash, the clashing cell
-// selected and the clock at 7:42.
+// solved and every 9 placed, then two marks in a few empty cells and the 4
+// marked wherever it may go in some more (placed digits tidy the marks of
+// the cells they see, so the marks come after them), one clash, the
+// clashing cell selected, the 4 chosen and so highlighted, and the clock
+// at 7:42.
 void playSomeWay(Sudoku& game)
 {
+    const int chosen = 4;
     auto clickCell = [&](int x, int y, int digit, int button) {
         harness::pressKeyNow('0' + digit);
         KtPoint centre = harness::cellCentre(game, x, y);
         harness::clickNow(centre.x, centre.y, button);
     };
-    int open = 0;
-    for (int x = 0; x < 9; ++x) {
-        for (int y = 0; y < 9; ++y) {
-            if (game.puzzle.cell(x, y).given)
-                continue;
-            const int digit = game.puzzle.solution[cellIndex(x, y)];
-            if (open % 3 == 0 || digit == 9) {
-                clickCell(x, y, digit, 1);
-            } else if (open % 7 == 1) {
-                clickCell(x, y, digit, 2);
-                clickCell(x, y, digit % 9 + 1, 2);
-            }
-            ++open;
+    auto eachOpenCell = [&](const auto& action) {
+        int open = 0;
+        for (int x = 0; x < 9; ++x)
+            for (int y = 0; y < 9; ++y)
+                if (!game.puzzle.cell(x, y).given)
+                    action(x, y, game.puzzle.solution[cellIndex(x, y)], open++);
+    };
+    auto chosenMayGo = [&](int x, int y) {
+        for (int i = 0; i < cellCount; ++i) {
+            const Cell& other = game.puzzle.cells[i];
+            const bool sees = i / 9 == x || i % 9 == y || other.zone == game.puzzle.cell(x, y).zone;
+            if (sees && other.value == chosen)
+                return false;
         }
-    }
+        return true;
+    };
+    eachOpenCell([&](int x, int y, int digit, int open) {
+        if (open % 3 == 0 || digit == 9)
+            clickCell(x, y, digit, 1);
+    });
+    eachOpenCell([&](int x, int y, int digit, int open) {
+        if (game.puzzle.cell(x, y).value != 0)
+            return;
+        if (open % 7 == 1) {
+            clickCell(x, y, digit, 2);
+            clickCell(x, y, digit % 9 + 1, 2);
+        } else if (open % 2 == 0 && chosenMayGo(x, y)) {
+            clickCell(x, y, chosen, 2);
+        }
+    });
     for (int x = 0; x < 9; ++x) {
         const Cell& cell = game.puzzle.cell(x, 4);
         if (!cell.given && cell.value == 0) {
@@ -53,7 +72,7 @@ void playSomeWay(Sudoku& game)
             break;
         }
     }
-    harness::pressKeyNow('6');
+    harness::pressKeyNow('0' + chosen);
     game.startTime = getSeconds() - (7 * 60 + 42);
 }
 

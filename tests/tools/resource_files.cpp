@@ -12,13 +12,12 @@
 namespace fs = std::filesystem;
 
 namespace resources {
-namespace {
 
-Image readPng(const std::string& name) {
+Image readPngFile(const fs::path& file) {
   Image image;
   png_image png{};
   png.version = PNG_IMAGE_VERSION;
-  const std::string path = (folder() / name).string();
+  const std::string path = file.string();
   if (!png_image_begin_read_from_file(&png, path.c_str())) return image;
   png.format = PNG_FORMAT_RGBA;
   std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(png));
@@ -31,6 +30,8 @@ Image readPng(const std::string& name) {
   image.rgba = std::move(pixels);
   return image;
 }
+
+namespace {
 
 std::int32_t bigEndian(const std::vector<std::uint8_t>& b, size_t at) {
   return static_cast<std::int32_t>(
@@ -53,7 +54,7 @@ std::vector<std::uint8_t> readBytes(const fs::path& path) {
 const Image& picture(const std::string& name) {
   static std::map<std::string, Image> cache;
   auto found = cache.find(name);
-  if (found == cache.end()) found = cache.emplace(name, readPng(name)).first;
+  if (found == cache.end()) found = cache.emplace(name, readPngFile(folder() / name)).first;
   return found->second;
 }
 

@@ -25,6 +25,9 @@ struct Image {
   const std::uint8_t* at(int x, int y) const { return &rgba[(y * w + x) * 4]; }
 };
 
+// Any PNG file as straight RGBA; empty when it is missing or does not decode.
+Image readPngFile(const std::filesystem::path& file);
+
 // A picture of the Resources folder by file name; empty when it is missing
 // or does not decode.
 const Image& picture(const std::string& name);

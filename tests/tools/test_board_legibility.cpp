@@ -3,7 +3,9 @@
 // deuteranopia, protanopia and tritanopia, zone textures that tell zones
 // apart in grey yet stay quiet, zone borders that stand out, grid digits
 // whose inks contrast with every tint, and givens, entries and clashes that
-// differ in shape as well as colour. The measured figures are printed.
+// differ in shape as well as colour; and the chosen digit's highlight, whose
+// cells and marks keep those contrasts for every vision and whose frame
+// shows on every zone. The measured figures are printed.
 #include "tests/tools/colour_measures.h"
 #include "tests/tools/resource_files.h"
 
@@ -207,6 +209,7 @@ const GridFont kGridFonts[] = {
     {"font_conflict.fnt", "clashes", 4.5},
     {"font_puzzle_small.fnt", "marks", 3.0},
     {"font_conflict_small.fnt", "clashing marks", 3.0},
+    {"font_highlight_small.fnt", "chosen marks", 3.0},
 };
 
 // The ink of a font: the mean colour of the digits' fully covered pixels,
@@ -378,6 +381,118 @@ TEST(GridFonts, DigitsSitInTheMiddleOfTheirGlyphs) {
       EXPECT_NEAR(across / sum + shift, font.digitAdvance / 2.0, 1.5) << *d;
     }
   }
+}
+
+// ------------------------------------------------------------ the highlight
+
+// The colour as a player with the given vision sees it.
+Srgb seen(Srgb c, Vision vision) { return colour::toSrgb(colour::simulate(c, vision)); }
+
+// A highlight pixel laid over a tile pixel, as the game blends it.
+Srgb blended(const Image& over, const Image& under, int x, int y) {
+  const std::uint8_t* o = over.at(x, y);
+  const double a = o[3] / 255.0;
+  const std::uint8_t* u = under.at(x, y);
+  return {o[0] * a + u[0] * (1 - a), o[1] * a + u[1] * (1 - a), o[2] * a + u[2] * (1 - a)};
+}
+
+class DigitHighlight : public ZoneTiles {
+ protected:
+  const Image& highlight = picture("game_highlight.png");
+
+  // The highlighted cell's ground under the digit: the mean of its middle,
+  // well inside the frame.
+  Srgb groundOf(int zone) const {
+    const Image& tile = zoneTile(zone);
+    double r = 0, g = 0, b = 0;
+    int n = 0;
+    for (int y = tile.h / 4; y < tile.h * 3 / 4; ++y) {
+      for (int x = tile.w / 4; x < tile.w * 3 / 4; ++x) {
+        const Srgb c = blended(highlight, tile, x, y);
+        r += c.r, g += c.g, b += c.b, ++n;
+      }
+    }
+    return {r / n, g / n, b / n};
+  }
+  // The frame: the highlight's opaque pixels.
+  Srgb frameColour() const {
+    double r = 0, g = 0, b = 0;
+    int n = 0;
+    for (int y = 0; y < highlight.h; ++y)
+      for (int x = 0; x < highlight.w; ++x)
+        if (highlight.alpha(x, y) == 255) r += highlight.at(x, y)[0], g += highlight.at(x, y)[1], b += highlight.at(x, y)[2], ++n;
+    EXPECT_GT(n, 0) << "the highlight has no frame";
+    return n > 0 ? Srgb{r / n, g / n, b / n} : Srgb{255, 255, 255};
+  }
+};
+
+// A cell holding the chosen digit: givens, entries and clashes keep 4.5:1
+// on its ground for normal vision and each simulated dichromacy.
+TEST_F(DigitHighlight, DigitsKeepTheirContrastOnTheHighlightForEveryVision) {
+  ASSERT_TRUE(highlight.ok());
+  ASSERT_EQ(highlight.w, zoneTile(1).w);
+  ASSERT_EQ(highlight.h, zoneTile(1).h);
+  for (int f = 0; f < 3; ++f) {
+    const GridFont& font = kGridFonts[f];
+    const Srgb ink = inkColour(readFont(font.name));
+    for (Vision v : colour::kVisions) {
+      double weakest = 1e9;
+      for (int zone = 1; zone <= 9; ++zone) {
+        const double ratio = colour::contrastRatio(seen(ink, v), seen(groundOf(zone), v));
+        EXPECT_GE(ratio, font.leastContrast) << font.role << " on highlighted zone " << zone << ", "
+                                             << colour::visionName(v);
+        weakest = std::min(weakest, ratio);
+      }
+      std::printf("[ figures  ] %-14s highlighted, %-12s at least %.1f:1\n", font.role,
+                  colour::visionName(v), weakest);
+    }
+  }
+}
+
+// Not by hue alone: the highlight's frame stands out from every tint (3:1,
+// for every vision) and from every pixel of every zone's texture.
+TEST_F(DigitHighlight, ItsFrameShowsOnEveryZoneForEveryVision) {
+  ASSERT_TRUE(highlight.ok());
+  const Srgb frame = frameColour();
+  const std::vector<Srgb> tints = zoneTints();
+  for (Vision v : colour::kVisions) {
+    double weakest = 1e9;
+    for (int zone = 1; zone <= 9; ++zone) {
+      const double ratio = colour::contrastRatio(seen(frame, v), seen(tints[zone - 1], v));
+      EXPECT_GE(ratio, 3.0) << "zone " << zone << ", " << colour::visionName(v);
+      weakest = std::min(weakest, ratio);
+    }
+    std::printf("[ figures  ] highlight frame, %-12s at least %.1f:1 on the tints\n",
+                colour::visionName(v), weakest);
+  }
+  for (int zone = 1; zone <= 9; ++zone) {
+    const Image& tile = zoneTile(zone);
+    for (int y = 0; y + 1 < tile.h; ++y)
+      for (int x = 0; x + 1 < tile.w; ++x)
+        ASSERT_GE(colour::contrastRatio(frame, pixelColour(tile, x, y)), 3.0) << "zone " << zone;
+  }
+}
+
+// The chosen digit's marks stand out from the other marks by weight and
+// lightness, and keep 3:1 on every tint for every vision.
+TEST(ChosenMarks, AreHeavierAndDarkerThanMarksAndReadForEveryVision) {
+  const Font strong = readFont("font_highlight_small.fnt"), plain = readFont("font_puzzle_small.fnt");
+  ASSERT_TRUE(strong.loaded);
+  double heavier = 1e9;
+  for (const char* d = kDigits; *d; ++d)
+    heavier = std::min(heavier, inkAmount(strong, *d, 0, strong.glyphHeight - 1) /
+                                    inkAmount(plain, *d, 0, plain.glyphHeight - 1));
+  EXPECT_GE(heavier, 1.25);
+  const Srgb ink = inkColour(strong);
+  EXPECT_LE(colour::lightness(ink) + 10, colour::lightness(inkColour(plain)));
+  const std::vector<Srgb> tints = zoneTints();
+  double weakest = 1e9;
+  for (Vision v : colour::kVisions)
+    for (const Srgb& tint : tints)
+      weakest = std::min(weakest, colour::contrastRatio(seen(ink, v), seen(tint, v)));
+  EXPECT_GE(weakest, 3.0);
+  std::printf("[ figures  ] chosen marks carry at least %.2f times the ink of marks, "
+              "at least %.1f:1 for every vision\n", heavier, weakest);
 }
 
 // ------------------------------------------------------------ the measures

@@ -112,17 +112,19 @@ const std::vector<std::string>& fullScreenPictures() {
   static const std::vector<std::string> names = {
       "splash.png", "menu_background.png", "game_background.png",
       "game_overlay.png", "game_loading.png", "game_over.png",
-      "dialog_background.png", "dialog_help.png", "dialog_settings.png",
+      "dialog_background.png", "dialog_settings_background.png",
+      "dialog_help.png", "dialog_settings.png",
       "dialog_pause.png", "dialog_reset.png", "dialog_exit.png",
       "dialog_again.png", "dialog_clear.png", "dialog_textbox.png",
-      "dialog_save_failed.png"};
+      "hint_panel.png", "game_over_hinted.png", "dialog_save_failed.png"};
   return names;
 }
 
 const std::vector<std::string>& fontNames() {
   static const std::vector<std::string> names = {
       "font_main.fnt", "font_original.fnt", "font_puzzle.fnt",
-      "font_conflict.fnt", "font_puzzle_small.fnt", "font_conflict_small.fnt"};
+      "font_conflict.fnt", "font_puzzle_small.fnt", "font_conflict_small.fnt",
+      "font_highlight_small.fnt", "font_small.fnt", "font_hint.fnt"};
   return names;
 }
 
@@ -138,11 +140,12 @@ std::vector<std::string> allPictures() {
   for (int zone = 1; zone <= 9; ++zone)
     names.push_back("game_zone" + std::to_string(zone) + ".png");
   for (const char* piece :
-       {"game_select.png", "game_check.png", "game_check_highlight.png",
+       {"game_select.png", "game_highlight.png", "game_check.png", "game_check_highlight.png",
         "game_side_highlight.png", "game_side_numbers.png",
         "game_side_numbers_small.png", "game_side_select.png",
         "game_line_horz.png", "game_line_vert.png", "game_done.png",
-        "undo_void.png"})
+        "undo_void.png", "hint_change.png", "hint_reason.png", "hint_house.png",
+        "hint_candidate.png", "hint_removed.png"})
     names.push_back(piece);
   for (const std::string& stem : buttonStems()) {
     for (const char* suffix : {"_button.png", "_down.png", "_highlight.png"})
@@ -156,7 +159,6 @@ std::vector<std::string> allFiles() {
   names.insert(names.end(), fontNames().begin(), fontNames().end());
   names.insert(names.end(), soundNames().begin(), soundNames().end());
   names.push_back("icon.bmp");  // the window icon
-  names.push_back("icon.png");  // the same, for the desktop
   return names;
 }
 
@@ -432,9 +434,10 @@ TEST(ResourceFonts, FilesFollowTheFntLayout) {
     SCOPED_TRACE(name);
     const Font font = readFont(name);
     ASSERT_TRUE(font.loaded);
-    // The main font writes names, in Latin-1; the board's fonts digits.
-    const bool digitsOnly = name != "font_main.fnt";
-    EXPECT_EQ(font.format, digitsOnly ? 2 : 3);
+    // The main font writes names, in Latin-1; the small fonts the grade and
+    // the hint, in ASCII; the board's fonts digits.
+    const bool digitsOnly = name != "font_main.fnt" && name != "font_small.fnt" && name != "font_hint.fnt";
+    EXPECT_EQ(font.format, name == "font_main.fnt" ? 3 : 2);
     ASSERT_GT(font.imageWidth, 0);
     ASSERT_GT(font.glyphHeight, 0);
     EXPECT_EQ(font.fileSize,
@@ -451,9 +454,11 @@ TEST(ResourceFonts, FilesFollowTheFntLayout) {
     // Every printable character has a glyph with ink (in the main font the
     // Latin-1 ones too, but the soft hyphen, which is never drawn), or in the
     // board's fonts every digit and nothing else; controls have none.
+    const bool textFont = name == "font_small.fnt" || name == "font_hint.fnt";
     for (int c = 33; c < 256; ++c) {
-      const bool printable = c < 127 || (c > 160 && c != 0xAD);
-      const bool carried = digitsOnly ? c >= '0' && c <= '9' : printable;
+      const bool ascii = c < 127;
+      const bool printable = ascii || (c > 160 && c != 0xAD);
+      const bool carried = textFont ? ascii : digitsOnly ? c >= '0' && c <= '9' : printable;
       if (!carried) {
         EXPECT_LT(font.glyphOf[c], 0) << c;
         continue;
@@ -473,6 +478,7 @@ TEST(ResourceFonts, DigitsFitWhereTheScreensDrawThem) {
       {"font_original.fnt", w, h},          {"font_puzzle.fnt", w, h},
       {"font_conflict.fnt", w, h},          {"font_puzzle_small.fnt", w / 3, h / 3},
       {"font_conflict_small.fnt", w / 3, h / 3},
+      {"font_highlight_small.fnt", w / 3, h / 3},
       {"font_main.fnt", w / 2, 23 - 2},  // the name box is 23 px high
   };
   for (const Case& c : cases) {

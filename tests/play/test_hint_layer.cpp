@@ -1,0 +1,171 @@
+// The hint in the whole game, as a player uses it: H opens it over the
+// board with the clock running on, any key or click closes it without
+// acting on the board or the buttons, and a hinted game files no best time
+// and says so under the game-over picture. With UMBERGRID_SCREENS set it
+// also saves the README's pictures of a hint.
+#include "app/sudoku.h"
+#include "base/kt_events.h"
+#include "menus/game_over.h"
+#include "play/hint_layer.h"
+#include "play/play_rules.h"
+#include "puzzle/puzzle_generator.h"
+#include "base/utilities.h"
+#include "tests/support/frame_capture.h"
+#include "tests/support/game_harness.h"
+#include "tests/support/player_actions.h"
+#include "tests/support/scripted_run.h"
+#include "widgets/kt_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+using harness::ScriptedRun;
+
+constexpr int vkH = 0x48;
+
+HintLayer* openHint() { return dynamic_cast<HintLayer*>(topLayer()); }
+bool hintOpen(Sudoku&) { return openHint() != nullptr; }
+bool hintClosed(Sudoku&) { return openHint() == nullptr; }
+
+// The first open cell in reading order.
+KtPoint openCell(const Sudoku& game)
+{
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 9; ++x)
+            if (!game.puzzle.cell(x, y).given)
+                return KtPoint(x, y);
+    return KtPoint(-1, -1);
+}
+
+// The hint opened again, closed by the input the action posts.
+void closeAnotherHintBy(ScriptedRun& run, const std::string& what, const ScriptedRun::Action& action)
+{
+    run.then([](Sudoku&) { harness::pressKey(vkH); })
+        .waitFor(hintOpen, "the hint before " + what)
+        .then(action)
+        .waitFor(hintClosed, "the hint closed by " + what);
+}
+
+TEST(HintLayer, HOpensAnyKeyOrClickClosesWithoutActingAndAHintedGameFilesNoTime)
+{
+    harness::useOwnSettingsFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    static Cell before[cellCount];
+    float clockAtHint = 0.0f;
+    float bestBefore[81] = {};
+    bool lineShown = false;
+    ScriptedRun run;
+    harness::startGame(run, 1);
+    run.then([](Sudoku& g) {
+           std::memcpy(before, g.puzzle.cells, sizeof before);
+           EXPECT_FALSE(g.hintUsed);
+           harness::pressKey(vkH);
+       })
+        .waitFor(hintOpen, "the hint")
+        .then([&](Sudoku& g) {
+            EXPECT_EQ(openHint()->hint.kind, HintKind::Step);
+            EXPECT_FALSE(openHint()->lines.empty());
+            EXPECT_TRUE(g.hintUsed);
+            EXPECT_EQ(g.pauseStart, 0.0f) << "the hint stopped the clock";
+            clockAtHint = harness::clockSeconds(g);
+        })
+        .waitFor([&](Sudoku& g) { return harness::clockSeconds(g) > clockAtHint + 1.2f; }, "the clock running on", 90)
+        .then([](Sudoku& g) {
+            EXPECT_TRUE(openHint()) << "the hint closed by itself";
+            EXPECT_EQ(g.selectedNumber, 1);
+            harness::pressKey('5');
+        })
+        .waitFor(hintClosed, "the hint closed by a digit key")
+        .then([](Sudoku& g) { EXPECT_EQ(g.selectedNumber, 1) << "the closing key chose a number"; });
+    closeAnotherHintBy(run, "a click on a cell", [](Sudoku& g) {
+        const KtPoint cell = openCell(g);
+        harness::clickAt(harness::cellCentre(g, cell.x, cell.y));
+    });
+    closeAnotherHintBy(run, "a click on Pause", [](Sudoku& g) { harness::clickAt(harness::centreOf(g.pauseRect)); });
+    closeAnotherHintBy(run, "Escape", [](Sudoku&) { harness::pressKey(harness::vkEscape); });
+    run.skipFrames(2)
+        .then([&](Sudoku& g) {
+            EXPECT_FALSE(harness::openDialog()) << "the closing click opened the pause";
+            EXPECT_EQ(std::memcmp(before, g.puzzle.cells, sizeof before), 0) << "a hint or its closing changed the board";
+            EXPECT_EQ(g.undoSteps, nullptr) << "the closing click reached the board";
+            std::memcpy(bestBefore, g.profile.bestTimes, sizeof bestBefore);
+            harness::solveByClicks(g);
+        })
+        .waitFor([&](Sudoku&) {
+            auto* gameOver = dynamic_cast<GameOverLayer*>(topLayer());
+            lineShown = lineShown || (gameOver && !gameOver->hintedLine.isEmpty());
+            if (KtDialogCore* dialog = harness::openDialog())
+                return dialog->textbox == nullptr;
+            return false;
+        }, "the play-again question", 150)
+        .then([&](Sudoku& g) {
+            EXPECT_TRUE(lineShown) << "the game over did not say why no time is filed";
+            EXPECT_EQ(std::memcmp(bestBefore, g.profile.bestTimes, sizeof bestBefore), 0) << "a hinted game filed its time";
+            harness::pressKey(harness::vkEscape);
+        })
+        .waitFor([](Sudoku& g) { return g.state == StateMenu && !harness::openDialog(); }, "the menu");
+    EXPECT_TRUE(run.play(5));
+}
+
+// A puzzle that needs more than singles, filled as the hints say until one
+// only removes candidates.
+void playHintsUntilARemoval(Sudoku& game)
+{
+    const PuzzleKind kind = static_cast<PuzzleKind>(game.profile.kind);
+    while (game.grade <= Technique::HiddenSingle) {
+        PuzzleGenerator(game.puzzle, kind, Difficulty::Hard, randomBelow).generate();
+        game.puzzle.loadPuzzle();
+        startPlay(game, Difficulty::Hard);
+    }
+    for (int n = 0; n < cellCount; ++n) {
+        const Hint hint = findHint(game.puzzle, kind);
+        if (hint.kind != HintKind::Step || !hint.removals.empty())
+            break;
+        game.puzzle.cells[hint.placements[0].cell].value = static_cast<int8_t>(hint.placements[0].digit);
+    }
+    game.puzzle.checkBoard(game.difficulty);
+    harness::gameChanged();
+}
+
+TEST(Screens, SavesHints)
+{
+    const char* folder = std::getenv("UMBERGRID_SCREENS");
+    if (!folder)
+        GTEST_SKIP() << "UMBERGRID_SCREENS names no folder";
+    harness::useOwnSettingsFolder("hint-screens");
+    const std::string into = std::filesystem::absolute(folder).string();
+    std::filesystem::create_directories(into);
+    auto save = [&into](const char* name) {
+        return [&into, name](Sudoku&) {
+            harness::drawFrameNow();
+            EXPECT_TRUE(saveFramePng((into + "/" + name + ".png").c_str()));
+            harness::pressKey(harness::vkEscape);
+        };
+    };
+    ScriptedRun run;
+    harness::startGame(run, 2);
+    run.then([](Sudoku& g) {
+           playHintsUntilARemoval(g);
+           harness::pressKey(vkH);
+       })
+        .waitFor(hintOpen, "the hint")
+        .then(save("hint"))
+        .waitFor(hintClosed, "the hint closed")
+        .then([](Sudoku& g) {
+            const KtPoint cell = openCell(g);
+            g.puzzle.cell(cell.x, cell.y).value = static_cast<int8_t>(g.puzzle.solution[cellIndex(cell.x, cell.y)] % 9 + 1);
+            g.puzzle.checkBoard(g.difficulty);
+            harness::pressKey(vkH);
+        })
+        .waitFor(hintOpen, "the hint of a wrong digit")
+        .then(save("hint-wrong-digit"))
+        .waitFor(hintClosed, "the hint closed");
+    EXPECT_TRUE(run.play(9));
+}
+
+} // namespace
