@@ -1,5 +1,6 @@
-// Program start: one copy at a time, the signals, the Resources folder, the
-// seed and the run.
+// Program start: one copy at a time, the signals, the Resources folder (or
+// a message box naming the folders searched when there is none), the seed
+// and the run.
 #include "app/program.h"
 
 #include "app/sudoku.h"
@@ -23,17 +24,54 @@ bool enterFolder(const std::filesystem::path& folder)
     return !error;
 }
 
+// The folders as the player knows them: absolute, without "..".
+std::string shownFolders(const std::vector<std::filesystem::path>& folders, const char* separator)
+{
+    std::string text;
+    std::error_code error;
+    const std::filesystem::path here = std::filesystem::current_path(error);
+    for (const std::filesystem::path& folder : folders) {
+        if (!text.empty())
+            text += separator;
+        text += (folder.is_absolute() ? folder : here / folder).lexically_normal().string();
+    }
+    return text;
+}
+
+// Said on the standard error stream, and in a message box for a player who
+// started the game from the desktop and would otherwise see nothing.
+void reportNoResources(const std::string& programFolder)
+{
+    const std::vector<std::filesystem::path> folders = resourcesFolders(programFolder);
+    std::fprintf(stderr, "umbergrid: no Resources folder (looked in %s); cannot start without pictures, fonts "
+                         "and sounds\n",
+                 shownFolders(folders, ", ").c_str());
+    const std::string text = "Umbergrid cannot start: its pictures, fonts and sounds were not found.\n\n"
+                             "It looked for them in:\n" +
+                             shownFolders(folders, "\n");
+    platformShowMessageBox("Umbergrid", text.c_str());
+}
+
 } // namespace
+
+std::vector<std::filesystem::path> resourcesFolders(const std::string& programFolder)
+{
+    std::vector<std::filesystem::path> folders{"Resources"};
+    if (!programFolder.empty()) {
+        const std::filesystem::path folder(programFolder);
+        folders.push_back(folder / "Resources");
+        folders.push_back(folder / ".." / "share" / "games" / "umbergrid");
+        folders.push_back(folder / ".." / "share" / "umbergrid");
+    }
+    return folders;
+}
 
 bool enterResourcesFolder(const std::string& programFolder)
 {
-    if (enterFolder("Resources"))
-        return true;
-    if (programFolder.empty())
-        return false;
-    const std::filesystem::path folder(programFolder);
-    return enterFolder(folder / "Resources") || enterFolder(folder / ".." / "share" / "games" / "umbergrid") ||
-           enterFolder(folder / ".." / "share" / "umbergrid");
+    for (const std::filesystem::path& folder : resourcesFolders(programFolder))
+        if (enterFolder(folder))
+            return true;
+    return false;
 }
 
 void run()
@@ -52,9 +90,10 @@ int runProgram(const std::string& programFolder)
         return 0;
     }
     getSeconds(); // starts the program's clock
-    if (!enterResourcesFolder(programFolder))
-        std::fprintf(stderr, "umbergrid: no Resources folder here or beside the program; "
-                             "playing without pictures, fonts and sounds\n");
+    if (!enterResourcesFolder(programFolder)) {
+        reportNoResources(programFolder);
+        return 1;
+    }
     auto now = std::chrono::system_clock::now().time_since_epoch();
     seedRandom(static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count()));
     run();

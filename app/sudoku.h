@@ -40,6 +40,11 @@ public:
     void onMouseMove(int x, int y) override;
     void onMouseUp(int x, int y, int button) override;
     void onFrame() override;
+    // While a game's clock runs, the window going out of sight stops it at
+    // once; when the window comes back the pause dialog opens, and the time
+    // away does not count.
+    void onHide() override;
+    void onShow() override;
 
     void loadAssets();
 
@@ -47,6 +52,10 @@ public:
     // over the menu while the puzzle is generated, at least one second in
     // all, with the clock already running.
     void startNewGame();
+    // Stops the clock for a dialog: pauseStart is set, unless the clock
+    // stands still already (the window went away), so that span counts
+    // neither.
+    void stopClock();
     // Lets the clock run on after a dialog stopped it with pauseStart; the
     // stopped span does not count.
     void resumeClock();
@@ -55,6 +64,11 @@ public:
     // qualifying time filed under the name the player types, the profile
     // saved, and either a new game or the menu.
     void finishGame();
+
+    // Saves the profile; the first save of a run that fails is told by a
+    // dialog that says where and why (each is said on the standard error
+    // stream as well).
+    void saveProfile();
 
     // Puts the newest step of the undo history back and rechecks the board;
     // nothing without one.
@@ -112,6 +126,8 @@ public:
     // file, so that no click waits for the disk.
     std::vector<uint8_t> keptRecord;
     StateFileWriter keptGameWriter;
+    bool clockStoppedWhileAway = false; // the window went away: pause when it is back
+    bool saveFailureTold = false; // a failed save had its dialog in this run
 
 private:
     // A menu or play-screen button: pressed while a mouse button is held

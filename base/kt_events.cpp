@@ -156,6 +156,8 @@ void KtEvents::onActivate() {}
 bool KtEvents::onAcceptChar(int, int) { return true; }
 void KtEvents::onFrame() {}
 bool KtEvents::takesTyping() const { return false; }
+void KtEvents::onHide() {}
+void KtEvents::onShow() {}
 
 void KtEvents::forwardCommand(int id) { if (below) below->onCommand(id); }
 void KtEvents::forwardChar(int ch) { if (below) below->onChar(ch); }
@@ -242,6 +244,18 @@ void activateLayers()
 {
     for (KtEvents* layer = top; layer; layer = layer->layerBelow())
         layer->onActivate();
+}
+
+void hideLayers()
+{
+    for (KtEvents* layer = top; layer; layer = layer->layerBelow())
+        layer->onHide();
+}
+
+void showLayers()
+{
+    for (KtEvents* layer = top; layer; layer = layer->layerBelow())
+        layer->onShow();
 }
 
 bool isKeyDown(int code)

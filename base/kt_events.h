@@ -1,6 +1,7 @@
 // Event layers: every screen, dialog and widget is a KtEvents on one global
 // stack. Input goes to the top layer, which may forward what it does not
-// take; drawing, frames, activation and the close question are broadcast.
+// take; drawing, frames, activation, the window going out of sight and
+// coming back, and the close question are broadcast.
 // The module also tracks held keys and buttons so that every press gets
 // exactly one release, and translates virtual-key codes into the game's own
 // key codes.
@@ -32,6 +33,10 @@ public:
     // The layer takes typed text now (a focused text box): keys that act
     // anywhere else, F11, are typing here.
     virtual bool takesTyping() const;
+    // The window went out of the player's sight (minimised or hidden), and
+    // came back; each change is told once.
+    virtual void onHide();
+    virtual void onShow();
 
     // With position 0 (the only one used): takes the layer out of the stack
     // and puts it back on top.
@@ -77,6 +82,9 @@ void sendMouseUp(int x, int y, int button);
 void sendMouseWheel(int x, int y, int zero, int direction);
 void deactivateLayers();
 void activateLayers();
+// Top down, as activation: the window went out of sight, or came back.
+void hideLayers();
+void showLayers();
 bool askAcceptChar(int id, int ch);
 void frameLayers();
 

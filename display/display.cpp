@@ -30,6 +30,8 @@ void* frameObserverContext = nullptr;
 FullScreenFollower fullScreenFollower = nullptr;
 void* fullScreenFollowerContext = nullptr;
 bool drawingSkippedFrames = false;
+// The window is minimised or hidden: out of the player's sight.
+bool windowAway = false;
 
 // Whether the pointer has moved since the frame presented last: a move
 // changes the picture only through what the layers draw from the pointer's
@@ -341,6 +343,19 @@ void followFullScreen(bool fullScreen)
     redraw();
 }
 
+// The layers hear once that the window went out of sight, and once that it
+// came back; a window restored from a maximised size was never away.
+void setWindowAway(bool away)
+{
+    if (away == windowAway)
+        return;
+    windowAway = away;
+    if (away)
+        hideLayers();
+    else
+        showLayers();
+}
+
 int keyCode(const PlatformMessage& message)
 {
     return translateKey(message.virtualKey + (message.extended ? 1000 : 0));
@@ -363,6 +378,12 @@ void handleMessage(const PlatformMessage& message)
         break;
     case PlatformMessageType::ActivationLost:
         activate(false);
+        break;
+    case PlatformMessageType::WindowHidden:
+        setWindowAway(true);
+        break;
+    case PlatformMessageType::WindowShown:
+        setWindowAway(false);
         break;
     case PlatformMessageType::Close:
         endLoop();
@@ -451,6 +472,7 @@ void destroyWindow()
     displayState.deactivated = false;
     displayState.restoreFullScreen = false;
     displayState.pointer = KtPoint(-1, -1);
+    windowAway = false;
 }
 
 void enterFullScreen()

@@ -15,7 +15,7 @@ enum ExitAnswer { ExitQuit = 1, ExitGoOn = 2, ExitToMenu = 3 };
 // The clock stands still while the question is open.
 bool Sudoku::confirmExit()
 {
-    pauseStart = getSeconds();
+    stopClock();
     int32_t answer;
     {
         KtButton yes = dialogButton(KtPoint(179, 364), "yes");
@@ -29,7 +29,7 @@ bool Sudoku::confirmExit()
         // not filed.
         dropKeptGame();
         state = StateMenu;
-        profile.save();
+        saveProfile();
         return false;
     }
     resumeClock();

@@ -75,7 +75,7 @@ void Sudoku::finishGame()
         const KtString name = askPlayerName(mainFont, profile.playerName);
         fileBestTime(profile, elapsed, name.text());
     }
-    profile.save();
+    saveProfile();
     if (askYesNo("dialog_again.png") == 1)
         startNewGame();
     else

@@ -1,7 +1,7 @@
 // The thin layer between the game and the operating system, on SDL2: the
 // window with its OpenGL context, native input turned into the game's own
-// messages, full screen, clipboard, cursors, the beep. No SDL type appears
-// here; everything above this header is platform-free.
+// messages, full screen, clipboard, cursors, the beep, a message box. No
+// SDL type appears here; everything above this header is platform-free.
 #pragma once
 
 #include <cstddef>
@@ -19,6 +19,8 @@ enum class PlatformMessageType {
     ActivationGained,
     ActivationLost,
     Redraw,           // exposed, moved, resized or the display changed
+    WindowHidden,     // minimised or hidden: out of the player's sight
+    WindowShown,      // restored or shown again
     FullScreenChanged, // fullScreen: the window manager changed it itself
     End,              // the session, the terminal or the player (SIGTERM,
                       // SIGHUP, SIGINT) asks the program to end, unasked
@@ -141,6 +143,11 @@ void* platformWindowHandle();
 // window the game draws into, so that a test can read back what the X
 // server shows. False under any other driver, or without a window.
 bool platformX11Window(void*& display, unsigned long& window);
+
+// A plain message box of the desktop with an OK button, for what must be
+// seen when the game cannot show its own window; it returns when the
+// player has closed it. False when no box could be shown (no desktop).
+bool platformShowMessageBox(const char* title, const char* text);
 
 // The folder that holds the running executable, empty when unknown.
 std::string platformProgramFolder();

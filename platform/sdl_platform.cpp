@@ -1,5 +1,5 @@
 // The platform layer on SDL2: window, OpenGL context, message translation,
-// full-screen scaling, clipboard, cursors and the beep.
+// full-screen scaling, clipboard, cursors, the beep and the message box.
 #include "platform/platform.h"
 
 #include "base/latin1_text.h"
@@ -36,6 +36,7 @@ struct PlatformState {
     int frameHeight = 0;
     bool lastKeyDownWasRepeat = false;
     bool lastTakenWasMove = false; // the message handed over last
+    bool windowAway = false;       // minimised or hidden, as last told
     std::deque<PlatformMessage> queue;
     // Keys (virtual code plus 1000 when extended) and mouse buttons whose
     // press was discarded; their release is discarded when it comes.
@@ -230,6 +231,20 @@ void translateWindowEvent(const SDL_WindowEvent& event)
         break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
         queueSimple(PlatformMessageType::ActivationLost);
+        break;
+    // Told only when the window really goes or comes back: the first
+    // showing of a new window is no return.
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+        if (!state.windowAway)
+            queueSimple(PlatformMessageType::WindowHidden);
+        state.windowAway = true;
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN:
+        if (state.windowAway)
+            queueSimple(PlatformMessageType::WindowShown);
+        state.windowAway = false;
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         noteWindowedSize();
@@ -505,6 +520,7 @@ void platformDestroyWindow()
     state.windowManagerAgreed = true;
     state.coveringDisplay = false;
     state.lastTakenWasMove = false;
+    state.windowAway = false;
 }
 
 bool platformHasWindow() { return state.window != nullptr; }
@@ -861,6 +877,11 @@ bool platformX11Window(void*& display, unsigned long& window)
     display = nullptr;
     window = 0;
     return false;
+}
+
+bool platformShowMessageBox(const char* title, const char* text)
+{
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, text, state.window) == 0;
 }
 
 std::string platformProgramFolder()

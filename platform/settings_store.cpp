@@ -24,6 +24,8 @@ const char* passwordDatabaseHome()
 
 PasswordHomeLookup passwordHomeLookup = passwordDatabaseHome;
 
+const char* const noHomeFolder = "no home folder (HOME is unset and the password database names none)";
+
 // Said once a run: without a settings folder nothing is kept.
 void reportNoSettingsFolder()
 {
@@ -31,9 +33,15 @@ void reportNoSettingsFolder()
     if (said)
         return;
     said = true;
-    std::fputs("umbergrid: no home folder (HOME is unset and the password database names none); "
-               "nothing will be read or saved\n",
-               stderr);
+    std::fprintf(stderr, "umbergrid: %s; nothing will be read or saved\n", noHomeFolder);
+}
+
+void tell(StoreFailure* failure, const std::string& file, const std::string& reason)
+{
+    if (failure) {
+        failure->file = file;
+        failure->reason = reason;
+    }
 }
 
 bool isSeparator(char c)
@@ -77,16 +85,20 @@ bool splitKeyPath(const char* keyPath, std::vector<std::string>& names)
     return true;
 }
 
-// The folder of a key and the file of a value in it, or false when the
-// names are refused or there is no settings folder.
-bool locateValue(const char* keyPath, const char* valueName, std::string& folder, std::string& file)
+// The folder of a key and the file of a value in it, or false (and the
+// failure told) when the names are refused or there is no settings folder.
+bool locateValue(const char* keyPath, const char* valueName, std::string& folder, std::string& file,
+                 StoreFailure* failure = nullptr)
 {
     std::vector<std::string> names;
-    if (!valueName || !isSafeName(valueName) || !splitKeyPath(keyPath, names))
+    if (!valueName || !isSafeName(valueName) || !splitKeyPath(keyPath, names)) {
+        tell(failure, std::string(), "the value's name is refused");
         return false;
+    }
     folder = settingsFolder();
     if (folder.empty()) {
         reportNoSettingsFolder();
+        tell(failure, std::string(), noHomeFolder);
         return false;
     }
     for (const std::string& name : names)
@@ -101,6 +113,14 @@ void reportFailure(const char* what, const std::string& file, int errorNumber, c
 {
     std::fprintf(stderr, "umbergrid: cannot %s \"%s\": %s; %s\n", what, file.c_str(),
                  std::strerror(errorNumber), outcome);
+}
+
+// A value not saved: the standard error stream hears it, and so does the
+// caller that asked.
+void reportSaveFailure(const std::string& file, int errorNumber, StoreFailure* failure)
+{
+    reportFailure("save", file, errorNumber, "what was stored before is kept");
+    tell(failure, file, std::strerror(errorNumber));
 }
 
 } // namespace
@@ -173,18 +193,17 @@ bool storedValueLength(const char* keyPath, const char* valueName, std::size_t& 
 }
 
 bool writeStoredValue(const char* keyPath, const char* valueName,
-                      const void* data, std::size_t size)
+                      const void* data, std::size_t size, StoreFailure* failure)
 {
     std::string folder, file;
-    if (!locateValue(keyPath, valueName, folder, file))
+    if (!locateValue(keyPath, valueName, folder, file, failure))
         return false;
-    const char* const kept = "what was stored before is kept";
     if (!makeFolders(folder)) {
-        reportFailure("save", file, errno, kept);
+        reportSaveFailure(file, errno, failure);
         return false;
     }
     if (!replaceFileAtomically(folder, file, data, size)) {
-        reportFailure("save", file, errno, kept);
+        reportSaveFailure(file, errno, failure);
         return false;
     }
     return true;

@@ -37,10 +37,18 @@ bool readStoredValue(const char* keyPath, const char* valueName,
 // The length of a stored value, readable or not; false when there is none.
 bool storedValueLength(const char* keyPath, const char* valueName, std::size_t& length);
 
+// Why a value was not saved: the file it was to be (empty when there is no
+// settings folder to hold it) and the reason, in words.
+struct StoreFailure {
+    std::string file;
+    std::string reason;
+};
+
 // Replaces the value atomically: the new bytes go to a temporary file that is
 // flushed to disk and then renamed over the old one, so a crash or a full
 // disk never leaves a torn value. Creates the key's folders as needed. On
-// failure the old value stays as it was, the result is false and the reason
-// is reported on the standard error stream.
+// failure the old value stays as it was, the result is false, the reason
+// is reported on the standard error stream and, when failure is given, it
+// is told where and why.
 bool writeStoredValue(const char* keyPath, const char* valueName,
-                      const void* data, std::size_t size);
+                      const void* data, std::size_t size, StoreFailure* failure = nullptr);

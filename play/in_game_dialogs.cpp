@@ -11,7 +11,7 @@
 // the clock stopped.
 void Sudoku::pauseGame()
 {
-    pauseStart = getSeconds();
+    stopClock();
     keepGame(true);
     {
         KtButton play = dialogButton(KtPoint(339, 364), "play");
@@ -26,7 +26,7 @@ void Sudoku::pauseGame()
 // not checked again. A closed window answers 0 and clears nothing.
 void Sudoku::confirmReset()
 {
-    pauseStart = getSeconds();
+    stopClock();
     const int32_t answer = askYesNo("dialog_reset.png");
     resumeClock();
     if (answer == 1)

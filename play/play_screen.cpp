@@ -1,5 +1,5 @@
-// The play screen: starting a game and letting its clock run on after a
-// dialog.
+// The play screen: starting a game, stopping its clock for a dialog or
+// while the window is out of sight, and letting it run on after.
 #include "display/display.h"
 #include "app/sudoku.h"
 #include "base/utilities.h"
@@ -26,6 +26,7 @@ void Sudoku::startNewGame()
     const PlayCues cues = startPlay(*this, static_cast<Difficulty>(profile.difficulty));
     pauseStart = 0.0f;
     finishTime = 0.0f;
+    clockStoppedWhileAway = false;
     startTime = getSeconds();
 
     waitSeconds(minimumLoadingSeconds - (getSeconds() - loadingBegan));
@@ -40,4 +41,29 @@ void Sudoku::resumeClock()
 {
     startTime += getSeconds() - pauseStart;
     pauseStart = 0.0f;
+}
+
+void Sudoku::stopClock()
+{
+    if (pauseStart == 0.0f)
+        pauseStart = getSeconds();
+}
+
+void Sudoku::onHide()
+{
+    if (state != StatePlaying || pauseStart != 0.0f || finishTime != 0.0f)
+        return;
+    stopClock();
+    clockStoppedWhileAway = true;
+}
+
+// A dialog opened while the window was away (the exit question of a close)
+// stopped the clock itself and lets it run on when it ends.
+void Sudoku::onShow()
+{
+    if (!clockStoppedWhileAway)
+        return;
+    clockStoppedWhileAway = false;
+    if (state == StatePlaying && topLayer() == this)
+        pauseGame();
 }

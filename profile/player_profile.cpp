@@ -56,9 +56,10 @@ bool readSettingsValue(KtString maker, KtString valueName, void* buffer, std::si
     return readStoredValue(settingsKey(maker).text(), textOrNull(valueName), buffer, size, bytesRead);
 }
 
-bool writeSettingsValue(KtString maker, KtString valueName, const void* buffer, std::size_t size)
+bool writeSettingsValue(KtString maker, KtString valueName, const void* buffer, std::size_t size,
+                        StoreFailure* failure)
 {
-    return writeStoredValue(settingsKey(maker).text(), textOrNull(valueName), buffer, size);
+    return writeStoredValue(settingsKey(maker).text(), textOrNull(valueName), buffer, size, failure);
 }
 
 PlayerProfile::PlayerProfile()
@@ -81,10 +82,10 @@ PlayerProfile::~PlayerProfile()
     save();
 }
 
-bool PlayerProfile::save()
+bool PlayerProfile::save(StoreFailure* failure)
 {
     return writeSettingsValue(KtString::fromText(makerName), KtString::fromText(productName),
-                              this, profileRecordSize);
+                              this, profileRecordSize, failure);
 }
 
 void PlayerProfile::makeFresh()

@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 
+struct StoreFailure;
+
 constexpr int profileNameSize = 65;   // 64 characters and the terminator
 constexpr int bestTimeCount = 27;     // 3 kinds x 3 difficulties x 3 places
 // The longest best time a loaded record keeps: 99999 hours (as the nearest
@@ -40,8 +42,9 @@ struct PlayerProfile {
     PlayerProfile(const PlayerProfile&) = delete;
     PlayerProfile& operator=(const PlayerProfile&) = delete;
 
-    // Writes the whole record; true when it was stored.
-    bool save();
+    // Writes the whole record; true when it was stored, else the failure
+    // (when given) tells where and why.
+    bool save(StoreFailure* failure = nullptr);
 
     // Puts "Anonymous" and the times 10, 20 and 30 hours back into every best
     // place, the rest of each name field zero as in a fresh record. Leaves
@@ -84,4 +87,5 @@ void setProfileName(char (&field)[profileNameSize], const char* name);
 // value longer than size is refused.
 bool readSettingsValue(KtString maker, KtString valueName, void* buffer, std::size_t size,
                        std::size_t* bytesRead = nullptr);
-bool writeSettingsValue(KtString maker, KtString valueName, const void* buffer, std::size_t size);
+bool writeSettingsValue(KtString maker, KtString valueName, const void* buffer, std::size_t size,
+                        StoreFailure* failure = nullptr);

@@ -284,6 +284,11 @@ constexpr DialogText dialogTexts[] = {
     {"dialog_textbox.png", "A new best time!",
      {"Type your name for the table:", nullptr, nullptr},
      true},
+    // The game draws where and why below the line, in its main font, within
+    // (156, 290, 488, 68).
+    {"dialog_save_failed.png", "Profile not saved",
+     {"Your name, settings and best times could not be saved:", nullptr,
+      nullptr}},
 };
 
 // The question after the splash when a game was kept, one picture for
@@ -343,7 +348,8 @@ constexpr HelpSection helpColumns[2] = {
       "and placing it tidies its marks from its row, column and zone "
       "(Settings switch both off).",
       "The grade under the clock names the hardest technique the puzzle "
-      "needs. Solve fast for a place among the three best times.",
+      "needs. Solve fast for a place among the three best times, kept for "
+      "each kind and difficulty.",
       nullptr}},
     {"Controls",
      {"Choose a digit in the panel on the right or with the keys 1 to 9; "

@@ -10,7 +10,7 @@ packages=(
   libgtest-dev
   clang-14 libclang-rt-14-dev
   libgl1-mesa-dev libgl1-mesa-dri libegl1 libegl-mesa0
-  xvfb xauth xdotool libx11-dev
+  xvfb xauth xdotool libx11-dev xfonts-base
   alsa-utils
   qqwing bc
   desktop-file-utils appstream mandoc lintian dpkg-dev file bsdextrautils

@@ -12,20 +12,23 @@
 namespace {
 
 int32_t runDialog(const KtString& backgroundFile, const KtString& textFile, KtButton* button1, KtButton* button2,
-                  KtButton* button3, KtTextbox* textbox, std::vector<int> firstButtonKeys = {})
+                  KtButton* button3, KtTextbox* textbox, std::vector<int> firstButtonKeys = {},
+                  DialogOverlay overlay = nullptr)
 {
     KtSprite background(backgroundFile);
     KtSprite text(textFile);
-    KtDialogCore dialog(&background, &text, button1, button2, button3, textbox, std::move(firstButtonKeys));
+    KtDialogCore dialog(&background, &text, button1, button2, button3, textbox, std::move(firstButtonKeys),
+                        std::move(overlay));
     return dialog.result;
 }
 
 } // namespace
 
 KtDialogCore::KtDialogCore(const KtSprite* backgroundPicture, const KtSprite* textPicture, KtButton* first,
-                           KtButton* second, KtButton* third, KtTextbox* box, std::vector<int> keys)
+                           KtButton* second, KtButton* third, KtTextbox* box, std::vector<int> keys,
+                           DialogOverlay drawnOver)
     : background(backgroundPicture), text(textPicture), button1(first), button2(second), button3(third),
-      textbox(box), firstButtonKeys(std::move(keys))
+      textbox(box), firstButtonKeys(std::move(keys)), overlay(std::move(drawnOver))
 {
     for (KtButton* button : {button1, button2, button3})
         if (button)
@@ -65,6 +68,8 @@ void KtDialogCore::onDraw()
         textbox->draw();
     if (text)
         text->draw();
+    if (overlay)
+        overlay();
 }
 
 bool KtDialogCore::onCloseQuery()
@@ -122,6 +127,12 @@ int32_t showDialog(const KtString& backgroundFile, const KtString& textFile, KtB
                    KtButton& button3)
 {
     return runDialog(backgroundFile, textFile, &button1, &button2, &button3, nullptr);
+}
+
+int32_t showMessageDialog(const KtString& backgroundFile, const KtString& textFile, KtButton& button1,
+                          DialogOverlay overlay)
+{
+    return runDialog(backgroundFile, textFile, &button1, nullptr, nullptr, nullptr, {}, std::move(overlay));
 }
 
 KtString showTextDialog(const KtString& backgroundFile, const KtString& textFile, KtButton& button1,

@@ -1,9 +1,10 @@
 // The modal dialog: a full-screen background picture, one to three buttons,
-// an optional text box and a full-screen text picture over them. The
+// an optional text box, a full-screen text picture over them and, over
+// that, text only known when it opens (an overlay). The
 // dialog's layer sits on top of the screens and swallows their input; its
 // constructor runs a nested main loop until a button answers it (or the
-// window is closed, which answers 0). showDialog and showTextDialog load the
-// pictures, run the dialog and hand back its answer.
+// window is closed, which answers 0). showDialog, showMessageDialog and
+// showTextDialog load the pictures, run the dialog and hand back its answer.
 #pragma once
 
 #include "base/kt_events.h"
@@ -13,16 +14,23 @@
 #include "widgets/kt_textbox.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
+
+// What a dialog draws over its pictures besides: text only known when it
+// opens. Null draws nothing.
+using DialogOverlay = std::function<void()>;
 
 class KtDialogCore : public KtEvents {
 public:
     // Brings the buttons and the text box above the dialog, focuses the text
     // box with its text selected, and runs the dialog's loop. None of the
     // objects is owned; button2, button3 and textbox may be null.
-    // firstButtonKeys click the first button, as Enter does.
+    // firstButtonKeys click the first button, as Enter does; the overlay is
+    // drawn last.
     KtDialogCore(const KtSprite* background, const KtSprite* text, KtButton* button1, KtButton* button2,
-                 KtButton* button3, KtTextbox* textbox, std::vector<int> firstButtonKeys = {});
+                 KtButton* button3, KtTextbox* textbox, std::vector<int> firstButtonKeys = {},
+                 DialogOverlay overlay = nullptr);
 
     void onCommand(int id) override;
     void onDraw() override;
@@ -40,6 +48,7 @@ public:
     KtButton* button3;
     KtTextbox* textbox;
     std::vector<int> firstButtonKeys;
+    DialogOverlay overlay;
 
 private:
     // Presses and releases the button with the mouse at its top-left corner.
@@ -57,6 +66,9 @@ int32_t showDialog(const KtString& backgroundFile, const KtString& textFile, KtB
 // Space and P), as Enter and Escape do.
 int32_t showDialog(const KtString& backgroundFile, const KtString& textFile, KtButton& button1,
                    const std::vector<int>& firstButtonKeys);
+// A one-button dialog that draws the overlay over its pictures.
+int32_t showMessageDialog(const KtString& backgroundFile, const KtString& textFile, KtButton& button1,
+                          DialogOverlay overlay);
 // A one-button dialog with a text box; the box's text when it closed.
 KtString showTextDialog(const KtString& backgroundFile, const KtString& textFile, KtButton& button1,
                         KtTextbox& textbox);

@@ -1,6 +1,6 @@
 // The built program started as a player starts it from a terminal: help,
 // version and refused options end it at once; a refusal leaves the stored
-// profile as it was.
+// profile as it was; without Resources it says where it looked and ends.
 #include "profile/player_profile.h"
 
 #include <gtest/gtest.h>
@@ -31,12 +31,11 @@ std::string readAll(const fs::path& path)
     return text.str();
 }
 
-// Runs the program with the given arguments and a settings folder of its own.
-Outcome runProgram(const std::string& arguments, const fs::path& configHome)
+// Runs the shell command, its output kept in the folder.
+Outcome runCommand(const std::string& shellCommand, const fs::path& folder)
 {
-    fs::path out = configHome / "stdout.txt", err = configHome / "stderr.txt";
-    std::string command = "XDG_CONFIG_HOME='" + configHome.string() + "' '" UMBERGRID_BINARY "' " + arguments +
-                          " >'" + out.string() + "' 2>'" + err.string() + "'";
+    fs::path out = folder / "stdout.txt", err = folder / "stderr.txt";
+    std::string command = shellCommand + " >'" + out.string() + "' 2>'" + err.string() + "'";
     Outcome outcome;
     int raw = std::system(command.c_str());
     if (raw != -1 && WIFEXITED(raw))
@@ -44,6 +43,13 @@ Outcome runProgram(const std::string& arguments, const fs::path& configHome)
     outcome.out = readAll(out);
     outcome.err = readAll(err);
     return outcome;
+}
+
+// Runs the program with the given arguments and a settings folder of its own.
+Outcome runProgram(const std::string& arguments, const fs::path& configHome)
+{
+    return runCommand("XDG_CONFIG_HOME='" + configHome.string() + "' '" UMBERGRID_BINARY "' " + arguments,
+                      configHome);
 }
 
 class CommandLineTest : public ::testing::Test {
@@ -89,6 +95,28 @@ TEST_F(CommandLineTest, ABadOptionOrValueSaysWhyInOneLineAndLeavesTheProfile)
         EXPECT_TRUE(refused.out.empty()) << arguments;
     }
     EXPECT_EQ(readAll(stored), record) << "a refused start changed the stored profile";
+}
+
+// A copy of the program with no Resources anywhere it looks: it names the
+// folders it searched in one line (and in a message box, which has no
+// desktop here) and ends with status 1 instead of running a black window.
+TEST_F(CommandLineTest, WithoutResourcesItNamesTheFoldersSearchedAndEnds)
+{
+    const fs::path bin = configHome / "game" / "bin", elsewhere = configHome / "elsewhere";
+    fs::create_directories(bin);
+    fs::create_directories(elsewhere);
+    fs::copy_file(UMBERGRID_BINARY, bin / "umbergrid");
+    const Outcome outcome =
+        runCommand("cd '" + elsewhere.string() + "' && XDG_CONFIG_HOME='" + configHome.string() +
+                       "' SDL_VIDEODRIVER=offscreen DISPLAY= WAYLAND_DISPLAY= timeout 20 '" +
+                       (bin / "umbergrid").string() + "'",
+                   configHome);
+    EXPECT_EQ(outcome.status, 1) << "124 is a game still running after 20 seconds";
+    EXPECT_EQ(outcome.err.rfind("umbergrid: no Resources folder (looked in ", 0), 0u) << outcome.err;
+    EXPECT_EQ(outcome.err.find('\n'), outcome.err.size() - 1) << "not one line: " << outcome.err;
+    for (const fs::path& folder : {elsewhere / "Resources", bin / "Resources", configHome / "game" / "share" / "umbergrid"})
+        EXPECT_NE(outcome.err.find(folder.string()), std::string::npos) << folder << " not named: " << outcome.err;
+    EXPECT_FALSE(fs::exists(configHome / "Software")) << "a game that never ran saved a profile";
 }
 
 } // namespace

@@ -114,16 +114,23 @@ protected:
     // Starts the game as a player would and waits for its window.
     void startGame()
     {
-        if (!display)
-            startServer();
-        ASSERT_TRUE(display && display->ready());
-        game = std::make_unique<ChildProcess>(std::vector<std::string>{UMBERGRID_BINARY}, playerEnvironment(),
-                                              (scratch / "game.log").string());
-        ASSERT_TRUE(game->started());
+        startProgram(UMBERGRID_BINARY);
         ASSERT_TRUE(waitUntil(waitSeconds, [&] {
             window = display->windowOf(game->id());
             return window && display->facts(window).viewable;
         })) << "no window appeared; the game " << game->describeExit();
+    }
+
+    // Starts the program with a fresh home folder on the private display
+    // (started first when there is none yet).
+    void startProgram(const std::string& program)
+    {
+        if (!display)
+            startServer();
+        ASSERT_TRUE(display && display->ready());
+        game = std::make_unique<ChildProcess>(std::vector<std::string>{program}, playerEnvironment(),
+                                              (scratch / "game.log").string());
+        ASSERT_TRUE(game->started());
     }
 
     // Polls the condition every few milliseconds until it holds or the
@@ -569,6 +576,64 @@ TEST_F(RealXServer, SigtermDuringADialogEndsAtOnceWithTheProfileSavedAndTheGameK
     std::string reason;
     EXPECT_TRUE(readSavedGame(kept.data(), kept.size(), state, info, reason)) << "the game was not kept: " << reason;
     EXPECT_EQ(state.difficulty, Difficulty::Hard);
+}
+
+// Taken off the screen during a game (what minimising does) and put back
+// a second later: the game comes back paused, and plays on from there.
+TEST_F(RealXServer, AGameWhoseWindowWasAwayComesBackPaused)
+{
+    startGame();
+    awaitScreen("menu", [](const Frame& f) { return shows(f, "menu_background.png", menuTitleArea); });
+    clickAt(playButtonX + 20, playButtonY + 20);
+    awaitScreen("the board", [](const Frame& f) { return shows(f, "game_background.png", KtRect(0, 0, boardLeft, boardTop)); });
+
+    ASSERT_TRUE(input->unmapWindow(window));
+    EXPECT_FALSE(display->facts(window).viewable);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    EXPECT_FALSE(shows(screenshot(), "dialog_pause.png")) << "the pause is for the window's return";
+    ASSERT_TRUE(input->mapWindow(window));
+    awaitScreen("the pause", [](const Frame& f) { return shows(f, "dialog_pause.png"); });
+    clickAt(noButtonX + 20, dialogButtonY + 20); // the pause's play button
+    awaitScreen("the board again", [](const Frame& f) {
+        return !shows(f, "dialog_pause.png") && shows(f, "game_background.png", KtRect(0, 0, boardLeft, boardTop));
+    });
+
+    display->requestClose(window);
+    awaitScreen("the exit question", [](const Frame& f) { return shows(f, "dialog_exit.png"); });
+    clickAt(mainMenuButtonX + 20, dialogButtonY + 20);
+    awaitScreen("the menu again", [](const Frame& f) { return shows(f, "menu_background.png", menuTitleArea); });
+    closeFromMenu();
+}
+
+// A copy of the program with no Resources anywhere it looks, started from
+// the desktop: a message box of the desktop says so (the program waits for
+// it) instead of a black window, and closing it ends the program with 1.
+TEST_F(RealXServer, WithoutResourcesAMessageBoxSaysSoAndTheProgramEnds)
+{
+    const std::filesystem::path bin = scratch / "bin";
+    std::filesystem::create_directories(bin);
+    std::filesystem::copy_file(UMBERGRID_BINARY, bin / "umbergrid");
+    ASSERT_FALSE(std::filesystem::exists("Resources")) << "the test's folder must hold no Resources";
+    startProgram((bin / "umbergrid").string());
+    unsigned long box = 0;
+    ASSERT_TRUE(waitUntil(waitSeconds, [&] {
+        box = display->windowNamed("Umbergrid");
+        return box && display->facts(box).viewable;
+    })) << "no message box appeared; the program " << game->describeExit();
+    const WindowFacts facts = display->facts(box);
+    const Frame shown = display->capture(facts.x, facts.y, facts.width, facts.height);
+    ASSERT_FALSE(shown.empty());
+    const auto ink = std::count_if(shown.begin(), shown.end(), [&](uint32_t pixel) { return pixel != shown[0]; });
+    EXPECT_GT(ink, 100) << "an empty box";
+    EXPECT_TRUE(game->running()) << "the program ended without waiting for the box";
+
+    display->requestClose(box);
+    EXPECT_TRUE(game->waitForExit(waitSeconds));
+    EXPECT_EQ(game->describeExit(), "exited with 1");
+    std::ifstream log(scratch / "game.log");
+    const std::string said((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_NE(said.find("umbergrid: no Resources folder (looked in "), std::string::npos) << said;
+    EXPECT_NE(said.find((bin / "Resources").string()), std::string::npos) << said;
 }
 
 } // namespace

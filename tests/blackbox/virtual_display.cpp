@@ -86,29 +86,42 @@ VirtualDisplay::~VirtualDisplay()
     }
 }
 
-unsigned long VirtualDisplay::windowOf(pid_t pid)
+unsigned long VirtualDisplay::firstTopLevel(const std::function<bool(unsigned long)>& matches)
 {
-    const Atom pidAtom = XInternAtom(connection, "_NET_WM_PID", False);
     Window root = 0, parent = 0, *children = nullptr;
     unsigned int count = 0;
     if (!XQueryTree(connection, DefaultRootWindow(connection), &root, &parent, &children, &count))
         return 0;
     Window found = 0;
-    for (unsigned int i = 0; i < count && !found; ++i) {
+    for (unsigned int i = 0; i < count && !found; ++i)
+        if (matches(children[i]))
+            found = children[i];
+    if (children)
+        XFree(children);
+    return found;
+}
+
+unsigned long VirtualDisplay::windowOf(pid_t pid)
+{
+    const Atom pidAtom = XInternAtom(connection, "_NET_WM_PID", False);
+    return firstTopLevel([&](unsigned long window) {
         Atom type = 0;
         int format = 0;
         unsigned long items = 0, after = 0;
         unsigned char* value = nullptr;
-        if (XGetWindowProperty(connection, children[i], pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items,
-                               &after, &value) == Success &&
-            value && items == 1 && format == 32 && static_cast<pid_t>(*reinterpret_cast<unsigned long*>(value)) == pid)
-            found = children[i];
+        const bool ours = XGetWindowProperty(connection, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format,
+                                             &items, &after, &value) == Success &&
+                          value && items == 1 && format == 32 &&
+                          static_cast<pid_t>(*reinterpret_cast<unsigned long*>(value)) == pid;
         if (value)
             XFree(value);
-    }
-    if (children)
-        XFree(children);
-    return found;
+        return ours;
+    });
+}
+
+unsigned long VirtualDisplay::windowNamed(const std::string& name)
+{
+    return firstTopLevel([&](unsigned long window) { return facts(window).wmName == name; });
 }
 
 WindowFacts VirtualDisplay::facts(unsigned long window)

@@ -8,6 +8,7 @@
 #include "tests/blackbox/child_process.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <sys/types.h>
@@ -44,6 +45,9 @@ public:
     // The top-level window whose _NET_WM_PID is pid; 0 when there is none
     // (yet, or any more).
     unsigned long windowOf(pid_t pid);
+    // The first top-level window whose WM_NAME is the name (a message box
+    // carries no pid); 0 when there is none.
+    unsigned long windowNamed(const std::string& name);
     WindowFacts facts(unsigned long window);
 
     // The area of the screen, as 0xFFRRGGBB pixels, top row first; empty
@@ -57,6 +61,8 @@ public:
     void resize(unsigned long window, int width, int height);
 
 private:
+    unsigned long firstTopLevel(const std::function<bool(unsigned long)>& matches);
+
     std::unique_ptr<ChildProcess> server;
     std::string displayName;
     _XDisplay* connection = nullptr;

@@ -25,6 +25,16 @@ bool XdotoolInput::key(const std::string& name)
     return run({"xdotool", "key", name});
 }
 
+bool XdotoolInput::unmapWindow(unsigned long window)
+{
+    return run({"xdotool", "windowunmap", "--sync", std::to_string(window)});
+}
+
+bool XdotoolInput::mapWindow(unsigned long window)
+{
+    return run({"xdotool", "windowmap", "--sync", std::to_string(window)});
+}
+
 bool XdotoolInput::run(const std::vector<std::string>& arguments)
 {
     return runToEnd(arguments, environment, log, 10);

@@ -1,6 +1,7 @@
 // Real input for a program under a private X server: pointer moves, clicks
 // and key presses sent with xdotool (through the XTEST extension, so the
-// server delivers them as it does a player's).
+// server delivers them as it does a player's), and a window taken off the
+// screen and put back.
 #pragma once
 
 #include <string>
@@ -18,6 +19,10 @@ public:
     // A key by its X keysym name ("5", "Escape"), pressed and released
     // where the keyboard focus is.
     bool key(const std::string& name);
+    // Takes the window off the screen (as a minimised or hidden window is)
+    // and puts it back, without a window manager.
+    bool unmapWindow(unsigned long window);
+    bool mapWindow(unsigned long window);
 
 private:
     bool run(const std::vector<std::string>& arguments);

@@ -173,6 +173,7 @@ TEST_F(SettingsStoreTest, SavesThatFailKeepTheStoredValueAndSaySo)
         ASSERT_TRUE(writeStoredValue(key, "Game", oldValue.data(), oldValue.size()));
         testing::internal::CaptureStderr();
         bool written = true;
+        StoreFailure failure;
         {
             std::optional<ReadOnlyFolder> readOnly;
             std::optional<FullDisk> full;
@@ -180,12 +181,15 @@ TEST_F(SettingsStoreTest, SavesThatFailKeepTheStoredValueAndSaySo)
                 readOnly.emplace(keyFolder.string());
             else
                 full.emplace(1000);
-            written = writeStoredValue(key, "Game", newValue.data(), newValue.size());
+            written = writeStoredValue(key, "Game", newValue.data(), newValue.size(), &failure);
         }
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_FALSE(written);
         EXPECT_EQ(said, "umbergrid: cannot save \"" + (keyFolder / "Game").string() + "\": " + c.reason +
                             "; what was stored before is kept\n");
+        // The caller hears the same: where and why.
+        EXPECT_EQ(failure.file, (keyFolder / "Game").string());
+        EXPECT_EQ(failure.reason, c.reason);
         bool ok = false;
         EXPECT_EQ(read(5000, &ok), oldValue);
         EXPECT_EQ(filesBesideTheValue(), 1);
@@ -272,7 +276,10 @@ TEST_F(HomeUnset, WithNoHomeAtAllNothingIsKeptAndThatIsSaidOnce)
     testing::internal::CaptureStderr();
     EXPECT_FALSE(readStoredValue(key, "Game", &back, 1, nullptr));
     EXPECT_FALSE(writeStoredValue(key, "Game", &value, 1));
-    EXPECT_FALSE(writeStoredValue(key, "Game", &value, 1));
+    StoreFailure failure{"stale", "stale"};
+    EXPECT_FALSE(writeStoredValue(key, "Game", &value, 1, &failure));
+    EXPECT_EQ(failure.file, "") << "no file to name";
+    EXPECT_EQ(failure.reason, "no home folder (HOME is unset and the password database names none)");
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "umbergrid: no home folder (HOME is unset and the password database names none); "
               "nothing will be read or saved\n");

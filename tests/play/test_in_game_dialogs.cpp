@@ -1,7 +1,8 @@
 // The pause and reset dialogs of the play screen, used as a player does:
 // the pause hides the board and stops the clock for as long as it is open,
 // the reset question clears the player's entries only on yes, and closing
-// the window during either ends only the dialog.
+// the window during either ends only the dialog. A window minimised or
+// hidden during a game stops the clock and brings the pause back with it.
 #include "display/display.h"
 #include "app/sudoku.h"
 #include "base/utilities.h"
@@ -319,6 +320,78 @@ TEST(InGameDialogs, TheKeysEveryGameHas)
             EXPECT_FALSE(isKeyDown(KeyF11));
         });
     EXPECT_TRUE(run.play(9));
+}
+
+PlatformMessage windowMessage(PlatformMessageType type)
+{
+    PlatformMessage m;
+    m.type = type;
+    return m;
+}
+
+bool pauseOpen(Sudoku&)
+{
+    return openDialog() && !openDialog()->button2 && openDialog()->firstButtonKeys.size() == 2;
+}
+
+bool exitQuestionOpen(Sudoku&)
+{
+    return openDialog() && openDialog()->button3;
+}
+
+// Away at once, back two seconds later: the clock stood still all the
+// while and the pause greets the player; told twice, the window is away
+// once. A close while away asks the exit question, and only that: no
+// pause piles up behind it, and the time away counts neither.
+TEST(InGameDialogs, TheWindowAwayStopsTheClockAndItsReturnOpensThePause)
+{
+    harness::useOwnSettingsFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    float clockAtHide = 0.0f;
+    harness::ScriptedRun run;
+    harness::startGame(run, 0);
+    run.skipFrames(20);
+    for (bool closeWhileAway : {false, true}) {
+        run.then([&](Sudoku& g) {
+               clockAtHide = clockSeconds(g);
+               harness::post(windowMessage(PlatformMessageType::WindowHidden));
+               harness::post(windowMessage(PlatformMessageType::WindowHidden));
+           })
+            .then([](Sudoku& g) {
+                EXPECT_NE(g.pauseStart, 0.0f) << "the clock runs on while the window is away";
+                EXPECT_EQ(openDialog(), nullptr) << "nothing opens while the player cannot see it";
+            })
+            .skipFrames(30)
+            .then([&clockAtHide, closeWhileAway](Sudoku& g) {
+                EXPECT_NEAR(clockSeconds(g), clockAtHide, 0.1f);
+                if (closeWhileAway)
+                    harness::closeWindow();
+            });
+        if (closeWhileAway)
+            run.waitFor(exitQuestionOpen, "the exit question");
+        run.then([](Sudoku&) { harness::post(windowMessage(PlatformMessageType::WindowShown)); });
+        if (closeWhileAway) {
+            run.skipFrames(3)
+                .then([](Sudoku& g) {
+                    EXPECT_TRUE(exitQuestionOpen(g)) << "the pause opened over the exit question";
+                    harness::pressKey(harness::vkEscape); // no: go on
+                })
+                .waitFor(harness::dialogClosed, "the question to close")
+                .skipFrames(3)
+                .then([](Sudoku&) { EXPECT_EQ(openDialog(), nullptr) << "a pause came after the question"; });
+        } else {
+            run.waitFor(pauseOpen, "the pause when the window is back")
+                .then([&](Sudoku& g) {
+                    EXPECT_NEAR(clockSeconds(g), clockAtHide, 0.1f);
+                    harness::pressKey(harness::vkSpace);
+                })
+                .waitFor(harness::dialogClosed, "the pause to end");
+        }
+        run.then([&](Sudoku& g) {
+            EXPECT_EQ(g.pauseStart, 0.0f);
+            EXPECT_NEAR(clockSeconds(g), clockAtHide, 0.6f) << "the time away counted";
+        });
+    }
+    EXPECT_TRUE(run.play(11));
 }
 
 } // namespace

@@ -119,7 +119,7 @@ const std::vector<std::string>& fullScreenPictures() {
       "dialog_help.png", "dialog_settings.png",
       "dialog_pause.png", "dialog_reset.png", "dialog_exit.png",
       "dialog_again.png", "dialog_clear.png", "dialog_textbox.png",
-      "hint_panel.png", "game_over_hinted.png"};
+      "hint_panel.png", "game_over_hinted.png", "dialog_save_failed.png"};
   return names;
 }
 
@@ -425,6 +425,8 @@ TEST(ResourceLayout, PicturesDrawnOnTopLeaveWidgetsVisible) {
        {button("yes_button.png", 179, 364), button("no_button.png", 339, 364),
         button("main_button.png", 499, 364)}},
       {"dialog_textbox.png", {button("done_button.png", 339, 364), Rect{185, 312, 433, 23}}},
+      // The lines the game draws itself: where and why.
+      {"dialog_save_failed.png", {button("done_button.png", 339, 364), Rect{156, 290, 488, 68}}},
       {"game_overlay.png", {boardRect(), kPanel}},
   };
   for (const Case& c : cases) {

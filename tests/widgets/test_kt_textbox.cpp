@@ -143,4 +143,28 @@ TEST_F(TextboxTest, WithoutAFontTheBoxSaysSoOnceAndTakesNoText)
     EXPECT_EQ(rgbAt(readFramePixels(), nameBounds.x + 1, nameBounds.y + 1), 0x00FF00u);
 }
 
+// F11 switches full screen everywhere but in a text box that has the
+// focus, where it is a key like any other: the window stays, the text too.
+// Once Tab has taken the focus away, F11 switches again.
+TEST_F(TextboxTest, F11DoesNothingWhileTheBoxHasTheFocus)
+{
+    constexpr int vkF11 = 0x7A, vkTab = 0x09;
+    KtTextbox box(&font, fill, opaqueSelection, KtString("Alice"), nameBounds);
+    box.selectAll();
+    ASSERT_TRUE(box.core->takesTyping());
+    windowProc(keyDownMessage(vkF11));
+    windowProc(keyUpMessage(vkF11));
+    EXPECT_FALSE(displayState.fullScreen) << "F11 switched while the player types";
+    EXPECT_STREQ(box.text().c_str(), "Alice");
+
+    windowProc(keyDownMessage(vkTab));
+    windowProc(keyUpMessage(vkTab));
+    ASSERT_FALSE(box.core->takesTyping());
+    windowProc(keyDownMessage(vkF11));
+    windowProc(keyUpMessage(vkF11));
+    EXPECT_TRUE(displayState.fullScreen);
+    EXPECT_FALSE(isKeyDown(KeyF11));
+    leaveFullScreen();
+}
+
 } // namespace
