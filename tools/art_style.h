@@ -338,10 +338,10 @@ struct HelpSection {
 
 constexpr HelpSection helpColumns[2] = {
     {"The rules",
-     {"Fill every empty cell with a digit from 1 to\u00a09.",
-      "Each row, column and zone must hold every digit once. Zones are the "
-      "tinted, patterned areas framed by bold lines: 3\u00a0x\u00a03 boxes "
-      "in Classic, irregular shapes in Random and Chaos.",
+     {"Fill every empty cell with a digit from 1 to\u00a09 so that each "
+      "row, column and zone holds every digit once. Zones are the tinted, "
+      "patterned areas framed by bold lines: 3\u00a0x\u00a03 boxes in "
+      "Classic, irregular shapes in Random and Chaos.",
       "Clashes turn red with a wavy underline. A digit placed nine times "
       "without a clash is ticked off in the panel.",
       "The chosen digit is framed wherever it stands, its marks are bold, "
