@@ -7,6 +7,7 @@
 #include "base/utilities.h"
 #include "platform/state_files.h"
 #include "play/saved_game.h"
+#include "puzzle/logic_solver.h"
 
 #include <cmath>
 #include <cstdio>
@@ -89,6 +90,7 @@ bool Sudoku::readKeptGame(SavedGameInfo& info)
         dropKeptGame();
         return false;
     }
+    grade = solvePuzzle(puzzle.zones, puzzle.givens, false).grade; // not kept: worked out again
     return true;
 }
 

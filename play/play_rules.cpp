@@ -100,15 +100,6 @@ bool pressBoardKey(PlayState& state, int code, bool shift, PlayCues& cues)
 
 } // namespace
 
-bool digitComplete(const PuzzleModel& puzzle, int d)
-{
-    int placements = 0;
-    for (const Cell& cell : puzzle.cells)
-        if (cell.value == d && !cell.conflict)
-            ++placements;
-    return placements == 9;
-}
-
 int highlightedDigit(const PlayState& state)
 {
     const int number = state.selectedNumber;

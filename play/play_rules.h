@@ -59,6 +59,3 @@ Hint takeHint(PlayState& state, PuzzleKind kind);
 // digit while the highlight option is on, 0 (none) for the eraser or with
 // the option off.
 int highlightedDigit(const PlayState& state);
-
-// Whether digit d (1-9) stands nine times on the board without a clash.
-bool digitComplete(const PuzzleModel& puzzle, int d);

@@ -1,9 +1,19 @@
-// The undo history of a game: a step pushed before every click on an open
-// cell (and one for every other cell the click changes, joined to it),
-// dropped again when the click changed nothing, and undone click by click.
+// The state of a game: which digits stand complete, and the undo history: a
+// step pushed before every click on an open cell (and one for every other
+// cell the click changes, joined to it), dropped again when the click
+// changed nothing, and undone click by click.
 #include "play/play_state.h"
 
 #include <cstring>
+
+bool digitComplete(const PuzzleModel& puzzle, int d)
+{
+    int placements = 0;
+    for (const Cell& cell : puzzle.cells)
+        if (cell.value == d && !cell.conflict)
+            ++placements;
+    return placements == 9;
+}
 
 PlayState::~PlayState()
 {

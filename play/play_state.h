@@ -53,3 +53,7 @@ struct PlayState {
     bool hintUsed = false;        // a hint was shown: the game files no best time
     GameOptions options;          // the player's choices of how play helps
 };
+
+// Whether digit d (1-9) stands nine times on the board without a clash.
+bool digitComplete(const PuzzleModel& puzzle, int d);
+

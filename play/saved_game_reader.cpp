@@ -6,7 +6,6 @@
 #include "play/play_rules.h"
 #include "play/saved_game_bytes.h"
 #include "play/saved_game_layout.h"
-#include "puzzle/logic_solver.h"
 
 #include <cstring>
 #include <memory>
@@ -196,7 +195,6 @@ void applyStaged(const StagedGame& staged, PlayState& state)
     state.selectedNumber = staged.selectedNumber;
     state.selectedCell.set(staged.selectionX, staged.selectionY);
     state.hintUsed = staged.hintUsed != 0;
-    state.grade = solvePuzzle(puzzle.zones, puzzle.givens, false).grade;
     state.clearUndoSteps();
     for (const StagedStep& step : staged.steps)
         pushStep(state, step);

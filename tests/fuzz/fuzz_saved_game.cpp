@@ -7,7 +7,6 @@
 // Each input is read twice: as it is, and with its checksum made to fit, so
 // that the checks behind the seal are reached too.
 #include "platform/state_files.h"
-#include "play/play_rules.h"
 #include "play/saved_game.h"
 #include "play/saved_game_bytes.h"
 #include "tests/fuzz/fuzz_input_file.h"
@@ -40,7 +39,8 @@ void checkWholeGame(PlayState& game)
     while (game.undoSteps) {
         const UndoStep& step = *game.undoSteps;
         check(step.x >= 0 && step.x < 9 && step.y >= 0 && step.y < 9);
-        undoClick(game);
+        game.popUndo();
+        game.puzzle.checkBoard(game.difficulty);
     }
 }
 

@@ -115,7 +115,6 @@ void expectSameGame(const PlayState& a, const PlayState& b)
         EXPECT_EQ(p->joined, q->joined);
     }
     EXPECT_EQ(a.hintUsed, b.hintUsed);
-    EXPECT_EQ(a.grade, b.grade);
 }
 
 TEST_F(SavedGame, EveryFieldComesBackAndTheHistoryStillUndoes)
