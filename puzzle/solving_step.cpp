@@ -1,13 +1,50 @@
-// The names of the techniques.
+// The names of the techniques: the program's and the player's.
 #include "puzzle/solving_step.h"
+
+namespace {
+
+struct TechniqueWords {
+    const char* name;  // lowercase and hyphenated
+    const char* title; // as a player reads it
+};
+
+const TechniqueWords techniqueWords[techniqueCount] = {
+    {"naked-single", "Naked single"},
+    {"hidden-single", "Hidden single"},
+    {"locked-candidates", "Locked candidates"},
+    {"naked-pair", "Naked pair"},
+    {"hidden-pair", "Hidden pair"},
+    {"naked-triple", "Naked triple"},
+    {"hidden-triple", "Hidden triple"},
+    {"naked-quad", "Naked quad"},
+    {"hidden-quad", "Hidden quad"},
+    {"x-wing", "X-Wing"},
+    {"swordfish", "Swordfish"},
+    {"jellyfish", "Jellyfish"},
+    {"xy-wing", "XY-Wing"},
+    {"xyz-wing", "XYZ-Wing"},
+    {"x-chain", "X-Chain"},
+    {"xy-chain", "XY-Chain"},
+    {"alternating-chain", "Alternating chain"},
+    {"guess", "Guessing"},
+};
+
+const TechniqueWords* wordsOf(Technique technique)
+{
+    const int index = static_cast<int>(technique);
+    return index >= 0 && index < techniqueCount ? &techniqueWords[index] : nullptr;
+}
+
+} // namespace
 
 const char* techniqueName(Technique technique)
 {
-    static const char* const names[techniqueCount] = {
-        "naked-single", "hidden-single", "locked-candidates", "naked-pair", "hidden-pair", "naked-triple",
-        "hidden-triple", "naked-quad", "hidden-quad", "x-wing", "swordfish", "jellyfish",
-        "xy-wing", "xyz-wing", "x-chain", "xy-chain", "alternating-chain", "guess",
-    };
-    const int index = static_cast<int>(technique);
-    return index >= 0 && index < techniqueCount ? names[index] : "";
+    const TechniqueWords* words = wordsOf(technique);
+    return words ? words->name : "";
+}
+
+const char* techniqueTitle(Technique technique)
+{
+    const TechniqueWords* words = wordsOf(technique);
+    return words ? words->title : "";
 }

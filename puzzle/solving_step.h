@@ -33,6 +33,8 @@ constexpr int techniqueCount = static_cast<int>(Technique::Guess) + 1;
 
 // The lowercase hyphenated name: "naked-single", "x-wing", "xy-chain", ...
 const char* techniqueName(Technique technique);
+// The name a player reads: "Naked single", "X-Wing", "Alternating chain".
+const char* techniqueTitle(Technique technique);
 
 // A digit in a cell: a placement, a removed candidate or a candidate of a
 // pattern.
