@@ -234,29 +234,21 @@ bool queryCloseLayers()
     return true;
 }
 
-void deactivateLayers()
+namespace {
+
+// Tells every layer, top down.
+void broadcastTopDown(void (KtEvents::*handler)())
 {
     for (KtEvents* layer = top; layer; layer = layer->layerBelow())
-        layer->onDeactivate();
+        (layer->*handler)();
 }
 
-void activateLayers()
-{
-    for (KtEvents* layer = top; layer; layer = layer->layerBelow())
-        layer->onActivate();
-}
+} // namespace
 
-void hideLayers()
-{
-    for (KtEvents* layer = top; layer; layer = layer->layerBelow())
-        layer->onHide();
-}
-
-void showLayers()
-{
-    for (KtEvents* layer = top; layer; layer = layer->layerBelow())
-        layer->onShow();
-}
+void deactivateLayers() { broadcastTopDown(&KtEvents::onDeactivate); }
+void activateLayers() { broadcastTopDown(&KtEvents::onActivate); }
+void hideLayers() { broadcastTopDown(&KtEvents::onHide); }
+void showLayers() { broadcastTopDown(&KtEvents::onShow); }
 
 bool isKeyDown(int code)
 {
