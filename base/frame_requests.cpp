@@ -1,5 +1,6 @@
 // The bookkeeping of frames on demand: one flag, the earliest timed request
-// of the whole picture and of areas of it, and one watched value.
+// of the whole picture, of areas of it and of layers' frame work, and one
+// watched value.
 #include "base/frame_requests.h"
 
 #include <cmath>
@@ -12,9 +13,10 @@ FrameRequests requests;
 // their moments in single precision, and a frame drawn a moment too early
 // only costs one more frame (its drawing asks again), while one drawn too
 // late would have shown a stale picture.
+constexpr float slackSeconds = 0.001f;
+
 float earliestMoment(float seconds)
 {
-    constexpr float slackSeconds = 0.001f;
     return std::nextafter(std::nextafter(seconds - slackSeconds, 0.0f), 0.0f);
 }
 
@@ -48,6 +50,20 @@ void requestAreaFrameAt(float seconds, const KtRect& area)
     requests.area = requests.area.united(area);
 }
 
+void requestFrameWorkAt(float seconds)
+{
+    float moment = earliestMoment(seconds);
+    if (!requests.hasWork || moment < requests.earliestWork) {
+        requests.earliestWork = moment;
+        requests.hasWork = true;
+    }
+}
+
+void startFrameWork()
+{
+    requests.hasWork = false;
+}
+
 void watchPictureValue(const uint32_t* value)
 {
     requests.watched = value;
@@ -73,6 +89,30 @@ bool areaWanted(float now)
 bool frameWanted(float now)
 {
     return wholePictureWanted(now) || areaWanted(now);
+}
+
+bool frameRunWanted(float now)
+{
+    return frameWanted(now) || (requests.hasWork && now >= requests.earliestWork);
+}
+
+bool nextRequestedMoment(float& moment)
+{
+    bool found = false;
+    auto consider = [&](bool has, float at) {
+        if (has && (!found || at < moment)) {
+            moment = at;
+            found = true;
+        }
+    };
+    consider(requests.hasRequest, requests.earliest);
+    consider(requests.hasAreaRequest, requests.earliestArea);
+    consider(requests.hasWork, requests.earliestWork);
+    // A wait ends a little after the moment asked for, not before it: a
+    // frame of a moment too early would find nothing changed yet.
+    if (found)
+        moment += 2.0f * slackSeconds;
+    return found;
 }
 
 bool frameChangesOnlyIn(float now, KtRect& area)

@@ -26,6 +26,25 @@ void requestFrameAt(float seconds);
 // that area and keep the rest of the last frame. Forgotten like any request.
 void requestAreaFrameAt(float seconds, const KtRect& area);
 
+// A layer's onFrame has work at this getSeconds() moment (a timer running
+// out, a held key's next repeat): the first frame due then or later runs,
+// drawn or not. Every such request is forgotten when a frame runs, so a
+// layer with work at every frame asks again from each onFrame. A loop with
+// no message, no change, no request and no work due runs no frames at all.
+void requestFrameWorkAt(float seconds);
+
+// A frame is about to run every layer's onFrame: the work asked for so far
+// is met.
+void startFrameWork();
+
+// Whether a frame must run at this moment: a change of the picture, a
+// request of it or of an area, or work, due now.
+bool frameRunWanted(float now);
+
+// When a wait for the earliest request or work waiting should end (a little
+// after its moment); false when none waits.
+bool nextRequestedMoment(float& moment);
+
 // A value whose every change shows on screen; null stops watching.
 void watchPictureValue(const uint32_t* value);
 
@@ -50,6 +69,8 @@ struct FrameRequests {
     float earliestArea = 0.0f;
     bool hasAreaRequest = false;
     KtRect area; // the union of the areas asked for
+    float earliestWork = 0.0f;
+    bool hasWork = false;
     const uint32_t* watched = nullptr;
     uint32_t watchedWhenDrawn = 0;
 };

@@ -1,9 +1,11 @@
 // The window, its GL display and modes, the window procedure and the
 // re-entrant main loop. The loop blocks while it waits: for a message, at
-// most until the next frame is due. A due frame always runs every layer's
-// onFrame, but draws and presents only when the picture may have changed,
-// and when it changed only inside an area asked for, redraws just that area
-// over a kept copy of the last frame.
+// most until the next frame is due. A frame is due at the loop's pace, but
+// only when something asks for one: a message, a change of the picture, a
+// timed request of it, or work a layer's onFrame asked for. A due frame runs
+// every layer's onFrame, but draws and presents only when the picture may
+// have changed, and when it changed only inside an area asked for, redraws
+// just that area over a kept copy of the last frame.
 #include "display/display.h"
 
 #include "display/frame_keeper.h"
@@ -17,6 +19,7 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cmath>
 
 DisplayState displayState;
@@ -38,7 +41,8 @@ bool windowAway = false;
 // place, which the next due frame finds out from their drawing calls.
 bool pointerMoved = false;
 
-// How long the loop waits for a message when no frames are due at all.
+// The longest the loop waits for a message: when no frame is asked for, or
+// when frames are off.
 constexpr double idleWaitSeconds = 0.5;
 
 // A copy of the frame presented last, for frames that redraw only an area
@@ -267,6 +271,7 @@ void settlePointerMoves()
 
 void runDueFrame()
 {
+    startFrameWork();
     frameLayers();
     followPointerIfLayersChanged();
     if (drawingSkippedFrames)
@@ -292,21 +297,44 @@ void runDueFrame()
     }
 }
 
-// Seconds until the next frame is due, by the same single-precision test
-// that decides it; 0 when it is due now.
+// Whether a frame must run now: a message, a change or a request of the
+// picture, work a layer asked for, or the pointer moved since the last.
+bool frameRunNeeded(float now)
+{
+    return pointerMoved || frameRunWanted(now);
+}
+
+// Seconds until the loop's pace allows the next frame; 0 when it does now.
+double secondsToPace(float now)
+{
+    float period = 1.0f / displayState.framesPerSecond;
+    float elapsed = now - displayState.lastFrameTime;
+    return elapsed >= period ? 0.0 : period - elapsed;
+}
+
+// Seconds the loop may wait for a message: until the next frame is due, by
+// the same single-precision tests that decide it, or for a while when none
+// is asked for.
 double secondsToNextFrame()
 {
     if (displayState.framesPerSecond == 0)
         return idleWaitSeconds;
-    float period = 1.0f / displayState.framesPerSecond;
-    float elapsed = getSeconds() - displayState.lastFrameTime;
-    return elapsed >= period ? 0.0 : period - elapsed;
+    const float now = getSeconds();
+    const double untilPace = secondsToPace(now);
+    if (frameRunNeeded(now))
+        return untilPace;
+    float moment = 0.0f;
+    if (!nextRequestedMoment(moment))
+        return idleWaitSeconds;
+    return std::min(idleWaitSeconds, std::max(untilPace, static_cast<double>(moment - now)));
 }
 
 bool frameIsDue()
 {
-    return displayState.framesPerSecond != 0 &&
-           getSeconds() - displayState.lastFrameTime >= 1.0f / displayState.framesPerSecond;
+    if (displayState.framesPerSecond == 0)
+        return false;
+    const float now = getSeconds();
+    return secondsToPace(now) == 0.0 && frameRunNeeded(now);
 }
 
 void activate(bool gained)

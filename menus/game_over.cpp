@@ -53,7 +53,11 @@ void GameOverLayer::onDraw()
 // has ended it already, no other loop may go in its place.
 void GameOverLayer::onFrame()
 {
-    if (getSeconds() - startTime >= gameOverSeconds && loopDepth() == loopLevel)
+    if (getSeconds() - startTime < gameOverSeconds) {
+        requestFrameWorkAt(startTime + gameOverSeconds); // the frame that ends it
+        return;
+    }
+    if (loopDepth() == loopLevel)
         endLoop();
 }
 

@@ -447,6 +447,12 @@ bool platformCreateWindow(const char* title, int width, int height)
     // so the desktop shows the entry's name and icon for the window.
     setenv("SDL_VIDEO_X11_WMCLASS", desktopAppId, 0);
     setenv("SDL_VIDEO_WAYLAND_WMCLASS", desktopAppId, 0);
+    // Without a GPU, Mesa's software driver draws on a thread for every
+    // core and wakes them all for every frame, however small. Two draw the
+    // whole window well inside a frame's time, for two thirds of the
+    // processor time, and a second's tick of the clock for a third of it.
+    // A setting of the player's own stays.
+    setenv("LP_NUM_THREADS", "2", 0);
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {

@@ -120,6 +120,9 @@ void KtTextboxCore::onFrame()
 {
     if (editor.frame())
         markPictureChanged();
+    // A held key repeats at the frames' pace.
+    if (editor.repeatPending())
+        requestFrameWorkAt(getSeconds());
 }
 
 bool KtTextboxCore::takesTyping() const

@@ -197,6 +197,11 @@ bool TextEditor::frame()
     return repeated;
 }
 
+bool TextEditor::repeatPending() const
+{
+    return keyHeld && lastKeyTime != 0 && hasFocus;
+}
+
 bool TextEditor::mouseDown(int x, int y)
 {
     if (!box.contains(x, y)) {

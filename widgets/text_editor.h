@@ -57,6 +57,8 @@ public:
     // At every frame: repeats a held Backspace, Delete, Left or Right;
     // answers whether it did.
     bool frame();
+    // Whether a held key may repeat at a coming frame.
+    bool repeatPending() const;
 
     // Focuses the box with its whole text selected.
     void selectAll();

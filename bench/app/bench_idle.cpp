@@ -1,6 +1,6 @@
 // How much processor and memory an idle game takes: runs the real game for a
 // stretch of wall time in one scenario and prints CPU seconds per wall
-// second, frames due (onFrame) and drawn per second and the peak resident
+// second, frames run (onFrame) and drawn per second and the peak resident
 // memory up to the end of the stretch.
 //
 // Usage: bench_idle [scenario] [seconds] [warm-up seconds]
@@ -21,6 +21,7 @@
 // It keeps its profile in a folder of its own, never the player's. The video
 // driver is SDL's choice of SDL_VIDEODRIVER (offscreen when unset).
 #include "display/display.h"
+#include "base/frame_requests.h"
 #include "base/kt_events.h"
 #include "app/sudoku.h"
 #include "base/utilities.h"
@@ -75,24 +76,31 @@ struct Stretch {
     long inArea = 0;      // of those, redrawn only in an area
     long peakKb = 0;      // VmHWM at the end of the stretch
 
-    // Answers true when the stretch is over.
+    // Answers true when the stretch is over. Frames run only as the game
+    // asks for them, so the stretch asks for the frames at its own moments:
+    // the end of the warm-up and the end of the stretch.
     bool atFrame()
     {
         if (reached == 0.0f)
             reached = getSeconds();
-        if (getSeconds() - reached < warmUp)
+        if (getSeconds() - reached < warmUp) {
+            requestFrameWorkAt(reached + static_cast<float>(warmUp));
             return false;
+        }
         if (wallStart == 0.0f) {
             wallStart = getSeconds();
             cpuStart = cpuSeconds();
             drawnStart = displayState.framesDrawn;
             areaStart = displayState.framesDrawnInArea;
+            requestFrameWorkAt(wallStart + static_cast<float>(seconds));
             return false;
         }
         ++frames;
         wallUsed = getSeconds() - wallStart;
-        if (wallUsed < seconds)
+        if (wallUsed < seconds) {
+            requestFrameWorkAt(wallStart + static_cast<float>(seconds));
             return false;
+        }
         cpuUsed = cpuSeconds() - cpuStart;
         peakKb = peakResidentKb(); // before closing, which opens a question
         drawn = displayState.framesDrawn - drawnStart;
@@ -159,8 +167,12 @@ Stretch runGame(const char* scenario, double seconds, double warmUp)
             return;
         if (game ? !inGame(sudoku, clicked) : sudoku.state != StateMenu)
             return;
+        // The bench's own moves come at every frame; otherwise the game
+        // runs its frames as it would for a player.
         if (pointer)
             movePointer(frame);
+        else
+            harness::keepFramesSteady(false);
         if (stretch.atFrame())
             closing.close();
     }, 1, 1000000);
@@ -209,8 +221,8 @@ void runFrames(int count)
     }, 1, 1000000);
 }
 
-// A window and its context, looping at the game's frame rate over a layer
-// that draws nothing.
+// A window and its context, its loop running over a layer that draws
+// nothing and asks for no frames but the stretch's own.
 Stretch runBare(double seconds, double warmUp)
 {
     struct Timer : KtEvents {

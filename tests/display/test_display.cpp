@@ -29,6 +29,7 @@ public:
 
     void onFrame() override
     {
+        requestFrameWorkAt(getSeconds()); // frames at the loop's pace
         frameTimes.push_back(getSeconds());
         log.push_back("frame");
         if (script)
@@ -92,6 +93,7 @@ public:
     DrawLog() { setFrameObserver(&DrawLog::observe, this); }
     void onFrame() override
     {
+        requestFrameWorkAt(getSeconds()); // frames at the loop's pace
         if (script)
             script(frames);
         ++frames;
@@ -241,6 +243,59 @@ TEST_F(DisplayTest, ARequestComesDueAtItsMomentAndDrawingForgetsTheOthers)
     ASSERT_EQ(drawTimes.size(), 2u) << layer.log;
     EXPECT_GE(drawTimes[1], requested - 0.002f);
     EXPECT_LT(drawTimes[1], requested + 0.15f);
+}
+
+// A layer that asks for no frames: after the first, the loop sleeps until
+// the one thing the case does asks for the next, then until the end.
+TEST_F(DisplayTest, AnIdleLoopRunsAFrameOnlyWhenSomethingAsksForIt)
+{
+    const struct {
+        const char* name;
+        float after; // when the next frame is asked for
+        std::function<void(float at)> ask;
+    } cases[] = {
+        {"work", 0.3f, [](float at) { requestFrameWorkAt(at); }},
+        {"a picture", 0.3f, [](float at) { requestFrameAt(at); }},
+        {"an area", 0.3f, [](float at) { requestAreaFrameAt(at, KtRect(5, 5, 10, 10)); }},
+        {"a message", 0.0f, [](float) { platformPostMessage(keyDown('A')); }},
+        {"a pointer move", 0.0f, [](float) { platformPostMessage(moveTo(7)); }},
+    };
+    for (const auto& c : cases) {
+        struct Idle : KtEvents {
+            std::vector<float> frameTimes;
+            void onFrame() override { frameTimes.push_back(getSeconds()); }
+        } layer;
+        float asked = 0.0f, end = 0.0f;
+        // Asks while the first frame draws, as a screen does.
+        struct Script : KtEvents {
+            std::function<void()> atFrame, atDraw;
+            void onFrame() override { atFrame(); }
+            void onDraw() override { atDraw(); }
+        } script;
+        script.atDraw = [&] {
+            if (layer.frameTimes.size() != 1)
+                return;
+            asked = getSeconds() + c.after;
+            end = getSeconds() + 0.8f;
+            c.ask(asked);
+            requestFrameWorkAt(end);
+        };
+        script.atFrame = [&] {
+            if (end == 0.0f)
+                return;
+            if (getSeconds() >= end - 0.002f) // requests are met from a moment before
+                endLoop();
+            else
+                requestFrameWorkAt(end);
+        };
+        runLoop();
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(layer.frameTimes.size(), 3u) << "the first, the one asked for, the end";
+        EXPECT_GE(layer.frameTimes[1], asked - 0.002f);
+        EXPECT_LT(layer.frameTimes[1], asked + 0.2f);
+        EXPECT_GE(layer.frameTimes[2], end - 0.002f);
+        displayState.lastFrameTime = 0.0f;
+    }
 }
 
 TEST_F(DisplayTest, APictureThatKeepsChangingAsksAgainWhileItDraws)

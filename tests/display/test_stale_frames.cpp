@@ -102,10 +102,11 @@ TEST(FramesOnDemand, TheIdleMenuDrawsAtMostOneFrameInFiveSeconds)
     }, 1, 200);
     ASSERT_GE(drawnWhileIdle, 0) << "the menu never stayed for five seconds";
     EXPECT_LE(drawnWhileIdle, 1);
-    // Five seconds hold 75 frames at 15 a second. A loaded machine that
-    // wakes the loop late loses a few of them; a loop that waited for
-    // messages instead of the next frame would run only a handful.
-    EXPECT_GE(dueWhileIdle, 38) << "onFrame must keep its 15 frames a second";
+    // The harness keeps frames coming at the loop's pace: five seconds hold
+    // 75 of them. A loaded machine that wakes the loop late loses a few;
+    // a loop that stopped running the frames it is asked for would run
+    // only a handful.
+    EXPECT_GE(dueWhileIdle, 38) << "the frames asked for at every frame did not come";
 }
 
 // A layer whose picture the test changes behind the loop's back.

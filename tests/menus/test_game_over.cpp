@@ -292,6 +292,48 @@ TEST(GameOver, ALongNameIsCutTo64AndASlowTimeAsksNoNameButIsSaved)
     EXPECT_TRUE(run.endsByItself().play(4));
 }
 
+// With no frame coming unasked, as outside the tests, the picture still
+// blinks and ends on time: it asks for the frames it needs, and no more.
+TEST(GameOver, ThePictureEndsOnTimeWithOnlyTheFramesItAsksFor)
+{
+    useOwnSettingsFolder();
+    float layerStart = 0.0f, ended = 0.0f;
+    int framesShown = 0;
+    harness::ScriptedRun run;
+    run.then([](Sudoku& g) { harness::clickAt(harness::centreOf(g.playRect)); })
+        .waitFor([](Sudoku& g) { return g.state == StatePlaying; }, "the board", 150)
+        .then([](Sudoku& g) {
+            for (float& time : g.profile.bestTimes)
+                time = 0.25f; // faster than any game: no name is asked
+            harness::solveByClicks(g);
+        })
+        .waitFor([&](Sudoku&) {
+            GameOverLayer* layer = gameOverLayer();
+            if (layer) {
+                harness::keepFramesSteady(false);
+                layerStart = layer->startTime;
+                ++framesShown;
+                return false;
+            }
+            if (layerStart == 0.0f)
+                return false;
+            ended = getSeconds();
+            harness::keepFramesSteady(true); // for the steps that follow
+            return true;
+        }, "the end of the game-over picture", 120)
+        .waitFor(harness::dialogOpen, "the play-again question")
+        .then([](Sudoku&) { harness::closeWindow(); }) // the menu follows
+        .waitFor([](Sudoku& g) { return g.state == StateMenu && !openDialog(); }, "the menu")
+        .then([](Sudoku&) { harness::closeWindow(); });
+
+    EXPECT_TRUE(run.endsByItself().play(5));
+    EXPECT_GE(ended - layerStart, gameOverSeconds);
+    EXPECT_LT(ended - layerStart, gameOverSeconds + 0.25f);
+    // One frame at each half second of the blink, one at the end; a frame
+    // every fifteenth of a second would make over fifty.
+    EXPECT_LE(framesShown, 10);
+}
+
 // A name in the player's own letters, typed and pasted as UTF-8, is filed
 // in its one-byte Latin-1 form, and the menu measures it with real glyphs.
 TEST(GameOver, ANameInLatin1LettersIsTypedAndPastedAndKeptByteForByte)

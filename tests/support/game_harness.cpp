@@ -37,6 +37,7 @@ constexpr int closeGraceFrames = 30;
 constexpr int staleFramesReported = 3;
 
 bool checkingStaleFrames = true;
+bool framesSteady = true;
 int lastRunAreaFramesChecked = 0;
 bool keepingSavedGame = false; // the next run finds the kept game
 
@@ -160,6 +161,8 @@ void onFrame(void* context, FrameEvent event)
             readRawFrame(run->presented);
         }
     }
+    if (framesSteady)
+        requestFrameWorkAt(getSeconds()); // the next frame at the loop's pace
     if (event == FrameEvent::Redrawn)
         return; // not a frame of the loop: no script
     if (game)
@@ -203,6 +206,7 @@ bool playGame(const FrameScript& script, unsigned seed, int maxFrames)
     keepingSavedGame = false;
     splashStart = 0.0f;
     displayState.lastFrameTime = 0.0f;
+    framesSteady = true;
     enableSound();
 
     RunningScript running{&script, maxFrames, 0, {}, {}, {}, 0, 0};
@@ -303,7 +307,15 @@ void typeText(const char* text)
 
 void closeWindow()
 {
+    framesSteady = true; // a question on closing must be seen to be answered
     post(message(PlatformMessageType::Close));
+}
+
+void keepFramesSteady(bool steady)
+{
+    framesSteady = steady;
+    if (steady)
+        requestFrameWorkAt(getSeconds());
 }
 
 } // namespace harness

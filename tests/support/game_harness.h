@@ -47,6 +47,14 @@ void keepSavedGameForNextRun();
 // off; benchmarks switch it off to measure the game as it runs).
 void checkStaleFrames(bool check);
 
+// Whether the frames of the running game come at the loop's pace whether
+// or not the game asks for them (on at the start of every run, so that a
+// script counting frames always sees them come). Off, frames run only as
+// the game asks, as they do outside the tests: a script then sees a frame
+// only when one is due for the game, or at a moment it asks for itself
+// (requestFrameWorkAt). Closing the window puts them back on.
+void keepFramesSteady(bool steady);
+
 // A script that changes the game directly, not through messages, says so:
 // the frame that follows is then drawn, as a message would have it.
 void gameChanged();

@@ -2,8 +2,10 @@
 // clipboard and cursors, the drawing, and a box without a font.
 #include "widgets/kt_textbox.h"
 
+#include "base/frame_requests.h"
 #include "base/utilities.h"
 #include "tests/support/frame_capture.h"
+#include "tests/support/platform_messages.h"
 #include "tests/widgets/widget_fixture.h"
 
 namespace {
@@ -127,6 +129,28 @@ TEST_F(TextboxTest, DrawsABlinkingCaretAtItsPlace)
         if (phase == 0)
             waitSeconds(static_cast<float>(500 - after % 1000) / 1000.0f);
     }
+}
+
+// Nothing else asks for frames: the box asks for them itself while a key
+// is held, so the key repeats as it would at the loop's pace.
+TEST_F(TextboxTest, AHeldKeyRepeatsThoughNothingElseAsksForFrames)
+{
+    KtTextbox box(&font, fill, opaqueSelection, KtString("Alice"), nameBounds);
+    box.selectAll();
+    sendKeyDown(KeyEnd);
+    sendKeyUp(KeyEnd);
+    screen->steadyFrames = false;
+    const float pressed = getSeconds();
+    const float end = pressed + 1.6f; // repeats from 0.7 s on, every second frame
+    platformPostMessage(keyDownMessage(0x08)); // Backspace, held
+    runGame([&](int) {
+        if (getSeconds() >= end)
+            endLoop();
+        else
+            requestFrameWorkAt(end);
+    });
+    EXPECT_STREQ(box.text().c_str(), "") << "Alice lost one letter at the press and the rest by repeats";
+    EXPECT_GE(screen->frames, 9) << "frames stopped while the key was held";
 }
 
 TEST_F(TextboxTest, WithoutAFontTheBoxSaysSoOnceAndTakesNoText)

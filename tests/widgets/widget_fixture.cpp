@@ -1,11 +1,16 @@
 // The widgets' window, working folder and the logging screen below them.
 #include "tests/widgets/widget_fixture.h"
 
+#include "base/frame_requests.h"
+#include "base/utilities.h"
+
 #include <cstdlib>
 #include <unistd.h>
 
 void ScreenBelow::onFrame()
 {
+    if (steadyFrames)
+        requestFrameWorkAt(getSeconds());
     int frame = frames++;
     if (script)
         script(frame);

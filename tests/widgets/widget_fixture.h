@@ -18,6 +18,9 @@ class ScreenBelow : public KtEvents {
 public:
     std::function<void(int frame)> script;
     int frames = 0;
+    // Whether the screen asks for every frame at the loop's pace; without,
+    // frames come only as the widgets above ask for them.
+    bool steadyFrames = true;
     // Commands, presses, releases, characters and moves, as "down 10 20 1".
     std::vector<std::string> inputs;
     int draws = 0;
