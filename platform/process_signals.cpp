@@ -1,23 +1,45 @@
-// Signal handlers that only set flags, and the flags read back by the
-// message loop.
+// Signal handlers that only set flags and note the signal's arrival on a
+// pipe, and the flags read back by the message loop.
 #include "platform/process_signals.h"
 
+#include <atomic>
+#include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <initializer_list>
+#include <unistd.h>
 
 namespace {
 
-volatile std::sig_atomic_t endRequested = 0;
-volatile std::sig_atomic_t forwardRequested = 0;
+// Set by a handler on whichever thread hears the signal, taken by the loop.
+static_assert(std::atomic<bool>::is_always_lock_free, "the handlers need flags free of locks");
+std::atomic<bool> endRequested{false};
+std::atomic<bool> forwardRequested{false};
+
+// A byte is written to it for every signal; neither end blocks.
+int arrivalPipe[2] = {-1, -1};
+
+void noteArrival()
+{
+    if (arrivalPipe[1] < 0)
+        return;
+    const int savedErrno = errno;
+    const char byte = 1;
+    // A full pipe already tells that a signal came.
+    [[maybe_unused]] ssize_t written = write(arrivalPipe[1], &byte, 1);
+    errno = savedErrno;
+}
 
 extern "C" void onEndSignal(int)
 {
-    endRequested = 1;
+    endRequested = true;
+    noteArrival();
 }
 
 extern "C" void onForwardSignal(int)
 {
-    forwardRequested = 1;
+    forwardRequested = true;
+    noteArrival();
 }
 
 void catchSignal(int number, void (*handler)(int))
@@ -28,18 +50,17 @@ void catchSignal(int number, void (*handler)(int))
     sigaction(number, &action, nullptr);
 }
 
-bool take(volatile std::sig_atomic_t& flag)
+void openArrivalPipe()
 {
-    if (!flag)
-        return false;
-    flag = 0;
-    return true;
+    if (arrivalPipe[0] < 0 && pipe2(arrivalPipe, O_NONBLOCK | O_CLOEXEC) != 0)
+        arrivalPipe[0] = arrivalPipe[1] = -1;
 }
 
 } // namespace
 
 void catchProcessSignals()
 {
+    openArrivalPipe();
     for (int number : {SIGTERM, SIGHUP, SIGINT})
         catchSignal(number, onEndSignal);
     catchSignal(SIGUSR1, onForwardSignal);
@@ -47,10 +68,24 @@ void catchProcessSignals()
 
 bool takeEndRequest()
 {
-    return take(endRequested);
+    return endRequested.exchange(false);
 }
 
 bool takeForwardRequest()
 {
-    return take(forwardRequested);
+    return forwardRequested.exchange(false);
+}
+
+int signalArrivalDescriptor()
+{
+    return arrivalPipe[0];
+}
+
+void forgetSignalArrivals()
+{
+    if (arrivalPipe[0] < 0)
+        return;
+    char bytes[64];
+    while (read(arrivalPipe[0], bytes, sizeof bytes) > 0) {
+    }
 }

@@ -7,6 +7,7 @@
 #include "platform/audio_system.h"
 #include "platform/key_mapping.h"
 #include "platform/process_signals.h"
+#include "platform/signal_watcher.h"
 #include "platform/x11_window_state.h"
 
 #include <SDL.h>
@@ -489,6 +490,7 @@ bool platformCreateWindow(const char* title, int width, int height)
     } else {
         reportFailure("cannot create the OpenGL context");
     }
+    startSignalWatcher();
     return true;
 }
 
@@ -512,6 +514,7 @@ void platformDestroyWindow()
         state.glContext = nullptr;
     }
     if (state.window) {
+        stopSignalWatcher();
         SDL_DestroyWindow(state.window);
         state.window = nullptr;
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -645,6 +648,8 @@ void platformCatchSignals()
 {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     catchProcessSignals();
+    if (state.window)
+        startSignalWatcher();
 }
 
 PlatformAreaPresent platformAreaPresent()
@@ -665,8 +670,8 @@ void platformPresentArea(int x, int y, int width, int height)
 
 namespace {
 
-// A wait for messages looks at the signals' requests at least this often.
-constexpr Uint64 signalCheckMs = 200;
+// The longest one wait of SDL's can be; a longer one is waited in turns.
+constexpr Uint64 longestSdlWaitMs = INT32_MAX;
 
 void bringWindowForward()
 {
@@ -733,7 +738,7 @@ bool platformNextMessage(PlatformMessage& message, double timeoutSeconds)
             break;
         }
         if (waited < timeoutMs)
-            got = SDL_WaitEventTimeout(&event, static_cast<int>(std::min(timeoutMs - waited, signalCheckMs))) != 0;
+            got = SDL_WaitEventTimeout(&event, static_cast<int>(std::min(timeoutMs - waited, longestSdlWaitMs))) != 0;
         else
             got = SDL_PollEvent(&event) != 0;
         takeSignalRequests();
