@@ -4,6 +4,7 @@
 
 #include "base/latin1_text.h"
 #include "platform/area_present.h"
+#include "platform/audio_device.h"
 #include "platform/audio_system.h"
 #include "platform/key_mapping.h"
 #include "platform/process_signals.h"
@@ -711,6 +712,7 @@ bool platformNextMessage(PlatformMessage& message, double timeoutSeconds)
 {
     Uint64 start = SDL_GetTicks64();
     Uint64 timeoutMs = timeoutSeconds > 0.0 ? static_cast<Uint64>(std::ceil(timeoutSeconds * 1000.0)) : 0;
+    timeoutMs = std::min(timeoutMs, settleIdleAudio()); // a quiet sound stream closes on time
     takeSignalRequests();
     if (waitOutPointerMoves(timeoutMs)) {
         timeoutMs = 0;
