@@ -2,9 +2,10 @@
 // ends) once quiet for the grace time, opens again for the next play with
 // the sound from its beginning, stays open while a sound plays or may still
 // be heard, keeps a held output held, and a play it cannot open again for is
-// silent and said once.
+// silent and said once; the beep's device likewise.
 #include "platform/audio_device.h"
 #include "platform/audio_system.h"
+#include "platform/beep_sound.h"
 #include "tests/support/text_lines.h"
 
 #include <SDL.h>
@@ -12,6 +13,7 @@
 
 #include <dirent.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -205,6 +207,24 @@ TEST_F(AudioStream, APlayThatCannotOpenItAgainIsSilentAndSaidOnce)
     EXPECT_TRUE(audioBufferPlaying(tone));
     for (SDL_AudioDeviceID id : taken)
         SDL_CloseAudioDevice(id);
+}
+
+TEST_F(AudioStream, TheBeepsStreamClosesWhenQuietAndABeepOpensItAgain)
+{
+    closeAudioDevice(device); // only the beep's thread is counted
+    device = nullptr;
+    playBeep();
+    ASSERT_TRUE(audioDeviceStreaming(beepDevice()));
+    setAudioIdleGrace(beepDevice(), 0);
+    const uint64_t startedAt = SDL_GetTicks64();
+    while (audioDeviceStreaming(beepDevice()) && SDL_GetTicks64() - startedAt < 3000)
+        SDL_Delay(static_cast<Uint32>(std::min<uint64_t>(settleIdleAudio(), 5)));
+    EXPECT_FALSE(audioDeviceStreaming(beepDevice()));
+    EXPECT_EQ(sdlAudioThreads(), 0);
+    playBeep();
+    EXPECT_TRUE(audioDeviceStreaming(beepDevice()));
+    closeBeep();
+    EXPECT_EQ(beepDevice(), nullptr);
 }
 
 } // namespace
