@@ -234,6 +234,18 @@ void setAudioIdleGrace(AudioDevice* device, uint32_t milliseconds)
         device->idleGraceMs = milliseconds;
 }
 
+AudioFormat pcmAudioFormat(uint16_t channels, uint32_t samplesPerSecond, uint16_t bitsPerSample)
+{
+    AudioFormat format;
+    format.formatTag = 1;
+    format.channels = channels;
+    format.samplesPerSecond = samplesPerSecond;
+    format.bitsPerSample = bitsPerSample;
+    format.blockAlign = static_cast<uint16_t>(channels * (bitsPerSample / 8));
+    format.averageBytesPerSecond = samplesPerSecond * format.blockAlign;
+    return format;
+}
+
 AudioBuffer* createAudioBuffer(AudioDevice* device, const AudioFormat& format, const void* data,
                                std::size_t bytes)
 {

@@ -24,6 +24,9 @@ struct AudioFormat {
     uint16_t bitsPerSample = 0;         // 8 (unsigned), 16, 24 or 32 (signed)
 };
 
+// The PCM layout of the given shape, its derived fields filled in.
+AudioFormat pcmAudioFormat(uint16_t channels, uint32_t samplesPerSecond, uint16_t bitsPerSample);
+
 // Volume limits in hundredths of a decibel.
 constexpr int32_t audioVolumeSilent = -10000;
 constexpr int32_t audioVolumeFull = 0;

@@ -35,13 +35,7 @@ std::vector<uint8_t> chimeData()
 
 AudioBuffer* makeChime(AudioDevice* on)
 {
-    AudioFormat format;
-    format.formatTag = 1;
-    format.channels = 1;
-    format.samplesPerSecond = chimeRate;
-    format.bitsPerSample = 16;
-    format.blockAlign = 2;
-    format.averageBytesPerSecond = chimeRate * 2;
+    const AudioFormat format = pcmAudioFormat(1, chimeRate, 16);
     const std::vector<uint8_t> data = chimeData();
     return createAudioBuffer(on, format, data.data(), data.size());
 }

@@ -23,13 +23,7 @@ double millisecondsSince(Clock::time_point start)
 
 AudioBuffer* makeClick(AudioDevice* device)
 {
-    AudioFormat format;
-    format.formatTag = 1;
-    format.channels = 1;
-    format.samplesPerSecond = 44100;
-    format.bitsPerSample = 16;
-    format.blockAlign = 2;
-    format.averageBytesPerSecond = 88200;
+    const AudioFormat format = pcmAudioFormat(1, 44100, 16);
     std::vector<int16_t> click(441, 0);
     return createAudioBuffer(device, format, click.data(), click.size() * sizeof(int16_t));
 }

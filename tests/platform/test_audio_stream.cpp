@@ -67,13 +67,7 @@ protected:
     // A mono ramp, so that each sample tells how far the sound has come.
     AudioBuffer* makeTone()
     {
-        AudioFormat format;
-        format.formatTag = 1;
-        format.channels = 1;
-        format.samplesPerSecond = sampleRate;
-        format.bitsPerSample = 16;
-        format.blockAlign = 2;
-        format.averageBytesPerSecond = sampleRate * 2;
+        const AudioFormat format = pcmAudioFormat(1, sampleRate, 16);
         std::vector<int16_t> ramp(toneFrames);
         for (int i = 0; i < toneFrames; ++i)
             ramp[static_cast<std::size_t>(i)] = static_cast<int16_t>(1000 + i);
