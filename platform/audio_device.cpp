@@ -1,10 +1,13 @@
-// The sound output on SDL2 audio: the buffers' data is converted once to the
-// device's float stereo format, and SDL's audio callback mixes every playing
-// buffer with its gain, clipping the sum. The buffer list and each buffer's
-// position, playing flag and gain are shared with the callback and touched
-// only while the device is locked.
+// The sound output on SDL2 audio: SDL's audio callback mixes every playing
+// buffer with its gain, clipping the sum. The buffer list, each buffer's
+// position, playing flag and gain, and the moment sound last played are
+// shared with the callback and touched only while the device is locked.
+// The SDL device itself (and so its thread) is there only while sound plays
+// and for a grace time after: the game thread's wait closes it when it has
+// been quiet that long, and the next play opens it again.
 #include "platform/audio_device.h"
 
+#include "platform/audio_samples.h"
 #include "platform/audio_system.h"
 
 #include <SDL.h>
@@ -20,106 +23,9 @@ namespace {
 constexpr int deviceSampleRate = 44100;
 constexpr int deviceBufferFrames = 1024;
 
-// Converted sound data, shared by a buffer and its duplicates.
-struct AudioSamples {
-    std::vector<float> samples; // interleaved stereo at the device rate
-    uint32_t frames = 0;        // device frames
-    uint32_t sourceFrames = 0;  // whole frames of the source data
-    uint32_t sourceBytes = 0;   // the data as handed over, a partial frame included
-    uint16_t sourceBlockAlign = 0;
-};
-
 float gainOf(int32_t volume)
 {
     return static_cast<float>(std::pow(10.0, volume / 2000.0));
-}
-
-SDL_AudioFormat sdlFormatOf(uint16_t bitsPerSample)
-{
-    switch (bitsPerSample) {
-    case 8: return AUDIO_U8;
-    case 16: return AUDIO_S16LSB;
-    case 24: // widened to 32 bits before conversion
-    case 32: return AUDIO_S32LSB;
-    default: return 0;
-    }
-}
-
-bool formatUsable(const AudioFormat& format)
-{
-    if (format.formatTag != 1 || format.channels == 0 || format.channels > 8)
-        return false;
-    if (sdlFormatOf(format.bitsPerSample) == 0 || format.samplesPerSecond == 0)
-        return false;
-    if (format.blockAlign != format.channels * (format.bitsPerSample / 8))
-        return false;
-    return format.averageBytesPerSecond ==
-           static_cast<uint64_t>(format.samplesPerSecond) * format.blockAlign;
-}
-
-// 24-bit little-endian samples to 32-bit ones, the low byte zero.
-std::vector<uint8_t> widen24(const uint8_t* data, std::size_t samples)
-{
-    std::vector<uint8_t> wide(samples * 4);
-    for (std::size_t i = 0; i < samples; ++i) {
-        wide[i * 4] = 0;
-        wide[i * 4 + 1] = data[i * 3];
-        wide[i * 4 + 2] = data[i * 3 + 1];
-        wide[i * 4 + 3] = data[i * 3 + 2];
-    }
-    return wide;
-}
-
-std::shared_ptr<AudioSamples> convertSamples(const AudioFormat& format, const uint8_t* data,
-                                             std::size_t bytes, int deviceRate)
-{
-    auto converted = std::make_shared<AudioSamples>();
-    std::size_t frames = bytes / format.blockAlign;
-    if (frames == 0 || bytes > UINT32_MAX)
-        return nullptr;
-    converted->sourceFrames = static_cast<uint32_t>(frames);
-    converted->sourceBytes = static_cast<uint32_t>(bytes);
-    converted->sourceBlockAlign = format.blockAlign;
-
-    std::vector<uint8_t> wide;
-    std::size_t inputBytes = frames * format.blockAlign;
-    if (format.bitsPerSample == 24) {
-        wide = widen24(data, frames * format.channels);
-        data = wide.data();
-        inputBytes = wide.size();
-    }
-
-    SDL_AudioStream* stream =
-        SDL_NewAudioStream(sdlFormatOf(format.bitsPerSample), static_cast<Uint8>(format.channels),
-                           static_cast<int>(format.samplesPerSecond), AUDIO_F32SYS,
-                           audioDeviceChannels, deviceRate);
-    if (!stream)
-        return nullptr;
-    bool ok = true;
-    // Fed in pieces: SDL_AudioStreamPut takes an int length.
-    constexpr std::size_t piece = 1 << 20;
-    for (std::size_t offset = 0; ok && offset < inputBytes; offset += piece) {
-        int length = static_cast<int>(std::min(piece, inputBytes - offset));
-        ok = SDL_AudioStreamPut(stream, data + offset, length) == 0;
-    }
-    ok = ok && SDL_AudioStreamFlush(stream) == 0;
-    if (ok) {
-        int available = SDL_AudioStreamAvailable(stream);
-        converted->samples.resize(static_cast<std::size_t>(available) / sizeof(float));
-        int got = SDL_AudioStreamGet(stream, converted->samples.data(), available);
-        ok = got >= 0;
-        if (ok)
-            converted->samples.resize(static_cast<std::size_t>(got) / sizeof(float));
-    }
-    SDL_FreeAudioStream(stream);
-    if (!ok)
-        return nullptr;
-
-    converted->samples.resize(converted->samples.size() / audioDeviceChannels * audioDeviceChannels);
-    if (converted->samples.empty()) // a sliver of sound still lasts one frame
-        converted->samples.assign(audioDeviceChannels, 0.0f);
-    converted->frames = static_cast<uint32_t>(converted->samples.size() / audioDeviceChannels);
-    return converted;
 }
 
 } // namespace
@@ -136,12 +42,20 @@ struct AudioBuffer {
 };
 
 struct AudioDevice {
-    SDL_AudioDeviceID id = 0;
+    SDL_AudioDeviceID id = 0; // 0 while closed for quiet
     int sampleRate = deviceSampleRate;
     std::vector<AudioBuffer*> buffers; // shared with the audio callback
+    uint64_t lastSoundMs = 0;          // shared with the audio callback
+    // Game thread only:
+    bool held = false;
+    uint32_t idleGraceMs = audioIdleGraceMs;
 };
 
 namespace {
+
+// Every device opened and not yet closed by closeAudioDevice, streaming or
+// not; game thread only.
+std::vector<AudioDevice*> devices;
 
 class DeviceLock {
 public:
@@ -167,9 +81,11 @@ void mixInto(AudioDevice* device, float* out, int frames)
 {
     const std::size_t count = static_cast<std::size_t>(frames) * audioDeviceChannels;
     std::fill(out, out + count, 0.0f);
+    bool sounded = false;
     for (AudioBuffer* buffer : device->buffers) {
         if (!buffer->playing)
             continue;
+        sounded = true;
         const AudioSamples& data = *buffer->data;
         uint32_t take = std::min<uint32_t>(static_cast<uint32_t>(frames), data.frames - buffer->cursor);
         const float* from = data.samples.data() + static_cast<std::size_t>(buffer->cursor) * audioDeviceChannels;
@@ -181,6 +97,8 @@ void mixInto(AudioDevice* device, float* out, int frames)
     }
     for (std::size_t i = 0; i < count; ++i)
         out[i] = std::clamp(out[i], -1.0f, 1.0f);
+    if (sounded)
+        device->lastSoundMs = SDL_GetTicks64();
 }
 
 void SDLCALL audioCallback(void* userdata, Uint8* stream, int length)
@@ -201,6 +119,67 @@ AudioBuffer* attachBuffer(AudioDevice* device, std::shared_ptr<const AudioSample
     return buffer;
 }
 
+// Opens the SDL device for the mix, held or running as the device is;
+// false (SDL_GetError says why) when there is none.
+bool startStreaming(AudioDevice* device)
+{
+    SDL_AudioSpec wanted{};
+    wanted.freq = deviceSampleRate;
+    wanted.format = AUDIO_F32SYS;
+    wanted.channels = audioDeviceChannels;
+    wanted.samples = deviceBufferFrames;
+    wanted.callback = audioCallback;
+    wanted.userdata = device;
+    SDL_AudioSpec obtained{};
+    device->lastSoundMs = SDL_GetTicks64(); // its grace starts now
+    // No changes allowed: SDL converts to whatever the hardware wants, and
+    // every opening has the same format.
+    device->id = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    if (device->id == 0)
+        return false;
+    device->sampleRate = obtained.freq;
+    SDL_PauseAudioDevice(device->id, device->held ? 1 : 0);
+    return true;
+}
+
+// Opens the device again for a play; when that fails, the play is silent,
+// which is said once per run.
+bool streamAgain(AudioDevice* device)
+{
+    if (startStreaming(device))
+        return true;
+    reportNoSoundDevice();
+    return false;
+}
+
+void stopStreaming(AudioDevice* device)
+{
+    if (device->id == 0)
+        return;
+    SDL_CloseAudioDevice(device->id); // waits for the device's thread to end
+    device->id = 0;
+}
+
+// Whether sound plays or may still be heard: a buffer playing, or one mixed
+// less than the grace time ago. If so, untilNextMs is brought down to the
+// time after which the device may have been quiet long enough.
+bool keepStreaming(AudioDevice* device, uint64_t now, uint64_t& untilNextMs)
+{
+    uint64_t lastSoundMs;
+    bool playing;
+    {
+        DeviceLock lock(device);
+        playing = std::any_of(device->buffers.begin(), device->buffers.end(),
+                              [](const AudioBuffer* buffer) { return buffer->playing; });
+        lastSoundMs = device->lastSoundMs;
+    }
+    const uint64_t quietMs = playing ? 0 : now - std::min(now, lastSoundMs);
+    if (quietMs >= device->idleGraceMs && !playing)
+        return false;
+    untilNextMs = std::min(untilNextMs, std::max<uint64_t>(device->idleGraceMs - quietMs, 1));
+    return true;
+}
+
 } // namespace
 
 AudioDevice* openAudioDevice()
@@ -212,24 +191,13 @@ AudioDevice* openAudioDevice()
         stopAudioSystem();
         return nullptr;
     }
-    SDL_AudioSpec wanted{};
-    wanted.freq = deviceSampleRate;
-    wanted.format = AUDIO_F32SYS;
-    wanted.channels = audioDeviceChannels;
-    wanted.samples = deviceBufferFrames;
-    wanted.callback = audioCallback;
-    wanted.userdata = device;
-    SDL_AudioSpec obtained{};
-    // No changes allowed: SDL converts to whatever the hardware wants.
-    device->id = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
-    if (device->id == 0) {
+    if (!startStreaming(device)) {
         reportNoSoundDevice();
         delete device;
         stopAudioSystem();
         return nullptr;
     }
-    device->sampleRate = obtained.freq;
-    SDL_PauseAudioDevice(device->id, 0);
+    devices.push_back(device);
     return device;
 }
 
@@ -237,19 +205,53 @@ void closeAudioDevice(AudioDevice* device)
 {
     if (!device)
         return;
-    SDL_CloseAudioDevice(device->id);
+    stopStreaming(device);
+    devices.erase(std::remove(devices.begin(), devices.end(), device), devices.end());
     for (AudioBuffer* orphan : device->buffers)
         orphan->device = nullptr;
     delete device;
     stopAudioSystem();
 }
 
+uint64_t settleIdleAudio()
+{
+    uint64_t untilNextMs = UINT64_MAX;
+    const uint64_t now = SDL_GetTicks64();
+    for (AudioDevice* device : devices)
+        if (device->id != 0 && !keepStreaming(device, now, untilNextMs))
+            stopStreaming(device);
+    return untilNextMs;
+}
+
+bool audioDeviceStreaming(const AudioDevice* device)
+{
+    return device && device->id != 0;
+}
+
+void setAudioIdleGrace(AudioDevice* device, uint32_t milliseconds)
+{
+    if (device)
+        device->idleGraceMs = milliseconds;
+}
+
+AudioFormat pcmAudioFormat(uint16_t channels, uint32_t samplesPerSecond, uint16_t bitsPerSample)
+{
+    AudioFormat format;
+    format.formatTag = 1;
+    format.channels = channels;
+    format.samplesPerSecond = samplesPerSecond;
+    format.bitsPerSample = bitsPerSample;
+    format.blockAlign = static_cast<uint16_t>(channels * (bitsPerSample / 8));
+    format.averageBytesPerSecond = samplesPerSecond * format.blockAlign;
+    return format;
+}
+
 AudioBuffer* createAudioBuffer(AudioDevice* device, const AudioFormat& format, const void* data,
                                std::size_t bytes)
 {
-    if (!device || !data || !formatUsable(format))
+    if (!device || !data || !audioFormatUsable(format))
         return nullptr;
-    auto converted = convertSamples(format, static_cast<const uint8_t*>(data), bytes, device->sampleRate);
+    auto converted = convertAudioSamples(format, static_cast<const uint8_t*>(data), bytes, device->sampleRate);
     if (!converted)
         return nullptr;
     return attachBuffer(device, std::move(converted));
@@ -278,7 +280,11 @@ void playAudioBuffer(AudioBuffer* buffer)
 {
     if (!buffer || !buffer->device)
         return;
-    DeviceLock lock(buffer->device);
+    AudioDevice* device = buffer->device;
+    // While the device is closed no thread moves the cursor.
+    if (device->id == 0 && buffer->cursor < buffer->data->frames && !streamAgain(device))
+        return;
+    DeviceLock lock(device);
     buffer->playing = buffer->cursor < buffer->data->frames;
 }
 
@@ -358,7 +364,10 @@ int audioDeviceSampleRate(const AudioDevice* device)
 
 void holdAudioOutput(AudioDevice* device, bool held)
 {
-    if (device)
+    if (!device)
+        return;
+    device->held = held;
+    if (device->id != 0)
         SDL_PauseAudioDevice(device->id, held ? 1 : 0);
 }
 

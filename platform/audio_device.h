@@ -2,7 +2,10 @@
 // sound buffers holding PCM data. Each buffer plays once from its current
 // position, at its own volume; every playing buffer is mixed, with clipping,
 // on the device's own thread, while everything here is called from the
-// game's thread.
+// game's thread. The device streams (and its thread runs) only while sound
+// plays and for a grace time after; then settleIdleAudio closes the stream,
+// and the next play opens it again with the same format, transparently:
+// buffers, positions, volumes and a held output stay as they were.
 #pragma once
 
 #include <cstddef>
@@ -21,13 +24,17 @@ struct AudioFormat {
     uint16_t bitsPerSample = 0;         // 8 (unsigned), 16, 24 or 32 (signed)
 };
 
+// The PCM layout of the given shape, its derived fields filled in.
+AudioFormat pcmAudioFormat(uint16_t channels, uint32_t samplesPerSecond, uint16_t bitsPerSample);
+
 // Volume limits in hundredths of a decibel.
 constexpr int32_t audioVolumeSilent = -10000;
 constexpr int32_t audioVolumeFull = 0;
 
 // Opens the default output device. Null when there is none or it cannot be
 // opened (said once per run on the standard error stream); the caller then
-// makes no buffers and stays silent.
+// makes no buffers and stays silent. Should a stream closed for quiet not
+// open again, that play is silent (said the same way) and the next tries again.
 AudioDevice* openAudioDevice();
 // Stops the output and frees the device. Buffers still made from it must be
 // released before; any left are no longer mixed.
@@ -65,8 +72,22 @@ int32_t audioBufferVolume(const AudioBuffer* buffer);
 constexpr int audioDeviceChannels = 2;
 int audioDeviceSampleRate(const AudioDevice* device);
 
+// How long a device stays open after its last sound was mixed: long enough
+// for the sound still in the output's own buffers to be heard to its end.
+constexpr uint32_t audioIdleGraceMs = 2000;
+// Closes the stream of every device quiet for its grace time. Called by the
+// game thread's wait for input; answers the milliseconds until it must be
+// called again for a stream still open to close on time (UINT64_MAX when
+// none is open).
+uint64_t settleIdleAudio();
+// Whether the device's stream is open now.
+bool audioDeviceStreaming(const AudioDevice* device);
+// For tests: another grace time for the device.
+void setAudioIdleGrace(AudioDevice* device, uint32_t milliseconds);
+
 // For tests: stops the device's own thread from pulling output (held) or
-// lets it go on, so that mixAudioForTest alone advances the buffers.
+// lets it go on, so that mixAudioForTest alone advances the buffers. A held
+// device is held again when its stream opens again.
 void holdAudioOutput(AudioDevice* device, bool held);
 // For tests: mixes the next frames of every playing buffer into out
 // (frames * audioDeviceChannels floats), exactly as the device would.

@@ -101,7 +101,8 @@ PlatformAreaPresent platformAreaPresent();
 void platformPresentArea(int x, int y, int width, int height);
 
 // Takes the next message, waiting at most timeoutSeconds for one (0: do not
-// wait). Returns false when none came.
+// wait), and less when a quiet sound stream is due to close before then.
+// Returns false when none came.
 bool platformNextMessage(PlatformMessage& message, double timeoutSeconds);
 // Where the pointer is now, in client pixels of the frame; false when the
 // window does not have the pointer (or there is no window).

@@ -4,7 +4,8 @@
 
 #include "base/latin1_text.h"
 #include "platform/area_present.h"
-#include "platform/audio_system.h"
+#include "platform/audio_device.h"
+#include "platform/beep_sound.h"
 #include "platform/key_mapping.h"
 #include "platform/process_signals.h"
 #include "platform/signal_watcher.h"
@@ -48,7 +49,6 @@ struct PlatformState {
     bool droppingFollowingClicks = false;
     SDL_Cursor* cursors[2] = {nullptr, nullptr};
     PlatformCursor cursor = PlatformCursor::Arrow; // the one last set
-    SDL_AudioDeviceID beepDevice = 0;
     // Full screen as the game last asked for it or last found it; whether
     // the window manager has shown it so since the game asked; and, where
     // no window manager runs, the window's own place before it was made to
@@ -417,21 +417,6 @@ void setWindowIcon()
                  missing ? "file is missing" : SDL_GetError());
 }
 
-// A two-tone chime, the stand-in for the system's alert sound.
-void queueBeep(SDL_AudioDeviceID device, int rate)
-{
-    const int samples = rate / 8;
-    std::vector<int16_t> tone(static_cast<std::size_t>(samples));
-    for (int i = 0; i < samples; ++i) {
-        double t = static_cast<double>(i) / rate;
-        double envelope = std::min(1.0, i / (0.004 * rate)) * std::exp(-t * 24.0);
-        double frequency = i < samples / 2 ? 880.0 : 660.0;
-        tone[static_cast<std::size_t>(i)] =
-            static_cast<int16_t>(9000.0 * envelope * std::sin(2.0 * M_PI * frequency * t));
-    }
-    SDL_QueueAudio(device, tone.data(), static_cast<Uint32>(tone.size() * sizeof(int16_t)));
-}
-
 } // namespace
 
 bool platformCreateWindow(const char* title, int width, int height)
@@ -496,11 +481,7 @@ bool platformCreateWindow(const char* title, int width, int height)
 
 void platformDestroyWindow()
 {
-    if (state.beepDevice) {
-        SDL_CloseAudioDevice(state.beepDevice);
-        state.beepDevice = 0;
-        stopAudioSystem();
-    }
+    closeBeep();
     for (SDL_Cursor*& cursor : state.cursors) {
         if (cursor)
             SDL_FreeCursor(cursor);
@@ -722,6 +703,7 @@ bool platformNextMessage(PlatformMessage& message, double timeoutSeconds)
 {
     Uint64 start = SDL_GetTicks64();
     Uint64 timeoutMs = timeoutSeconds > 0.0 ? static_cast<Uint64>(std::ceil(timeoutSeconds * 1000.0)) : 0;
+    timeoutMs = std::min(timeoutMs, settleIdleAudio()); // a quiet sound stream closes on time
     takeSignalRequests();
     if (waitOutPointerMoves(timeoutMs)) {
         timeoutMs = 0;
@@ -849,24 +831,7 @@ PlatformCursor platformCursor()
 
 void platformBeep()
 {
-    if (!state.beepDevice) {
-        if (!startAudioSystem())
-            return;
-        SDL_AudioSpec wanted{};
-        wanted.freq = 44100;
-        wanted.format = AUDIO_S16SYS;
-        wanted.channels = 1;
-        wanted.samples = 1024;
-        state.beepDevice = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-        if (!state.beepDevice) {
-            reportNoSoundDevice();
-            stopAudioSystem();
-            return;
-        }
-        SDL_PauseAudioDevice(state.beepDevice, 0);
-    }
-    SDL_ClearQueuedAudio(state.beepDevice);
-    queueBeep(state.beepDevice, 44100);
+    playBeep();
 }
 
 void* platformWindowHandle()

@@ -150,6 +150,26 @@ TEST_F(SoundTest, AFinishedVoiceRewindsForItsNextPlay)
     EXPECT_NEAR(mix(10)[5], 0.25f, 0.01f);
 }
 
+TEST_F(SoundTest, APlayAfterTheDeviceClosedForQuietSoundsInFullAtItsVolume)
+{
+    KtSound sound;
+    loadHeld(sound, toneFile());
+    sound.setVolume(0.5f);
+    sound.play();
+    sound.play();
+    mix(toneFrames);
+    setAudioIdleGrace(soundDevice(), 0);
+    settleIdleAudio();
+    ASSERT_FALSE(audioDeviceStreaming(soundDevice()));
+
+    EXPECT_EQ(sound.play(), sound.firstVoice()->id);
+    EXPECT_TRUE(audioDeviceStreaming(soundDevice()));
+    const float gain = static_cast<float>(std::pow(10.0, -5000 / 2000.0));
+    EXPECT_NEAR(mix(10)[5], 0.25f * gain, 0.001f);
+    mix(toneFrames - 20);
+    EXPECT_TRUE(playing(sound.firstVoice())) << "the whole tone is still to come";
+}
+
 TEST_F(SoundTest, VolumesClampAndReachVoicesMadeLater)
 {
     KtSound sound;
