@@ -74,9 +74,10 @@ bool enterResourcesFolder(const std::string& programFolder)
     return false;
 }
 
-void run()
+bool run()
 {
     Sudoku sudoku;
+    return sudoku.windowShown;
 }
 
 int runProgram(const std::string& programFolder)
@@ -96,6 +97,5 @@ int runProgram(const std::string& programFolder)
     }
     auto now = std::chrono::system_clock::now().time_since_epoch();
     seedRandom(static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count()));
-    run();
-    return 0;
+    return run() ? 0 : 1;
 }

@@ -19,12 +19,13 @@ std::vector<std::filesystem::path> resourcesFolders(const std::string& programFo
 bool enterResourcesFolder(const std::string& programFolder);
 
 // Builds the application object, whose constructor runs the game to its
-// end, and destroys it.
-void run();
+// end, and destroys it. Answers whether the game could show its window.
+bool run();
 
 // The whole program: a second copy for the same player only says so, asks
 // the running one forward and returns 0; otherwise the end signals are
 // caught, the folder entered, the seed set and the game run. Returns the
 // exit code: 1 when there is no Resources folder, which is said on the
-// standard error stream and in a message box naming the folders searched.
+// standard error stream and in a message box naming the folders searched,
+// and 1 when no window could be shown, which the platform says why.
 int runProgram(const std::string& programFolder);

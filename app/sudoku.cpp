@@ -8,6 +8,7 @@
 #include "profile/game_options.h"
 #include "base/utilities.h"
 #include "play/saved_game.h"
+#include "platform/platform.h"
 
 float splashStart = 0.0f;
 
@@ -36,13 +37,16 @@ Sudoku::Sudoku() : keptGameWriter(savedGameFileName)
         static_cast<Sudoku*>(self)->keepFullScreenOption(fullScreen);
     }, this);
     createWindow(KtString("Umbergrid"), 800, 600, 32, 15);
-    if (profile.fullScreenOption)
-        enterFullScreen();
-    state = StateSplash;
-    runLoop();
-    // Quitting, closing the window or a signal on the play screen: the game
-    // is kept for the next start.
-    keepGame(true);
+    windowShown = platformHasWindow() && platformHasGlContext();
+    if (windowShown) {
+        if (profile.fullScreenOption)
+            enterFullScreen();
+        state = StateSplash;
+        runLoop();
+        // Quitting, closing the window or a signal on the play screen: the
+        // game is kept for the next start.
+        keepGame(true);
+    }
     keptGameWriter.finish();
     destroyWindow();
     setFullScreenFollower(nullptr, nullptr);

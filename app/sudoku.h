@@ -87,6 +87,9 @@ public:
     float playedSeconds() const;
 
     uint32_t state = 0; // 0 until the window exists
+    // The window and its GL context were made: without them nothing could
+    // be seen, and the game ends at once (the platform says why).
+    bool windowShown = false;
     bool mouseHeld = false;
     KtPoint mousePos;
     KtPoint pressPos;

@@ -397,7 +397,7 @@ void clearBorders()
 // The game runs on without what failed; the player's terminal hears why.
 void reportFailure(const char* what)
 {
-    SDL_LogError(SDL_LOG_CATEGORY_VIDEO, "Umbergrid: %s: %s", what, SDL_GetError());
+    std::fprintf(stderr, "umbergrid: %s: %s\n", what, SDL_GetError());
 }
 
 // The window's icon from "icon.bmp"; a file that will not load is reported

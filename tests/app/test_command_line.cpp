@@ -1,6 +1,7 @@
 // The built program started as a player starts it from a terminal: help,
 // version and refused options end it at once; a refusal leaves the stored
-// profile as it was; without Resources it says where it looked and ends.
+// profile as it was; without Resources it says where it looked and ends,
+// and so it does without a window.
 #include "profile/player_profile.h"
 
 #include <gtest/gtest.h>
@@ -117,6 +118,19 @@ TEST_F(CommandLineTest, WithoutResourcesItNamesTheFoldersSearchedAndEnds)
     for (const fs::path& folder : {elsewhere / "Resources", bin / "Resources", configHome / "game" / "share" / "umbergrid"})
         EXPECT_NE(outcome.err.find(folder.string()), std::string::npos) << folder << " not named: " << outcome.err;
     EXPECT_FALSE(fs::exists(configHome / "Software")) << "a game that never ran saved a profile";
+}
+
+// Where no window can be made (no video system at all here), the program
+// says why in one line and ends with status 1 instead of running unseen.
+TEST_F(CommandLineTest, WithoutAWindowItSaysWhyAndEnds)
+{
+    const Outcome outcome = runCommand("XDG_CONFIG_HOME='" + configHome.string() + "' XDG_STATE_HOME='" +
+                                           configHome.string() + "' SDL_VIDEODRIVER=no_such_driver "
+                                           "SDL_AUDIODRIVER=dummy timeout 20 '" UMBERGRID_BINARY "'",
+                                       configHome);
+    EXPECT_EQ(outcome.status, 1) << "124 is a game still running after 20 seconds";
+    EXPECT_EQ(outcome.err.rfind("umbergrid: cannot start the video system: ", 0), 0u) << outcome.err;
+    EXPECT_EQ(outcome.err.find('\n'), outcome.err.size() - 1) << "not one line: " << outcome.err;
 }
 
 } // namespace
