@@ -10,11 +10,14 @@
 #include <string>
 #include <system_error>
 
+// Each test program's own settings folder, named by the build.
+extern const char testConfigHome[];
+
 int main(int argc, char** argv)
 {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    setenv("XDG_CONFIG_HOME", UMBERGRID_TEST_CONFIG_HOME, 1);
+    setenv("XDG_CONFIG_HOME", testConfigHome, 1);
     setenv("UMBERGRID_RESOURCES", UMBERGRID_TEST_RESOURCES, 0);
     setenv("UMBERGRID_SOURCE", UMBERGRID_TEST_SOURCE, 0);
     std::string stateHome = (std::filesystem::temp_directory_path() / "umbergrid-state-XXXXXX").string();
