@@ -4,7 +4,8 @@
 // watched value (the application's state) that differs from what it was at
 // the last drawn frame does too; and layers whose pictures change with time
 // ask for a frame at the moment they change, of the whole picture or of
-// one area of it.
+// one area of it. A frame runs at all only when one of these, or work a
+// layer's onFrame asked for, is due: between them the loop sleeps.
 #pragma once
 
 #include "base/kt_types.h"
