@@ -13,4 +13,5 @@ jobs="$(nproc)"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=None -DCMAKE_C_FLAGS="-O1 -g1" -DCMAKE_CXX_FLAGS="-O1 -g1" \
   -DUMBERGRID_SANITIZE=ON -DUMBERGRID_BENCH=OFF
 cmake --build build-asan -j"$jobs"
-ctest --test-dir build-asan --output-on-failure -j"$jobs"
+. tools/test_jobs.sh
+ctest --test-dir build-asan --output-on-failure -j"$test_jobs"

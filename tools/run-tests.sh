@@ -9,7 +9,8 @@ cd "$(dirname "$0")/.."
 bash tools/setup.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$(nproc)"
-ctest --test-dir build --output-on-failure -j"$(nproc)"
+. tools/test_jobs.sh
+ctest --test-dir build --output-on-failure -j"$test_jobs"
 bash tools/check-desktop-files.sh build
 bash tools/run-sanitized-tests.sh
 bash tools/run-fuzzers.sh
