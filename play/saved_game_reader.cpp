@@ -142,6 +142,9 @@ const char* readSteps(ByteReader& in, StagedGame& game)
         if (game.givens[cellIndex(step.x, step.y)] != 0)
             return "an undo step changes a given";
     }
+    // The game never writes the oldest step joined: nothing older is kept.
+    if (!game.steps.empty() && game.steps.front().joined)
+        return "the oldest undo step is joined to no older one";
     return nullptr;
 }
 

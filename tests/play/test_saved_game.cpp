@@ -244,6 +244,7 @@ const BadRecord badRecords[] = {
     {"UndoStepOffTheBoard", [](std::vector<uint8_t>& b) { b[firstStepAt] = 9; }, true, "outside the board"},
     {"UndoStepMarkOutOfRange", [](std::vector<uint8_t>& b) { b[firstStepAt + 4] = 4; }, true, "out of range"},
     {"UndoStepJoinedOutOfRange", [](std::vector<uint8_t>& b) { b[firstStepAt + 7] = 2; }, true, "out of range"},
+    {"OldestUndoStepJoined", [](std::vector<uint8_t>& b) { b[firstStepAt + 7] = 1; }, true, "joined to no older"},
     {"HintFlagOutOfRange", [](std::vector<uint8_t>& b) { b[hintUsedAt] = 2; }, true, "out of range"},
     {"UndoCountBeyondTheRecord", [](std::vector<uint8_t>& b) { b[stepCountAt] += 1; }, true, "does not fit"},
 };
