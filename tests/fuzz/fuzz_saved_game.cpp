@@ -40,7 +40,7 @@ void checkCells(const PlayState& game)
 // Every step restores an open cell of the board to a digit, so undoing the
 // whole history leaves a board the rules can check. (Checking the board
 // once at the end, not after every step, keeps a long history from slowing
-// the run down a hundredfold.)
+// the run down fifteenfold.)
 void checkWholeGame(PlayState& game)
 {
     checkCells(game);
