@@ -185,6 +185,17 @@ bool readStoredValue(const char* keyPath, const char* valueName,
     return true;
 }
 
+bool setStoredValueAside(const char* keyPath, const char* valueName, std::string& place, std::string& aside)
+{
+    std::string folder;
+    place.clear();
+    aside.clear();
+    if (!locateValue(keyPath, valueName, folder, place))
+        return false;
+    aside = place + ".bad";
+    return std::rename(place.c_str(), aside.c_str()) == 0;
+}
+
 bool storedValueLength(const char* keyPath, const char* valueName, std::size_t& length)
 {
     std::string folder, file;
