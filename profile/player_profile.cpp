@@ -61,7 +61,7 @@ std::string recordFault(const unsigned char* record, std::size_t length)
         return "of version " + std::to_string(record[0]) + ", not " + std::to_string(recordVersion);
     if (record[offsetof(PlayerProfile, fullScreenOption)] > 1 || record[offsetof(PlayerProfile, soundOption)] > 1)
         return "a setting that is neither on nor off";
-    if (record[offsetof(PlayerProfile, kind)] > 2 || record[offsetof(PlayerProfile, difficulty)] > 2)
+    if (record[offsetof(PlayerProfile, kind)] > 2 || record[offsetof(PlayerProfile, difficulty)] >= recordLevelCount)
         return "a kind or difficulty that does not exist";
     if (!nameEnds(record + offsetof(PlayerProfile, playerName)))
         return "a name that does not end";
@@ -142,9 +142,9 @@ void PlayerProfile::makeFresh()
 void PlayerProfile::resetBestTimes()
 {
     for (int kindValue = 0; kindValue < 3; ++kindValue) {
-        for (int difficultyValue = 0; difficultyValue < 3; ++difficultyValue) {
+        for (int recordLevel = 0; recordLevel < recordLevelCount; ++recordLevel) {
             for (int place = 0; place < 3; ++place) {
-                const int i = bestTimeIndex(kindValue, difficultyValue, place);
+                const int i = bestTimeIndex(kindValue, recordLevel, place);
                 // Nothing of the old name stays behind its terminator.
                 std::memset(bestNames[i], 0, profileNameSize);
                 setProfileName(bestNames[i], freshName);
