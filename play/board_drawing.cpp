@@ -262,7 +262,7 @@ void Sudoku::drawCaption()
     const KtString caption("%s (%s)", puzzleKindName(kind), difficultyName(difficulty));
     mainFont.drawText(captionX, captionY, caption);
 
-    const int best = PlayerProfile::bestTimeIndex(static_cast<int>(kind), static_cast<int>(difficulty), 0);
+    const int best = PlayerProfile::bestTimeIndexOf(static_cast<int>(kind), difficulty, 0);
     if (profile.bestTimes[best] <= 0.0f)
         return;
     const KtString time = hoursMinutesSeconds(wholeSeconds(profile.bestTimes[best]));
