@@ -156,6 +156,7 @@ private:
     void drawGrade();
     void drawPlayButtons();
     void menuMouseDown(int x, int y, int button);
+    void chooseInMenu(int8_t& field, int value);
     void menuMouseUp(int x, int y, int button);
     // Enter starts a game, F1 opens the help, as their buttons do.
     void menuKeyDown(int code);

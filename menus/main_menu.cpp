@@ -61,20 +61,29 @@ void Sudoku::drawMenu()
     }
 }
 
+// A kind or a level chosen is stored at once, as the settings are, so no
+// exit is needed to keep it.
+void Sudoku::chooseInMenu(int8_t& field, int value)
+{
+    checkSound.play();
+    if (field == value)
+        return;
+    field = static_cast<int8_t>(value);
+    profile.save();
+}
+
 // The kind tabs and the difficulty rows choose with any mouse button.
 void Sudoku::menuMouseDown(int x, int y, int)
 {
     for (int kind = 0; kind < 3; ++kind) {
         if (kindTabRects[kind].contains(x, y)) {
-            profile.kind = static_cast<int8_t>(kind);
-            checkSound.play();
+            chooseInMenu(profile.kind, kind);
             return;
         }
     }
     for (int row = 0; row < difficultyCount; ++row) {
         if (checkSprite.rect().offset(difficultyRows[row]).contains(x, y)) {
-            profile.difficulty = static_cast<int8_t>(row);
-            checkSound.play();
+            chooseInMenu(profile.difficulty, row);
             return;
         }
     }
