@@ -82,8 +82,7 @@ public:
     // continue a kept game and, when the player says so, goes on with it.
     void keepGame(bool evenUnchanged = false);
     // While the clock runs, saves the time when 10 s of it have gone by
-    // since the last save, so that a crash takes back no more than that;
-    // asks for the frame of the next such save.
+    // since the last save, so that a crash takes back no more than that.
     void keepRunningTime();
     void dropKeptGame();
     void offerKeptGame();

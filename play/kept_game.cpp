@@ -4,7 +4,6 @@
 // or refused and set aside, when the program starts again.
 #include "app/sudoku.h"
 
-#include "base/frame_requests.h"
 #include "base/utilities.h"
 #include "platform/state_files.h"
 #include "play/saved_game.h"
@@ -57,16 +56,13 @@ void Sudoku::keepGame(bool evenUnchanged)
     keptGameWriter.replace(std::move(record));
 }
 
+// Rides the frames the running clock asks for every second: no frame of its
+// own, so an idle game wakes no more often than before.
 void Sudoku::keepRunningTime()
 {
-    if (state != StatePlaying || !clock.running() || keptRecord.empty())
-        return;
-    const float now = getSeconds();
-    const float due = keptPlayedSeconds + keptTimeInterval;
-    if (clock.played(now) >= due)
+    if (state == StatePlaying && clock.running() && !keptRecord.empty() &&
+        playedSeconds() >= keptPlayedSeconds + keptTimeInterval)
         keepGame(true);
-    else
-        requestFrameWorkAt(now + (due - clock.played(now)));
 }
 
 void Sudoku::dropKeptGame()
