@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -80,6 +81,27 @@ bool openForReading(const ValuePlace& place, HKEY& key)
     return false;
 }
 
+// Gives the value the new name, every byte and its type kept, replacing a
+// value of that name; the old name is gone once the copy is flushed.
+LSTATUS moveValue(const std::wstring& keyName, const std::wstring& from, const std::wstring& to)
+{
+    HKEY key;
+    LSTATUS status = RegOpenKeyExW(HKEY_CURRENT_USER, keyName.c_str(), 0, KEY_QUERY_VALUE | KEY_SET_VALUE, &key);
+    if (status != ERROR_SUCCESS)
+        return status;
+    DWORD type = 0, size = 0;
+    status = RegQueryValueExW(key, from.c_str(), nullptr, &type, nullptr, &size);
+    std::vector<BYTE> bytes(size);
+    if (status == ERROR_SUCCESS)
+        status = RegQueryValueExW(key, from.c_str(), nullptr, &type, bytes.data(), &size);
+    if (status == ERROR_SUCCESS)
+        status = RegSetValueExW(key, to.c_str(), 0, type, bytes.data(), size);
+    if (status == ERROR_SUCCESS && (status = RegFlushKey(key)) == ERROR_SUCCESS)
+        status = RegDeleteValueW(key, from.c_str());
+    RegCloseKey(key);
+    return status;
+}
+
 } // namespace
 
 bool readStoredValue(const char* keyPath, const char* valueName, void* buffer, std::size_t capacity,
@@ -109,6 +131,24 @@ bool readStoredValue(const char* keyPath, const char* valueName, void* buffer, s
     if (bytesRead)
         *bytesRead = size;
     return true;
+}
+
+bool setStoredValueAside(const char* keyPath, const char* valueName, std::string& place, std::string& aside)
+{
+    ValuePlace value;
+    place.clear();
+    aside.clear();
+    if (!placeValue(keyPath, valueName, value)) {
+        errno = EINVAL;
+        return false;
+    }
+    place = value.shownName;
+    aside = value.shownName + ".bad";
+    const LSTATUS status = moveValue(value.key, value.value, value.value + L".bad");
+    if (status == ERROR_SUCCESS)
+        return true;
+    errno = errnoFromWindowsError(static_cast<unsigned long>(status));
+    return false;
 }
 
 bool storedValueLength(const char* keyPath, const char* valueName, std::size_t& length)
