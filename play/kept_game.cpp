@@ -37,17 +37,14 @@ void refuseKeptGame(const char* reason)
 
 float Sudoku::playedSeconds() const
 {
-    const float now = getSeconds();
-    return now - startTime - (pauseStart != 0.0f ? now - pauseStart : 0.0f) -
-           (finishTime != 0.0f ? now - finishTime : 0.0f);
+    return clock.played(getSeconds());
 }
 
 void Sudoku::keepGame(bool evenUnchanged)
 {
-    if (state != StatePlaying || finishTime != 0.0f)
+    if (state != StatePlaying || clock.finishTime != 0.0f)
         return;
     SavedGameInfo info;
-    info.kind = static_cast<PuzzleKind>(profile.kind);
     info.playedMilliseconds = wholeMilliseconds(playedSeconds());
     std::vector<uint8_t> record = writeSavedGame(*this, info);
     if (!evenUnchanged && sameGameApartFromTime(record, keptRecord))
@@ -96,11 +93,10 @@ bool Sudoku::readKeptGame(SavedGameInfo& info)
 
 void Sudoku::continueKeptGame(const SavedGameInfo& info)
 {
-    profile.kind = static_cast<int8_t>(info.kind);
+    // The menu comes back with the kind and level of the game continued.
+    profile.kind = static_cast<int8_t>(kind);
     profile.difficulty = static_cast<int8_t>(difficulty);
-    pauseStart = 0.0f;
-    finishTime = 0.0f;
-    startTime = getSeconds() - static_cast<float>(info.playedMilliseconds / 1000.0);
+    clock.start(getSeconds(), static_cast<float>(info.playedMilliseconds / 1000.0));
     state = StatePlaying;
     keptRecord = writeSavedGame(*this, info);
 }
