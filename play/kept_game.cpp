@@ -63,13 +63,16 @@ bool Sudoku::readKeptGame(SavedGameInfo& info)
 {
     keptGameWriter.finish();
     std::vector<unsigned char> bytes;
-    int errorNumber = 0;
-    switch (readStateFile(keptGameName, savedGameMaxSize, bytes, errorNumber)) {
+    std::string why;
+    switch (readStateFile(keptGameName, savedGameMaxSize, bytes, why)) {
     case StateFileRead::Missing:
         return false;
     case StateFileRead::Failed:
         std::fprintf(stderr, "umbergrid: cannot continue the saved game \"%s\": %s\n",
-                     stateFilePath(keptGameName).c_str(), std::strerror(errorNumber));
+                     stateFilePath(keptGameName).c_str(), why.c_str());
+        return false;
+    case StateFileRead::NotAFile:
+        refuseKeptGame(why.c_str());
         return false;
     case StateFileRead::TooLong:
         refuseKeptGame("larger than any game can be");

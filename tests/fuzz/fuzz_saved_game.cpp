@@ -94,8 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     (void)stateHomeSet;
     writeStateFile(savedGameFileName, data, size);
     std::vector<unsigned char> bytes;
-    int errorNumber = 0;
-    const StateFileRead read = readStateFile(savedGameFileName, savedGameMaxSize, bytes, errorNumber);
+    std::string reason;
+    const StateFileRead read = readStateFile(savedGameFileName, savedGameMaxSize, bytes, reason);
     check(read == (size > savedGameMaxSize ? StateFileRead::TooLong : StateFileRead::Read));
     check(bytes.size() == (size > savedGameMaxSize ? savedGameMaxSize + 1 : size));
     if (read != StateFileRead::Read)
