@@ -284,6 +284,7 @@ constexpr const char* solvedLine = "Well played.";
 constexpr const char* helpTitle = "How to play";
 constexpr const char* hintTitle = "Hint";
 constexpr const char* hintClose[2] = {"Any key or click", "closes the hint."};
+constexpr const char* hintSteps[2] = {"H or click: next step", "\xE2\x86\x90: back   Esc: close"};
 constexpr const char* hintedGame = "A hint was used: no best time is filed.";
 }  // namespace words
 

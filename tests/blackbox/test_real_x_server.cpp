@@ -571,7 +571,7 @@ TEST_F(RealXServer, SigtermDuringADialogEndsAtOnceWithTheProfileSavedAndTheGameK
     EXPECT_EQ(game->describeExit(), "exited with 0");
     EXPECT_EQ(storedDifficulty(), 2) << "the profile was not saved";
     const std::vector<uint8_t> kept = fileBytes(home / ".local" / "state" / "umbergrid" / "saved-game");
-    PlayState state;
+    GameModel state;
     SavedGameInfo info;
     std::string reason;
     EXPECT_TRUE(readSavedGame(kept.data(), kept.size(), state, info, reason)) << "the game was not kept: " << reason;

@@ -131,7 +131,7 @@ const std::vector<std::string>& fullScreenPictures() {
       "dialog_help.png", "dialog_settings.png",
       "dialog_pause.png", "dialog_reset.png", "dialog_exit.png",
       "dialog_again.png", "dialog_clear.png", "dialog_textbox.png",
-      "hint_panel.png", "game_over_hinted.png", "dialog_save_failed.png"};
+      "hint_panel.png", "hint_steps_panel.png", "game_over_hinted.png", "dialog_save_failed.png"};
   return names;
 }
 
