@@ -114,7 +114,7 @@ public:
     // The grade line's font, and the hint's: its card, its font and its
     // marks on the board.
     KtFont smallFont, hintFont;
-    KtSprite hintPanelSprite, hintChangeSprite, hintReasonSprite, hintHouseSprite, hintCandidateSprite,
+    KtSprite hintPanelSprite, hintStepsPanelSprite, hintChangeSprite, hintReasonSprite, hintHouseSprite, hintCandidateSprite,
         hintRemovedSprite;
     KtSprite highlightSprite;   // over every cell that holds the chosen digit
     KtFont highlightSmallFont;  // the chosen digit's marks

@@ -264,7 +264,7 @@ void Sudoku::drawCaption()
     const KtString caption("%s (%s)", puzzleKindName(kind), difficultyName(shownDifficulty));
     mainFont.drawText(captionX, captionY, caption);
 
-    const int best = PlayerProfile::bestTimeIndex(profile.kind, profile.difficulty, 0);
+    const int best = PlayerProfile::bestTimeIndexOf(profile.kind, shownDifficulty, 0);
     if (profile.bestTimes[best] <= 0.0f)
         return;
     const KtString time = hoursMinutesSeconds(wholeSeconds(profile.bestTimes[best]));

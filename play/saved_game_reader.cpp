@@ -6,6 +6,7 @@
 #include "play/play_rules.h"
 #include "play/saved_game_bytes.h"
 #include "play/saved_game_layout.h"
+#include "puzzle/levels.h"
 
 #include <cstring>
 #include <memory>
@@ -68,7 +69,7 @@ const char* readChoices(ByteReader& in, StagedGame& game)
     game.selectionY = in.s8();
     game.milliseconds = in.u32();
     game.hintUsed = in.u8();
-    if (game.kind > 2 || game.difficulty > 2)
+    if (game.kind > 2 || !isDifficulty(game.difficulty))
         return "unknown kind or difficulty";
     if (game.noteMode > 1 || game.hintUsed > 1 || game.selectedNumber > 9)
         return "note mode or number out of range";

@@ -7,7 +7,7 @@ namespace {
 
 int firstPlace(const PlayerProfile& profile)
 {
-    return PlayerProfile::bestTimeIndex(profile.kind, profile.difficulty, 0);
+    return PlayerProfile::bestTimeIndexOf(profile.kind, static_cast<Difficulty>(profile.difficulty), 0);
 }
 
 } // namespace

@@ -100,9 +100,9 @@ void PlayerProfile::makeFresh()
 void PlayerProfile::resetBestTimes()
 {
     for (int kindValue = 0; kindValue < 3; ++kindValue) {
-        for (int difficultyValue = 0; difficultyValue < 3; ++difficultyValue) {
+        for (int recordLevel = 0; recordLevel < recordLevelCount; ++recordLevel) {
             for (int place = 0; place < 3; ++place) {
-                const int i = bestTimeIndex(kindValue, difficultyValue, place);
+                const int i = bestTimeIndex(kindValue, recordLevel, place);
                 // Nothing of the old name stays behind its terminator.
                 std::memset(bestNames[i], 0, profileNameSize);
                 setProfileName(bestNames[i], freshName);
@@ -128,7 +128,7 @@ void PlayerProfile::mendLoaded()
     }
     if (kind < 0 || kind > 2)
         kind = 0;
-    if (difficulty < 0 || difficulty > 2)
+    if (difficulty < 0 || difficulty >= recordLevelCount)
         difficulty = 0;
     terminateName(playerName);
     for (char (&name)[profileNameSize] : bestNames)

@@ -14,16 +14,6 @@ const char* puzzleKindName(PuzzleKind kind)
     return "";
 }
 
-const char* difficultyName(Difficulty difficulty)
-{
-    switch (difficulty) {
-    case Difficulty::Easy: return "Easy";
-    case Difficulty::Normal: return "Normal";
-    case Difficulty::Hard: return "Hard";
-    }
-    return "";
-}
-
 void PuzzleModel::loadPuzzle()
 {
     std::memset(cells, 0, sizeof cells);
@@ -56,7 +46,7 @@ bool PuzzleModel::checkBoard(Difficulty difficulty)
         std::memset(c.markConflicts, 0, sizeof c.markConflicts);
     }
 
-    const bool flagMarks = difficulty != Difficulty::Hard;
+    const bool flagMarks = levelOf(difficulty).flagsClashingMarks;
     for (int X = 0; X < boardSize; ++X) {
         for (int Y = 0; Y < boardSize; ++Y) {
             Cell& placed = cell(X, Y);

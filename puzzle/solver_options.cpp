@@ -32,13 +32,12 @@ bool readNumber(const char* text, uint64_t& value)
     return true;
 }
 
-// The value 0-2 whose name (as puzzleKindName or difficultyName gives it)
-// the text is, in any letter case; -1 for none.
-template <class Name>
-int indexOfName(const char* text, Name name)
+// The kind whose name (as puzzleKindName gives it) the text is, in any
+// letter case; -1 for none.
+int kindOfName(const char* text)
 {
     for (int i = 0; i < 3; ++i)
-        if (strcasecmp(text, name(i)) == 0)
+        if (strcasecmp(text, puzzleKindName(static_cast<PuzzleKind>(i))) == 0)
             return i;
     return -1;
 }
@@ -48,12 +47,12 @@ std::string readGenerate(int argc, const char* const* argv, int& at, SolverComma
 {
     if (at + 3 > argc)
         return "--generate needs KIND DIFFICULTY N (try --help)";
-    const int kind = indexOfName(argv[at], [](int i) { return puzzleKindName(static_cast<PuzzleKind>(i)); });
+    const int kind = kindOfName(argv[at]);
     if (kind < 0)
         return std::string("'") + argv[at] + "' is not a kind: choose classic, random or chaos";
-    const int difficulty = indexOfName(argv[at + 1], [](int i) { return difficultyName(static_cast<Difficulty>(i)); });
+    const int difficulty = difficultyOfWord(argv[at + 1]);
     if (difficulty < 0)
-        return std::string("'") + argv[at + 1] + "' is not a difficulty: choose easy, normal or hard";
+        return std::string("'") + argv[at + 1] + "' is not a difficulty: choose " + difficultyChoice();
     if (!readNumber(argv[at + 2], command.count))
         return std::string("'") + argv[at + 2] + "' is not a number of puzzles";
     command.kind = static_cast<PuzzleKind>(kind);

@@ -47,7 +47,7 @@ int playByHints(PlayState& game, PuzzleKind kind, std::vector<double>& hints)
         hints.push_back(microsecondsSince(start));
         if (hint.placements.empty())
             break;
-        removals += hint.removals.empty() ? 0 : 1;
+        removals += hint.stages.size() > 1 ? 1 : 0;
         game.puzzle.cells[hint.placements[0].cell].value = static_cast<int8_t>(hint.placements[0].digit);
     }
     return removals;
