@@ -87,5 +87,5 @@ void Sudoku::loadAssets()
     mouseHeld = false;
     mousePos.set(0, 0);
     pressPos.set(0, 0);
-    clearUndoSteps();
+    history.clear();
 }

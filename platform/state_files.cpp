@@ -1,66 +1,49 @@
-// The state folder and its files: bounded reads, atomic writes, removal and
-// setting a refused file aside.
+// The state folder's files: bounded reads of regular files only, atomic
+// writes, removal and setting a refused file aside. Where the folder is
+// depends on the system.
 #include "platform/state_files.h"
 
 #include "platform/atomic_file.h"
+#include "platform/regular_file.h"
+#include "platform/system_files.h"
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <pwd.h>
-#include <unistd.h>
-
-namespace {
-
-// $HOME, else the user's home in the password database, as the settings
-// store finds it.
-const char* homeFolder()
-{
-    const char* home = std::getenv("HOME");
-    if (home && home[0] == '/')
-        return home;
-    const struct passwd* entry = getpwuid(getuid());
-    return entry && entry->pw_dir && entry->pw_dir[0] == '/' ? entry->pw_dir : nullptr;
-}
-
-} // namespace
-
-std::string stateFolder()
-{
-    const char* stateHome = std::getenv("XDG_STATE_HOME");
-    if (stateHome && stateHome[0] == '/')
-        return std::string(stateHome) + "/umbergrid";
-    const char* home = homeFolder();
-    return home ? std::string(home) + "/.local/state/umbergrid" : std::string();
-}
 
 std::string stateFilePath(const char* name)
 {
     const std::string folder = stateFolder();
-    return folder.empty() ? folder : folder + "/" + name;
+    return folder.empty() ? folder : pathInFolder(folder, name);
 }
 
 StateFileRead readStateFile(const char* name, std::size_t capacity, std::vector<unsigned char>& bytes,
-                            int& errorNumber)
+                            std::string& reason)
 {
     bytes.clear();
-    errorNumber = 0;
+    reason.clear();
     const std::string file = stateFilePath(name);
     if (file.empty())
         return StateFileRead::Missing;
-    FILE* in = std::fopen(file.c_str(), "rb");
-    if (!in) {
-        errorNumber = errno;
-        return errno == ENOENT ? StateFileRead::Missing : StateFileRead::Failed;
+    int fd = -1;
+    switch (openRegularFile(file, fd, reason)) {
+    case RegularFileOpen::Missing:
+        return StateFileRead::Missing;
+    case RegularFileOpen::NotAFile:
+        return StateFileRead::NotAFile;
+    case RegularFileOpen::Failed:
+        return StateFileRead::Failed;
+    case RegularFileOpen::Opened:
+        break;
     }
     bytes.resize(capacity + 1);
-    const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), in);
-    const bool failed = std::ferror(in) != 0;
-    errorNumber = failed ? errno : 0;
-    std::fclose(in);
+    std::size_t got = 0;
+    const bool read = readAtMost(fd, bytes.data(), bytes.size(), got);
+    if (!read)
+        reason = std::strerror(errno);
+    closeRegularFile(fd);
     bytes.resize(got);
-    if (failed)
+    if (!read)
         return StateFileRead::Failed;
     return got > capacity ? StateFileRead::TooLong : StateFileRead::Read;
 }
@@ -70,11 +53,11 @@ bool writeStateFile(const char* name, const void* data, std::size_t size, bool r
     const std::string folder = stateFolder();
     if (folder.empty())
         return false;
-    const std::string file = folder + "/" + name;
+    const std::string file = pathInFolder(folder, name);
     if (makeFolders(folder) && replaceFileAtomically(folder, file, data, size))
         return true;
     if (reportFailure)
-            std::fprintf(stderr, "umbergrid: cannot save \"%s\": %s; what was saved before is kept\n",
+        std::fprintf(stderr, "umbergrid: cannot save \"%s\": %s; what was saved before is kept\n",
                      file.c_str(), std::strerror(errno));
     return false;
 }
@@ -82,11 +65,11 @@ bool writeStateFile(const char* name, const void* data, std::size_t size, bool r
 bool removeStateFile(const char* name)
 {
     const std::string file = stateFilePath(name);
-    return file.empty() || unlink(file.c_str()) == 0 || errno == ENOENT;
+    return file.empty() || removeFile(file) || errno == ENOENT;
 }
 
 bool setStateFileAside(const char* name)
 {
     const std::string file = stateFilePath(name);
-    return !file.empty() && std::rename(file.c_str(), (file + ".bad").c_str()) == 0;
+    return !file.empty() && renameFile(file, file + ".bad");
 }

@@ -1,6 +1,7 @@
 // The files the game keeps between runs that are not settings (the game in
 // progress, the lock of the running copy): one folder of the player's state,
-// $XDG_STATE_HOME/umbergrid, or ~/.local/state/umbergrid without it.
+// $XDG_STATE_HOME/umbergrid, or ~/.local/state/umbergrid without it; on
+// Windows %LOCALAPPDATA%\Umbergrid. Paths are UTF-8.
 #pragma once
 
 #include <cstddef>
@@ -8,7 +9,8 @@
 #include <vector>
 
 // The state folder; empty when neither $XDG_STATE_HOME nor the home folder
-// ($HOME, else the password database's) is an absolute path.
+// ($HOME, else the password database's) is an absolute path (on Windows:
+// when neither %LOCALAPPDATA% nor the known folder it names is).
 std::string stateFolder();
 // A file of that folder by name; empty without a state folder.
 std::string stateFilePath(const char* name);
@@ -17,12 +19,14 @@ enum class StateFileRead {
     Missing, // there is no such file (or no state folder)
     Read,    // bytes hold the whole file
     TooLong, // the file holds more than the capacity; nothing more was read
-    Failed,  // it exists but could not be read; errorNumber says why
+    NotAFile, // a folder, a FIFO, a device...: not opened for reading; reason says what
+    Failed,  // it exists but could not be read; reason says why
 };
 
 // Reads at most capacity bytes, plus one to tell a file that is too long.
+// Never blocks on what stands at the path: only a regular file is read.
 StateFileRead readStateFile(const char* name, std::size_t capacity, std::vector<unsigned char>& bytes,
-                            int& errorNumber);
+                            std::string& reason);
 
 // Replaces the file atomically, creating the folder as needed. On failure
 // the file keeps what it held and the reason goes to the standard error

@@ -29,9 +29,9 @@ const char* kindStem(PuzzleKind kind)
 // dialog above it does.
 class ContinueCard : public KtEvents {
 public:
-    ContinueCard(const KtFont& font, const SavedGameInfo& info, Difficulty difficulty)
+    ContinueCard(const KtFont& font, const SavedGameInfo& info, PuzzleKind kind, Difficulty difficulty)
         : font(font), background(KtString::fromText(dialogBackgroundFile)),
-          question(KtString("dialog_continue_%s_%s.png", kindStem(info.kind), levelOf(difficulty).word)),
+          question(KtString("dialog_continue_%s_%s.png", kindStem(kind), levelOf(difficulty).word)),
           playedTime(hoursMinutesSeconds(wholeSeconds(static_cast<float>(info.playedMilliseconds / 1000.0))))
     {
     }
@@ -54,7 +54,7 @@ private:
 
 bool Sudoku::askToContinue(const SavedGameInfo& info)
 {
-    ContinueCard card(mainFont, info, difficulty);
+    ContinueCard card(mainFont, info, kind, difficulty);
     KtButton notNow = dialogButton(KtPoint(419, 364), "not_now");
     KtButton goOn = dialogButton(KtPoint(259, 364), "continue");
     return showDialog(KtString(), KtString(), goOn, notNow) == 1;

@@ -153,7 +153,7 @@ void HintLayer::drawSentence() const
 // on. A board with nothing to hint shows nothing.
 void Sudoku::showHint()
 {
-    Hint hint = takeHint(*this, static_cast<PuzzleKind>(profile.kind));
+    Hint hint = takeHint(*this, kind);
     if (hint.kind == HintKind::None)
         return;
     keepGame(); // from now on the game counts as hinted, also when continued

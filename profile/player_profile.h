@@ -31,12 +31,16 @@ struct PlayerProfile {
     uint8_t reserved[3];
     float bestTimes[bestTimeCount]; // seconds; 0 marks an empty place
 
-    // Reads the stored record, or builds a fresh one when there is none or it
-    // is not of version 2. A short stored record keeps the fresh bytes past
-    // its end; a kind or difficulty outside 0-2 becomes 0, a name without a
-    // terminator in its field is cut to 64 characters, a best time that is not finite or is negative becomes
-    // 0 (an empty place) and one above longestBestTime becomes that, so the
-    // rest of the game may trust the fields.
+    // Reads the stored record, or builds a fresh one when there is none. A
+    // stored value the game cannot have written (of another size or
+    // version, a setting neither on nor off, a kind outside 0-2 or a
+    // difficulty outside the record's levels, a name without its
+    // terminator, a best time that is not a number
+    // of seconds from 0 to longestBestTime) is refused whole: one line on
+    // the standard error stream names the file and the reason, the value is
+    // set aside beside it as ".bad" and the fresh record is used. So the
+    // rest of the game may trust the fields, and a record the game wrote
+    // reads back exactly.
     PlayerProfile();
     // Saves the record.
     ~PlayerProfile();
@@ -67,7 +71,7 @@ struct PlayerProfile {
 
 private:
     void makeFresh();
-    void mendLoaded();
+    void refuseStored(const char* reason);
 };
 
 constexpr bool slotsInRecord()

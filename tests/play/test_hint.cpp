@@ -43,7 +43,7 @@ protected:
     int wrongDigitAt(int cell) const { return game.puzzle.solution[cell] % 9 + 1; }
     void enter(int cell, int digit) { game.puzzle.cells[cell].value = static_cast<int8_t>(digit); }
 
-    PlayState game;
+    GameModel game;
 };
 
 TEST_F(Hints, AWrongDigitIsNamedFirstInReadingOrderWithTheCountOfTheOthers)

@@ -37,7 +37,7 @@ bool keptGameIsHinted()
 {
     std::ifstream file(stateFilePath(savedGameFileName), std::ios::binary);
     const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    PlayState game;
+    GameModel game;
     SavedGameInfo info;
     std::string reason;
     return readSavedGame(bytes.data(), bytes.size(), game, info, reason) && game.hintUsed;
@@ -89,7 +89,7 @@ TEST(HintLayer, HOpensAnyKeyOrClickClosesWithoutActingAndAHintedGameFilesNoTime)
             EXPECT_EQ(openHint()->hint.kind, HintKind::Step);
             EXPECT_FALSE(openHint()->lines().empty());
             EXPECT_TRUE(g.hintUsed);
-            EXPECT_EQ(g.pauseStart, 0.0f) << "the hint stopped the clock";
+            EXPECT_EQ(g.clock.pauseStart, 0.0f) << "the hint stopped the clock";
             clockAtHint = harness::clockSeconds(g);
         })
         .waitFor([](Sudoku&) { return keptGameIsHinted(); }, "the kept game to count as hinted")
@@ -111,7 +111,7 @@ TEST(HintLayer, HOpensAnyKeyOrClickClosesWithoutActingAndAHintedGameFilesNoTime)
         .then([&](Sudoku& g) {
             EXPECT_FALSE(harness::openDialog()) << "the closing click opened the pause";
             EXPECT_EQ(std::memcmp(before, g.puzzle.cells, sizeof before), 0) << "a hint or its closing changed the board";
-            EXPECT_EQ(g.undoSteps, nullptr) << "the closing click reached the board";
+            EXPECT_FALSE(g.history.canUndo()) << "the closing click reached the board";
             std::memcpy(bestBefore, g.profile.bestTimes, sizeof bestBefore);
             harness::solveByClicks(g);
         })
@@ -183,7 +183,7 @@ TEST(HintLayer, AHintOfSeveralStepsGoesOnAndBackOnItsCardAndClosesAfterTheLast)
         .then([](Sudoku&) { harness::pressKey(vkH); })
         .waitFor(hintClosed, "the hint closed by H on its last step")
         .then([](Sudoku& g) {
-            EXPECT_EQ(g.undoSteps, nullptr) << "a click on the card reached the board";
+            EXPECT_FALSE(g.history.canUndo()) << "a click on the card reached the board";
             harness::pressKey(vkH);
         })
         .waitFor(onStage(0), "the hint again")

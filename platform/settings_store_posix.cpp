@@ -1,28 +1,22 @@
-// The per-user settings store: each value is one file below the settings
-// folder, replaced atomically through a temporary file and a rename.
+// The per-user settings store on POSIX systems: each value is one file below
+// the settings folder, replaced atomically through a temporary file and a
+// rename.
 #include "platform/settings_store.h"
 
 #include "platform/atomic_file.h"
+#include "platform/settings_folder.h"
+#include "platform/settings_key_path.h"
+#include "platform/regular_file.h"
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <pwd.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
 namespace {
-
-const char* passwordDatabaseHome()
-{
-    const struct passwd* entry = getpwuid(getuid());
-    return entry && entry->pw_dir ? entry->pw_dir : nullptr;
-}
-
-PasswordHomeLookup passwordHomeLookup = passwordDatabaseHome;
 
 const char* const noHomeFolder = "no home folder (HOME is unset and the password database names none)";
 
@@ -42,47 +36,6 @@ void tell(StoreFailure* failure, const std::string& file, const std::string& rea
         failure->file = file;
         failure->reason = reason;
     }
-}
-
-bool isSeparator(char c)
-{
-    return c == '\\' || c == '/';
-}
-
-// A name may be used as one path component: not empty, not "." or "..",
-// without separators or NUL.
-bool isSafeName(const std::string& name)
-{
-    if (name.empty() || name == "." || name == "..")
-        return false;
-    for (char c : name)
-        if (isSeparator(c))
-            return false;
-    return true;
-}
-
-// Splits a key path into its names, skipping empty ones. Fails on a path
-// that starts with a separator or holds an unsafe name.
-bool splitKeyPath(const char* keyPath, std::vector<std::string>& names)
-{
-    if (!keyPath || isSeparator(keyPath[0]))
-        return false;
-    std::string name;
-    for (const char* p = keyPath;; ++p) {
-        if (*p == '\0' || isSeparator(*p)) {
-            if (!name.empty()) {
-                if (!isSafeName(name))
-                    return false;
-                names.push_back(name);
-                name.clear();
-            }
-            if (*p == '\0')
-                break;
-        } else {
-            name += *p;
-        }
-    }
-    return true;
 }
 
 // The folder of a key and the file of a value in it, or false (and the
@@ -109,46 +62,20 @@ bool locateValue(const char* keyPath, const char* valueName, std::string& folder
 
 // Says on the standard error stream which value could not be read or
 // written, and why.
-void reportFailure(const char* what, const std::string& file, int errorNumber, const char* outcome)
+void reportFailure(const char* what, const std::string& file, const char* reason, const char* outcome)
 {
-    std::fprintf(stderr, "umbergrid: cannot %s \"%s\": %s; %s\n", what, file.c_str(),
-                 std::strerror(errorNumber), outcome);
+    std::fprintf(stderr, "umbergrid: cannot %s \"%s\": %s; %s\n", what, file.c_str(), reason, outcome);
 }
 
 // A value not saved: the standard error stream hears it, and so does the
 // caller that asked.
 void reportSaveFailure(const std::string& file, int errorNumber, StoreFailure* failure)
 {
-    reportFailure("save", file, errorNumber, "what was stored before is kept");
+    reportFailure("save", file, std::strerror(errorNumber), "what was stored before is kept");
     tell(failure, file, std::strerror(errorNumber));
 }
 
 } // namespace
-
-std::string settingsFolderFrom(const char* configHome, const char* home, const char* passwordHome)
-{
-    if (configHome && configHome[0] == '/')
-        return configHome;
-    if (home && home[0] == '/')
-        return std::string(home) + "/.config";
-    if (passwordHome && passwordHome[0] == '/')
-        return std::string(passwordHome) + "/.config";
-    return std::string();
-}
-
-std::string settingsFolder()
-{
-    const char* configHome = std::getenv("XDG_CONFIG_HOME");
-    const char* home = std::getenv("HOME");
-    // The password database is asked only when the environment names no home.
-    const bool named = (configHome && configHome[0] == '/') || (home && home[0] == '/');
-    return settingsFolderFrom(configHome, home, named ? nullptr : passwordHomeLookup());
-}
-
-void setPasswordHomeLookup(PasswordHomeLookup lookup)
-{
-    passwordHomeLookup = lookup ? lookup : passwordDatabaseHome;
-}
 
 bool readStoredValue(const char* keyPath, const char* valueName,
                      void* buffer, std::size_t capacity, std::size_t* bytesRead,
@@ -159,27 +86,41 @@ bool readStoredValue(const char* keyPath, const char* valueName,
     std::string folder, file;
     if (!locateValue(keyPath, valueName, folder, file))
         return false;
-    FILE* in = std::fopen(file.c_str(), "rb");
-    if (!in) {
-        if (errno != ENOENT)
-            reportFailure("read", file, errno, "it is left alone");
+    int fd = -1;
+    std::string reason;
+    const RegularFileOpen opened = openRegularFile(file, fd, reason);
+    if (opened != RegularFileOpen::Opened) {
+        if (opened != RegularFileOpen::Missing)
+            reportFailure("read", file, reason.c_str(), "it is left alone");
         return false;
     }
-    std::size_t got = std::fread(buffer, 1, capacity, in);
     // One byte more than the buffer holds means the value is too long.
-    unsigned char extra;
-    const bool longer = std::fread(&extra, 1, 1, in) == 1;
-    const int readError = std::ferror(in) ? errno : 0;
-    std::fclose(in);
+    std::size_t got = 0, extra = 0;
+    unsigned char beyond;
+    const bool read = readAtMost(fd, buffer, capacity, got) && readAtMost(fd, &beyond, 1, extra);
+    const int readError = read ? 0 : errno;
+    close(fd);
     if (readError)
-        reportFailure("read", file, readError, "it is left alone");
+        reportFailure("read", file, std::strerror(readError), "it is left alone");
+    const bool longer = read && extra > 0;
     if (tooLong)
-        *tooLong = longer && !readError;
+        *tooLong = longer;
     if (longer || readError)
         return false;
     if (bytesRead)
         *bytesRead = got;
     return true;
+}
+
+bool setStoredValueAside(const char* keyPath, const char* valueName, std::string& place, std::string& aside)
+{
+    std::string folder;
+    place.clear();
+    aside.clear();
+    if (!locateValue(keyPath, valueName, folder, place))
+        return false;
+    aside = place + ".bad";
+    return std::rename(place.c_str(), aside.c_str()) == 0;
 }
 
 bool storedValueLength(const char* keyPath, const char* valueName, std::size_t& length)
