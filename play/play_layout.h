@@ -23,9 +23,11 @@ constexpr int captionY = 10;
 constexpr int bestTimeRight = 670;
 constexpr int captionGap = 16;
 
-// The grade line ("Needs: X-Wing") under the clock.
+// The grade line ("Needs: X-Wing") under the clock, within the clock box's
+// width: it ends by gradeRight, the box's right edge.
 constexpr int gradeX = 20;
 constexpr int gradeY = 232;
+constexpr int gradeRight = 156;
 
 // The hint's sentence, written on its card in the left column below the
 // grade: lines of at most hintTextWidth from (hintTextX, hintTextY), each
@@ -38,8 +40,9 @@ constexpr int hintLineGap = 3;
 
 // The frame of the cell a hint is about keeps to the outer hintFrameRoom
 // pixels of each edge; in that cell the candidates' ninths are those of the
-// room inside it, so that no ring or cross goes under the frame.
-constexpr int hintFrameRoom = 10;
+// room inside it (with marks of that size), so that no ring or cross goes
+// under the frame.
+constexpr int hintFrameRoom = 6;
 
 // The centre of a candidate's ninth in a board cell of w x h pixels, in the
 // framed cell's inner room when `framed`.

@@ -144,7 +144,7 @@ constexpr BitmapFontStyle bitmapFonts[] = {
      0, FontLayout::DigitCentred, true, true},
     {"font_highlight_small.fnt", Face::SansBold, 14, palette::strongMarks,
      false, 0, FontLayout::DigitCentred, true},
-    {"font_small.fnt", Face::Sans, 11, palette::mutedCream, false, 0,
+    {"font_small.fnt", Face::Sans, 10, palette::mutedCream, false, 0,
      FontLayout::TextLine, false},
     {"font_hint.fnt", Face::Sans, 13, palette::cream, false, 0,
      FontLayout::TextLine, false},
@@ -174,6 +174,9 @@ constexpr int bestTimeRight = 670;
 constexpr Point gradeText{20, 232};
 struct Rect { int x, y, w, h; };
 constexpr Rect hintCard{10, 252, 158, 340};
+// The frame of the cell a hint is about keeps to this many pixels along each
+// edge; the candidates that cell shows are laid out in the room inside.
+constexpr int hintFrameRoom = 6;
 constexpr Rect hintText{20, 292, 138, 262};
 // The line of a hinted game under the solved banner.
 constexpr Rect hintedLine{230, 383, 340, 34};
