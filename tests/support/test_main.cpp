@@ -1,8 +1,9 @@
 // The main of every test executable: each runs under SDL's offscreen video
 // and dummy audio drivers unless told otherwise, always with a private
-// settings folder so no test touches the player's configuration, a state
-// folder of its own process (so no kept game or lock of another test is
-// ever seen), and knows where the build keeps the game's Resources.
+// settings folder (on Windows a registry key) so no test touches the
+// player's configuration, a state folder of its own process (so no kept
+// game or lock of another test is ever seen), and knows where the build
+// keeps the game's Resources.
 #include "tests/support/process_environment.h"
 
 #include <gtest/gtest.h>
@@ -44,8 +45,15 @@ int main(int argc, char** argv)
     setEnvironmentVariable("UMBERGRID_SOURCE", UMBERGRID_TEST_SOURCE, false);
     const std::filesystem::path stateHome = makeOwnStateFolder();
     const bool ownState = !stateHome.empty();
-    if (ownState)
+    if (ownState) {
+        // XDG_STATE_HOME on POSIX systems, LOCALAPPDATA on Windows; the
+        // registry key that stands in for the player's on Windows is named
+        // after the folder.
         setEnvironmentVariable("XDG_STATE_HOME", stateHome.string().c_str(), true);
+        setEnvironmentVariable("LOCALAPPDATA", stateHome.string().c_str(), true);
+        const std::string key = "Software\\Umbergrid tests\\" + stateHome.filename().string();
+        setEnvironmentVariable("UMBERGRID_REGISTRY_KEY", key.c_str(), true);
+    }
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
     std::error_code ignored;
