@@ -5,36 +5,16 @@
 // game or lock of another test is ever seen), and knows where the build
 // keeps the game's Resources.
 #include "tests/support/process_environment.h"
+#include "tests/support/unique_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <random>
 #include <string>
 #include <system_error>
 
 // Each test program's own settings folder, named by the build.
 extern const char testConfigHome[];
-
-namespace {
-
-// Creates a new, empty folder of this process under the temporary folder;
-// an empty path if none could be made.
-std::filesystem::path makeOwnStateFolder()
-{
-    std::random_device seed;
-    std::mt19937_64 names(seed());
-    std::error_code error;
-    const std::filesystem::path temporary = std::filesystem::temp_directory_path(error);
-    for (int attempt = 0; !error && attempt < 100; ++attempt) {
-        const std::filesystem::path folder = temporary / ("umbergrid-state-" + std::to_string(names()));
-        if (std::filesystem::create_directory(folder, error))
-            return folder;
-    }
-    return {};
-}
-
-}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -43,7 +23,10 @@ int main(int argc, char** argv)
     setEnvironmentVariable("XDG_CONFIG_HOME", testConfigHome, true);
     setEnvironmentVariable("UMBERGRID_RESOURCES", UMBERGRID_TEST_RESOURCES, false);
     setEnvironmentVariable("UMBERGRID_SOURCE", UMBERGRID_TEST_SOURCE, false);
-    const std::filesystem::path stateHome = makeOwnStateFolder();
+    std::error_code noTemporary;
+    const std::filesystem::path temporary = std::filesystem::temp_directory_path(noTemporary);
+    const std::filesystem::path stateHome = noTemporary ? std::filesystem::path()
+                                                        : makeUniqueFolder(temporary, "umbergrid-state");
     const bool ownState = !stateHome.empty();
     if (ownState) {
         // XDG_STATE_HOME on POSIX systems, LOCALAPPDATA on Windows; the
