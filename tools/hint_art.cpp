@@ -17,15 +17,15 @@ using namespace art::palette;
 // The size of one candidate's ninth of a cell, and of the room inside the
 // frame of the cell a hint is about.
 constexpr art::Size candidateMark{art::cell.w / 3, art::cell.h / 3};
-constexpr art::Size framedMark{(art::cell.w - 2 * art::hintFrameRoom) / 3,
-                               (art::cell.h - 2 * art::hintFrameRoom) / 3};
+constexpr art::Size framedMark{(art::cell.w - 2 * layout::hintFrameRoom) / 3,
+                               (art::cell.h - 2 * layout::hintFrameRoom) / 3};
 
 // A dark line and a light one inside it, both within the frame's room.
 bool writeChangedCell(const std::string& folder) {
   Canvas canvas(art::cell);
   cairo_t* cr = canvas.cr();
   const double dark = 3.5, light = 2;  // widths; the room is hintFrameRoom
-  static_assert(art::hintFrameRoom >= 5.5, "the frame's lines fit in its room");
+  static_assert(layout::hintFrameRoom >= 5.5, "the frame's lines fit in its room");
   cairo_rectangle(cr, 0.5 + dark / 2, 0.5 + dark / 2, canvas.width() - 1 - dark, canvas.height() - 1 - dark);
   strokePath(cr, dark, ink);
   const double in = 0.5 + dark + light / 2;
@@ -105,7 +105,7 @@ bool writeRemovedMark(const std::string& folder, art::Size size, const char* nam
 bool writeHintCard(const std::string& folder, const char* const (&keys)[2], const char* name) {
   Canvas canvas(art::screen);
   cairo_t* cr = canvas.cr();
-  const art::Rect card = art::hintCard;
+  const art::Rect card = layout::hintCard;
   drawCard(cr, card, 12);
   roundedRect(cr, card.x, card.y, card.w, card.h, 12);
   strokePath(cr, 2, gold);
@@ -125,7 +125,7 @@ bool writeHintCard(const std::string& folder, const char* const (&keys)[2], cons
 bool writeHintedLine(const std::string& folder) {
   Canvas canvas(art::screen);
   cairo_t* cr = canvas.cr();
-  const art::Rect line = art::hintedLine;
+  const art::Rect line = layout::hintedLine;
   drawCard(cr, line, 10);
   drawTextLine(cr, {art::Face::Sans, 14, cream}, line.x + line.w / 2.0, line.y + line.h / 2.0,
                art::words::hintedGame, Align::Centre);
