@@ -20,6 +20,8 @@ const char* difficultyName(Difficulty difficulty)
     case Difficulty::Easy: return "Easy";
     case Difficulty::Normal: return "Normal";
     case Difficulty::Hard: return "Hard";
+    case Difficulty::Expert: return "Expert";
+    case Difficulty::Extreme: return "Extreme";
     }
     return "";
 }
@@ -56,7 +58,7 @@ bool PuzzleModel::checkBoard(Difficulty difficulty)
         std::memset(c.markConflicts, 0, sizeof c.markConflicts);
     }
 
-    const bool flagMarks = difficulty != Difficulty::Hard;
+    const bool flagMarks = difficulty == Difficulty::Easy || difficulty == Difficulty::Normal;
     for (int X = 0; X < boardSize; ++X) {
         for (int Y = 0; Y < boardSize; ++Y) {
             Cell& placed = cell(X, Y);

@@ -17,10 +17,12 @@ enum class Difficulty : int8_t {
     Easy = 0,
     Normal = 1,
     Hard = 2,
+    Expert = 3,  // graded: needs a technique beyond singles and locked candidates
+    Extreme = 4, // graded: needs one beyond subsets and the X-wing
 };
 
 // Names shown to the player: "Classic", "Random", "Chaos"; "Easy", "Normal",
-// "Hard". A value outside the enumeration gives "".
+// "Hard", "Expert", "Extreme". A value outside the enumeration gives "".
 const char* puzzleKindName(PuzzleKind kind);
 const char* difficultyName(Difficulty difficulty);
 
@@ -60,7 +62,7 @@ struct PuzzleModel {
 
     // Recomputes every conflict and mark-conflict flag from scratch and
     // answers whether the board is solved: every cell holds a digit and none
-    // clashes. Marks are flagged only below Hard, and only in empty cells.
+    // clashes. Marks are flagged only below Hard (Easy and Normal), and only in empty cells.
     bool checkBoard(Difficulty difficulty);
 
     // Clears what the player entered: digits outside the givens, all marks

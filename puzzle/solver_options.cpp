@@ -32,12 +32,12 @@ bool readNumber(const char* text, uint64_t& value)
     return true;
 }
 
-// The value 0-2 whose name (as puzzleKindName or difficultyName gives it)
-// the text is, in any letter case; -1 for none.
+// The value 0 ... count-1 whose name (as puzzleKindName or difficultyName
+// gives it) the text is, in any letter case; -1 for none.
 template <class Name>
-int indexOfName(const char* text, Name name)
+int indexOfName(const char* text, int count, Name name)
 {
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < count; ++i)
         if (strcasecmp(text, name(i)) == 0)
             return i;
     return -1;
@@ -48,12 +48,12 @@ std::string readGenerate(int argc, const char* const* argv, int& at, SolverComma
 {
     if (at + 3 > argc)
         return "--generate needs KIND DIFFICULTY N (try --help)";
-    const int kind = indexOfName(argv[at], [](int i) { return puzzleKindName(static_cast<PuzzleKind>(i)); });
+    const int kind = indexOfName(argv[at], 3, [](int i) { return puzzleKindName(static_cast<PuzzleKind>(i)); });
     if (kind < 0)
         return std::string("'") + argv[at] + "' is not a kind: choose classic, random or chaos";
-    const int difficulty = indexOfName(argv[at + 1], [](int i) { return difficultyName(static_cast<Difficulty>(i)); });
+    const int difficulty = indexOfName(argv[at + 1], 5, [](int i) { return difficultyName(static_cast<Difficulty>(i)); });
     if (difficulty < 0)
-        return std::string("'") + argv[at + 1] + "' is not a difficulty: choose easy, normal or hard";
+        return std::string("'") + argv[at + 1] + "' is not a difficulty: choose easy, normal, hard, expert or extreme";
     if (!readNumber(argv[at + 2], command.count))
         return std::string("'") + argv[at + 2] + "' is not a number of puzzles";
     command.kind = static_cast<PuzzleKind>(kind);
@@ -117,14 +117,17 @@ const char* solverUsageText()
            "  --generate KIND DIFFICULTY N [SEED]\n"
            "                       print N puzzles of the game's generator with their\n"
            "                       zones; KIND classic, random or chaos, DIFFICULTY\n"
-           "                       easy, normal or hard; a SEED repeats a run\n"
+           "                       easy, normal, hard, expert (a technique beyond\n"
+           "                       singles and locked candidates needed) or extreme\n"
+           "                       (one beyond subsets and the X-wing); a SEED\n"
+           "                       repeats a run\n"
            "  -h, --help           show this help and exit\n"
            "  --version            show the version and exit\n"
            "\n"
            "Techniques, easiest first: naked-single, hidden-single, locked-candidates,\n"
            "naked-pair, hidden-pair, naked-triple, hidden-triple, naked-quad,\n"
            "hidden-quad, x-wing, swordfish, jellyfish, xy-wing, xyz-wing, x-chain,\n"
-           "xy-chain, and guess when no technique applies.\n";
+           "xy-chain, alternating-chain, and guess when no technique applies.\n";
 }
 
 const char* solverVersionText()
