@@ -59,6 +59,7 @@ void Sudoku::loadAssets()
     doneSprite.load(KtString("game_done.png"));
     loadingSprite.load(KtString("game_loading.png"));
     hintPanelSprite.load(KtString("hint_panel.png"));
+    hintStepsPanelSprite.load(KtString("hint_steps_panel.png"));
     hintChangeSprite.load(KtString("hint_change.png"));
     hintReasonSprite.load(KtString("hint_reason.png"));
     hintHouseSprite.load(KtString("hint_house.png"));
@@ -86,5 +87,5 @@ void Sudoku::loadAssets()
     mouseHeld = false;
     mousePos.set(0, 0);
     pressPos.set(0, 0);
-    clearUndoSteps();
+    history.clear();
 }

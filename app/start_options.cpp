@@ -1,6 +1,8 @@
 // Reading the command line.
 #include "app/start_options.h"
 
+#include "puzzle/levels.h"
+
 #include <cstring>
 #include <strings.h>
 
@@ -13,12 +15,11 @@ StartOptions startOptions;
 namespace {
 
 const char* const kindNames[] = {"classic", "random", "chaos"};
-const char* const difficultyNames[] = {"easy", "normal", "hard"};
 
-int indexOfName(const char* value, const char* const (&names)[3])
+int kindOfName(const char* value)
 {
     for (int i = 0; i < 3; ++i)
-        if (strcasecmp(value, names[i]) == 0)
+        if (strcasecmp(value, kindNames[i]) == 0)
             return i;
     return -1;
 }
@@ -63,10 +64,10 @@ CommandLine parseCommandLine(int argc, const char* const* argv)
                 return refuse("option '" + name + "' needs a value (try --help)");
             value = argv[++i];
         }
-        int index = indexOfName(value.c_str(), isKind ? kindNames : difficultyNames);
+        int index = isKind ? kindOfName(value.c_str()) : difficultyOfWord(value.c_str());
         if (index < 0)
             return refuse("'" + value + "' is not a " + (isKind ? "kind: choose classic, random or chaos"
-                                                                : "difficulty: choose easy, normal or hard"));
+                                                                : "difficulty: choose " + difficultyChoice()));
         (isKind ? result.options.kind : result.options.difficulty) = index;
     }
     return result;

@@ -7,7 +7,7 @@
 // What the player asked for at start; -1 leaves the profile's own choice.
 struct StartOptions {
     int kind = -1;       // PuzzleKind: 0 Classic, 1 Random, 2 Chaos
-    int difficulty = -1; // Difficulty: 0 Easy, 1 Normal, 2 Hard
+    int difficulty = -1; // Difficulty: a row of the table of levels
 };
 
 enum class StartAction {
@@ -25,7 +25,7 @@ struct CommandLine {
 
 // Reads the arguments after the program name. Options take their value as
 // the next argument or after "=": --kind classic|random|chaos,
-// --difficulty easy|normal|hard (values in any letter case); -h, --help;
+// --difficulty and a level's word (values in any letter case); -h, --help;
 // --version. The first bad argument decides.
 CommandLine parseCommandLine(int argc, const char* const* argv);
 

@@ -55,10 +55,7 @@ Sudoku::Sudoku() : keptGameWriter(savedGameFileName)
 
 // Members go in reverse order of construction; the profile saves itself
 // when its turn comes, after the media are released.
-Sudoku::~Sudoku()
-{
-    clearUndoSteps();
-}
+Sudoku::~Sudoku() = default;
 
 void Sudoku::onDraw()
 {

@@ -11,7 +11,7 @@
 #include "media/kt_sprite.h"
 #include "base/kt_types.h"
 #include "platform/state_file_writer.h"
-#include "play/play_state.h"
+#include "play/game_model.h"
 #include "profile/player_profile.h"
 #include "puzzle/puzzle_model.h"
 
@@ -28,7 +28,7 @@ enum SudokuState : uint32_t {
     StatePlaying = 4, // a puzzle is being played
 };
 
-class Sudoku : public KtEvents, public PlayState {
+class Sudoku : public KtEvents, public GameModel {
 public:
     Sudoku();
     ~Sudoku() override;
@@ -114,17 +114,14 @@ public:
     // The grade line's font, and the hint's: its card, its font and its
     // marks on the board.
     KtFont smallFont, hintFont;
-    KtSprite hintPanelSprite, hintChangeSprite, hintReasonSprite, hintHouseSprite, hintCandidateSprite,
+    KtSprite hintPanelSprite, hintStepsPanelSprite, hintChangeSprite, hintReasonSprite, hintHouseSprite, hintCandidateSprite,
         hintRemovedSprite;
     KtSprite highlightSprite;   // over every cell that holds the chosen digit
     KtFont highlightSmallFont;  // the chosen digit's marks
     KtSound checkSound, numberSound, placeSound, testSound, finishSound, doneSound;
 
-    // The game in play (the board, selection, number, note mode and undo
-    // history are its PlayState). All zero until the first game starts.
-    float startTime = 0.0f;       // when the clock started, moved on by pauses
-    float pauseStart = 0.0f;      // when a dialog stopped the clock; 0: running
-    float finishTime = 0.0f;      // when the board was solved; 0: not yet
+    // The game in play is the GameModel: its puzzle, board, history,
+    // choices and clock. All zero until the first game starts.
     // The kept game's record as last saved, and the thread that writes the
     // file, so that no click waits for the disk.
     std::vector<uint8_t> keptRecord;

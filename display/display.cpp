@@ -526,9 +526,10 @@ void leaveFullScreen()
 {
     if (!platformHasWindow() || !displayState.fullScreen)
         return;
+    // Back where the player had it: the platform puts the window back at
+    // its place and size.
     displayState.fullScreen = false;
     platformSetFullScreen(false);
-    centerWindow();
     if (!platformWindowVisible())
         platformShowWindow();
     redraw();
@@ -540,7 +541,6 @@ void dropFullScreen()
         return;
     displayState.fullScreen = false;
     platformSetFullScreen(false);
-    centerWindow();
     // Out of the way until activation brings full screen back; minimised
     // rather than hidden so that the player can always reach it again.
     platformMinimizeWindow();

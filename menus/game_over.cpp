@@ -63,8 +63,8 @@ void GameOverLayer::onFrame()
 
 void Sudoku::finishGame()
 {
-    const float elapsed = getSeconds() - startTime;
-    finishTime = getSeconds();
+    const float elapsed = getSeconds() - clock.startTime;
+    clock.finish(getSeconds());
     finishSound.play();
     redraw();
     {

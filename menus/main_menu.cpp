@@ -6,11 +6,15 @@
 #include "base/utilities.h"
 #include "media/text_fitting.h"
 #include "menus/settings_dialog.h"
+#include "puzzle/levels.h"
+
+#include <iterator>
 
 namespace {
 
-// The difficulty rows' check boxes, Easy, Normal, Hard.
-const KtPoint difficultyRows[3] = {KtPoint(514, 254), KtPoint(514, 294), KtPoint(514, 335)};
+// The difficulty rows' check boxes, one for each level from the top.
+const KtPoint difficultyRows[] = {KtPoint(514, 254), KtPoint(514, 294), KtPoint(514, 335)};
+static_assert(std::size(difficultyRows) == difficultyCount, "a check box for every level");
 
 // The best-time list: names from the left column, times from the right; a
 // name never comes nearer its time than bestNameGap.
@@ -37,7 +41,7 @@ void Sudoku::drawMenu()
             break;
         }
     }
-    if (profile.difficulty >= 0 && profile.difficulty < 3)
+    if (isDifficulty(profile.difficulty))
         checkSprite.drawAt(difficultyRows[profile.difficulty]);
 
     drawButton(playButton, playRect);
@@ -47,7 +51,7 @@ void Sudoku::drawMenu()
 
     const int lineHeight = mainFont.textHeight(KtString());
     for (int place = 0; place < 3; ++place) {
-        const int index = PlayerProfile::bestTimeIndex(profile.kind, profile.difficulty, place);
+        const int index = PlayerProfile::bestTimeIndexOf(profile.kind, static_cast<Difficulty>(profile.difficulty), place);
         const int y = bestListY + place * lineHeight;
         const KtString number("%d- ", place + 1);
         const int room = bestTimeX - bestNameGap - bestNameX - mainFont.textWidth(number);
@@ -67,7 +71,7 @@ void Sudoku::menuMouseDown(int x, int y, int)
             return;
         }
     }
-    for (int row = 0; row < 3; ++row) {
+    for (int row = 0; row < difficultyCount; ++row) {
         if (checkSprite.rect().offset(difficultyRows[row]).contains(x, y)) {
             profile.difficulty = static_cast<int8_t>(row);
             checkSound.play();

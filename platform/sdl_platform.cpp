@@ -221,6 +221,20 @@ void noteWindowedSize()
     SDL_GetWindowSize(state.window, &state.windowedWidth, &state.windowedHeight);
 }
 
+// A window manager holds the window to its smallest size; without one the
+// X server resizes it as any program asks, so the game brings it back.
+void keepSmallestSize()
+{
+    if (state.fullScreen || state.coveringDisplay || !x11Window(state.window) ||
+        x11WindowManagerRunning(state.window))
+        return;
+    int width = 0, height = 0, smallestWidth = 0, smallestHeight = 0;
+    SDL_GetWindowSize(state.window, &width, &height);
+    SDL_GetWindowMinimumSize(state.window, &smallestWidth, &smallestHeight);
+    if (width < smallestWidth || height < smallestHeight)
+        SDL_SetWindowSize(state.window, std::max(width, smallestWidth), std::max(height, smallestHeight));
+}
+
 void translateWindowEvent(const SDL_WindowEvent& event)
 {
     switch (event.event) {
@@ -248,6 +262,7 @@ void translateWindowEvent(const SDL_WindowEvent& event)
         state.windowAway = false;
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
+        keepSmallestSize();
         noteWindowedSize();
         platformApplyViewport();
         queueSimple(PlatformMessageType::Redraw);

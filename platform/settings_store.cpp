@@ -3,6 +3,7 @@
 #include "platform/settings_store.h"
 
 #include "platform/atomic_file.h"
+#include "platform/regular_file.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -109,17 +110,16 @@ bool locateValue(const char* keyPath, const char* valueName, std::string& folder
 
 // Says on the standard error stream which value could not be read or
 // written, and why.
-void reportFailure(const char* what, const std::string& file, int errorNumber, const char* outcome)
+void reportFailure(const char* what, const std::string& file, const char* reason, const char* outcome)
 {
-    std::fprintf(stderr, "umbergrid: cannot %s \"%s\": %s; %s\n", what, file.c_str(),
-                 std::strerror(errorNumber), outcome);
+    std::fprintf(stderr, "umbergrid: cannot %s \"%s\": %s; %s\n", what, file.c_str(), reason, outcome);
 }
 
 // A value not saved: the standard error stream hears it, and so does the
 // caller that asked.
 void reportSaveFailure(const std::string& file, int errorNumber, StoreFailure* failure)
 {
-    reportFailure("save", file, errorNumber, "what was stored before is kept");
+    reportFailure("save", file, std::strerror(errorNumber), "what was stored before is kept");
     tell(failure, file, std::strerror(errorNumber));
 }
 
@@ -159,27 +159,41 @@ bool readStoredValue(const char* keyPath, const char* valueName,
     std::string folder, file;
     if (!locateValue(keyPath, valueName, folder, file))
         return false;
-    FILE* in = std::fopen(file.c_str(), "rb");
-    if (!in) {
-        if (errno != ENOENT)
-            reportFailure("read", file, errno, "it is left alone");
+    int fd = -1;
+    std::string reason;
+    const RegularFileOpen opened = openRegularFile(file, fd, reason);
+    if (opened != RegularFileOpen::Opened) {
+        if (opened != RegularFileOpen::Missing)
+            reportFailure("read", file, reason.c_str(), "it is left alone");
         return false;
     }
-    std::size_t got = std::fread(buffer, 1, capacity, in);
     // One byte more than the buffer holds means the value is too long.
-    unsigned char extra;
-    const bool longer = std::fread(&extra, 1, 1, in) == 1;
-    const int readError = std::ferror(in) ? errno : 0;
-    std::fclose(in);
+    std::size_t got = 0, extra = 0;
+    unsigned char beyond;
+    const bool read = readAtMost(fd, buffer, capacity, got) && readAtMost(fd, &beyond, 1, extra);
+    const int readError = read ? 0 : errno;
+    close(fd);
     if (readError)
-        reportFailure("read", file, readError, "it is left alone");
+        reportFailure("read", file, std::strerror(readError), "it is left alone");
+    const bool longer = read && extra > 0;
     if (tooLong)
-        *tooLong = longer && !readError;
+        *tooLong = longer;
     if (longer || readError)
         return false;
     if (bytesRead)
         *bytesRead = got;
     return true;
+}
+
+bool setStoredValueAside(const char* keyPath, const char* valueName, std::string& place, std::string& aside)
+{
+    std::string folder;
+    place.clear();
+    aside.clear();
+    if (!locateValue(keyPath, valueName, folder, place))
+        return false;
+    aside = place + ".bad";
+    return std::rename(place.c_str(), aside.c_str()) == 0;
 }
 
 bool storedValueLength(const char* keyPath, const char* valueName, std::size_t& length)

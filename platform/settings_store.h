@@ -34,6 +34,12 @@ bool readStoredValue(const char* keyPath, const char* valueName,
                      void* buffer, std::size_t capacity, std::size_t* bytesRead,
                      bool* tooLong = nullptr);
 
+// Moves a refused value out of the way, every byte of it kept: its file gets
+// ".bad" added to its name, replacing an older one. place names the value's
+// file and aside where it went, for the player to be told. False (with
+// errno set) when it could not be moved.
+bool setStoredValueAside(const char* keyPath, const char* valueName, std::string& place, std::string& aside);
+
 // The length of a stored value, readable or not; false when there is none.
 bool storedValueLength(const char* keyPath, const char* valueName, std::size_t& length);
 

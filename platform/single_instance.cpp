@@ -9,6 +9,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -17,6 +18,19 @@ const char* const lockName = "running.lock";
 
 int lockFd = -1; // held open for the whole run
 
+// Opens the lock file without waiting on whatever stands at its path, and
+// keeps it only when it is a regular file.
+int openExistingLockFile(const std::string& file, int flags)
+{
+    const int fd = open(file.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+    struct stat info;
+    if (fd < 0 || (fstat(fd, &info) == 0 && S_ISREG(info.st_mode)))
+        return fd;
+    close(fd);
+    errno = EINVAL;
+    return -1;
+}
+
 // Opens the lock file, creating it (and the folder) only when it is not
 // there yet, so that a second copy changes nothing.
 int openLockFile()
@@ -24,12 +38,12 @@ int openLockFile()
     const std::string file = stateFilePath(lockName);
     if (file.empty())
         return -1;
-    int fd = open(file.c_str(), O_RDWR | O_CLOEXEC);
+    int fd = openExistingLockFile(file, O_RDWR);
     if (fd >= 0 || errno != ENOENT)
         return fd;
     if (!makeFolders(stateFolder()))
         return -1;
-    return open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    return openExistingLockFile(file, O_RDWR | O_CREAT);
 }
 
 struct flock wholeFileLock(short type)
@@ -62,7 +76,7 @@ InstanceLock takeInstanceLock()
 bool askRunningCopyForward()
 {
     const std::string file = stateFilePath(lockName);
-    int fd = file.empty() ? -1 : open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = file.empty() ? -1 : openExistingLockFile(file, O_RDONLY);
     if (fd < 0)
         return false;
     struct flock lock = wholeFileLock(F_WRLCK);

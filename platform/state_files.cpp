@@ -1,8 +1,9 @@
-// The state folder and its files: bounded reads, atomic writes, removal and
+// The state folder and its files: bounded reads of regular files only, atomic writes, removal and
 // setting a refused file aside.
 #include "platform/state_files.h"
 
 #include "platform/atomic_file.h"
+#include "platform/regular_file.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -42,25 +43,32 @@ std::string stateFilePath(const char* name)
 }
 
 StateFileRead readStateFile(const char* name, std::size_t capacity, std::vector<unsigned char>& bytes,
-                            int& errorNumber)
+                            std::string& reason)
 {
     bytes.clear();
-    errorNumber = 0;
+    reason.clear();
     const std::string file = stateFilePath(name);
     if (file.empty())
         return StateFileRead::Missing;
-    FILE* in = std::fopen(file.c_str(), "rb");
-    if (!in) {
-        errorNumber = errno;
-        return errno == ENOENT ? StateFileRead::Missing : StateFileRead::Failed;
+    int fd = -1;
+    switch (openRegularFile(file, fd, reason)) {
+    case RegularFileOpen::Missing:
+        return StateFileRead::Missing;
+    case RegularFileOpen::NotAFile:
+        return StateFileRead::NotAFile;
+    case RegularFileOpen::Failed:
+        return StateFileRead::Failed;
+    case RegularFileOpen::Opened:
+        break;
     }
     bytes.resize(capacity + 1);
-    const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), in);
-    const bool failed = std::ferror(in) != 0;
-    errorNumber = failed ? errno : 0;
-    std::fclose(in);
+    std::size_t got = 0;
+    const bool read = readAtMost(fd, bytes.data(), bytes.size(), got);
+    if (!read)
+        reason = std::strerror(errno);
+    close(fd);
     bytes.resize(got);
-    if (failed)
+    if (!read)
         return StateFileRead::Failed;
     return got > capacity ? StateFileRead::TooLong : StateFileRead::Read;
 }

@@ -17,12 +17,14 @@ enum class StateFileRead {
     Missing, // there is no such file (or no state folder)
     Read,    // bytes hold the whole file
     TooLong, // the file holds more than the capacity; nothing more was read
-    Failed,  // it exists but could not be read; errorNumber says why
+    NotAFile, // a folder, a FIFO, a device...: not opened for reading; reason says what
+    Failed,  // it exists but could not be read; reason says why
 };
 
 // Reads at most capacity bytes, plus one to tell a file that is too long.
+// Never blocks on what stands at the path: only a regular file is read.
 StateFileRead readStateFile(const char* name, std::size_t capacity, std::vector<unsigned char>& bytes,
-                            int& errorNumber);
+                            std::string& reason);
 
 // Replaces the file atomically, creating the folder as needed. On failure
 // the file keeps what it held and the reason goes to the standard error

@@ -87,7 +87,7 @@ void Sudoku::drawBoard()
     // No digit or mark reaches beyond its own cell, so the board looks as if
     // drawn cell by cell, at a fraction of the texture changes.
     drawZoneTiles();
-    if (pauseStart == 0.0f) {
+    if (clock.pauseStart == 0.0f) {
         drawDigitHighlights();
         drawCellTexts();
     }
@@ -244,8 +244,8 @@ void Sudoku::drawClock()
 {
     const float elapsed = playedSeconds();
     mainFont.drawText(play::clockX, play::clockY, hoursMinutesSeconds(wholeSeconds(elapsed) % secondsPerDay));
-    if (pauseStart == 0.0f && finishTime == 0.0f)
-        requestAreaFrameAt(startTime + static_cast<float>(wholeSeconds(elapsed) + 1), clockAreaOf(mainFont));
+    if (clock.running())
+        requestAreaFrameAt(clock.startTime + static_cast<float>(wholeSeconds(elapsed) + 1), clockAreaOf(mainFont));
 }
 
 // The hardest technique the puzzle needs, small under the clock.
@@ -259,12 +259,10 @@ void Sudoku::drawGrade()
 void Sudoku::drawCaption()
 {
     using namespace play;
-    const PuzzleKind kind = static_cast<PuzzleKind>(profile.kind);
-    const Difficulty shownDifficulty = static_cast<Difficulty>(profile.difficulty);
-    const KtString caption("%s (%s)", puzzleKindName(kind), difficultyName(shownDifficulty));
+    const KtString caption("%s (%s)", puzzleKindName(kind), difficultyName(difficulty));
     mainFont.drawText(captionX, captionY, caption);
 
-    const int best = PlayerProfile::bestTimeIndex(profile.kind, profile.difficulty, 0);
+    const int best = PlayerProfile::bestTimeIndexOf(static_cast<int>(kind), difficulty, 0);
     if (profile.bestTimes[best] <= 0.0f)
         return;
     const KtString time = hoursMinutesSeconds(wholeSeconds(profile.bestTimes[best]));
@@ -280,7 +278,7 @@ void Sudoku::drawPlayButtons()
 {
     drawButton(exitGameButton, exitGameRect);
     drawButton(pauseButton, pauseRect);
-    if (undoSteps)
+    if (history.canUndo())
         drawButton(undoButton, undoRect);
     else
         undoButton[3].drawAt(undoRect.x, undoRect.y);

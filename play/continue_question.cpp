@@ -6,6 +6,7 @@
 #include "base/kt_events.h"
 #include "base/utilities.h"
 #include "play/saved_game.h"
+#include "puzzle/levels.h"
 #include "widgets/dialog_buttons.h"
 #include "widgets/kt_dialog.h"
 
@@ -23,23 +24,14 @@ const char* kindStem(PuzzleKind kind)
     }
 }
 
-const char* difficultyStem(Difficulty difficulty)
-{
-    switch (difficulty) {
-    case Difficulty::Normal: return "normal";
-    case Difficulty::Hard: return "hard";
-    default: return "easy";
-    }
-}
-
 // The card, the question of the game's kind and difficulty and its played
 // time, under the dialog that holds the two buttons. It takes no input: the
 // dialog above it does.
 class ContinueCard : public KtEvents {
 public:
-    ContinueCard(const KtFont& font, const SavedGameInfo& info, Difficulty difficulty)
+    ContinueCard(const KtFont& font, const SavedGameInfo& info, PuzzleKind kind, Difficulty difficulty)
         : font(font), background(KtString::fromText(dialogBackgroundFile)),
-          question(KtString("dialog_continue_%s_%s.png", kindStem(info.kind), difficultyStem(difficulty))),
+          question(KtString("dialog_continue_%s_%s.png", kindStem(kind), levelOf(difficulty).word)),
           playedTime(hoursMinutesSeconds(wholeSeconds(static_cast<float>(info.playedMilliseconds / 1000.0))))
     {
     }
@@ -62,7 +54,7 @@ private:
 
 bool Sudoku::askToContinue(const SavedGameInfo& info)
 {
-    ContinueCard card(mainFont, info, difficulty);
+    ContinueCard card(mainFont, info, kind, difficulty);
     KtButton notNow = dialogButton(KtPoint(419, 364), "not_now");
     KtButton goOn = dialogButton(KtPoint(259, 364), "continue");
     return showDialog(KtString(), KtString(), goOn, notNow) == 1;

@@ -1,10 +1,12 @@
-// Finding the hint: the wrong digits first, then the solver's next step on a
-// candidate grid made from the board's digits.
+// Finding the hint: the wrong digits first, then the solver's way to its
+// next placement on a candidate grid made from the board's digits, told
+// step by step.
 #include "play/hint.h"
 
+#include "play/single_reasons.h"
 #include "puzzle/candidate_grid.h"
 #include "puzzle/house_map.h"
-#include "puzzle/step_finder.h"
+#include "puzzle/needed_steps.h"
 #include "puzzle/step_sentence.h"
 
 namespace {
@@ -30,49 +32,44 @@ Hint wrongDigitHint(const PuzzleModel& puzzle, const std::vector<int>& wrong)
     Hint hint;
     hint.kind = HintKind::WrongDigit;
     hint.changed.add(wrong.front());
-    hint.sentence = "This " + digitText(puzzle.cells[wrong.front()].value)
-                    + " is wrong: the solution has another digit in this cell.";
+    HintStage stage;
+    stage.sentence = "This " + digitText(puzzle.cells[wrong.front()].value)
+                     + " is wrong: the solution has another digit in this cell.";
     const size_t others = wrong.size() - 1;
     if (others == 1)
-        hint.sentence += " One more of your digits is wrong too.";
+        stage.sentence += " One more of your digits is wrong too.";
     else if (others > 1)
-        hint.sentence += " " + std::to_string(others) + " more of your digits are wrong too.";
+        stage.sentence += " " + std::to_string(others) + " more of your digits are wrong too.";
+    hint.stages.push_back(std::move(stage));
     return hint;
 }
 
-// After a step that only removed candidates: the steps that follow until one
-// places a digit, the first placement of that one into `placement`. Answers
-// how many removing steps came in between.
-int stepsToPlacement(CandidateGrid& grid, const int32_t* solution, CellDigit& placement)
-{
-    int between = 0;
-    SolvingStep next;
-    while (findNextStep(grid, solution, next)) {
-        if (!next.placements.empty()) {
-            placement = next.placements.front();
-            return between;
-        }
-        grid.apply(next);
-        ++between;
-    }
-    placement = CellDigit{0, 0};
-    return between;
-}
-
-// What the removal leads to, said after the step's own sentence.
-std::string leadSentence(const CellDigit& placement, int between)
+// What a removing step leads to, said after its own sentence: `later`
+// removing steps come before the placement.
+std::string leadSentence(const CellDigit& placement, size_t later)
 {
     const std::string digit = digitText(placement.digit);
-    if (between == 0)
+    if (later == 0)
         return " That leaves " + digit + " for the framed cell.";
-    if (between == 1)
+    if (later == 1)
         return " One more step like it then leaves " + digit + " for the framed cell.";
-    return " " + std::to_string(between) + " more steps like it then leave " + digit + " for the framed cell.";
+    return " " + std::to_string(later) + " more steps like it then leave " + digit + " for the framed cell.";
+}
+
+HintStage stageOf(const SolvingStep& step, PuzzleKind kind)
+{
+    HintStage stage;
+    stage.technique = step.technique;
+    stage.removals = step.eliminations;
+    stage.reasons = step.pattern;
+    stage.houses = step.houses;
+    stage.sentence = describeStep(step, kind);
+    return stage;
 }
 
 } // namespace
 
-CellSet Hint::reasonCells() const
+CellSet HintStage::reasonCells() const
 {
     CellSet cells;
     for (const CellDigit& reason : reasons)
@@ -90,29 +87,21 @@ Hint findHint(const PuzzleModel& puzzle, PuzzleKind kind)
     for (int i = 0; i < cellCount; ++i)
         digits[i] = puzzle.cells[i].value;
     const HouseMap houses(puzzle.zones);
-    CandidateGrid grid(houses, digits);
-    SolvingStep step;
+    const CandidateGrid grid(houses, digits);
+    const std::vector<SolvingStep> steps = stepsToNextPlacement(grid, puzzle.solution);
     Hint hint;
-    if (!findNextStep(grid, puzzle.solution, step))
+    if (steps.empty())
         return hint;
     hint.kind = HintKind::Step;
-    hint.technique = step.technique;
-    hint.reasons = step.pattern;
-    hint.houses = step.houses;
-    hint.sentence = describeStep(step, kind);
-    if (!step.placements.empty()) {
-        hint.placements = step.placements;
-    } else {
-        hint.removals = step.eliminations;
-        grid.apply(step);
-        CellDigit placement;
-        const int between = stepsToPlacement(grid, puzzle.solution, placement);
-        if (placement.digit != 0) {
-            hint.placements.push_back(placement);
-            hint.sentence += leadSentence(placement, between);
-        }
-    }
+    const SolvingStep& placing = steps.back();
+    hint.placements = placing.placements;
     for (const CellDigit& placement : hint.placements)
         hint.changed.add(placement.cell);
+    for (size_t k = 0; k + 1 < steps.size(); ++k) {
+        hint.stages.push_back(stageOf(steps[k], kind));
+        hint.stages.back().sentence += leadSentence(placing.placements.front(), steps.size() - 2 - k);
+    }
+    hint.stages.push_back(stageOf(placing, kind));
+    addSingleReasons(grid, placing, hint.stages.back());
     return hint;
 }

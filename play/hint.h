@@ -1,8 +1,10 @@
 // The hint of a game in play: a wrong digit the player entered, or else the
-// next step a logical solver takes from the digits on the board (candidates
-// worked out from those digits, not from the player's marks), with the cells
-// it changes, the candidates and houses that show why, and one plain
-// sentence. A hint changes nothing on the board.
+// next digit a logical solver places from the digits on the board
+// (candidates worked out from those digits, not from the player's marks),
+// with the steps that digit needs. Each step is one stage of the hint: the
+// candidates it takes away, the candidates and houses that show why, and
+// one plain sentence; the last stage places the digit. A hint changes
+// nothing on the board.
 #pragma once
 
 #include "puzzle/cell_set.h"
@@ -15,20 +17,17 @@
 
 enum class HintKind : uint8_t {
     WrongDigit, // an entered digit differs from the solution
-    Step,       // the solver's next step
+    Step,       // the solver's next placement and the steps it needs
     None,       // nothing to hint: the board is full and right
 };
 
-struct Hint {
-    HintKind kind = HintKind::None;
-    Technique technique = Technique::NakedSingle; // of the step shown
-    // The cells the hint is about: the wrong digit's cell, or the cell the
-    // step (or the steps it leads to) fills, with its digit.
-    CellSet changed;
-    std::vector<CellDigit> placements;
-    // The candidates the step takes away, when it only removes candidates.
+// One step of a hint, or the wrong digit's one stage.
+struct HintStage {
+    Technique technique = Technique::NakedSingle;
+    // The candidates the step takes away.
     std::vector<CellDigit> removals;
-    // The candidates and houses (house_map.h numbers) the step rests on.
+    // The candidates (or, in a filled cell, the digit) and the houses (house_map.h
+    // numbers) the step rests on.
     std::vector<CellDigit> reasons;
     std::vector<uint8_t> houses;
     std::string sentence;
@@ -37,9 +36,23 @@ struct Hint {
     CellSet reasonCells() const;
 };
 
+struct Hint {
+    HintKind kind = HintKind::None;
+    // The cell the hint is about: the wrong digit's cell, or the cell the
+    // last stage fills, with its digit.
+    CellSet changed;
+    std::vector<CellDigit> placements;
+    // Shown in turn; one for a wrong digit, none when there is nothing to hint.
+    std::vector<HintStage> stages;
+};
+
 // The hint for the board as it stands. The first entered digit (in board
 // order) that is not the solution's is named; otherwise the solver's next
-// step is told. A step that only removes candidates is shown with the cell
-// it leads to filling, since candidates are worked out afresh every time
-// and the removal alone would be hinted again and again.
+// placement is told, after the removing steps it needs, since candidates are
+// worked out afresh every time and a removal alone would be hinted again
+// and again. Of the removing steps only those the placement rests on are
+// shown, each with only the removals that matter. A single's last stage
+// rings the digits that rule out the rest: for a naked single the digits of
+// its row, column and zone that its cell cannot hold, for a hidden single
+// those that keep the digit out of the other cells of its house.
 Hint findHint(const PuzzleModel& puzzle, PuzzleKind kind);

@@ -1,5 +1,5 @@
-// Drawing and closing the hint layer, and the play screen's way of showing
-// one.
+// Drawing the hint layer and going through its stages, and the play
+// screen's way of showing one.
 #include "play/hint_layer.h"
 
 #include "app/sudoku.h"
@@ -11,46 +11,77 @@
 
 namespace {
 
-std::vector<std::string> sentenceLines(const KtFont& font, const std::string& sentence)
+std::vector<std::vector<std::string>> stagePages(const KtFont& font, const Hint& hint)
 {
-    return wrapText(sentence, play::hintTextWidth,
-                    [&font](const std::string& line) { return font.textWidth(KtString::fromText(line.c_str())); });
+    std::vector<std::vector<std::string>> pages;
+    const auto width = [&font](const std::string& line) { return font.textWidth(KtString::fromText(line.c_str())); };
+    for (size_t k = 0; k < hint.stages.size(); ++k) {
+        std::string text = hint.stages[k].sentence;
+        if (hint.stages.size() > 1)
+            text = "Step " + std::to_string(k + 1) + " of " + std::to_string(hint.stages.size()) + ": " + text;
+        pages.push_back(wrapText(text, play::hintTextWidth, width));
+    }
+    return pages;
 }
 
 const char* const digitTexts[9] = {"1", "2", "3", "4", "5", "6", "7", "8", "9"};
 
 } // namespace
 
-HintLayer::HintLayer(const Sudoku& owner, Hint shown)
-    : hint(std::move(shown)), lines(sentenceLines(owner.hintFont, hint.sentence)), game(owner),
-      loopLevel(loopDepth() + 1)
+HintLayer::HintLayer(const Sudoku& owner, Hint shownHint)
+    : hint(std::move(shownHint)), game(owner), pages(stagePages(owner.hintFont, hint)), loopLevel(loopDepth() + 1)
 {
 }
 
 void HintLayer::onDraw()
 {
+    if (hint.stages.empty())
+        return;
     drawHouses();
-    drawCells(game.hintReasonSprite, hint.reasonCells() & ~hint.changed);
-    drawCandidates();
+    drawCells(game.hintReasonSprite, stage().reasonCells() & ~hint.changed);
+    // The frame goes under the candidates, which keep clear of it.
     drawCells(game.hintChangeSprite, hint.changed);
+    drawCandidates();
     drawSentence();
 }
 
-void HintLayer::onKeyDown(int)
+void HintLayer::onKeyDown(int code)
 {
-    close();
+    const bool steps = hint.stages.size() > 1;
+    if (steps && (code == KeyLeft || code == KeyPadLeft || code == KeyBackspace))
+        back();
+    else if (steps
+             && (code == KeyH || code == KeyRight || code == KeyPadRight || code == KeyEnter || code == KeySpace
+                 || code == KeyPadEnter))
+        forward();
+    else
+        close();
 }
 
 void HintLayer::onMouseDown(int, int, int) {}
 
 void HintLayer::onMouseUp(int, int, int)
 {
-    close();
+    forward();
 }
 
 void HintLayer::onMouseMove(int x, int y)
 {
     forwardMouseMove(x, y);
+}
+
+void HintLayer::forward()
+{
+    if (shown + 1 < hint.stages.size())
+        ++shown;
+    else
+        close();
+}
+
+void HintLayer::back()
+{
+    if (shown > 0)
+        --shown;
 }
 
 // Only the loop the layer was built for is ended: when the window's close
@@ -66,9 +97,9 @@ void HintLayer::drawHouses() const
 {
     const HouseMap houses(game.puzzle.zones);
     CellSet cells;
-    for (uint8_t house : hint.houses)
+    for (uint8_t house : stage().houses)
         cells = cells | houses.cells[house];
-    drawCells(game.hintHouseSprite, cells & ~hint.reasonCells() & ~hint.changed);
+    drawCells(game.hintHouseSprite, cells & ~stage().reasonCells() & ~hint.changed);
 }
 
 void HintLayer::drawCells(const KtSprite& sprite, const CellSet& cells) const
@@ -80,36 +111,37 @@ void HintLayer::drawCells(const KtSprite& sprite, const CellSet& cells) const
 }
 
 // The candidates of the proof ringed, the removed ones crossed out, each in
-// its ninth of the cell as the marks are.
+// its ninth of the cell as the marks are; in the framed cell the ninths
+// are those of the room inside the frame.
 void HintLayer::drawCandidates() const
 {
     const int w = game.zoneSprites[0].width();
     const int h = game.zoneSprites[0].height();
     const KtFont& font = game.puzzleSmallFont;
     auto draw = [&](const CellDigit& candidate, const KtSprite& sprite, bool spriteOver) {
-        const int k = candidate.digit - 1;
-        const int left = play::boardLeft + w * (candidate.cell / boardSize) + w * (k % 3) / 3;
-        const int top = play::boardTop + h * (candidate.cell % boardSize) + h * (k / 3) / 3;
-        const KtString digit = KtString::fromText(digitTexts[k]);
+        const KtPoint centre = play::hintCandidateCentre(candidate.cell, candidate.digit, w, h,
+                                                         hint.changed.has(candidate.cell));
+        const int left = centre.x - sprite.width() / 2, top = centre.y - sprite.height() / 2;
+        const KtString digit = KtString::fromText(digitTexts[candidate.digit - 1]);
         if (!spriteOver)
             sprite.drawAt(left, top);
-        font.drawText(left + w / 6 - font.textWidth(digit) / 2, top + h / 6 - font.textHeight(digit) / 2, digit);
+        font.drawText(centre.x - font.textWidth(digit) / 2, centre.y - font.textHeight(digit) / 2, digit);
         if (spriteOver)
             sprite.drawAt(left, top);
     };
-    for (const CellDigit& reason : hint.reasons)
+    for (const CellDigit& reason : stage().reasons)
         if (game.puzzle.cells[reason.cell].value == 0)
             draw(reason, game.hintCandidateSprite, false);
-    for (const CellDigit& removal : hint.removals)
+    for (const CellDigit& removal : stage().removals)
         draw(removal, game.hintRemovedSprite, true);
 }
 
 void HintLayer::drawSentence() const
 {
-    game.hintPanelSprite.draw();
+    (hint.stages.size() > 1 ? game.hintStepsPanelSprite : game.hintPanelSprite).draw();
     const int lineHeight = game.hintFont.textHeight(KtString("0")) + play::hintLineGap;
     int y = play::hintTextY;
-    for (const std::string& line : lines) {
+    for (const std::string& line : lines()) {
         if (y + lineHeight > play::hintTextBottom)
             break;
         game.hintFont.drawText(play::hintTextX, y, KtString::fromText(line.c_str()));
@@ -121,7 +153,7 @@ void HintLayer::drawSentence() const
 // on. A board with nothing to hint shows nothing.
 void Sudoku::showHint()
 {
-    Hint hint = takeHint(*this, static_cast<PuzzleKind>(profile.kind));
+    Hint hint = takeHint(*this, kind);
     if (hint.kind == HintKind::None)
         return;
     keepGame(); // from now on the game counts as hinted, also when continued

@@ -1,7 +1,10 @@
 // The hint over the play screen: the cells and houses of the hint marked on
-// the board and its sentence on a card in the left column. It swallows the
-// input meant for the screen below and closes on any key or click; the
-// clock runs on meanwhile.
+// the board and its sentence on a card in the left column. A hint of
+// several steps shows them in turn on the same card, ending with the digit
+// they lead to: H, Enter, Space, the right arrow or a click goes on (and
+// closes after the last), the left arrow or Backspace goes back, any other
+// key closes. A hint of one step closes on any key or click. It swallows
+// the input meant for the screen below; the clock runs on meanwhile.
 #pragma once
 
 #include "base/kt_events.h"
@@ -20,20 +23,25 @@ public:
     HintLayer(const Sudoku& game, Hint hint);
 
     void onDraw() override;
-    // Any key closes the hint.
     void onKeyDown(int code) override;
-    // A press is swallowed; its release closes the hint, so neither reaches
-    // the board or the buttons.
+    // A press is swallowed; its release goes on (or closes the hint), so
+    // neither reaches the board or the buttons.
     void onMouseDown(int x, int y, int button) override;
     void onMouseUp(int x, int y, int button) override;
     // The pointer is followed below, so that hovering is right once the hint
     // has gone.
     void onMouseMove(int x, int y) override;
 
+    // The stage on the card, from 0, and its sentence as it is written.
+    size_t shownStage() const { return shown; }
+    const std::vector<std::string>& lines() const { return pages[shown]; }
+
     const Hint hint;
-    const std::vector<std::string> lines; // the sentence as it is written
 
 private:
+    const HintStage& stage() const { return hint.stages[shown]; }
+    void forward();
+    void back();
     void close();
     // The board's marks, back to front.
     void drawHouses() const;
@@ -42,5 +50,7 @@ private:
     void drawSentence() const;
 
     const Sudoku& game;
+    const std::vector<std::vector<std::string>> pages; // each stage's lines
+    size_t shown = 0;
     int loopLevel; // the depth of the loop the owner runs for the layer
 };

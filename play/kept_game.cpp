@@ -37,17 +37,14 @@ void refuseKeptGame(const char* reason)
 
 float Sudoku::playedSeconds() const
 {
-    const float now = getSeconds();
-    return now - startTime - (pauseStart != 0.0f ? now - pauseStart : 0.0f) -
-           (finishTime != 0.0f ? now - finishTime : 0.0f);
+    return clock.played(getSeconds());
 }
 
 void Sudoku::keepGame(bool evenUnchanged)
 {
-    if (state != StatePlaying || finishTime != 0.0f)
+    if (state != StatePlaying || clock.finishTime != 0.0f)
         return;
     SavedGameInfo info;
-    info.kind = static_cast<PuzzleKind>(profile.kind);
     info.playedMilliseconds = wholeMilliseconds(playedSeconds());
     std::vector<uint8_t> record = writeSavedGame(*this, info);
     if (!evenUnchanged && sameGameApartFromTime(record, keptRecord))
@@ -66,13 +63,16 @@ bool Sudoku::readKeptGame(SavedGameInfo& info)
 {
     keptGameWriter.finish();
     std::vector<unsigned char> bytes;
-    int errorNumber = 0;
-    switch (readStateFile(keptGameName, savedGameMaxSize, bytes, errorNumber)) {
+    std::string why;
+    switch (readStateFile(keptGameName, savedGameMaxSize, bytes, why)) {
     case StateFileRead::Missing:
         return false;
     case StateFileRead::Failed:
         std::fprintf(stderr, "umbergrid: cannot continue the saved game \"%s\": %s\n",
-                     stateFilePath(keptGameName).c_str(), std::strerror(errorNumber));
+                     stateFilePath(keptGameName).c_str(), why.c_str());
+        return false;
+    case StateFileRead::NotAFile:
+        refuseKeptGame(why.c_str());
         return false;
     case StateFileRead::TooLong:
         refuseKeptGame("larger than any game can be");
@@ -96,11 +96,10 @@ bool Sudoku::readKeptGame(SavedGameInfo& info)
 
 void Sudoku::continueKeptGame(const SavedGameInfo& info)
 {
-    profile.kind = static_cast<int8_t>(info.kind);
+    // The menu comes back with the kind and level of the game continued.
+    profile.kind = static_cast<int8_t>(kind);
     profile.difficulty = static_cast<int8_t>(difficulty);
-    pauseStart = 0.0f;
-    finishTime = 0.0f;
-    startTime = getSeconds() - static_cast<float>(info.playedMilliseconds / 1000.0);
+    clock.start(getSeconds(), static_cast<float>(info.playedMilliseconds / 1000.0));
     state = StatePlaying;
     keptRecord = writeSavedGame(*this, info);
 }

@@ -8,17 +8,14 @@ namespace {
 
 // Gives cell (x, y) the marks, recording its old ones first: the first
 // changed cell of an action starts it, the others join it.
-void replaceMarks(PlayState& state, int x, int y, const bool (&marks)[9], bool& started)
+void replaceMarks(GameModel& state, int x, int y, const bool (&marks)[9], bool& started)
 {
-    Cell& cell = state.puzzle.cell(x, y);
-    if (std::memcmp(cell.marks, marks, sizeof cell.marks) == 0)
+    CellEntry entry = entryOf(state.puzzle, x, y);
+    if (std::memcmp(entry.marks, marks, sizeof entry.marks) == 0)
         return;
-    if (started)
-        state.pushJoinedUndo(x, y);
-    else
-        state.pushUndo(x, y);
+    std::memcpy(entry.marks, marks, sizeof entry.marks);
+    state.changeCell(x, y, entry, state.selectedCell, started);
     started = true;
-    std::memcpy(cell.marks, marks, sizeof cell.marks);
 }
 
 } // namespace
@@ -41,20 +38,20 @@ void candidatesOf(const PuzzleModel& puzzle, int x, int y, bool (&candidates)[9]
     }
 }
 
-void tidyMarksAround(PlayState& state, int x, int y, int d)
+void tidyMarksAround(GameModel& state, int x, int y, int d)
 {
     for (int ox = 0; ox < boardSize; ++ox) {
         for (int oy = 0; oy < boardSize; ++oy) {
-            Cell& other = state.puzzle.cell(ox, oy);
+            CellEntry other = entryOf(state.puzzle, ox, oy);
             if ((ox == x && oy == y) || !other.marks[d - 1] || !cellsSee(state.puzzle, x, y, ox, oy))
                 continue;
-            state.pushJoinedUndo(ox, oy);
             other.marks[d - 1] = false;
+            state.changeCell(ox, oy, other, state.selectedCell, true);
         }
     }
 }
 
-void fillCandidateMarks(PlayState& state)
+void fillCandidateMarks(GameModel& state)
 {
     bool started = false;
     for (int x = 0; x < boardSize; ++x) {
@@ -68,7 +65,7 @@ void fillCandidateMarks(PlayState& state)
     }
 }
 
-void clearEveryMark(PlayState& state)
+void clearEveryMark(GameModel& state)
 {
     const bool none[9] = {};
     bool started = false;

@@ -3,7 +3,7 @@
 // mark cleared. Each change goes into the undo history as one action.
 #pragma once
 
-#include "play/play_state.h"
+#include "play/game_model.h"
 
 // Whether two cells lie in one row, column or zone.
 bool cellsSee(const PuzzleModel& puzzle, int ax, int ay, int bx, int by);
@@ -13,10 +13,10 @@ void candidatesOf(const PuzzleModel& puzzle, int x, int y, bool (&candidates)[9]
 
 // Takes the mark for digit d (1-9) from every other cell that sees (x, y),
 // each cell's step joined to the newest one of the history.
-void tidyMarksAround(PlayState& state, int x, int y, int d);
+void tidyMarksAround(GameModel& state, int x, int y, int d);
 // Every empty cell's marks become its candidates. One action in the history
 // (none when no cell changed); the selection stays.
-void fillCandidateMarks(PlayState& state);
+void fillCandidateMarks(GameModel& state);
 // Every cell loses all its marks, the hidden marks of filled cells too. One
 // action in the history (none when there was no mark).
-void clearEveryMark(PlayState& state);
+void clearEveryMark(GameModel& state);

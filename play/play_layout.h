@@ -36,6 +36,22 @@ constexpr int hintTextWidth = 138;
 constexpr int hintTextBottom = 554;
 constexpr int hintLineGap = 3;
 
+// The frame of the cell a hint is about keeps to the outer hintFrameRoom
+// pixels of each edge; in that cell the candidates' ninths are those of the
+// room inside it, so that no ring or cross goes under the frame.
+constexpr int hintFrameRoom = 10;
+
+// The centre of a candidate's ninth in a board cell of w x h pixels, in the
+// framed cell's inner room when `framed`.
+inline KtPoint hintCandidateCentre(int cell, int digit, int w, int h, bool framed)
+{
+    const int room = framed ? hintFrameRoom : 0;
+    const int k = digit - 1;
+    const int x = boardLeft + w * (cell / 9) + room + (w - 2 * room) * (2 * (k % 3) + 1) / 6;
+    const int y = boardTop + h * (cell % 9) + room + (h - 2 * room) * (2 * (k / 3) + 1) / 6;
+    return KtPoint(x, y);
+}
+
 // The note-mode box: the check picture placed here.
 constexpr int noteBoxX = 739;
 constexpr int noteBoxY = 8;

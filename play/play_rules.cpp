@@ -12,7 +12,7 @@ namespace {
 
 // Cues the done sound for every digit that has just been completed, and
 // forgets the completions that no longer stand, so that they sound again.
-void noteCompletions(PlayState& state, PlayCues& cues)
+void noteCompletions(GameModel& state, PlayCues& cues)
 {
     for (int d = 1; d <= 9; ++d) {
         bool& heard = state.doneSoundPlayed[d - 1];
@@ -23,7 +23,7 @@ void noteCompletions(PlayState& state, PlayCues& cues)
     }
 }
 
-PlayCues checked(PlayState& state, PlayCues cues)
+PlayCues checked(GameModel& state, PlayCues cues)
 {
     cues.solved = state.puzzle.checkBoard(state.difficulty);
     noteCompletions(state, cues);
@@ -47,7 +47,7 @@ bool arrowStep(int code, int& dx, int& dy)
 
 // One cell on, wrapping to the other end of the row or column; the first
 // move selects the top-left cell. No step is recorded.
-void moveSelection(PlayState& state, int dx, int dy)
+void moveSelection(GameModel& state, int dx, int dy)
 {
     KtPoint& cell = state.selectedCell;
     if (cell.x < 0 || cell.y < 0)
@@ -56,13 +56,13 @@ void moveSelection(PlayState& state, int dx, int dy)
         cell.set((cell.x + dx + boardSize) % boardSize, (cell.y + dy + boardSize) % boardSize);
 }
 
-bool hasSelection(const PlayState& state)
+bool hasSelection(const GameModel& state)
 {
     return state.selectedCell.x >= 0 && state.selectedCell.y >= 0;
 }
 
 // A press of the mouse button on the selected cell, with the number given.
-PlayCues pressSelected(PlayState& state, int button, int number)
+PlayCues pressSelected(GameModel& state, int button, int number)
 {
     const int chosen = state.selectedNumber;
     state.selectedNumber = number;
@@ -75,7 +75,7 @@ PlayCues pressSelected(PlayState& state, int button, int number)
 // presses the selected cell (Shift: as the right button), Delete erases it,
 // C fills every empty cell's marks (Shift: clears every mark). False for
 // every other key.
-bool pressBoardKey(PlayState& state, int code, bool shift, PlayCues& cues)
+bool pressBoardKey(GameModel& state, int code, bool shift, PlayCues& cues)
 {
     int dx, dy;
     if (arrowStep(code, dx, dy)) {
@@ -100,16 +100,18 @@ bool pressBoardKey(PlayState& state, int code, bool shift, PlayCues& cues)
 
 } // namespace
 
-int highlightedDigit(const PlayState& state)
+int highlightedDigit(const GameModel& state)
 {
     const int number = state.selectedNumber;
     return state.options.highlightDigit && number >= 1 && number <= 9 ? number : 0;
 }
 
-PlayCues startPlay(PlayState& state, Difficulty difficulty)
+PlayCues startPlay(GameModel& state, Difficulty difficulty, PuzzleKind kind, PuzzleOrigin origin)
 {
+    state.kind = kind;
     state.difficulty = difficulty;
-    state.clearUndoSteps();
+    state.origin = origin;
+    state.history.clear();
     state.selectedCell.set(-1, -1);
     state.noteMode = false;
     state.selectedNumber = 1;
@@ -121,35 +123,31 @@ PlayCues startPlay(PlayState& state, Difficulty difficulty)
     return cues;
 }
 
-PlayCues pressCell(PlayState& state, int x, int y, int button)
+PlayCues pressCell(GameModel& state, int x, int y, int button)
 {
     PlayCues cues;
-    Cell& cell = state.puzzle.cell(x, y);
-    if (!cell.given) {
+    if (!state.puzzle.cell(x, y).given) {
         const int number = state.selectedNumber;
-        state.pushUndo(x, y);
+        CellEntry entry = entryOf(state.puzzle, x, y);
         if ((button == MouseRight) != state.noteMode) {
             cues.sound = PlaySound::Test;
-            if (cell.value == 0 && number >= 1 && number <= 9)
-                cell.marks[number - 1] = !cell.marks[number - 1];
+            if (entry.value == 0 && number >= 1 && number <= 9)
+                entry.marks[number - 1] = !entry.marks[number - 1];
         } else {
             cues.sound = PlaySound::Place;
-            cell.value = static_cast<int8_t>(cell.value == number ? 0 : number);
+            entry.value = static_cast<int8_t>(entry.value == number ? 0 : number);
         }
-        if (number == 0) {
-            cell.value = 0;
-            std::memset(cell.marks, 0, sizeof cell.marks);
-        }
-        state.selectedCell.set(x, y);
-        state.dropUnchangedUndo();
+        if (number == 0)
+            entry = CellEntry();
+        state.changeCell(x, y, entry, KtPoint(x, y));
         // Only a placement gives the cell the number; it changed the cell.
-        if (state.options.tidyMarks && number != 0 && cell.value == number)
+        if (state.options.tidyMarks && number != 0 && entry.value == number)
             tidyMarksAround(state, x, y, number);
     }
     return checked(state, cues);
 }
 
-PlayCues pressNoteBox(PlayState& state)
+PlayCues pressNoteBox(GameModel& state)
 {
     state.noteMode = !state.noteMode;
     PlayCues cues;
@@ -157,7 +155,7 @@ PlayCues pressNoteBox(PlayState& state)
     return cues;
 }
 
-PlayCues pressPanel(PlayState& state, int slot)
+PlayCues pressPanel(GameModel& state, int slot)
 {
     state.selectedNumber = slot;
     PlayCues cues;
@@ -165,13 +163,13 @@ PlayCues pressPanel(PlayState& state, int slot)
     return cues;
 }
 
-PlayCues pressElsewhere(PlayState& state)
+PlayCues pressElsewhere(GameModel& state)
 {
     state.selectedCell.set(-1, -1);
     return PlayCues();
 }
 
-PlayCues pressKey(PlayState& state, int code, bool shift)
+PlayCues pressKey(GameModel& state, int code, bool shift)
 {
     PlayCues cues;
     if (pressBoardKey(state, code, shift, cues))
@@ -195,14 +193,14 @@ PlayCues pressKey(PlayState& state, int code, bool shift)
     return cues;
 }
 
-PlayCues undoClick(PlayState& state)
+PlayCues undoClick(GameModel& state)
 {
-    if (!state.popUndo())
+    if (!state.undo())
         return PlayCues();
     return checked(state, PlayCues());
 }
 
-PlayCues resetEntries(PlayState& state)
+PlayCues resetEntries(GameModel& state)
 {
     state.puzzle.clearEntries();
     PlayCues cues;
@@ -210,7 +208,7 @@ PlayCues resetEntries(PlayState& state)
     return cues;
 }
 
-Hint takeHint(PlayState& state, PuzzleKind kind)
+Hint takeHint(GameModel& state, PuzzleKind kind)
 {
     Hint hint = findHint(state.puzzle, kind);
     if (hint.kind != HintKind::None)

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "play/hint.h"
-#include "play/play_state.h"
+#include "play/game_model.h"
 
 // The sound a press makes.
 enum class PlaySound : uint8_t { None, Check, Number, Place, Test };
@@ -20,23 +20,25 @@ struct PlayCues {
     PlayCommand command = PlayCommand::None;
 };
 
-// A new puzzle on the board: no selection, the number 1, note mode off, no
-// history, no hint used, the puzzle graded; the completions of the givens
-// are cued.
-PlayCues startPlay(PlayState& state, Difficulty difficulty);
+// A new puzzle on the board, of the kind, level and origin given: no
+// selection, the number 1, note mode off, no history, no hint used, the
+// puzzle graded; the completions of the givens are cued. The clock is the
+// caller's to start.
+PlayCues startPlay(GameModel& state, Difficulty difficulty, PuzzleKind kind = PuzzleKind::Classic,
+                   PuzzleOrigin origin = PuzzleOrigin::Generated);
 
 // A press with the mouse button on cell (x, y): the right button marks
 // where a plain press places (and the other way round in note mode); the
 // eraser clears the cell. A given cell changes nothing. With tidy marks on,
 // a placed digit's marks leave the other cells of its row, column and zone,
 // in the same undo step. The board is checked after every press.
-PlayCues pressCell(PlayState& state, int x, int y, int button);
+PlayCues pressCell(GameModel& state, int x, int y, int button);
 // The note-mode box: note mode switches.
-PlayCues pressNoteBox(PlayState& state);
+PlayCues pressNoteBox(GameModel& state);
 // The number panel's slot: 0 the eraser, 1-9 a digit.
-PlayCues pressPanel(PlayState& state, int slot);
+PlayCues pressPanel(GameModel& state, int slot);
 // Anywhere else on the screen: the selection goes.
-PlayCues pressElsewhere(PlayState& state);
+PlayCues pressElsewhere(GameModel& state);
 // A key, with Shift held or not: the digits choose the number (0 and
 // Backspace the eraser), T switches note mode, Space and P ask for the
 // pause, Z for the undo, Escape for the exit question, H for a hint. The
@@ -45,17 +47,17 @@ PlayCues pressElsewhere(PlayState& state);
 // left press on the selected cell, Shift+Enter a right press, Delete a press
 // with the eraser; C fills every empty cell's marks with its candidates,
 // Shift+C clears every mark.
-PlayCues pressKey(PlayState& state, int code, bool shift = false);
+PlayCues pressKey(GameModel& state, int code, bool shift = false);
 // Puts the newest step of the history back and checks the board.
-PlayCues undoClick(PlayState& state);
+PlayCues undoClick(GameModel& state);
 // Clears the player's digits and marks; the board is not checked again.
-PlayCues resetEntries(PlayState& state);
+PlayCues resetEntries(GameModel& state);
 
 // The hint for the board as it stands; from the first one shown the game
 // counts as hinted.
-Hint takeHint(PlayState& state, PuzzleKind kind);
+Hint takeHint(GameModel& state, PuzzleKind kind);
 
 // The digit whose cells and marks the board shows highlighted: the chosen
 // digit while the highlight option is on, 0 (none) for the eraser or with
 // the option off.
-int highlightedDigit(const PlayState& state);
+int highlightedDigit(const GameModel& state);

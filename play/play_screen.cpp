@@ -19,15 +19,13 @@ void Sudoku::startNewGame()
     const float loadingBegan = getSeconds();
     redraw();
 
-    PuzzleGenerator(puzzle, static_cast<PuzzleKind>(profile.kind), static_cast<Difficulty>(profile.difficulty),
-                    randomBelow)
-        .generate();
+    const PuzzleKind chosenKind = static_cast<PuzzleKind>(profile.kind);
+    const Difficulty chosenLevel = static_cast<Difficulty>(profile.difficulty);
+    PuzzleGenerator(puzzle, chosenKind, chosenLevel, randomBelow).generate();
     puzzle.loadPuzzle();
-    const PlayCues cues = startPlay(*this, static_cast<Difficulty>(profile.difficulty));
-    pauseStart = 0.0f;
-    finishTime = 0.0f;
+    const PlayCues cues = startPlay(*this, chosenLevel, chosenKind, PuzzleOrigin::Generated);
     clockStoppedWhileAway = false;
-    startTime = getSeconds();
+    clock.start(getSeconds());
 
     waitSeconds(minimumLoadingSeconds - (getSeconds() - loadingBegan));
     // A second click on Play, or anything else pressed while the puzzle was
@@ -39,19 +37,17 @@ void Sudoku::startNewGame()
 
 void Sudoku::resumeClock()
 {
-    startTime += getSeconds() - pauseStart;
-    pauseStart = 0.0f;
+    clock.resume(getSeconds());
 }
 
 void Sudoku::stopClock()
 {
-    if (pauseStart == 0.0f)
-        pauseStart = getSeconds();
+    clock.stop(getSeconds());
 }
 
 void Sudoku::onHide()
 {
-    if (state != StatePlaying || pauseStart != 0.0f || finishTime != 0.0f)
+    if (state != StatePlaying || !clock.running())
         return;
     stopClock();
     clockStoppedWhileAway = true;

@@ -6,8 +6,10 @@
 //   81 cells, column by column: zone, solution digit, given digit (0 for an
 //   open cell), value, marks (16 bits, bit d-1 for digit d);
 //   the undo step count (32 bits) and the steps, oldest first: x, y,
-//   value, marks (16 bits), selection x and y, whether it is undone
-//   together with the step before it (the oldest kept step never is);
+//   value, marks (16 bits), selection x and y, as they were before the
+//   change, and whether it is undone together with the step before it (the
+//   oldest kept step never is); what each change left is the next older
+//   state of its cell, worked out back from the board when read;
 //   and a CRC-32 of everything before it.
 #include "play/saved_game.h"
 
@@ -41,33 +43,34 @@ void writeCells(ByteWriter& out, const PuzzleModel& puzzle)
     }
 }
 
-// The newest steps first in the stack; the record holds them oldest first.
-void writeUndoSteps(ByteWriter& out, const UndoStep* newest)
+// The newest changes before the history's cursor, oldest first: each
+// with the cell and the selection as they were before it.
+void writeUndoSteps(ByteWriter& out, const GameHistory& history)
 {
-    std::vector<const UndoStep*> steps;
-    for (const UndoStep* step = newest; step && steps.size() < savedUndoStepLimit; step = step->next)
-        steps.push_back(step);
-    out.u32(static_cast<uint32_t>(steps.size()));
-    for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
-        out.u8(static_cast<uint8_t>((*step)->x));
-        out.u8(static_cast<uint8_t>((*step)->y));
-        out.u8(static_cast<uint8_t>((*step)->value));
-        out.u16(markBits((*step)->marks));
-        out.s8(static_cast<int8_t>((*step)->selection.x));
-        out.s8(static_cast<int8_t>((*step)->selection.y));
-        out.u8(step != steps.rbegin() && (*step)->joined ? 1 : 0);
+    const std::size_t count = std::min(history.undoableCount(), savedUndoStepLimit);
+    const std::size_t first = history.undoableCount() - count;
+    out.u32(static_cast<uint32_t>(count));
+    for (std::size_t i = first; i < history.undoableCount(); ++i) {
+        const Change& change = history.undoable(i);
+        out.u8(static_cast<uint8_t>(change.x));
+        out.u8(static_cast<uint8_t>(change.y));
+        out.u8(static_cast<uint8_t>(change.before.value));
+        out.u16(markBits(change.before.marks));
+        out.s8(static_cast<int8_t>(change.selectionBefore.x));
+        out.s8(static_cast<int8_t>(change.selectionBefore.y));
+        out.u8(i != first && change.joined ? 1 : 0);
     }
 }
 
 } // namespace
 
 
-std::vector<uint8_t> writeSavedGame(const PlayState& game, const SavedGameInfo& info)
+std::vector<uint8_t> writeSavedGame(const GameModel& game, const SavedGameInfo& info)
 {
     ByteWriter out;
     out.bytes(magic, sizeof magic);
     out.u16(version);
-    out.u8(static_cast<uint8_t>(info.kind));
+    out.u8(static_cast<uint8_t>(game.kind));
     out.u8(static_cast<uint8_t>(game.difficulty));
     out.u8(game.noteMode ? 1 : 0);
     out.u8(static_cast<uint8_t>(game.selectedNumber));
@@ -76,7 +79,7 @@ std::vector<uint8_t> writeSavedGame(const PlayState& game, const SavedGameInfo& 
     out.u32(info.playedMilliseconds);
     out.u8(game.hintUsed ? 1 : 0);
     writeCells(out, game.puzzle);
-    writeUndoSteps(out, game.undoSteps);
+    writeUndoSteps(out, game.history);
     out.u32(checksum32(out.data.data(), out.data.size()));
     return out.data;
 }

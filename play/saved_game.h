@@ -6,7 +6,7 @@
 // any record that is not a whole, consistent game.
 #pragma once
 
-#include "play/play_state.h"
+#include "play/game_model.h"
 #include "puzzle/puzzle_model.h"
 
 #include <cstddef>
@@ -23,23 +23,24 @@ constexpr std::size_t savedUndoStepLimit = 65535;
 // The largest record a real game can need: what the reader reads at most.
 extern const std::size_t savedGameMaxSize;
 
-// What a record holds besides the play state.
+// What a record holds besides the game model: the model's clock needs the
+// time now, so the time played is handed over on its own.
 struct SavedGameInfo {
-    PuzzleKind kind = PuzzleKind::Classic;
     uint32_t playedMilliseconds = 0; // the play time so far, pauses left out
 };
 
-// The record of the game: its board, history and choices, and the info.
-// The difficulty is the play state's.
-std::vector<uint8_t> writeSavedGame(const PlayState& game, const SavedGameInfo& info);
+// The record of the game: its kind and level, board, history and choices,
+// and the info.
+std::vector<uint8_t> writeSavedGame(const GameModel& game, const SavedGameInfo& info);
 
 // Whether two records hold the same game but for the play time (and so
 // the checksum).
 bool sameGameApartFromTime(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b);
 
-// Reads a record into the game: on success the board, history and choices
-// are the record's (clashes recomputed, the completed digits counted as
+// Reads a record into the game: on success the kind, level, board, history
+// and choices are the record's (the origin is not kept: a continued game
+// counts as generated) (clashes recomputed, the completed digits counted as
 // heard) and the info filled in. On failure reason says why in a few words
 // and the game is left as it was.
-bool readSavedGame(const uint8_t* data, std::size_t size, PlayState& game, SavedGameInfo& info,
+bool readSavedGame(const uint8_t* data, std::size_t size, GameModel& game, SavedGameInfo& info,
                    std::string& reason);

@@ -6,6 +6,7 @@
 #include "play/play_rules.h"
 #include "play/saved_game_bytes.h"
 #include "play/saved_game_layout.h"
+#include "puzzle/levels.h"
 
 #include <cstring>
 #include <memory>
@@ -68,7 +69,7 @@ const char* readChoices(ByteReader& in, StagedGame& game)
     game.selectionY = in.s8();
     game.milliseconds = in.u32();
     game.hintUsed = in.u8();
-    if (game.kind > 2 || game.difficulty > 2)
+    if (game.kind > 2 || !isDifficulty(game.difficulty))
         return "unknown kind or difficulty";
     if (game.noteMode > 1 || game.hintUsed > 1 || game.selectedNumber > 9)
         return "note mode or number out of range";
@@ -169,20 +170,38 @@ void setMarks(bool (&marks)[9], uint16_t bits)
         marks[d] = (bits >> d) & 1u;
 }
 
-void pushStep(PlayState& state, const StagedStep& staged)
+// The history of the staged steps: each change's "after" is its cell as the
+// next newer change of that cell found it, or as the board holds it, and
+// its selection after is the next newer change's selection before, or the
+// game's selection.
+void restoreHistory(const StagedGame& staged, GameModel& state)
 {
-    UndoStep* step = new UndoStep;
-    step->x = staged.x;
-    step->y = staged.y;
-    step->value = static_cast<int8_t>(staged.value);
-    setMarks(step->marks, staged.marks);
-    step->selection.set(staged.selectionX, staged.selectionY);
-    step->joined = staged.joined != 0;
-    step->next = state.undoSteps;
-    state.undoSteps = step;
+    std::vector<Change> changes(staged.steps.size());
+    CellEntry board[cellCount];
+    for (int i = 0; i < cellCount; ++i)
+        board[i] = entryOf(state.puzzle, i / boardSize, i % boardSize);
+    KtPoint selection = state.selectedCell;
+    for (std::size_t i = changes.size(); i-- > 0;) {
+        const StagedStep& step = staged.steps[i];
+        Change& change = changes[i];
+        change.x = step.x;
+        change.y = step.y;
+        change.before.value = static_cast<int8_t>(step.value);
+        setMarks(change.before.marks, step.marks);
+        change.selectionBefore.set(step.selectionX, step.selectionY);
+        change.joined = step.joined != 0;
+        CellEntry& cell = board[cellIndex(step.x, step.y)];
+        change.after = cell;
+        change.selectionAfter = selection;
+        cell = change.before;
+        selection = change.selectionBefore;
+    }
+    state.history.clear();
+    for (const Change& change : changes)
+        state.history.record(change);
 }
 
-void applyStaged(const StagedGame& staged, PlayState& state)
+void applyStaged(const StagedGame& staged, GameModel& state)
 {
     PuzzleModel& puzzle = state.puzzle;
     std::memcpy(puzzle.zones, staged.zones, sizeof puzzle.zones);
@@ -193,14 +212,14 @@ void applyStaged(const StagedGame& staged, PlayState& state)
         puzzle.cells[i].value = static_cast<int8_t>(staged.values[i]);
         setMarks(puzzle.cells[i].marks, staged.marks[i]);
     }
+    state.kind = static_cast<PuzzleKind>(staged.kind);
     state.difficulty = static_cast<Difficulty>(staged.difficulty);
+    state.origin = PuzzleOrigin::Generated;
     state.noteMode = staged.noteMode != 0;
     state.selectedNumber = staged.selectedNumber;
     state.selectedCell.set(staged.selectionX, staged.selectionY);
     state.hintUsed = staged.hintUsed != 0;
-    state.clearUndoSteps();
-    for (const StagedStep& step : staged.steps)
-        pushStep(state, step);
+    restoreHistory(staged, state);
     puzzle.checkBoard(state.difficulty);
     for (int d = 1; d <= 9; ++d)
         state.doneSoundPlayed[d - 1] = digitComplete(puzzle, d);
@@ -208,7 +227,7 @@ void applyStaged(const StagedGame& staged, PlayState& state)
 
 } // namespace
 
-bool readSavedGame(const uint8_t* data, std::size_t size, PlayState& game, SavedGameInfo& info,
+bool readSavedGame(const uint8_t* data, std::size_t size, GameModel& game, SavedGameInfo& info,
                    std::string& reason)
 {
     auto staged = std::make_unique<StagedGame>();
@@ -217,7 +236,6 @@ bool readSavedGame(const uint8_t* data, std::size_t size, PlayState& game, Saved
         return false;
     }
     applyStaged(*staged, game);
-    info.kind = static_cast<PuzzleKind>(staged->kind);
     info.playedMilliseconds = staged->milliseconds;
     return true;
 }

@@ -7,7 +7,7 @@ namespace {
 
 int firstPlace(const PlayerProfile& profile)
 {
-    return PlayerProfile::bestTimeIndex(profile.kind, profile.difficulty, 0);
+    return PlayerProfile::bestTimeIndexOf(profile.kind, static_cast<Difficulty>(profile.difficulty), 0);
 }
 
 } // namespace
@@ -22,7 +22,8 @@ void fileBestTime(PlayerProfile& profile, float elapsed, const char* name)
 {
     const int first = firstPlace(profile);
     setProfileName(profile.bestNames[first + 2], name);
-    profile.bestTimes[first + 2] = elapsed;
+    // Longer than any stored record may hold, it is filed as the longest.
+    profile.bestTimes[first + 2] = elapsed < longestBestTime ? elapsed : longestBestTime;
     setProfileName(profile.playerName, profile.bestNames[first + 2]);
     for (int place = 2; place >= 1; --place) {
         const int below = first + place;

@@ -13,5 +13,6 @@ bool qualifiesForBestTimes(const PlayerProfile& profile, float elapsed);
 // Files the time in the profile's current combination under the name (its
 // first 64 characters; null is empty): it replaces the third place, becomes
 // the name the next entry starts with, and moves up past every slower time
-// and every empty place above it. Equal times keep the older entry ahead.
+// and every empty place above it. Equal times keep the older entry ahead. A
+// time above longestBestTime is filed as that.
 void fileBestTime(PlayerProfile& profile, float elapsed, const char* name);

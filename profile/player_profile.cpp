@@ -1,12 +1,17 @@
-// The player profile's fresh record, its loading with the repairs that make a
-// stored record safe to use, and its saving to the per-user store.
+// The player profile's fresh record, its loading with the checks that refuse
+// a stored value the game did not write, and its saving to the per-user
+// store.
 #include "profile/player_profile.h"
 
 #include "platform/settings_store.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstddef>
+#include <cstdio>
 #include <cstring>
 #include <limits>
+#include <string>
 #include <type_traits>
 
 static_assert(std::is_standard_layout<PlayerProfile>::value, "the record is plain data");
@@ -30,12 +35,43 @@ KtString settingsKey(const KtString& maker)
     return KtString("Software\\%s\\Settings\\", textOrNull(maker));
 }
 
-// A stored name without a terminator in its field is cut to 64 characters;
-// a name that ends properly keeps every byte of its field.
-void terminateName(char (&name)[profileNameSize])
+bool nameEnds(const unsigned char* field)
 {
-    if (!std::memchr(name, '\0', profileNameSize))
-        name[profileNameSize - 1] = '\0';
+    return std::memchr(field, '\0', profileNameSize) != nullptr;
+}
+
+// A time the clock can have shown: whole seconds up to longestBestTime, or
+// 0 for an empty place.
+bool usableTime(const unsigned char* bytes)
+{
+    float time;
+    std::memcpy(&time, bytes, sizeof time);
+    return std::isfinite(time) && time >= 0.0f && time <= longestBestTime;
+}
+
+// Why a stored value is no record the game wrote, in a few words; empty when
+// it is one. The game indexes its tables by kind and difficulty, reads names
+// as terminated text and turns best times into whole seconds: a record it
+// cannot trust in any of these is not used at all.
+std::string recordFault(const unsigned char* record, std::size_t length)
+{
+    if (length != profileRecordSize)
+        return std::to_string(length) + " bytes long, not " + std::to_string(profileRecordSize);
+    if (record[offsetof(PlayerProfile, version)] != recordVersion)
+        return "of version " + std::to_string(record[0]) + ", not " + std::to_string(recordVersion);
+    if (record[offsetof(PlayerProfile, fullScreenOption)] > 1 || record[offsetof(PlayerProfile, soundOption)] > 1)
+        return "a setting that is neither on nor off";
+    if (record[offsetof(PlayerProfile, kind)] > 2 || record[offsetof(PlayerProfile, difficulty)] >= recordLevelCount)
+        return "a kind or difficulty that does not exist";
+    if (!nameEnds(record + offsetof(PlayerProfile, playerName)))
+        return "a name that does not end";
+    for (int i = 0; i < bestTimeCount; ++i) {
+        if (!nameEnds(record + offsetof(PlayerProfile, bestNames) + i * profileNameSize))
+            return "a name that does not end";
+        if (!usableTime(record + offsetof(PlayerProfile, bestTimes) + i * sizeof(float)))
+            return "a best time that no clock shows";
+    }
+    return std::string();
 }
 
 } // namespace
@@ -67,14 +103,20 @@ PlayerProfile::PlayerProfile()
     makeFresh();
     unsigned char stored[profileRecordSize];
     std::size_t length = 0;
-    if (!readSettingsValue(KtString::fromText(makerName), KtString::fromText(productName),
-                           stored, sizeof stored, &length))
+    bool tooLong = false;
+    const KtString key = settingsKey(KtString::fromText(makerName));
+    if (!readStoredValue(key.text(), productName, stored, sizeof stored, &length, &tooLong)) {
+        if (tooLong)
+            refuseStored(KtString("longer than the %u bytes of a profile",
+                                  static_cast<unsigned>(profileRecordSize)).text());
         return;
-    if (length < 1 || stored[0] != recordVersion)
+    }
+    const std::string fault = recordFault(stored, length);
+    if (!fault.empty()) {
+        refuseStored(fault.c_str());
         return;
-    // Bytes past the end of a short record keep their fresh values.
-    std::memcpy(static_cast<void*>(this), stored, length);
-    mendLoaded();
+    }
+    std::memcpy(static_cast<void*>(this), stored, profileRecordSize);
 }
 
 PlayerProfile::~PlayerProfile()
@@ -100,9 +142,9 @@ void PlayerProfile::makeFresh()
 void PlayerProfile::resetBestTimes()
 {
     for (int kindValue = 0; kindValue < 3; ++kindValue) {
-        for (int difficultyValue = 0; difficultyValue < 3; ++difficultyValue) {
+        for (int recordLevel = 0; recordLevel < recordLevelCount; ++recordLevel) {
             for (int place = 0; place < 3; ++place) {
-                const int i = bestTimeIndex(kindValue, difficultyValue, place);
+                const int i = bestTimeIndex(kindValue, recordLevel, place);
                 // Nothing of the old name stays behind its terminator.
                 std::memset(bestNames[i], 0, profileNameSize);
                 setProfileName(bestNames[i], freshName);
@@ -112,25 +154,16 @@ void PlayerProfile::resetBestTimes()
     }
 }
 
-// The rest of the game indexes the best-time tables by kind and difficulty,
-// reads names as terminated text and turns best times into whole seconds; a
-// stored record is not trusted for any of them. A time that is no number of
-// seconds at all (not finite, or negative) becomes an empty place, a larger
-// one than the clock can show is cut down to that. Everything else stays
-// exactly as stored.
-void PlayerProfile::mendLoaded()
+// A stored value the game will not use is set aside whole, the player told
+// in one line, and the fresh record stays in its place.
+void PlayerProfile::refuseStored(const char* reason)
 {
-    for (float& time : bestTimes) {
-        if (!std::isfinite(time) || time < 0.0f)
-            time = 0.0f;
-        else if (time > longestBestTime)
-            time = longestBestTime;
-    }
-    if (kind < 0 || kind > 2)
-        kind = 0;
-    if (difficulty < 0 || difficulty > 2)
-        difficulty = 0;
-    terminateName(playerName);
-    for (char (&name)[profileNameSize] : bestNames)
-        terminateName(name);
+    const KtString key = settingsKey(KtString::fromText(makerName));
+    std::string place, aside;
+    if (setStoredValueAside(key.text(), productName, place, aside))
+        std::fprintf(stderr, "umbergrid: cannot use the profile \"%s\": %s; it is kept as \"%s\" and a fresh one is used\n",
+                     place.c_str(), reason, aside.c_str());
+    else
+        std::fprintf(stderr, "umbergrid: cannot use the profile \"%s\": %s; it cannot be set aside (%s) and a fresh one is used\n",
+                     place.c_str(), reason, std::strerror(errno));
 }

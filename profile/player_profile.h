@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/kt_string.h"
+#include "puzzle/levels.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -11,7 +12,8 @@
 struct StoreFailure;
 
 constexpr int profileNameSize = 65;   // 64 characters and the terminator
-constexpr int bestTimeCount = 27;     // 3 kinds x 3 difficulties x 3 places
+constexpr int recordLevelCount = 3;   // the levels whose best times the record holds
+constexpr int bestTimeCount = 3 * recordLevelCount * 3; // kinds x levels x places
 // The longest best time a loaded record keeps: 99999 hours (as the nearest
 // single-precision value), which still fits the clock's whole seconds.
 constexpr float longestBestTime = 99999.0f * 3600.0f;
@@ -23,18 +25,22 @@ struct PlayerProfile {
     uint8_t fullScreenOption;  // 1 = full screen, 0 = window
     uint8_t soundOption;       // 1 = sound effects on
     int8_t kind;               // PuzzleKind: 0 Classic, 1 Random, 2 Chaos
-    int8_t difficulty;         // Difficulty: 0 Easy, 1 Normal, 2 Hard
+    int8_t difficulty;         // Difficulty: 0 Easy, 1 Normal, 2 Hard (below recordLevelCount)
     char playerName[profileNameSize];
     char bestNames[bestTimeCount][profileNameSize];
     uint8_t reserved[3];
     float bestTimes[bestTimeCount]; // seconds; 0 marks an empty place
 
-    // Reads the stored record, or builds a fresh one when there is none or it
-    // is not of version 2. A short stored record keeps the fresh bytes past
-    // its end; a kind or difficulty outside 0-2 becomes 0, a name without a
-    // terminator in its field is cut to 64 characters, a best time that is not finite or is negative becomes
-    // 0 (an empty place) and one above longestBestTime becomes that, so the
-    // rest of the game may trust the fields.
+    // Reads the stored record, or builds a fresh one when there is none. A
+    // stored value the game cannot have written (of another size or
+    // version, a setting neither on nor off, a kind outside 0-2 or a
+    // difficulty outside the record's levels, a name without its
+    // terminator, a best time that is not a number
+    // of seconds from 0 to longestBestTime) is refused whole: one line on
+    // the standard error stream names the file and the reason, the value is
+    // set aside beside it as ".bad" and the fresh record is used. So the
+    // rest of the game may trust the fields, and a record the game wrote
+    // reads back exactly.
     PlayerProfile();
     // Saves the record.
     ~PlayerProfile();
@@ -51,16 +57,31 @@ struct PlayerProfile {
     // the name, the settings, the kind and the difficulty. Does not save.
     void resetBestTimes();
 
-    // The index into bestNames and bestTimes: place 0 is the fastest.
-    static constexpr int bestTimeIndex(int kind, int difficulty, int place)
+    // The index into bestNames and bestTimes of a kind, one of the record's
+    // levels (0 to recordLevelCount - 1) and a place: place 0 is the fastest.
+    static constexpr int bestTimeIndex(int kind, int recordLevel, int place)
     {
-        return (kind * 3 + difficulty) * 3 + place;
+        return (kind * recordLevelCount + recordLevel) * 3 + place;
+    }
+    // The same for a level of the table, whose row names its record level.
+    static constexpr int bestTimeIndexOf(int kind, Difficulty difficulty, int place)
+    {
+        return bestTimeIndex(kind, levelOf(difficulty).bestTimeSlot, place);
     }
 
 private:
     void makeFresh();
-    void mendLoaded();
+    void refuseStored(const char* reason);
 };
+
+constexpr bool slotsInRecord()
+{
+    for (const Level& level : levels)
+        if (level.bestTimeSlot >= recordLevelCount)
+            return false;
+    return true;
+}
+static_assert(slotsInRecord(), "no level's best times lie past the record's levels");
 
 static_assert(offsetof(PlayerProfile, version) == 0, "profile layout");
 static_assert(offsetof(PlayerProfile, fullScreenOption) == 1, "profile layout");

@@ -14,17 +14,15 @@ bool gradeBandOf(Difficulty difficulty, GradeBand& band)
 {
     switch (difficulty) {
     case Difficulty::Expert:
-        band = {Technique::NakedPair}; // beyond singles and locked candidates
+        band = {Technique::NakedPair, Technique::AlternatingChain}; // beyond singles and locked candidates
         return true;
     case Difficulty::Extreme:
-        band = {Technique::Swordfish}; // beyond subsets and the X-wing
+        band = {Technique::Swordfish, Technique::AlternatingChain}; // beyond subsets and the X-wing
         return true;
     default:
         return false;
     }
 }
-
-bool gradeInBand(Technique grade, GradeBand band) { return grade >= band.easiest && grade < Technique::Guess; }
 
 namespace {
 
@@ -81,11 +79,11 @@ bool thinGivensIntoBand(PuzzleModel& model, PuzzleKind kind, GradeBand band, Ran
     shuffleCells(order, random);
     if (kind == PuzzleKind::Classic) {
         thinGivens(model, order, [&] { return countCompletions(model.zones, model.givens, 2) == 1; });
-        return gradeInBand(solvePuzzle(model.zones, model.givens, false).grade, band);
+        return band.holds(solvePuzzle(model.zones, model.givens, false).grade);
     }
     // Singles first: they are quick, and most givens can go on their account.
     const HouseMap houses(model.zones);
     for (bool singlesOnly : {true, false})
         thinGivens(model, order, [&] { return logicalGrade(houses, model.givens, singlesOnly) != Technique::Guess; });
-    return gradeInBand(logicalGrade(houses, model.givens, false), band);
+    return band.holds(logicalGrade(houses, model.givens, false));
 }

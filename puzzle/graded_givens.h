@@ -3,20 +3,12 @@
 // solves it without a guess and its hardest step lies in the level's band.
 #pragma once
 
+#include "puzzle/levels.h"
 #include "puzzle/puzzle_generator.h"
-#include "puzzle/solving_step.h"
-
-// The grades a level accepts: from `easiest` up to the hardest technique
-// short of a guess.
-struct GradeBand {
-    Technique easiest;
-};
 
 // The band of a level graded by technique; false for a level whose givens
 // are chosen by counts alone.
 bool gradeBandOf(Difficulty difficulty, GradeBand& band);
-
-bool gradeInBand(Technique grade, GradeBand band);
 
 // On the model's zones and solution, visits the cells in random order and
 // takes away every given the puzzle can do without, then grades what is

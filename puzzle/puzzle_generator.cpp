@@ -11,24 +11,9 @@
 
 namespace {
 
-// What each difficulty asks of the givens.
-struct GivenRules {
-    int firstGivens;  // givens placed by the first pass
-    int admitBelow;   // first pass: every count must be below this
-    int mustGiveAtMost; // second pass: a cell must be given when a count is at most this
-    int minimumAbove; // the final number of givens must be above this
-};
-
-constexpr GivenRules givenRules[3] = {
-    {41, 5, 4, 42}, // Easy
-    {26, 4, 2, 29}, // Normal
-    {23, 4, 1, 25}, // Hard
-};
-
 const GivenRules& rulesFor(Difficulty difficulty)
 {
-    int d = static_cast<int>(difficulty);
-    return givenRules[d >= 0 && d <= 2 ? d : 0];
+    return levelOf(difficulty).givens;
 }
 
 constexpr int maxFillSteps = 5000;

@@ -14,18 +14,6 @@ const char* puzzleKindName(PuzzleKind kind)
     return "";
 }
 
-const char* difficultyName(Difficulty difficulty)
-{
-    switch (difficulty) {
-    case Difficulty::Easy: return "Easy";
-    case Difficulty::Normal: return "Normal";
-    case Difficulty::Hard: return "Hard";
-    case Difficulty::Expert: return "Expert";
-    case Difficulty::Extreme: return "Extreme";
-    }
-    return "";
-}
-
 void PuzzleModel::loadPuzzle()
 {
     std::memset(cells, 0, sizeof cells);
@@ -58,7 +46,7 @@ bool PuzzleModel::checkBoard(Difficulty difficulty)
         std::memset(c.markConflicts, 0, sizeof c.markConflicts);
     }
 
-    const bool flagMarks = difficulty == Difficulty::Easy || difficulty == Difficulty::Normal;
+    const bool flagMarks = levelOf(difficulty).flagsClashingMarks;
     for (int X = 0; X < boardSize; ++X) {
         for (int Y = 0; Y < boardSize; ++Y) {
             Cell& placed = cell(X, Y);

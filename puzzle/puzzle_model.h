@@ -1,7 +1,9 @@
-// The board model: the kinds and difficulties of a puzzle, the cell records
+// The board model: the kinds of a puzzle, the cell records
 // the play screen shows and edits, the generator's working grids, and the
 // rule check that flags clashes and recognises a solved board.
 #pragma once
+
+#include "puzzle/levels.h"
 
 #include <cstdint>
 
@@ -12,19 +14,9 @@ enum class PuzzleKind : int8_t {
     Chaos = 2,   // nine scattered sets of cells
 };
 
-// Stored in the profile as a signed byte.
-enum class Difficulty : int8_t {
-    Easy = 0,
-    Normal = 1,
-    Hard = 2,
-    Expert = 3,  // graded: needs a technique beyond singles and locked candidates
-    Extreme = 4, // graded: needs one beyond subsets and the X-wing
-};
-
-// Names shown to the player: "Classic", "Random", "Chaos"; "Easy", "Normal",
-// "Hard", "Expert", "Extreme". A value outside the enumeration gives "".
+// Names shown to the player: "Classic", "Random", "Chaos". A value outside
+// the enumeration gives "".
 const char* puzzleKindName(PuzzleKind kind);
-const char* difficultyName(Difficulty difficulty);
 
 constexpr int boardSize = 9;
 constexpr int cellCount = boardSize * boardSize;
@@ -62,7 +54,8 @@ struct PuzzleModel {
 
     // Recomputes every conflict and mark-conflict flag from scratch and
     // answers whether the board is solved: every cell holds a digit and none
-    // clashes. Marks are flagged only below Hard (Easy and Normal), and only in empty cells.
+    // clashes. Marks are flagged only at a level that flags them, and only in
+    // empty cells.
     bool checkBoard(Difficulty difficulty);
 
     // Clears what the player entered: digits outside the givens, all marks

@@ -1,9 +1,12 @@
 // Reading the solver's command line.
 #include "puzzle/solver_options.h"
 
+#include "puzzle/solving_step.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <strings.h>
+#include <vector>
 
 #ifndef UMBERGRID_VERSION
 #define UMBERGRID_VERSION "unknown"
@@ -19,49 +22,75 @@ SolverCommand refuse(std::string error)
     return command;
 }
 
-bool readNumber(const char* text, uint64_t& value)
+enum class NumberRead { Read, NotANumber, TooLarge };
+
+// A decimal whole number of 64 bits.
+NumberRead readNumber(const std::string& text, uint64_t& value)
 {
-    if (text[0] < '0' || text[0] > '9')
-        return false;
-    char* end = nullptr;
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
+        return NumberRead::NotANumber;
     errno = 0;
-    const unsigned long long number = std::strtoull(text, &end, 10);
-    if (errno != 0 || *end != '\0')
-        return false;
+    const unsigned long long number = std::strtoull(text.c_str(), nullptr, 10);
+    if (errno == ERANGE)
+        return NumberRead::TooLarge;
     value = number;
-    return true;
+    return NumberRead::Read;
 }
 
-// The value 0 ... count-1 whose name (as puzzleKindName or difficultyName
-// gives it) the text is, in any letter case; -1 for none.
-template <class Name>
-int indexOfName(const char* text, int count, Name name)
+// The refusal of a number that is not one, or too large, or "".
+std::string numberError(const std::string& text, uint64_t& value, const char* what)
 {
-    for (int i = 0; i < count; ++i)
-        if (strcasecmp(text, name(i)) == 0)
+    switch (readNumber(text, value)) {
+    case NumberRead::Read:
+        return "";
+    case NumberRead::TooLarge:
+        return "'" + text + "' is too large for " + what + " (at most 18446744073709551615)";
+    case NumberRead::NotANumber:
+    default:
+        return "'" + text + "' is not " + what + " (a whole number)";
+    }
+}
+
+// Whether the text is a number with a minus sign, which is a value and not
+// an option.
+bool isNegativeNumber(const std::string& text)
+{
+    return text.size() > 1 && text[0] == '-' && text.find_first_not_of("0123456789", 1) == std::string::npos;
+}
+
+// The kind whose name (as puzzleKindName gives it) the text is, in any
+// letter case; -1 for none.
+int kindOfName(const std::string& text)
+{
+    for (int i = 0; i < 3; ++i)
+        if (strcasecmp(text.c_str(), puzzleKindName(static_cast<PuzzleKind>(i))) == 0)
             return i;
     return -1;
 }
 
-// KIND DIFFICULTY N [SEED] from argv[at] on; `at` moves past them.
-std::string readGenerate(int argc, const char* const* argv, int& at, SolverCommand& command)
+// KIND DIFFICULTY N [SEED] from words[at] on; `at` moves past them. A
+// SEED is the next word unless that is an option (a negative number is a
+// bad seed, not an option).
+std::string readGenerate(const std::vector<std::string>& words, size_t& at, SolverCommand& command)
 {
-    if (at + 3 > argc)
+    if (at + 3 > words.size())
         return "--generate needs KIND DIFFICULTY N (try --help)";
-    const int kind = indexOfName(argv[at], 3, [](int i) { return puzzleKindName(static_cast<PuzzleKind>(i)); });
+    const int kind = kindOfName(words[at]);
     if (kind < 0)
-        return std::string("'") + argv[at] + "' is not a kind: choose classic, random or chaos";
-    const int difficulty = indexOfName(argv[at + 1], 5, [](int i) { return difficultyName(static_cast<Difficulty>(i)); });
+        return "'" + words[at] + "' is not a kind: choose classic, random or chaos";
+    const int difficulty = difficultyOfWord(words[at + 1].c_str());
     if (difficulty < 0)
-        return std::string("'") + argv[at + 1] + "' is not a difficulty: choose easy, normal, hard, expert or extreme";
-    if (!readNumber(argv[at + 2], command.count))
-        return std::string("'") + argv[at + 2] + "' is not a number of puzzles";
+        return "'" + words[at + 1] + "' is not a difficulty: choose " + difficultyChoice();
+    std::string error = numberError(words[at + 2], command.count, "a number of puzzles");
+    if (!error.empty())
+        return error;
     command.kind = static_cast<PuzzleKind>(kind);
     command.difficulty = static_cast<Difficulty>(difficulty);
     at += 3;
-    if (at < argc && argv[at][0] != '-') {
-        if (!readNumber(argv[at], command.seed))
-            return std::string("'") + argv[at] + "' is not a seed (a whole number)";
+    if (at < words.size() && (words[at][0] != '-' || isNegativeNumber(words[at]))) {
+        error = numberError(words[at], command.seed, "a seed");
+        if (!error.empty())
+            return error;
         command.seeded = true;
         ++at;
     }
@@ -69,13 +98,60 @@ std::string readGenerate(int argc, const char* const* argv, int& at, SolverComma
     return "";
 }
 
+// The arguments after the program name, "--generate=KIND" split into two
+// words as the game takes "--kind=chaos".
+std::vector<std::string> wordsOf(int argc, const char* const* argv)
+{
+    static const std::string generateWithValue = "--generate=";
+    std::vector<std::string> words;
+    for (int k = 1; k < argc; ++k) {
+        const std::string argument = argv[k];
+        if (argument.rfind(generateWithValue, 0) == 0) {
+            words.push_back("--generate");
+            words.push_back(argument.substr(generateWithValue.size()));
+        } else {
+            words.push_back(argument);
+        }
+    }
+    return words;
+}
+
+// The refusal of an argument that is no option.
+std::string unknownArgument(const std::string& argument)
+{
+    if (argument.empty() || argument[0] != '-')
+        return "unexpected argument '" + argument + "': puzzles are read from the standard input (try --help)";
+    return "unknown option '" + argument + "' (try --help)";
+}
+
+// "Techniques, easiest first: naked-single, ..., and guess when no
+// technique applies.", broken into lines of at most 76 characters.
+std::string techniqueList()
+{
+    std::string text, line = "Techniques, easiest first:";
+    auto add = [&](const std::string& word) {
+        if (line.size() + 1 + word.size() > 76) {
+            text += line + "\n";
+            line = word;
+        } else {
+            line += " " + word;
+        }
+    };
+    for (int t = 0; t < static_cast<int>(Technique::Guess); ++t)
+        add(std::string(techniqueName(static_cast<Technique>(t))) + ",");
+    for (const char* word : {"and", "guess", "when", "no", "technique", "applies."})
+        add(word);
+    return text + line + "\n";
+}
+
 } // namespace
 
 SolverCommand parseSolverCommand(int argc, const char* const* argv)
 {
     SolverCommand command;
-    for (int at = 1; at < argc;) {
-        const std::string argument = argv[at++];
+    const std::vector<std::string> words = wordsOf(argc, argv);
+    for (size_t at = 0; at < words.size();) {
+        const std::string& argument = words[at++];
         if (argument == "-h" || argument == "--help") {
             command.action = SolverAction::ShowHelp;
             return command;
@@ -87,11 +163,11 @@ SolverCommand parseSolverCommand(int argc, const char* const* argv)
         if (argument == "--steps") {
             command.steps = true;
         } else if (argument == "--generate" && command.action != SolverAction::Generate) {
-            const std::string error = readGenerate(argc, argv, at, command);
+            const std::string error = readGenerate(words, at, command);
             if (!error.empty())
                 return refuse(error);
         } else {
-            return refuse("unknown option '" + argument + "' (try --help)");
+            return refuse(unknownArgument(argument));
         }
     }
     if (command.steps && command.action == SolverAction::Generate)
@@ -101,7 +177,7 @@ SolverCommand parseSolverCommand(int argc, const char* const* argv)
 
 const char* solverUsageText()
 {
-    return "Usage: umbergrid-solver [--steps]\n"
+    static const std::string text = "Usage: umbergrid-solver [--steps]\n"
            "       umbergrid-solver --generate KIND DIFFICULTY N [SEED]\n"
            "\n"
            "Solves Sudoku puzzles by logic, as a player would, and grades each by the\n"
@@ -116,18 +192,13 @@ const char* solverUsageText()
            "                       candidate removed)\n"
            "  --generate KIND DIFFICULTY N [SEED]\n"
            "                       print N puzzles of the game's generator with their\n"
-           "                       zones; KIND classic, random or chaos, DIFFICULTY\n"
-           "                       easy, normal, hard, expert (a technique beyond\n"
-           "                       singles and locked candidates needed) or extreme\n"
-           "                       (one beyond subsets and the X-wing); a SEED\n"
-           "                       repeats a run\n"
+           "                       zones; KIND classic, random or chaos (also as\n"
+           "                       --generate=KIND), DIFFICULTY easy, normal or hard;\n"
+           "                       a SEED (0 to 18446744073709551615) repeats a run\n"
            "  -h, --help           show this help and exit\n"
            "  --version            show the version and exit\n"
-           "\n"
-           "Techniques, easiest first: naked-single, hidden-single, locked-candidates,\n"
-           "naked-pair, hidden-pair, naked-triple, hidden-triple, naked-quad,\n"
-           "hidden-quad, x-wing, swordfish, jellyfish, xy-wing, xyz-wing, x-chain,\n"
-           "xy-chain, alternating-chain, and guess when no technique applies.\n";
+           "\n" + techniqueList();
+    return text.c_str();
 }
 
 const char* solverVersionText()

@@ -3,33 +3,10 @@
 #pragma once
 
 #include "puzzle/cell_set.h"
+#include "puzzle/technique.h"
 
 #include <cstdint>
 #include <vector>
-
-// The techniques from easiest to hardest; a puzzle's grade is the hardest
-// one its solve needed.
-enum class Technique : uint8_t {
-    NakedSingle,
-    HiddenSingle,
-    LockedCandidates,
-    NakedPair,
-    HiddenPair,
-    NakedTriple,
-    HiddenTriple,
-    NakedQuad,
-    HiddenQuad,
-    XWing,
-    Swordfish,
-    Jellyfish,
-    XYWing,
-    XYZWing,
-    XChain,
-    XYChain,
-    AlternatingChain,
-    Guess,
-};
-constexpr int techniqueCount = static_cast<int>(Technique::Guess) + 1;
 
 // The lowercase hyphenated name: "naked-single", "x-wing", "xy-chain", ...
 const char* techniqueName(Technique technique);

@@ -215,8 +215,9 @@ constexpr int kindTabStep = 100;
 constexpr const char* kindTabStems[3] = {"tab_classic", "tab_random", "tab_chaos"};
 constexpr const char* kindNames[3] = {"Classic", "Random", "Chaos"};
 
-// Main menu: difficulty rows (check boxes) and the best-time list.
-constexpr Point difficultyRows[3] = {{514, 254}, {514, 294}, {514, 335}};
+// Main menu: difficulty rows (check boxes, one for each level) and the
+// best-time list.
+constexpr Point difficultyRows[] = {{514, 254}, {514, 294}, {514, 335}};
 constexpr Point bestNameText{188, 425};
 constexpr Point bestTimeText{518, 425};
 
@@ -294,8 +295,8 @@ constexpr DialogText dialogTexts[] = {
 // The question after the splash when a game was kept, one picture for
 // every kind and difficulty; the game draws the played time on the blank
 // line between the two lines of text.
+// The level's part of a picture's name is its word in the table of levels.
 constexpr const char* continueStems[3] = {"classic", "random", "chaos"};
-constexpr const char* difficultyStems[3] = {"easy", "normal", "hard"};
 constexpr const char* continueLines[2] = {"Time played so far:",
                                           "Not now keeps it for later."};
 
@@ -313,7 +314,7 @@ constexpr const char* tidyMarks = "Tidy marks";
 constexpr const char* bestTimes = "Best times";
 constexpr const char* newGame = "New game";
 constexpr const char* difficulty = "Difficulty";
-constexpr const char* difficulties[3] = {"Easy", "Normal", "Hard"};
+// The level rows carry the names of the table of levels.
 constexpr const char* menuHint = "Pick a kind and a difficulty, then press Play.";
 constexpr const char* nameColumn = "Name";
 constexpr const char* timeColumn = "Time";
@@ -327,6 +328,7 @@ constexpr const char* solvedLine = "Well played.";
 constexpr const char* helpTitle = "How to play";
 constexpr const char* hintTitle = "Hint";
 constexpr const char* hintClose[2] = {"Any key or click", "closes the hint."};
+constexpr const char* hintSteps[2] = {"H or click: next step", "\xE2\x86\x90: back   Esc: close"};
 constexpr const char* hintedGame = "A hint was used: no best time is filed.";
 }  // namespace words
 

@@ -5,6 +5,7 @@
 #include "tools/art_style.h"
 #include "tools/canvas.h"
 #include "tools/canvas_text.h"
+#include "puzzle/levels.h"
 
 #include <string>
 
@@ -67,14 +68,14 @@ bool writeContinueQuestion(const std::string& folder, int kind, int difficulty) 
   cairo_t* cr = canvas.cr();
   const double top = art::dialogCard.y;
   drawDialogTitle(cr, std::string("Continue your ") + art::kindNames[kind] + " (" +
-                          art::words::difficulties[difficulty] + ") game?",
+                          levels[difficulty].name + ") game?",
                   top + 42);
   const TextStyle body{Face::Sans, 15, cream};
   drawTextLine(cr, body, centreX, top + 98, art::continueLines[0], Align::Centre);
   drawTextLine(cr, {Face::Sans, 13, mutedCream}, centreX, top + 158,
                art::continueLines[1], Align::Centre);
   return canvas.save(folder, std::string("dialog_continue_") + art::continueStems[kind] +
-                                 "_" + art::difficultyStems[difficulty] + ".png");
+                                 "_" + levels[difficulty].word + ".png");
 }
 
 bool writeSettings(const std::string& folder) {
@@ -144,7 +145,7 @@ bool writeDialogs(const std::string& folder) {
     if (!writeTextPicture(folder, text)) return false;
   }
   for (int kind = 0; kind < 3; ++kind)
-    for (int difficulty = 0; difficulty < 3; ++difficulty)
+    for (int difficulty = 0; difficulty < difficultyCount; ++difficulty)
       if (!writeContinueQuestion(folder, kind, difficulty)) return false;
   return true;
 }

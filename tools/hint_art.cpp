@@ -94,8 +94,8 @@ bool writeRemovedMark(const std::string& folder) {
 }
 
 // The card in the left column: a title above the sentence's room and the
-// way to close it below.
-bool writeHintCard(const std::string& folder) {
+// keys that work it below, two lines of them.
+bool writeHintCard(const std::string& folder, const char* const (&keys)[2], const char* name) {
   Canvas canvas(art::screen);
   cairo_t* cr = canvas.cr();
   const art::Rect card = art::hintCard;
@@ -110,9 +110,9 @@ bool writeHintCard(const std::string& folder) {
   cairo_fill(cr);
   const TextStyle closing{art::Face::Sans, 11, mutedCream};
   const double bottom = card.y + card.h;
-  drawTextLine(cr, closing, cx, bottom - 30, art::words::hintClose[0], Align::Centre);
-  drawTextLine(cr, closing, cx, bottom - 15, art::words::hintClose[1], Align::Centre);
-  return canvas.save(folder, "hint_panel.png");
+  drawTextLine(cr, closing, cx, bottom - 30, keys[0], Align::Centre);
+  drawTextLine(cr, closing, cx, bottom - 15, keys[1], Align::Centre);
+  return canvas.save(folder, name);
 }
 
 bool writeHintedLine(const std::string& folder) {
@@ -129,6 +129,8 @@ bool writeHintedLine(const std::string& folder) {
 
 bool writeHintPieces(const std::string& folder) {
   return writeChangedCell(folder) && writeReasonCell(folder) && writeHouseCell(folder) &&
-         writeCandidateMark(folder) && writeRemovedMark(folder) && writeHintCard(folder) &&
+         writeCandidateMark(folder) && writeRemovedMark(folder) &&
+         writeHintCard(folder, art::words::hintClose, "hint_panel.png") &&
+         writeHintCard(folder, art::words::hintSteps, "hint_steps_panel.png") &&
          writeHintedLine(folder);
 }

@@ -6,8 +6,10 @@
 #include "tools/bmp_file.h"
 #include "tools/canvas.h"
 #include "tools/canvas_text.h"
+#include "puzzle/levels.h"
 
 #include <cmath>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -107,11 +109,12 @@ bool writeMenu(const std::string& folder, int lineHeight) {
   const double boxRight = art::difficultyRows[0].x + art::checkBox.w;
   drawTextLine(cr, heading, boxRight, 240, difficulty, Align::Right);
   const TextStyle rowLabel{Face::SansBold, 16, cream, 1.0, true};
-  for (int i = 0; i < 3; ++i) {
+  static_assert(std::size(art::difficultyRows) == difficultyCount, "a row for every level");
+  for (int i = 0; i < difficultyCount; ++i) {
     const art::Point row = art::difficultyRows[i];
     drawEmptyCheckBox(cr, row.x, row.y);
     drawTextLine(cr, rowLabel, row.x - 12, row.y + art::checkBox.h / 2.0,
-                 difficulties[i], Align::Right);
+                 levels[i].name, Align::Right);
   }
 
   setColour(cr, umberLight, 0.6);

@@ -38,7 +38,7 @@ void printTimes(const char* what, const std::vector<double>& times)
 }
 
 // One game played hint by hint: the time of each hint into `hints`.
-int playByHints(PlayState& game, PuzzleKind kind, std::vector<double>& hints)
+int playByHints(GameModel& game, PuzzleKind kind, std::vector<double>& hints)
 {
     int removals = 0;
     while (!game.puzzle.checkBoard(Difficulty::Hard)) {
@@ -47,7 +47,7 @@ int playByHints(PlayState& game, PuzzleKind kind, std::vector<double>& hints)
         hints.push_back(microsecondsSince(start));
         if (hint.placements.empty())
             break;
-        removals += hint.removals.empty() ? 0 : 1;
+        removals += hint.stages.size() > 1 ? 1 : 0;
         game.puzzle.cells[hint.placements[0].cell].value = static_cast<int8_t>(hint.placements[0].digit);
     }
     return removals;
@@ -59,7 +59,7 @@ int main(int argc, char** argv)
 {
     const int puzzles = argc > 1 ? std::atoi(argv[1]) : 100;
     seedRandom(argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 20261218);
-    static PlayState game;
+    static GameModel game;
     for (int k = 0; k < 3; ++k) {
         const PuzzleKind kind = static_cast<PuzzleKind>(k);
         std::vector<double> grades, hints;

@@ -40,15 +40,12 @@ double at(std::vector<double> values, double share)
     return values[static_cast<std::size_t>(share * (values.size() - 1))];
 }
 
-int undoDepth(const PlayState& game)
+int undoDepth(const GameModel& game)
 {
-    int steps = 0;
-    for (const UndoStep* step = game.undoSteps; step; step = step->next)
-        ++steps;
-    return steps;
+    return static_cast<int>(game.history.undoableCount());
 }
 
-void measure(const char* name, PlayState& game, int saves)
+void measure(const char* name, GameModel& game, int saves)
 {
     std::vector<double> click, disk;
     std::size_t bytes = 0;
@@ -83,7 +80,7 @@ int main(int argc, char** argv)
 {
     const int saves = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
     seedRandom(5);
-    PlayState game;
+    GameModel game;
     PuzzleGenerator(game.puzzle, PuzzleKind::Random, Difficulty::Normal, randomBelow).generate();
     game.puzzle.loadPuzzle();
     startPlay(game, Difficulty::Normal);
@@ -96,7 +93,7 @@ int main(int argc, char** argv)
                 stateFolder().c_str());
     measure("short", game, saves);
     for (std::size_t steps = static_cast<std::size_t>(undoDepth(game)); steps < savedUndoStepLimit; ++steps)
-        game.pushUndo(0, 0);
+        game.history.record(Change());
     measure("longest", game, saves / 4 + 1);
     return 0;
 }

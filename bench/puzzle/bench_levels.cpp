@@ -18,6 +18,7 @@
 namespace {
 
 constexpr int levelCount = 5;
+const char* const levelNames[levelCount] = {"Easy", "Normal", "Hard", "Expert", "Extreme"};
 
 double at(const std::vector<double>& sorted, double share)
 {
@@ -73,7 +74,7 @@ int main(int argc, char** argv)
             const auto kind = static_cast<PuzzleKind>(k);
             const auto level = static_cast<Difficulty>(d);
             Column column;
-            column.name = std::string(puzzleKindName(kind)) + " " + difficultyName(level);
+            column.name = std::string(puzzleKindName(kind)) + " " + levelNames[d];
             std::vector<double> times;
             for (int n = 0; n < puzzles; ++n) {
                 const auto start = std::chrono::steady_clock::now();
@@ -83,7 +84,7 @@ int main(int argc, char** argv)
                 ++column.grades[static_cast<int>(solvePuzzle(model.zones, model.givens, false).grade)];
             }
             std::sort(times.begin(), times.end());
-            std::printf("%s %s %.2f %.2f %.2f %.2f\n", puzzleKindName(kind), difficultyName(level), at(times, 0.5),
+            std::printf("%s %s %.2f %.2f %.2f %.2f\n", puzzleKindName(kind), levelNames[d], at(times, 0.5),
                         at(times, 0.9), at(times, 0.99), times.back());
             std::fflush(stdout);
             columns.push_back(column);

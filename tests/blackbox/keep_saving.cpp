@@ -21,12 +21,12 @@
 int main(int argc, char** argv)
 {
     seedRandom(argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 1);
-    PlayState game;
+    GameModel game;
     PuzzleGenerator(game.puzzle, PuzzleKind::Chaos, Difficulty::Normal, randomBelow).generate();
     game.puzzle.loadPuzzle();
     startPlay(game, Difficulty::Normal);
     SavedGameInfo info;
-    info.kind = PuzzleKind::Chaos;
+    game.kind = PuzzleKind::Chaos;
     for (uint32_t placement = 1;; ++placement) {
         const int cell = randomBelow(cellCount);
         pressPanel(game, 1 + randomBelow(9));

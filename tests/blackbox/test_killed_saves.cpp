@@ -67,7 +67,7 @@ TEST(KilledSaves, EveryKillLeavesAWholeGameOfTheLastSaveOrTheOneInFlight)
         const std::vector<uint8_t> bytes = fileBytes(kept);
         if (reported == 0 && bytes.empty())
             continue; // killed before its first save
-        PlayState game;
+        GameModel game;
         SavedGameInfo info;
         std::string reason;
         ASSERT_TRUE(readSavedGame(bytes.data(), bytes.size(), game, info, reason))

@@ -520,6 +520,56 @@ TEST_F(RealXServer, FullScreenWithoutAWindowManagerCoversTheScreenAndTakesClicks
     EXPECT_EQ(storedFullScreenOption(), 0);
 }
 
+// Without a window manager nothing holds the window to its smallest size
+// but the game: a window made smaller is brought back to 400 x 300 in the
+// side that is too small, and that size is kept for the next start.
+TEST_F(RealXServer, WithoutAWindowManagerTheWindowKeepsItsSmallestSize)
+{
+    startGame();
+    awaitScreen("menu", [](const Frame& f) { return shows(f, "menu_background.png", menuTitleArea); });
+    EXPECT_EQ(display->facts(window).minWidth, 400);
+    EXPECT_EQ(display->facts(window).minHeight, 300);
+    struct Resize {
+        int width, height, keptWidth, keptHeight;
+    };
+    for (const Resize& r : {Resize{300, 200, 400, 300}, Resize{500, 200, 500, 300}, Resize{200, 450, 400, 450},
+                            Resize{640, 480, 640, 480}}) {
+        display->resize(window, r.width, r.height);
+        EXPECT_TRUE(waitUntil(waitSeconds, [&] {
+            const WindowFacts facts = display->facts(window);
+            return facts.width == r.keptWidth && facts.height == r.keptHeight;
+        })) << "resized to " << r.width << " x " << r.height << ", the window is " << display->facts(window).width
+            << " x " << display->facts(window).height;
+    }
+    display->resize(window, 300, 200);
+    ASSERT_TRUE(waitUntil(waitSeconds, [&] { return display->facts(window).width == 400; }));
+    awaitScreen("the menu at 400 x 300", [](const Frame& f) { return shows(f, "menu_background.png", menuTitleArea); });
+    closeFromMenu();
+    EXPECT_EQ(storedWindowSize(settingsFolder() / "UmbergridWindow"), std::make_pair(400, 300));
+}
+
+// F11 twice puts the window back where the player had moved it, at its
+// size, rather than in the middle of the screen.
+TEST_F(RealXServer, LeavingFullScreenPutsTheWindowBackWhereItWas)
+{
+    startGame();
+    awaitScreen("menu", [](const Frame& f) { return shows(f, "menu_background.png", menuTitleArea); });
+    const WindowFacts before = display->facts(window);
+    display->move(window, 1, 20);
+    ASSERT_TRUE(waitUntil(waitSeconds, [&] { return windowIs(display->facts(window), 1, 20, before.width, before.height); }));
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(input->key("F11"));
+        ASSERT_TRUE(waitUntil(waitSeconds, [&] { return windowIs(display->facts(window), 0, 0, 1024, 768); }))
+            << "F11 does not cover the screen";
+        ASSERT_TRUE(input->key("F11"));
+        EXPECT_TRUE(waitUntil(waitSeconds, [&] {
+            return windowIs(display->facts(window), 1, 20, before.width, before.height);
+        })) << "the window is at +" << display->facts(window).x << "+" << display->facts(window).y << ", not +1+20";
+    }
+    awaitScreen("the menu in its window", [](const Frame& f) { return shows(f, "menu_background.png", menuTitleArea); });
+    closeFromMenu();
+}
+
 // Every file below the home folder with its bytes.
 std::map<std::string, std::vector<uint8_t>> filesBelow(const std::filesystem::path& folder)
 {
@@ -571,7 +621,7 @@ TEST_F(RealXServer, SigtermDuringADialogEndsAtOnceWithTheProfileSavedAndTheGameK
     EXPECT_EQ(game->describeExit(), "exited with 0");
     EXPECT_EQ(storedDifficulty(), 2) << "the profile was not saved";
     const std::vector<uint8_t> kept = fileBytes(home / ".local" / "state" / "umbergrid" / "saved-game");
-    PlayState state;
+    GameModel state;
     SavedGameInfo info;
     std::string reason;
     EXPECT_TRUE(readSavedGame(kept.data(), kept.size(), state, info, reason)) << "the game was not kept: " << reason;

@@ -211,3 +211,9 @@ void VirtualDisplay::resize(unsigned long window, int width, int height)
     XResizeWindow(connection, window, static_cast<unsigned>(width), static_cast<unsigned>(height));
     XFlush(connection);
 }
+
+void VirtualDisplay::move(unsigned long window, int x, int y)
+{
+    XMoveWindow(connection, window, x, y);
+    XFlush(connection);
+}

@@ -59,6 +59,9 @@ public:
     // Resizes the window as the player dragging its border would (there is
     // no window manager to ask).
     void resize(unsigned long window, int width, int height);
+    // Moves the window's top-left corner there, as the player dragging its
+    // title bar would.
+    void move(unsigned long window, int x, int y);
 
 private:
     unsigned long firstTopLevel(const std::function<bool(unsigned long)>& matches);

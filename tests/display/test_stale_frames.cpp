@@ -403,7 +403,7 @@ std::vector<Step> inTurn(std::initializer_list<std::vector<Step>> parts)
 // a second and a half: the next frames see it tick over them.
 void clockJustBefore(Sudoku& game, int seconds)
 {
-    advanceClock(seconds - 1.5 - (getSeconds() - game.startTime));
+    advanceClock(seconds - 1.5 - (getSeconds() - game.clock.startTime));
 }
 
 // The menu's buttons lit, pressed and let go outside, the difficulty rows lit
@@ -530,7 +530,7 @@ TEST(StaleFrames, EveryDialogOfTheGame)
         press(vkEscape),
         waitUntil("the board again", noDialog),
         after(5, [](Sudoku& game) { harness::solveByClicks(game); }),
-        waitUntil("the game-over picture", [](Sudoku& game) { return game.finishTime != 0.0f; }),
+        waitUntil("the game-over picture", [](Sudoku& game) { return game.clock.finishTime != 0.0f; }),
         after(1, [&](Sudoku&) { drawnBeforeBlink = harness::framesDrawn(); }),
         after(30, [&](Sudoku&) { drawnInBlink = harness::framesDrawn() - drawnBeforeBlink; })},
         hoverOver({cellAt(0, 0), at(745, 120), centreOfRect(&Sudoku::undoRect)}), {

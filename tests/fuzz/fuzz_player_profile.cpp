@@ -1,9 +1,7 @@
-// Fuzz target: the player profile loaded from any stored value. A value that
-// is not a record of version 2 (or is longer than the record) gives exactly
-// the fresh record; one that is gives its bytes, the fresh record past a
-// short value's end, with only the kind, the difficulty, unterminated names
-// and best times out of range mended. Whatever was loaded is saved back
-// byte for byte.
+// Fuzz target: the player profile loaded from any stored value. It is taken
+// whole, every byte as stored, or refused whole: then the fresh record is
+// used and the value kept byte for byte beside it as ".bad". Whatever was
+// loaded has fields the game may trust, and is saved back byte for byte.
 #include "profile/player_profile.h"
 #include "tests/fuzz/fuzz_input_file.h"
 
@@ -39,6 +37,12 @@ std::vector<uint8_t> freshRecord()
     return bytes;
 }
 
+std::vector<uint8_t> fileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
 void check(bool condition)
 {
     if (!condition)
@@ -62,39 +66,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
         for (const char* name : profile.bestNames)
             check(std::memchr(name, 0, profileNameSize) != nullptr);
 
-        const bool accepted = size >= 1 && size <= profileRecordSize && data[0] == 2;
-        if (!accepted) {
+        for (float time : profile.bestTimes)
+            check(std::isfinite(time) && time >= 0.0f && time <= longestBestTime);
+
+        const std::vector<uint8_t> input(data, data + size);
+        if (loaded != input) {
             check(loaded == fresh);
-        } else {
-            std::vector<uint8_t> expected(fresh);
-            std::memcpy(expected.data(), data, size);
-            // A kind or difficulty outside 0-2 becomes 0; every name field
-            // ends in a terminator.
-            for (std::size_t field : {3, 4})
-                if (expected[field] > 2)
-                    expected[field] = 0;
-            // A name without a terminator in its field is cut to 64
-            // characters; a terminated one keeps every byte.
-            for (std::size_t start = 5; start < profileRecordSize - 111; start += profileNameSize)
-                if (!std::memchr(&expected[start], 0, profileNameSize))
-                    expected[start + profileNameSize - 1] = 0;
-            // A best time that is not finite or is negative becomes 0 (an
-            // empty place), one above the longest becomes the longest.
-            for (std::size_t at = offsetof(PlayerProfile, bestTimes); at < profileRecordSize; at += sizeof(float)) {
-                float time;
-                std::memcpy(&time, &expected[at], sizeof time);
-                if (!std::isfinite(time) || time < 0.0f)
-                    time = 0.0f;
-                else if (time > longestBestTime)
-                    time = longestBestTime;
-                std::memcpy(&expected[at], &time, sizeof time);
-            }
-            check(loaded == expected);
+            check(fileBytes(valueFile() + ".bad") == input);
         }
+        std::filesystem::remove(valueFile() + ".bad");
     } // saved here
 
-    std::ifstream saved(valueFile(), std::ios::binary);
-    std::vector<uint8_t> stored((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
-    check(stored == loaded);
+    check(fileBytes(valueFile()) == loaded);
     return 0;
 }

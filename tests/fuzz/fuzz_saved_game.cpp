@@ -24,7 +24,7 @@ void check(bool condition)
         std::abort();
 }
 
-void checkCells(const PlayState& game)
+void checkCells(const GameModel& game)
 {
     int zoneCells[10] = {};
     for (int i = 0; i < cellCount; ++i) {
@@ -41,15 +41,16 @@ void checkCells(const PlayState& game)
 // whole history leaves a board the rules can check. (Checking the board
 // once at the end, not after every step, keeps a long history from slowing
 // the run down fifteenfold.)
-void checkWholeGame(PlayState& game)
+void checkWholeGame(GameModel& game)
 {
     checkCells(game);
     check(game.selectedNumber >= 0 && game.selectedNumber <= 9);
-    for (const UndoStep* step = game.undoSteps; step; step = step->next) {
-        check(step->x >= 0 && step->x < 9 && step->y >= 0 && step->y < 9);
-        check(step->value >= 0 && step->value <= 9 && !game.puzzle.cell(step->x, step->y).given);
+    for (std::size_t i = 0; i < game.history.undoableCount(); ++i) {
+        const Change& step = game.history.undoable(i);
+        check(step.x >= 0 && step.x < 9 && step.y >= 0 && step.y < 9);
+        check(step.before.value >= 0 && step.before.value <= 9 && !game.puzzle.cell(step.x, step.y).given);
     }
-    while (game.popUndo()) {
+    while (game.undo()) {
     }
     game.puzzle.checkBoard(game.difficulty);
     checkCells(game);
@@ -59,7 +60,7 @@ void checkWholeGame(PlayState& game)
 // refused with the game untouched.
 void readRecord(const std::vector<uint8_t>& record)
 {
-    PlayState game;
+    GameModel game;
     const std::vector<uint8_t> before = writeSavedGame(game, SavedGameInfo());
     SavedGameInfo info;
     std::string reason;
@@ -93,8 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     (void)stateHomeSet;
     writeStateFile(savedGameFileName, data, size);
     std::vector<unsigned char> bytes;
-    int errorNumber = 0;
-    const StateFileRead read = readStateFile(savedGameFileName, savedGameMaxSize, bytes, errorNumber);
+    std::string reason;
+    const StateFileRead read = readStateFile(savedGameFileName, savedGameMaxSize, bytes, reason);
     check(read == (size > savedGameMaxSize ? StateFileRead::TooLong : StateFileRead::Read));
     check(bytes.size() == (size > savedGameMaxSize ? savedGameMaxSize + 1 : size));
     if (read != StateFileRead::Read)

@@ -87,7 +87,7 @@ TEST(ExitAndHelp, HelpShowsItsPictureAndTheExitQuestionStopsTheClockAndAnswers)
         .waitFor([](Sudoku&) { return exitQuestionOpen(); }, "the exit question")
         .skipFrames(23)
         .then([&](Sudoku& g) {
-            EXPECT_NE(g.pauseStart, 0.0f);
+            EXPECT_NE(g.clock.pauseStart, 0.0f);
             EXPECT_NEAR(clockSeconds(g), clockBefore, 0.2f) << "the clock runs during the question";
             harness::saveScreenshot("exit");
             harness::pressKey(harness::vkEscape); // no
@@ -95,7 +95,7 @@ TEST(ExitAndHelp, HelpShowsItsPictureAndTheExitQuestionStopsTheClockAndAnswers)
         .waitFor(harness::dialogClosed, "the dialog to close")
         .then([&](Sudoku& g) {
             EXPECT_EQ(g.state, StatePlaying);
-            EXPECT_EQ(g.pauseStart, 0.0f);
+            EXPECT_EQ(g.clock.pauseStart, 0.0f);
             EXPECT_LT(clockSeconds(g) - clockBefore, 1.0f) << "the question's time counted";
             harness::clickAt(harness::centreOf(g.exitGameRect));
         })
@@ -104,7 +104,7 @@ TEST(ExitAndHelp, HelpShowsItsPictureAndTheExitQuestionStopsTheClockAndAnswers)
         .waitFor(harness::dialogClosed, "the dialog to close")
         .then([](Sudoku& g) {
             EXPECT_EQ(g.state, StatePlaying);
-            EXPECT_EQ(g.pauseStart, 0.0f);
+            EXPECT_EQ(g.clock.pauseStart, 0.0f);
             EXPECT_EQ(displayState.loopDepth, 1);
             const std::vector<unsigned char> stored = harness::storedProfileBytes();
             EXPECT_TRUE(stored.empty() || stored[4] == 0) << "the difficulty was saved before its time";

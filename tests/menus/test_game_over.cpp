@@ -65,7 +65,7 @@ struct GameOverWatch {
     float layerStart = 0.0f;
     float ended = 0.0f;
     bool inputSent = false;
-    const UndoStep* undoAtStart = nullptr;
+    GameHistory undoAtStart;
 
     // A scenario step: true once the picture is gone.
     bool operator()(Sudoku& game)
@@ -79,7 +79,7 @@ struct GameOverWatch {
         }
         if (layerStart == 0.0f) {
             layerStart = layer->startTime;
-            undoAtStart = game.undoSteps;
+            undoAtStart = game.history;
         }
         const float t = getSeconds() - layerStart;
         if (t > 0.05f && t < 0.45f && hidden1.empty())
@@ -131,9 +131,9 @@ void expectInputDropped(const Sudoku& game, const GameOverWatch& watch)
 {
     EXPECT_TRUE(watch.inputSent);
     EXPECT_TRUE(boardSolved(game)) << "a click during the game-over picture reached the board";
-    EXPECT_EQ(game.undoSteps, watch.undoAtStart) << "undo during the game-over picture";
+    EXPECT_TRUE(game.history == watch.undoAtStart) << "undo during the game-over picture";
     EXPECT_NE(game.selectedNumber, 0) << "a key during the game-over picture chose the eraser";
-    EXPECT_EQ(game.pauseStart, 0.0f);
+    EXPECT_EQ(game.clock.pauseStart, 0.0f);
     EXPECT_GE(watch.ended - watch.layerStart, gameOverSeconds);
     EXPECT_LT(watch.ended - watch.layerStart, gameOverSeconds + 1.0f);
 }
@@ -152,7 +152,7 @@ TEST(GameOver, FilesTheTypedNameFirstSavesAndNoLeadsToTheMenuYesToANewGame)
         .waitFor([](Sudoku& g) { return g.state == StatePlaying; }, "the board", 150)
         .then([](Sudoku& g) { harness::solveByClicks(g); })
         .waitFor([&](Sudoku& g) {
-            if (g.finishTime == 0.0f)
+            if (g.clock.finishTime == 0.0f)
                 return false;
             clockAtSolve = harness::clockSeconds(g);
             return true;
@@ -162,7 +162,7 @@ TEST(GameOver, FilesTheTypedNameFirstSavesAndNoLeadsToTheMenuYesToANewGame)
         .then([&](Sudoku& g) {
             expectInputDropped(g, firstGameOver);
             EXPECT_NEAR(harness::clockSeconds(g), clockAtSolve, 0.01f) << "the clock runs after the solve";
-            firstTime = g.finishTime - g.startTime;
+            firstTime = g.clock.finishTime - g.clock.startTime;
             EXPECT_STREQ(openDialog()->textbox->text().c_str(), "Anonymous");
             harness::typeText("Ann"); // replaces the selected name
         })
@@ -197,7 +197,7 @@ TEST(GameOver, FilesTheTypedNameFirstSavesAndNoLeadsToTheMenuYesToANewGame)
         .waitFor([](Sudoku&) { return nameEntryOpen(); }, "the name entry", 90)
         .then([&](Sudoku& g) {
             expectInputDropped(g, secondGameOver);
-            secondTime = g.finishTime - g.startTime;
+            secondTime = g.clock.finishTime - g.clock.startTime;
             EXPECT_STREQ(openDialog()->textbox->text().c_str(), "Ann") << "the name entry forgot the last name";
             harness::pressKey(harness::vkBackspace); // empties the selected name
             harness::pressKey(harness::vkEnter);
@@ -217,7 +217,7 @@ TEST(GameOver, FilesTheTypedNameFirstSavesAndNoLeadsToTheMenuYesToANewGame)
         })
         .waitFor([](Sudoku& g) { return g.state == StatePlaying && !openDialog(); }, "a new game", 150)
         .then([](Sudoku& g) {
-            EXPECT_EQ(g.finishTime, 0.0f);
+            EXPECT_EQ(g.clock.finishTime, 0.0f);
             EXPECT_FALSE(boardSolved(g)) << "yes did not start a new puzzle";
             EXPECT_LT(harness::clockSeconds(g), 3.0f);
             harness::closeWindow();

@@ -2,6 +2,7 @@
 // failed reads and writes with what they say on the standard error stream.
 #include "platform/settings_store.h"
 
+#include "tests/support/odd_files.h"
 #include "tests/support/unwritable_storage.h"
 
 #include <gtest/gtest.h>
@@ -152,6 +153,31 @@ TEST_F(SettingsStoreTest, AValueThatCannotBeReadIsNamedWithTheReason)
     testing::internal::CaptureStderr();
     read(10, &ok);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "a value never stored is no failure";
+}
+
+// A FIFO, a socket or a device where a value should be is refused at once
+// with its one line, and left where it is.
+TEST_F(SettingsStoreTest, WhatIsNoRegularFileIsRefusedWithoutWaitingOnIt)
+{
+    const fs::path value = folder / "Software" / "Maker" / "Settings" / "Game";
+    fs::create_directories(value.parent_path());
+    for (std::size_t i = 0; i < oddFileCount; ++i) {
+        const OddFile& odd = oddFiles[i];
+        SCOPED_TRACE(odd.what);
+        fs::remove_all(value);
+        ASSERT_TRUE(odd.make(value.string()));
+        testing::internal::CaptureStderr();
+        const int result = resultWithin(5, [this] {
+            bool ok = true;
+            read(10, &ok);
+            return ok ? 1 : 0;
+        });
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(result, -1) << "the read waited on it";
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(said, "umbergrid: cannot read \"" + value.string() + "\": " + odd.reason + "; it is left alone\n");
+        EXPECT_TRUE(fs::exists(fs::symlink_status(value)));
+    }
 }
 
 TEST_F(SettingsStoreTest, SavesThatFailKeepTheStoredValueAndSaySo)

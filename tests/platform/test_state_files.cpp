@@ -1,11 +1,13 @@
 // The state folder's files: where they live, bounded reads, atomic writes
 // that keep the previous file under a full disk and a read-only folder (and
-// say so in one line), setting a refused file aside, and the lock that lets
-// only one copy run and tells a second copy who holds it.
+// say so in one line), setting a refused file aside, what is no regular file
+// refused without waiting on it, and the lock that lets only one copy run and
+// tells a second copy who holds it.
 #include "platform/single_instance.h"
 #include "platform/state_file_writer.h"
 #include "platform/state_files.h"
 
+#include "tests/support/odd_files.h"
 #include "tests/support/unwritable_storage.h"
 
 #include <gtest/gtest.h>
@@ -75,7 +77,7 @@ TEST_F(StateFiles, RoundTripReadsAtMostTheCapacityAndSetsAFileAside)
 {
     const std::vector<unsigned char> bytes = {1, 2, 3, 4, 5};
     std::vector<unsigned char> back;
-    int error = 0;
+    std::string error;
     EXPECT_EQ(readStateFile("game", 16, back, error), StateFileRead::Missing);
     ASSERT_TRUE(writeStateFile("game", bytes.data(), bytes.size()));
     EXPECT_EQ(readStateFile("game", 5, back, error), StateFileRead::Read);
@@ -114,6 +116,34 @@ TEST_F(StateFiles, AFailedSaveKeepsThePreviousFileAndSaysSo)
         EXPECT_NE(said.find("what was saved before is kept\n"), std::string::npos) << said;
         EXPECT_EQ(said.find('\n'), said.size() - 1) << "more than one line: " << said;
     }
+}
+
+// Whatever stands at a state file's path that is no regular file is refused
+// at once, saying what it is: a FIFO held the start on its open forever.
+TEST_F(StateFiles, WhatIsNoRegularFileIsRefusedWithoutWaitingOnIt)
+{
+    fs::create_directories(root / "umbergrid");
+    const fs::path file = root / "umbergrid" / "game";
+    for (std::size_t i = 0; i < oddFileCount; ++i) {
+        const OddFile& odd = oddFiles[i];
+        SCOPED_TRACE(odd.what);
+        fs::remove_all(file);
+        ASSERT_TRUE(odd.make(file.string()));
+        const int result = resultWithin(5, [&odd] {
+            std::vector<unsigned char> bytes;
+            std::string reason;
+            const StateFileRead read = readStateFile("game", 16, bytes, reason);
+            return read == StateFileRead::NotAFile && reason == odd.reason && bytes.empty() ? 0 : 1;
+        });
+        EXPECT_NE(result, -1) << "the read waited on it";
+        EXPECT_EQ(result, 0) << "not refused as " << odd.reason;
+        EXPECT_TRUE(fs::exists(fs::symlink_status(file))) << "it was touched";
+    }
+    // The lock file too: a FIFO there neither holds the start nor a second
+    // copy asking the first one forward.
+    ASSERT_TRUE(oddFiles[0].make((root / "umbergrid" / "running.lock").string()));
+    EXPECT_EQ(resultWithin(5, [] { return askRunningCopyForward() ? 1 : 0; }), 0);
+    EXPECT_EQ(resultWithin(5, [] { return takeInstanceLock() == InstanceLock::Unavailable ? 0 : 1; }), 0);
 }
 
 // A child process is the running copy; this process, the second copy,

@@ -43,7 +43,7 @@ protected:
     int wrongDigitAt(int cell) const { return game.puzzle.solution[cell] % 9 + 1; }
     void enter(int cell, int digit) { game.puzzle.cells[cell].value = static_cast<int8_t>(digit); }
 
-    PlayState game;
+    GameModel game;
 };
 
 TEST_F(Hints, AWrongDigitIsNamedFirstInReadingOrderWithTheCountOfTheOthers)
@@ -69,10 +69,12 @@ TEST_F(Hints, AWrongDigitIsNamedFirstInReadingOrderWithTheCountOfTheOthers)
         const Hint hint = findHint(game.puzzle, PuzzleKind::Classic);
         EXPECT_EQ(hint.kind, HintKind::WrongDigit);
         EXPECT_TRUE(hint.changed == CellSet::single(open[c.named]));
-        EXPECT_TRUE(hint.placements.empty() && hint.removals.empty() && hint.reasons.empty());
+        ASSERT_EQ(hint.stages.size(), 1u);
+        const HintStage& stage = hint.stages[0];
+        EXPECT_TRUE(hint.placements.empty() && stage.removals.empty() && stage.reasons.empty());
         const std::string start = "This " + std::to_string(wrongDigitAt(open[c.named])) + " is wrong";
-        EXPECT_EQ(hint.sentence.rfind(start, 0), 0u) << hint.sentence;
-        EXPECT_NE(hint.sentence.find(c.tail), std::string::npos) << hint.sentence;
+        EXPECT_EQ(stage.sentence.rfind(start, 0), 0u) << stage.sentence;
+        EXPECT_NE(stage.sentence.find(c.tail), std::string::npos) << stage.sentence;
     }
 }
 
@@ -85,6 +87,7 @@ TEST_F(Hints, AStepFromTheDigitsIgnoresTheMarksAndChangesNothing)
         for (bool& mark : game.puzzle.cells[cell].marks)
             mark = true;
     const Hint marked = findHint(game.puzzle, PuzzleKind::Random);
+    ASSERT_EQ(marked.stages.size(), 1u);
     for (int cell : open)
         for (bool& mark : game.puzzle.cells[cell].marks)
             mark = false;
@@ -92,14 +95,16 @@ TEST_F(Hints, AStepFromTheDigitsIgnoresTheMarksAndChangesNothing)
     const Hint hint = findHint(game.puzzle, PuzzleKind::Random);
     EXPECT_EQ(std::memcmp(&before.cells, &game.puzzle.cells, sizeof before.cells), 0) << "the hint changed the board";
     ASSERT_EQ(hint.kind, HintKind::Step);
-    EXPECT_EQ(hint.sentence, marked.sentence);
+    ASSERT_EQ(hint.stages.size(), 1u);
+    const HintStage& stage = hint.stages[0];
+    EXPECT_EQ(stage.sentence, marked.stages[0].sentence);
     ASSERT_EQ(hint.placements.size(), 1u);
     const CellDigit placed = hint.placements[0];
     EXPECT_EQ(placed.digit, game.puzzle.solution[placed.cell]);
     EXPECT_TRUE(hint.changed == CellSet::single(placed.cell));
-    EXPECT_TRUE(hint.reasonCells().has(placed.cell));
-    EXPECT_EQ(hint.technique, Technique::NakedSingle);
-    EXPECT_EQ(hint.sentence, "Naked single: this cell can only hold " + std::to_string(placed.digit) + ".");
+    EXPECT_TRUE(stage.reasonCells().has(placed.cell));
+    EXPECT_EQ(stage.technique, Technique::NakedSingle);
+    EXPECT_EQ(stage.sentence, "Naked single: this cell can only hold " + std::to_string(placed.digit) + ".");
 }
 
 TEST_F(Hints, AHiddenSingleNamesItsHouseInTheWordsOfTheKind)
@@ -108,21 +113,23 @@ TEST_F(Hints, AHiddenSingleNamesItsHouseInTheWordsOfTheKind)
         // Most hard puzzles need a hidden single: play the naked singles
         // until one comes.
         Hint hint;
-        for (int seed = 0; seed < 20 && hint.technique != Technique::HiddenSingle; ++seed) {
+        auto first = [&hint]() { return hint.stages.empty() ? HintStage() : hint.stages[0]; };
+        for (int seed = 0; seed < 20 && first().technique != Technique::HiddenSingle; ++seed) {
             start(kind, Difficulty::Hard, 13 + seed);
             hint = findHint(game.puzzle, kind);
-            while (hint.kind == HintKind::Step && hint.technique == Technique::NakedSingle) {
+            while (hint.kind == HintKind::Step && first().technique == Technique::NakedSingle) {
                 enter(hint.placements[0].cell, hint.placements[0].digit);
                 hint = findHint(game.puzzle, kind);
             }
         }
-        ASSERT_EQ(hint.technique, Technique::HiddenSingle);
-        ASSERT_EQ(hint.houses.size(), 1u);
+        const HintStage stage = first();
+        ASSERT_EQ(stage.technique, Technique::HiddenSingle);
+        ASSERT_EQ(stage.houses.size(), 1u);
         const HouseMap houses(game.puzzle.zones);
-        EXPECT_TRUE(houses.cells[hint.houses[0]].has(hint.placements[0].cell));
+        EXPECT_TRUE(houses.cells[stage.houses[0]].has(hint.placements[0].cell));
         const char* zoneWord = kind == PuzzleKind::Classic ? "box." : "zone.";
-        const char* word = houseKind(hint.houses[0]) == HouseKind::Row ? "row." : houseKind(hint.houses[0]) == HouseKind::Column ? "column." : zoneWord;
-        EXPECT_EQ(hint.sentence, "Hidden single: " + std::to_string(hint.placements[0].digit) + " fits nowhere else in this " + word);
+        const char* word = houseKind(stage.houses[0]) == HouseKind::Row ? "row." : houseKind(stage.houses[0]) == HouseKind::Column ? "column." : zoneWord;
+        EXPECT_EQ(stage.sentence, "Hidden single: " + std::to_string(hint.placements[0].digit) + " fits nowhere else in this " + word);
     }
 }
 
@@ -139,16 +146,19 @@ TEST_F(Hints, PlayingEveryHintSolvesGeneratedPuzzlesAndRemovalsLeadToAPlacement)
             ASSERT_LT(placed, cellCount) << "hints go round in circles";
             const Hint hint = findHint(game.puzzle, kind);
             ASSERT_EQ(hint.kind, HintKind::Step);
-            ASSERT_EQ(hint.placements.size(), 1u) << hint.sentence;
+            ASSERT_EQ(hint.placements.size(), 1u);
             const CellDigit placement = hint.placements[0];
-            ASSERT_EQ(placement.digit, game.puzzle.solution[placement.cell]) << hint.sentence;
+            ASSERT_EQ(placement.digit, game.puzzle.solution[placement.cell]) << hint.stages.back().sentence;
             ASSERT_EQ(game.puzzle.cells[placement.cell].value, 0);
-            for (const CellDigit& removal : hint.removals)
-                ASSERT_NE(removal.digit, game.puzzle.solution[removal.cell]) << hint.sentence;
-            if (!hint.removals.empty()) {
+            for (const HintStage& stage : hint.stages)
+                for (const CellDigit& removal : stage.removals)
+                    ASSERT_NE(removal.digit, game.puzzle.solution[removal.cell]) << stage.sentence;
+            for (size_t k = 0; k + 1 < hint.stages.size(); ++k) {
+                const HintStage& stage = hint.stages[k];
                 ++removalHints;
-                EXPECT_NE(hint.sentence.find(" for the framed cell."), std::string::npos) << hint.sentence;
-                EXPECT_FALSE(hint.reasons.empty());
+                EXPECT_FALSE(stage.removals.empty()) << stage.sentence;
+                EXPECT_NE(stage.sentence.find(" for the framed cell."), std::string::npos) << stage.sentence;
+                EXPECT_FALSE(stage.reasons.empty());
             }
             enter(placement.cell, placement.digit);
         }

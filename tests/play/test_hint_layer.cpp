@@ -10,7 +10,9 @@
 #include "play/play_rules.h"
 #include "play/saved_game.h"
 #include "platform/state_files.h"
+#include "puzzle/logic_solver.h"
 #include "puzzle/puzzle_generator.h"
+#include "puzzle/puzzle_line.h"
 #include "base/utilities.h"
 #include "tests/support/frame_capture.h"
 #include "tests/support/game_harness.h"
@@ -35,7 +37,7 @@ bool keptGameIsHinted()
 {
     std::ifstream file(stateFilePath(savedGameFileName), std::ios::binary);
     const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    PlayState game;
+    GameModel game;
     SavedGameInfo info;
     std::string reason;
     return readSavedGame(bytes.data(), bytes.size(), game, info, reason) && game.hintUsed;
@@ -85,9 +87,9 @@ TEST(HintLayer, HOpensAnyKeyOrClickClosesWithoutActingAndAHintedGameFilesNoTime)
         .waitFor(hintOpen, "the hint")
         .then([&](Sudoku& g) {
             EXPECT_EQ(openHint()->hint.kind, HintKind::Step);
-            EXPECT_FALSE(openHint()->lines.empty());
+            EXPECT_FALSE(openHint()->lines().empty());
             EXPECT_TRUE(g.hintUsed);
-            EXPECT_EQ(g.pauseStart, 0.0f) << "the hint stopped the clock";
+            EXPECT_EQ(g.clock.pauseStart, 0.0f) << "the hint stopped the clock";
             clockAtHint = harness::clockSeconds(g);
         })
         .waitFor([](Sudoku&) { return keptGameIsHinted(); }, "the kept game to count as hinted")
@@ -109,7 +111,7 @@ TEST(HintLayer, HOpensAnyKeyOrClickClosesWithoutActingAndAHintedGameFilesNoTime)
         .then([&](Sudoku& g) {
             EXPECT_FALSE(harness::openDialog()) << "the closing click opened the pause";
             EXPECT_EQ(std::memcmp(before, g.puzzle.cells, sizeof before), 0) << "a hint or its closing changed the board";
-            EXPECT_EQ(g.undoSteps, nullptr) << "the closing click reached the board";
+            EXPECT_FALSE(g.history.canUndo()) << "the closing click reached the board";
             std::memcpy(bestBefore, g.profile.bestTimes, sizeof bestBefore);
             harness::solveByClicks(g);
         })
@@ -129,6 +131,67 @@ TEST(HintLayer, HOpensAnyKeyOrClickClosesWithoutActingAndAHintedGameFilesNoTime)
     EXPECT_TRUE(run.play(5));
 }
 
+// A board whose first hint takes two removing steps to a naked single.
+void loadThreeStageBoard(Sudoku& game)
+{
+    const PuzzleLine read = parsePuzzleLine(
+        ".28.3.5.....8....17.6.5.84.3815..47....748...5743.1.28...2.3..4....8.......4.53..");
+    ASSERT_TRUE(read.valid);
+    std::memcpy(game.puzzle.zones, read.zones, sizeof read.zones);
+    std::memcpy(game.puzzle.givens, read.givens, sizeof read.givens);
+    const SolveReport report = solvePuzzle(read.zones, read.givens, false);
+    std::memcpy(game.puzzle.solution, report.solution, sizeof report.solution);
+    game.puzzle.loadPuzzle();
+    startPlay(game, Difficulty::Hard);
+    harness::gameChanged();
+}
+
+TEST(HintLayer, AHintOfSeveralStepsGoesOnAndBackOnItsCardAndClosesAfterTheLast)
+{
+    harness::useOwnSettingsFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    constexpr int vkLeft = 0x25, vkRight = 0x27;
+    auto onStage = [](size_t stage) {
+        return [stage](Sudoku&) { return openHint() != nullptr && openHint()->shownStage() == stage; };
+    };
+    std::vector<std::string> firstLines;
+    ScriptedRun run;
+    harness::startGame(run, 1);
+    run.then([](Sudoku& g) {
+           loadThreeStageBoard(g);
+           harness::pressKey(vkH);
+       })
+        .waitFor(onStage(0), "the first step")
+        .then([&](Sudoku&) {
+            ASSERT_EQ(openHint()->hint.stages.size(), 3u);
+            firstLines = openHint()->lines();
+            EXPECT_EQ(firstLines.at(0).rfind("Step 1 of 3: Locked", 0), 0u) << firstLines.at(0);
+            harness::pressKey(vkRight, true);
+        })
+        .waitFor(onStage(1), "the second step after the right arrow")
+        .then([&](Sudoku&) {
+            EXPECT_NE(openHint()->lines(), firstLines);
+            harness::pressKey(vkLeft, true);
+        })
+        .waitFor(onStage(0), "the first step again after the left arrow")
+        .then([](Sudoku&) { harness::pressKey(vkH); })
+        .waitFor(onStage(1), "the second step after H")
+        .then([](Sudoku& g) {
+            const KtPoint cell = openCell(g);
+            harness::clickAt(harness::cellCentre(g, cell.x, cell.y));
+        })
+        .waitFor(onStage(2), "the placing step after a click")
+        .then([](Sudoku&) { harness::pressKey(vkH); })
+        .waitFor(hintClosed, "the hint closed by H on its last step")
+        .then([](Sudoku& g) {
+            EXPECT_FALSE(g.history.canUndo()) << "a click on the card reached the board";
+            harness::pressKey(vkH);
+        })
+        .waitFor(onStage(0), "the hint again")
+        .then([](Sudoku&) { harness::pressKey(harness::vkEscape); })
+        .waitFor(hintClosed, "the hint closed by Escape on its first step");
+    EXPECT_TRUE(run.play(5));
+}
+
 // A puzzle that needs more than singles, filled as the hints say until one
 // only removes candidates.
 void playHintsUntilARemoval(Sudoku& game)
@@ -141,7 +204,7 @@ void playHintsUntilARemoval(Sudoku& game)
     }
     for (int n = 0; n < cellCount; ++n) {
         const Hint hint = findHint(game.puzzle, kind);
-        if (hint.kind != HintKind::Step || !hint.removals.empty())
+        if (hint.kind != HintKind::Step || hint.stages.size() > 1)
             break;
         game.puzzle.cells[hint.placements[0].cell].value = static_cast<int8_t>(hint.placements[0].digit);
     }

@@ -81,7 +81,7 @@ TEST(InGameDialogs, PauseStopsAndHidesResetClearsOnYesAndClosingEndsOnlyTheDialo
     std::vector<uint32_t> runningFrame;
     std::vector<std::pair<CellPos, CellPos>> pairs;
     Cell givensBefore[cellCount];
-    const UndoStep* undoBefore = nullptr;
+    GameHistory undoBefore;
     KtPoint selectionBefore;
 
     harness::ScriptedRun run;
@@ -110,10 +110,10 @@ TEST(InGameDialogs, PauseStopsAndHidesResetClearsOnYesAndClosingEndsOnlyTheDialo
             harness::pressKey(harness::vkSpace);
         })
         .waitFor(harness::dialogOpen, "a dialog")
-        .then([&](Sudoku& g) { pauseBegan = g.pauseStart; })
+        .then([&](Sudoku& g) { pauseBegan = g.clock.pauseStart; })
         .skipFrames(23)
         .then([&](Sudoku& g) {
-            EXPECT_NE(g.pauseStart, 0.0f);
+            EXPECT_NE(g.clock.pauseStart, 0.0f);
             EXPECT_NEAR(clockSeconds(g), clockBeforePause, 0.2f) << "the clock ran during the pause";
             const std::vector<uint32_t> paused = readFramePixels();
             ASSERT_FALSE(pairs.empty());
@@ -130,12 +130,12 @@ TEST(InGameDialogs, PauseStopsAndHidesResetClearsOnYesAndClosingEndsOnlyTheDialo
             clockAfterPause = clockSeconds(g);
             EXPECT_GT(getSeconds() - pauseBegan, 2.0f);
             EXPECT_LT(clockAfterPause - clockBeforePause, 1.0f) << "the pause counted";
-            EXPECT_EQ(g.pauseStart, 0.0f);
+            EXPECT_EQ(g.clock.pauseStart, 0.0f);
             harness::clickAt(harness::centreOf(g.resetRect));
         })
         .waitFor(harness::dialogOpen, "a dialog")
         .then([](Sudoku& g) {
-            EXPECT_NE(g.pauseStart, 0.0f);
+            EXPECT_NE(g.clock.pauseStart, 0.0f);
             harness::pressKey(harness::vkEscape);
         })
         .waitFor(harness::dialogClosed, "the dialog to close")
@@ -144,7 +144,7 @@ TEST(InGameDialogs, PauseStopsAndHidesResetClearsOnYesAndClosingEndsOnlyTheDialo
             EXPECT_TRUE(g.puzzle.cell(b.x, b.y).marks[2]);
             for (int i = 0; i < cellCount; ++i)
                 givensBefore[i] = g.puzzle.cells[i];
-            undoBefore = g.undoSteps;
+            undoBefore = g.history;
             harness::clickAt(harness::centreOf(g.resetRect));
         })
         .waitFor(harness::dialogOpen, "a dialog")
@@ -162,7 +162,7 @@ TEST(InGameDialogs, PauseStopsAndHidesResetClearsOnYesAndClosingEndsOnlyTheDialo
                 EXPECT_FALSE(cellHasMarks(cell)) << "cell " << i;
                 EXPECT_FALSE(cell.conflict);
             }
-            EXPECT_EQ(g.undoSteps, undoBefore) << "the undo history changed";
+            EXPECT_TRUE(g.history == undoBefore) << "the undo history changed";
             EXPECT_EQ(g.selectedCell.x, selectionBefore.x);
             EXPECT_EQ(g.selectedCell.y, selectionBefore.y);
             EXPECT_EQ(g.selectedNumber, 7);
@@ -184,7 +184,7 @@ TEST(InGameDialogs, PauseStopsAndHidesResetClearsOnYesAndClosingEndsOnlyTheDialo
         .waitFor(harness::dialogClosed, "the dialog to close")
         .then([](Sudoku& g) {
             EXPECT_EQ(g.state, StatePlaying);
-            EXPECT_EQ(g.pauseStart, 0.0f);
+            EXPECT_EQ(g.clock.pauseStart, 0.0f);
             EXPECT_EQ(displayState.loopDepth, 1);
             harness::clickAt(harness::centreOf(g.resetRect));
         })
@@ -193,7 +193,7 @@ TEST(InGameDialogs, PauseStopsAndHidesResetClearsOnYesAndClosingEndsOnlyTheDialo
         .waitFor(harness::dialogClosed, "the dialog to close")
         .then([&](Sudoku& g) {
             EXPECT_EQ(g.puzzle.cell(a.x, a.y).value, 5) << "a closed reset question cleared the board";
-            EXPECT_EQ(g.pauseStart, 0.0f);
+            EXPECT_EQ(g.clock.pauseStart, 0.0f);
             EXPECT_EQ(displayState.loopDepth, 1);
             harness::closeWindow(); // the exit question; yes quits
         })
@@ -259,7 +259,7 @@ TEST(InGameDialogs, ADoubleClickOnNoEndsAtTheQuestion)
                 const int cellY = (point.y - 46) / g.zoneSprites[0].height();
                 EXPECT_EQ(g.puzzle.cell(cellX, cellY).value, 0)
                     << question.name << ": the double click went through to the board";
-                EXPECT_EQ(g.undoSteps, nullptr) << question.name;
+                EXPECT_FALSE(g.history.canUndo()) << question.name;
                 EXPECT_EQ(g.state, StatePlaying);
             });
     }
@@ -270,7 +270,7 @@ TEST(InGameDialogs, ADoubleClickOnNoEndsAtTheQuestion)
            harness::clickAt(open);
        })
         .skipFrames(2)
-        .then([](Sudoku& g) { EXPECT_NE(g.undoSteps, nullptr) << "a fresh click no longer reaches the board"; });
+        .then([](Sudoku& g) { EXPECT_TRUE(g.history.canUndo()) << "a fresh click no longer reaches the board"; });
     EXPECT_TRUE(run.play(7));
 }
 
@@ -293,11 +293,11 @@ TEST(InGameDialogs, TheKeysEveryGameHas)
         run.then([key](Sudoku&) { harness::pressKey(key); })
             .waitFor(harness::dialogOpen, "the pause")
             .then([key](Sudoku& g) {
-                EXPECT_NE(g.pauseStart, 0.0f);
+                EXPECT_NE(g.clock.pauseStart, 0.0f);
                 harness::pressKey(key);
             })
             .waitFor(harness::dialogClosed, "the pause to end by the same key")
-            .then([](Sudoku& g) { EXPECT_EQ(g.pauseStart, 0.0f); });
+            .then([](Sudoku& g) { EXPECT_EQ(g.clock.pauseStart, 0.0f); });
     }
     run.then([](Sudoku&) { harness::pressKey(harness::vkEscape); })
         .waitFor(exitOpen, "the exit question")
@@ -357,7 +357,7 @@ TEST(InGameDialogs, TheWindowAwayStopsTheClockAndItsReturnOpensThePause)
                harness::post(windowMessage(PlatformMessageType::WindowHidden));
            })
             .then([](Sudoku& g) {
-                EXPECT_NE(g.pauseStart, 0.0f) << "the clock runs on while the window is away";
+                EXPECT_NE(g.clock.pauseStart, 0.0f) << "the clock runs on while the window is away";
                 EXPECT_EQ(openDialog(), nullptr) << "nothing opens while the player cannot see it";
             })
             .skipFrames(30)
@@ -387,7 +387,7 @@ TEST(InGameDialogs, TheWindowAwayStopsTheClockAndItsReturnOpensThePause)
                 .waitFor(harness::dialogClosed, "the pause to end");
         }
         run.then([&](Sudoku& g) {
-            EXPECT_EQ(g.pauseStart, 0.0f);
+            EXPECT_EQ(g.clock.pauseStart, 0.0f);
             EXPECT_NEAR(clockSeconds(g), clockAtHide, 0.6f) << "the time away counted";
         });
     }

@@ -45,12 +45,9 @@ bool gameKept(Sudoku& game)
     return gameKept();
 }
 
-int undoDepth(const PlayState& game)
+int undoDepth(const GameModel& game)
 {
-    int depth = 0;
-    for (const UndoStep* step = game.undoSteps; step; step = step->next)
-        ++depth;
-    return depth;
+    return static_cast<int>(game.history.undoableCount());
 }
 
 // The kept file read back: whether it holds the game as it is in play, and
@@ -66,7 +63,7 @@ KeptCheck checkKept(Sudoku& game)
 {
     game.keptGameWriter.finish(); // the file is written on a thread of its own
     const std::vector<uint8_t> bytes = fileBytes(keptFile());
-    PlayState back;
+    GameModel back;
     SavedGameInfo info;
     std::string reason;
     KeptCheck check;
@@ -77,7 +74,7 @@ KeptCheck checkKept(Sudoku& game)
                  back.selectedNumber == game.selectedNumber && back.noteMode == game.noteMode &&
                  back.difficulty == game.difficulty && undoDepth(back) == undoDepth(game);
     check.seconds = static_cast<float>(info.playedMilliseconds / 1000.0);
-    check.kind = info.kind;
+    check.kind = back.kind;
     return check;
 }
 
@@ -177,7 +174,7 @@ TEST(KeptGame, EveryChangeAndThePauseSaveQuittingKeepsAndContinueBringsItAllBack
             EXPECT_TRUE(g.noteMode);
             EXPECT_EQ(g.profile.kind, 1);
             EXPECT_EQ(g.profile.difficulty, 2);
-            EXPECT_EQ(g.pauseStart, 0.0f) << "a continued game runs";
+            EXPECT_EQ(g.clock.pauseStart, 0.0f) << "a continued game runs";
             EXPECT_NEAR(g.playedSeconds(), clockLeft, 0.5f) << "the clock did not go on from the kept time";
             harness::clickAt(harness::centreOf(g.exitGameRect));
         })

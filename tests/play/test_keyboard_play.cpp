@@ -7,7 +7,7 @@
 // name entry and the question after it.
 #include "app/sudoku.h"
 #include "menus/game_over.h"
-#include "play/play_state.h"
+#include "play/game_model.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/platform_messages.h"
 #include "tests/support/player_actions.h"
@@ -81,13 +81,13 @@ TEST(KeyboardPlay, AWholeGameByKeysAloneReachesTheGameOver)
         .then([&](Sudoku& g) {
             EXPECT_EQ(g.selectedCell.x, 0);
             EXPECT_EQ(g.selectedCell.y, 0) << "the first arrow selects the top-left cell";
-            EXPECT_EQ(g.undoSteps, nullptr) << "moving records nothing";
+            EXPECT_FALSE(g.history.canUndo()) << "moving records nothing";
             press(vkC);
         })
         .then([&](Sudoku& g) {
             filledMarks = markCount(g);
             EXPECT_GT(filledMarks, 0);
-            EXPECT_NE(g.undoSteps, nullptr);
+            EXPECT_TRUE(g.history.canUndo());
             press(vkC, false, true);
         })
         .then([&](Sudoku& g) {
@@ -146,7 +146,7 @@ TEST(KeyboardPlay, AWholeGameByKeysAloneReachesTheGameOver)
             EXPECT_EQ(markCount(g), 0) << "C filled marks behind the pause";
             solveByKeys(g);
         })
-        .waitFor([](Sudoku& g) { return g.finishTime != 0.0f; }, "the solved board", 200)
+        .waitFor([](Sudoku& g) { return g.clock.finishTime != 0.0f; }, "the solved board", 200)
         .waitFor([](Sudoku&) { return gameOverShowing(); }, "the game-over picture")
         .waitFor([](Sudoku&) { return harness::openDialog() && harness::openDialog()->textbox; }, "the name entry", 90)
         .then([](Sudoku&) { press(harness::vkEnter); })

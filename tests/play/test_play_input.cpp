@@ -3,7 +3,7 @@
 // its keys, the eraser, the boundary rule, the buttons judged by release,
 // and undo click by click.
 #include "app/sudoku.h"
-#include "play/play_state.h"
+#include "play/game_model.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/scripted_run.h"
 
@@ -28,10 +28,7 @@ constexpr int rightButton = 2;
 
 int undoDepth(const Sudoku& game)
 {
-    int depth = 0;
-    for (const UndoStep* step = game.undoSteps; step; step = step->next)
-        ++depth;
-    return depth;
+    return static_cast<int>(game.history.undoableCount());
 }
 
 bool selected(const Sudoku& game, KtPoint cell)
@@ -111,7 +108,7 @@ TEST_P(ScriptedGame, PlacesMarksErasesAndUndoesClickByClick)
         EXPECT_EQ(g.selectedNumber, 1);
         EXPECT_FALSE(g.noteMode);
         EXPECT_TRUE(isSelected(KtPoint(-1, -1)));
-        EXPECT_EQ(g.undoSteps, nullptr);
+        EXPECT_FALSE(g.history.canUndo());
         cells = chooseCells(g);
         ASSERT_TRUE(cells.found);
     });
@@ -151,7 +148,7 @@ TEST_P(ScriptedGame, PlacesMarksErasesAndUndoesClickByClick)
     // Placing, placing the same number again, and undo by Z.
     run.then([&](Sudoku& g) {
         pressKeyNow(vkZ);
-        ASSERT_EQ(g.undoSteps, nullptr);
+        ASSERT_FALSE(g.history.canUndo());
         harness::forgetAllPlays(g);
         pressKeyNow(vkDigit0 + 5);
         clickCell(cells.a, leftButton);
@@ -292,7 +289,7 @@ TEST_P(ScriptedGame, PlacesMarksErasesAndUndoesClickByClick)
 
         for (int i = depth(); i >= 0; --i)
             pressKeyNow(vkZ);
-        EXPECT_EQ(g.undoSteps, nullptr);
+        EXPECT_FALSE(g.history.canUndo());
         EXPECT_EQ(cell(cells.a).value, 0);
         EXPECT_EQ(cell(cells.b).value, 0);
         EXPECT_EQ(markCount(cell(cells.b)), 0);

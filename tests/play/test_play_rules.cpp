@@ -36,10 +36,7 @@ protected:
     Cell& cellAt(KtPoint cell) { return game.puzzle.cell(cell.x, cell.y); }
     int undoDepth() const
     {
-        int depth = 0;
-        for (const UndoStep* step = game.undoSteps; step; step = step->next)
-            ++depth;
-        return depth;
+        return static_cast<int>(game.history.undoableCount());
     }
     // Fills every open cell with its solution digit but `except`.
     void fillAllBut(KtPoint except)
@@ -50,7 +47,7 @@ protected:
                     game.puzzle.cell(x, y).value = static_cast<int8_t>(game.puzzle.solution[cellIndex(x, y)]);
     }
 
-    PlayState game;
+    GameModel game;
     KtPoint open, given; // the last open and the last given cell
 };
 
@@ -82,7 +79,7 @@ TEST_F(PlayRules, APressOnAnOpenCellPlacesMarksOrErasesByButtonNoteModeAndNumber
 {
     for (const CellPress& c : cellPresses) {
         SCOPED_TRACE(c.name);
-        game.clearUndoSteps();
+        game.history.clear();
         game.selectedNumber = c.number;
         game.noteMode = c.noteMode;
         game.selectedCell.set(-1, -1);
@@ -195,7 +192,7 @@ TEST_F(PlayRules, UndoPutsBackCellsAndSelectionClickByClickAndRechecksTheBoard)
     undoClick(game);
     EXPECT_FALSE(cellAt(open).marks[game.selectedNumber - 1]);
     EXPECT_EQ(game.selectedCell.x, -1) << "the selection before the first click";
-    EXPECT_EQ(game.undoSteps, nullptr);
+    EXPECT_FALSE(game.history.canUndo());
 }
 
 TEST_F(PlayRules, ACompletedDigitIsCuedOnceAndAgainAfterItWasUndone)
@@ -247,7 +244,7 @@ TEST_F(PlayRules, ANewPuzzleStartsWithNumberOneAndCuesTheGivensCompletions)
     EXPECT_EQ(game.selectedNumber, 1);
     EXPECT_FALSE(game.noteMode);
     EXPECT_EQ(game.selectedCell.x, -1);
-    EXPECT_EQ(game.undoSteps, nullptr);
+    EXPECT_FALSE(game.history.canUndo());
     EXPECT_EQ(game.difficulty, Difficulty::Hard);
 }
 
@@ -323,7 +320,7 @@ TEST_F(PlayRules, EnterAndDeletePressTheSelectedCellAsTheMouseWould)
 {
     for (const EnterCase& c : enterCases) {
         SCOPED_TRACE(c.name);
-        game.clearUndoSteps();
+        game.history.clear();
         game.selectedNumber = 4;
         game.noteMode = c.noteMode;
         Cell& cell = cellAt(open);
@@ -399,7 +396,7 @@ protected:
         cellAt(peers.row).marks[5] = true;
     }
 
-    PlayState game;
+    GameModel game;
     KtPoint at;
     Peers peers;
     bool found = false;
@@ -423,7 +420,7 @@ TEST_P(TidyMarks, APlacedDigitTakesItsMarksFromRowColumnAndZoneInOneUndoStep)
     EXPECT_EQ(cellAt(at).value, 0);
     for (KtPoint p : {peers.row, peers.column, peers.zone})
         EXPECT_TRUE(cellAt(p).marks[4]) << "one undo brings the marks back";
-    EXPECT_EQ(game.undoSteps, nullptr);
+    EXPECT_FALSE(game.history.canUndo());
     EXPECT_EQ(game.selectedCell.x, -1) << "the selection before the placement";
 
     // Marking, erasing and emptying tidy nothing.

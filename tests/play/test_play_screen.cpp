@@ -6,7 +6,7 @@
 // sound, a puzzle solved by clicks, and the chosen digit highlighted.
 #include "app/sudoku.h"
 #include "base/utilities.h"
-#include "play/play_state.h"
+#include "play/game_model.h"
 #include "tests/support/frame_capture.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/player_actions.h"
@@ -90,10 +90,10 @@ bool showsClock(Sudoku& game, const Frame& frame, int t)
 
 int clockSeconds(const Sudoku& game)
 {
-    const float end = game.finishTime != 0.0f ? game.finishTime
-                      : game.pauseStart != 0.0f ? game.pauseStart
+    const float end = game.clock.finishTime != 0.0f ? game.clock.finishTime
+                      : game.clock.pauseStart != 0.0f ? game.clock.pauseStart
                                                 : getSeconds();
-    return wholeSeconds(end - game.startTime);
+    return wholeSeconds(end - game.clock.startTime);
 }
 
 int openCellsFilled(const Sudoku& game)
@@ -129,9 +129,9 @@ TEST(PlayScreen, NewGameWaitsASecondAndDropsTheInputQueuedMeanwhile)
         .then([&](Sudoku& game) {
             const float now = getSeconds();
             EXPECT_GE(now - clicked, 1.0f) << "the loading picture went too soon";
-            EXPECT_GE(now - game.startTime, 0.95f) << "the clock did not run while the picture stayed";
+            EXPECT_GE(now - game.clock.startTime, 0.95f) << "the clock did not run while the picture stayed";
             EXPECT_EQ(openCellsFilled(game), 0) << "a click made while loading placed a digit";
-            EXPECT_EQ(game.undoSteps, nullptr);
+            EXPECT_FALSE(game.history.canUndo());
             EXPECT_EQ(game.selectedNumber, 1) << "a key typed while loading chose a number";
             EXPECT_FALSE(game.mouseHeld);
             for (int i = 0; i < cellCount; ++i) {
@@ -142,7 +142,7 @@ TEST(PlayScreen, NewGameWaitsASecondAndDropsTheInputQueuedMeanwhile)
                 }
             }
         })
-        .waitFor([](Sudoku& game) { return openCellsFilled(game) == 1 && game.undoSteps; },
+        .waitFor([](Sudoku& game) { return openCellsFilled(game) == 1 && game.history.canUndo(); },
                  "a click after the new game to place a digit", 15);
     EXPECT_TRUE(run.play(3));
 }
@@ -300,7 +300,7 @@ TEST(PlayScreen, DrawsTheBoardPanelClockAndButtonsAsTheGameStands)
         EXPECT_EQ(game.state, StatePlaying);
 
         harness::moveMouseNow(game.undoRect.x + 5, game.undoRect.y + 5);
-        while (game.undoSteps)
+        while (game.history.canUndo())
             pressKeyNow(vkZ);
         EXPECT_EQ(harness::closestPicture(harness::drawFrameNow(),
                                           {"undo_button.png", "undo_down.png", "undo_highlight.png", "undo_void.png"},
@@ -354,7 +354,7 @@ TEST(PlayScreen, DrawsTheBoardPanelClockAndButtonsAsTheGameStands)
     // A stopped clock hides the digits and marks, not the panel, and stands
     // still; resumed, it shows the same time and the digits come back.
     run.then([&](Sudoku& game) {
-           game.pauseStart = getSeconds();
+           game.clock.pauseStart = getSeconds();
            pausedAt = clockSeconds(game);
            Frame frame = harness::drawFrameNow();
            EXPECT_EQ(digitInkOnBoard(game, frame), 0) << "digits shown while the clock is stopped";
@@ -366,7 +366,7 @@ TEST(PlayScreen, DrawsTheBoardPanelClockAndButtonsAsTheGameStands)
             Frame frame = harness::drawFrameNow();
             EXPECT_TRUE(showsClock(game, frame, pausedAt)) << "the clock ran while stopped";
             game.resumeClock();
-            EXPECT_EQ(game.pauseStart, 0.0f);
+            EXPECT_EQ(game.clock.pauseStart, 0.0f);
             frame = harness::drawFrameNow();
             EXPECT_TRUE(showsClock(game, frame, pausedAt + 1) || showsClock(game, frame, pausedAt))
                 << "the stopped time counts";
@@ -374,11 +374,11 @@ TEST(PlayScreen, DrawsTheBoardPanelClockAndButtonsAsTheGameStands)
         });
 
     // A game past a day shows the hours of the day; the best time shows all
-    // its hours. The caption names the kind and difficulty in force.
+    // its hours. The caption names the kind and difficulty of the game.
     run.then([&](Sudoku& game) {
-        game.startTime = getSeconds() - (25 * 3600 + 61 + 0.5f);
-        game.profile.kind = 2;
-        game.profile.difficulty = 2;
+        game.clock.startTime = getSeconds() - (25 * 3600 + 61 + 0.5f);
+        game.kind = PuzzleKind::Chaos;
+        game.difficulty = Difficulty::Hard;
         const int best = PlayerProfile::bestTimeIndex(2, 2, 0);
         game.profile.bestTimes[best] = 100 * 3600 + 59.9f;
         Frame frame = harness::drawFrameNow();
@@ -444,7 +444,7 @@ TEST(PlayScreen, SolvingByClicksCompletesEachDigitAndStopsTheClock)
                     clickCell(cell.x, cell.y);
             }
             if (d == 9) {
-                EXPECT_EQ(game.finishTime, 0.0f);
+                EXPECT_EQ(game.clock.finishTime, 0.0f);
                 EXPECT_EQ(playsOf(game.finishSound), 0);
                 continue;
             }
@@ -472,7 +472,7 @@ TEST(PlayScreen, SolvingByClicksCompletesEachDigitAndStopsTheClock)
         harness::click(lastCentre.x, lastCentre.y);
     });
     run.then([&](Sudoku& game) {
-        EXPECT_NE(game.finishTime, 0.0f) << "the solved board did not end the game";
+        EXPECT_NE(game.clock.finishTime, 0.0f) << "the solved board did not end the game";
         EXPECT_EQ(playsOf(game.finishSound), 1);
         EXPECT_EQ(game.state, StatePlaying);
         finishedAt = clockSeconds(game);
@@ -543,7 +543,7 @@ TEST(PlayScreen, TheChosenDigitIsHighlightedUnlessErasedSwitchedOffOrPaused)
            EXPECT_GT(plainMarks(game, off), 0);
 
            game.options.highlightDigit = true;
-           game.pauseStart = getSeconds();
+           game.clock.pauseStart = getSeconds();
            harness::gameChanged();
            const Frame paused = harness::drawFrameNow();
            EXPECT_FALSE(framed(game, paused)) << "the hidden board shows the highlight";

@@ -37,12 +37,9 @@ void reseal(std::vector<uint8_t>& record)
         record[record.size() - 4 + i] = static_cast<uint8_t>(crc >> (8 * i));
 }
 
-int undoDepth(const PlayState& game)
+int undoDepth(const GameModel& game)
 {
-    int depth = 0;
-    for (const UndoStep* step = game.undoSteps; step; step = step->next)
-        ++depth;
-    return depth;
+    return static_cast<int>(game.history.undoableCount());
 }
 
 class SavedGame : public ::testing::Test {
@@ -81,17 +78,17 @@ protected:
             }
         }
         game.hintUsed = true;
-        info.kind = PuzzleKind::Random;
+        game.kind = PuzzleKind::Random;
         info.playedMilliseconds = 3723456;
     }
 
     std::vector<uint8_t> record() const { return writeSavedGame(game, info); }
 
-    PlayState game;
+    GameModel game;
     SavedGameInfo info;
 };
 
-void expectSameGame(const PlayState& a, const PlayState& b)
+void expectSameGame(const GameModel& a, const GameModel& b)
 {
     EXPECT_EQ(std::memcmp(a.puzzle.zones, b.puzzle.zones, sizeof a.puzzle.zones), 0);
     EXPECT_EQ(std::memcmp(a.puzzle.solution, b.puzzle.solution, sizeof a.puzzle.solution), 0);
@@ -99,20 +96,23 @@ void expectSameGame(const PlayState& a, const PlayState& b)
     EXPECT_EQ(std::memcmp(a.puzzle.cells, b.puzzle.cells, sizeof a.puzzle.cells), 0)
         << "digits, marks, givens, zones or clashes differ";
     EXPECT_EQ(std::memcmp(a.doneSoundPlayed, b.doneSoundPlayed, sizeof a.doneSoundPlayed), 0);
+    EXPECT_EQ(a.kind, b.kind);
     EXPECT_EQ(a.difficulty, b.difficulty);
     EXPECT_EQ(a.noteMode, b.noteMode);
     EXPECT_EQ(a.selectedNumber, b.selectedNumber);
     EXPECT_EQ(a.selectedCell.x, b.selectedCell.x);
     EXPECT_EQ(a.selectedCell.y, b.selectedCell.y);
     ASSERT_EQ(undoDepth(a), undoDepth(b));
-    for (const UndoStep *p = a.undoSteps, *q = b.undoSteps; p; p = p->next, q = q->next) {
-        EXPECT_EQ(p->x, q->x);
-        EXPECT_EQ(p->y, q->y);
-        EXPECT_EQ(p->value, q->value);
-        EXPECT_EQ(std::memcmp(p->marks, q->marks, sizeof p->marks), 0);
-        EXPECT_EQ(p->selection.x, q->selection.x);
-        EXPECT_EQ(p->selection.y, q->selection.y);
-        EXPECT_EQ(p->joined, q->joined);
+    for (std::size_t i = 0; i < a.history.undoableCount(); ++i) {
+        const Change& p = a.history.undoable(i);
+        const Change& q = b.history.undoable(i);
+        EXPECT_EQ(p.x, q.x);
+        EXPECT_EQ(p.y, q.y);
+        EXPECT_TRUE(p.before == q.before) << "change " << i;
+        EXPECT_TRUE(p.after == q.after) << "change " << i;
+        EXPECT_EQ(p.selectionBefore.x, q.selectionBefore.x);
+        EXPECT_EQ(p.selectionBefore.y, q.selectionBefore.y);
+        EXPECT_EQ(p.joined, q.joined);
     }
     EXPECT_EQ(a.hintUsed, b.hintUsed);
 }
@@ -120,19 +120,21 @@ void expectSameGame(const PlayState& a, const PlayState& b)
 TEST_F(SavedGame, EveryFieldComesBackAndTheHistoryStillUndoes)
 {
     ASSERT_GE(undoDepth(game), 4);
-    ASSERT_TRUE(game.undoSteps->next->joined || game.undoSteps->joined) << "no step that tidied a mark";
+    const std::size_t steps = game.history.undoableCount();
+    ASSERT_TRUE(game.history.undoable(steps - 1).joined || game.history.undoable(steps - 2).joined)
+        << "no step that tidied a mark";
     const std::vector<uint8_t> bytes = record();
-    PlayState back;
+    GameModel back;
     SavedGameInfo backInfo;
     std::string reason;
     ASSERT_TRUE(readSavedGame(bytes.data(), bytes.size(), back, backInfo, reason)) << reason;
     expectSameGame(game, back);
-    EXPECT_EQ(backInfo.kind, PuzzleKind::Random);
+    EXPECT_EQ(back.kind, PuzzleKind::Random);
     EXPECT_EQ(backInfo.playedMilliseconds, 3723456u);
     EXPECT_EQ(writeSavedGame(back, backInfo), bytes) << "a read record writes back the same";
 
     // Undoing both games click by click keeps them alike.
-    while (game.undoSteps) {
+    while (game.history.canUndo()) {
         undoClick(game);
         undoClick(back);
         expectSameGame(game, back);
@@ -142,11 +144,16 @@ TEST_F(SavedGame, EveryFieldComesBackAndTheHistoryStillUndoes)
 TEST_F(SavedGame, AHistoryLongerThanARecordHoldsKeepsItsNewestSteps)
 {
     const KtPoint cell = game.selectedCell;
+    Change unchanged;
+    unchanged.x = cell.x;
+    unchanged.y = cell.y;
+    unchanged.before = unchanged.after = entryOf(game.puzzle, cell.x, cell.y);
+    unchanged.selectionBefore = unchanged.selectionAfter = cell;
     for (std::size_t i = 0; i < savedUndoStepLimit + 5; ++i)
-        game.pushUndo(cell.x, cell.y);
+        game.history.record(unchanged);
     const std::vector<uint8_t> bytes = record();
     EXPECT_LE(bytes.size(), savedGameMaxSize);
-    PlayState back;
+    GameModel back;
     std::string reason;
     ASSERT_TRUE(readSavedGame(bytes.data(), bytes.size(), back, info, reason)) << reason;
     EXPECT_EQ(static_cast<std::size_t>(undoDepth(back)), savedUndoStepLimit);
@@ -190,7 +197,7 @@ TEST_P(BadSavedGame, IsRefusedWithItsReasonAndTheGameStaysAsItWas)
         reseal(bytes);
 
     seedRandom(3);
-    PlayState other;
+    GameModel other;
     PuzzleGenerator(other.puzzle, PuzzleKind::Classic, Difficulty::Easy, randomBelow).generate();
     other.puzzle.loadPuzzle();
     startPlay(other, Difficulty::Easy);

@@ -73,7 +73,7 @@ void playSomeWay(Sudoku& game)
         }
     }
     harness::pressKeyNow('0' + chosen);
-    game.startTime = getSeconds() - (7 * 60 + 42);
+    game.clock.startTime = getSeconds() - (7 * 60 + 42);
 }
 
 // The frame being drawn as a player with deuteranopia sees it.

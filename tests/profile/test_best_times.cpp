@@ -158,21 +158,22 @@ INSTANTIATE_TEST_SUITE_P(Cases, FilingBestTime, testing::ValuesIn(fileCases),
                              return name;
                          });
 
-// A profile stored with a broken third place of Classic/Easy, loaded as the
-// game loads it: what the menu then shows for that place, and whether a
-// solving time of 500 seconds earns a place.
-TEST_F(BestTimes, BrokenStoredThirdPlaceReadsAsEmptyOrLongest)
+// A profile stored with a broken or a good third place of Classic/Easy,
+// loaded as the game loads it: what the menu then shows for that place, and
+// whether a solving time of 500 seconds earns a place. A broken time gives
+// the fresh table (the record is refused whole), never a half-mended one.
+TEST_F(BestTimes, BrokenStoredThirdPlaceGivesTheFreshTable)
 {
     const struct {
         float stored;
         const char* shown;
         bool qualifies;
     } cases[] = {
-        {std::numeric_limits<float>::quiet_NaN(), "00:00:00", true},
-        {std::numeric_limits<float>::infinity(), "00:00:00", true},
-        {-std::numeric_limits<float>::infinity(), "00:00:00", true},
-        {-1.0f, "00:00:00", true},
-        {1e30f, "99999:00:16", true},
+        {std::numeric_limits<float>::quiet_NaN(), "30:00:00", true},
+        {std::numeric_limits<float>::infinity(), "30:00:00", true},
+        {-std::numeric_limits<float>::infinity(), "30:00:00", true},
+        {-1.0f, "30:00:00", true},
+        {1e30f, "30:00:00", true},
         {0.0f, "00:00:00", true},
         {400.0f, "00:06:40", false},
     };

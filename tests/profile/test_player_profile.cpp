@@ -1,7 +1,10 @@
 // Tests of the player profile: the stored byte layout, the fresh record, the
-// round trip through the per-user store, and the repairs made to stored
-// records that are short, of another version or out of range.
+// round trip through the per-user store, every record the game writes read
+// back exactly, and stored values it cannot have written (short, long, of
+// another version, out of range) refused whole, said and set aside.
 #include "profile/player_profile.h"
+
+#include "profile/best_times.h"
 
 #include "platform/settings_store.h"
 #include "tests/profile/own_settings_folder.h"
@@ -9,10 +12,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <random>
@@ -61,6 +67,12 @@ Bytes bytesOf(const PlayerProfile& profile)
     Bytes bytes(recordSize);
     std::memcpy(bytes.data(), static_cast<const void*>(&profile), recordSize);
     return bytes;
+}
+
+Bytes fileContents(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 class ProfileStore : public OwnSettingsFolder {
@@ -146,20 +158,6 @@ TEST_F(ProfileStore, StoredRecordIsTakenWholeAndWrittenBackUnchanged)
     EXPECT_EQ(stored(), record);
 }
 
-TEST_F(ProfileStore, OtherVersionsGiveTheFreshRecord)
-{
-    for (unsigned char version : {0, 1, 3, 255}) {
-        SCOPED_TRACE(static_cast<int>(version));
-        Bytes record = freshRecord();
-        record[0] = version;
-        record[2] = 0;
-        std::memcpy(&record[5], "Zed", 4);
-        store(record);
-        PlayerProfile profile;
-        EXPECT_EQ(bytesOf(profile), freshRecord());
-    }
-}
-
 TEST_F(ProfileStore, ResetBestTimesKeepsNameAndSettings)
 {
     PlayerProfile profile;
@@ -185,60 +183,6 @@ TEST_F(ProfileStore, ResetBestTimesKeepsNameAndSettings)
     EXPECT_EQ(bytesOf(profile), expected);
 }
 
-// How a stored record is repaired before anything reads it.
-struct MendCase {
-    const char* name;
-    void (*change)(Bytes& record); // applied to a version-2 record before storing
-    void (*expect)(Bytes& record); // applied to the same record to get the loaded one
-};
-
-const MendCase mendCases[] = {
-    {"kind out of range", [](Bytes& r) { r[3] = 3; r[4] = 1; }, [](Bytes& r) { r[3] = 0; }},
-    {"negative kind", [](Bytes& r) { r[3] = 0xFF; }, [](Bytes& r) { r[3] = 0; }},
-    {"difficulty out of range", [](Bytes& r) { r[3] = 2; r[4] = 0x80; }, [](Bytes& r) { r[4] = 0; }},
-    {"unterminated names",
-     [](Bytes& r) {
-         std::memset(&r[5], 'A', 65);
-         std::memset(&r[nameOffset(0)], 'B', 65 * 27);
-     },
-     [](Bytes& r) {
-         r[5 + 64] = 0;
-         for (int i = 0; i < 27; ++i)
-             r[nameOffset(i) + 64] = 0;
-     }},
-    // A name that ends within its field keeps every byte after its end,
-    // the field's last byte too.
-    {"terminated names with bytes up to the end of the field",
-     [](Bytes& r) {
-         std::memset(&r[5 + 4], 'q', 61);
-         std::memset(&r[nameOffset(3) + 10], 'r', 55);
-     },
-     [](Bytes&) {}},
-};
-
-class MendedProfile : public ProfileStore, public ::testing::WithParamInterface<MendCase> {};
-
-TEST_P(MendedProfile, IsMadeSafeAndOtherwiseKeptAsStored)
-{
-    Bytes record = freshRecord();
-    record[2] = 0;
-    std::memcpy(&record[5], "Zed", 4);
-    GetParam().change(record);
-    store(record);
-    GetParam().expect(record);
-    PlayerProfile profile;
-    EXPECT_EQ(bytesOf(profile), record);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, MendedProfile, ::testing::ValuesIn(mendCases),
-                         [](const ::testing::TestParamInfo<MendCase>& info) {
-                             std::string name;
-                             for (const char* p = info.param.name; *p; ++p)
-                                 if (*p != ' ')
-                                     name += *p;
-                             return name;
-                         });
-
 float floatFromBits(uint32_t bits)
 {
     float value;
@@ -246,109 +190,148 @@ float floatFromBits(uint32_t bits)
     return value;
 }
 
-// Stored best times that no clock could have produced, and what the loaded
-// record holds instead: an empty place (0) for what is not a number of
-// seconds, 99999 hours for what is too long to show.
-struct StoredTimeCase {
-    const char* what;
-    float stored;
-    float loaded;
-};
-
 const float longest = 99999.0f * 3600.0f;
 
-const StoredTimeCase storedTimeCases[] = {
-    {"quiet NaN", std::numeric_limits<float>::quiet_NaN(), 0.0f},
-    {"NaN with a payload", floatFromBits(0xFFC01234u), 0.0f},
-    {"signalling NaN", floatFromBits(0x7F800001u), 0.0f},
-    {"plus infinity", std::numeric_limits<float>::infinity(), 0.0f},
-    {"minus infinity", -std::numeric_limits<float>::infinity(), 0.0f},
-    {"minus one", -1.0f, 0.0f},
-    {"smallest negative", -std::numeric_limits<float>::denorm_min(), 0.0f},
-    {"1e30", 1e30f, longest},
-    {"largest float", std::numeric_limits<float>::max(), longest},
-    {"just above 99999 hours", std::nextafter(longest, 1e30f), longest},
-    {"exactly 99999 hours", longest, longest},
-    {"an ordinary time", 83.25f, 83.25f},
-    {"an empty place", 0.0f, 0.0f},
-    {"the fresh third place", 108000.0f, 108000.0f},
+// Stored values the game cannot have written, each made from a good record
+// of version 2, and the reason the refusal gives.
+struct BadRecord {
+    const char* name;
+    void (*change)(Bytes& record);
+    const char* reason;
 };
 
-TEST_F(ProfileStore, StoredBestTimesAreMadeUsableAndTheRestKeptAsStored)
+void setTime(Bytes& r, float time) { putFloat(r, timeOffset(13), time); }
+
+const BadRecord badRecords[] = {
+    {"random bytes",
+     [](Bytes& r) {
+         std::mt19937 random(12);
+         for (unsigned char& b : r)
+             b = static_cast<unsigned char>(random());
+         r[0] = 0x9C;
+     },
+     "of version 156, not 2"},
+    {"version 0", [](Bytes& r) { r[0] = 0; }, "of version 0, not 2"},
+    {"version 1", [](Bytes& r) { r[0] = 1; }, "of version 1, not 2"},
+    {"version 3", [](Bytes& r) { r[0] = 3; }, "of version 3, not 2"},
+    {"version 255", [](Bytes& r) { r[0] = 255; }, "of version 255, not 2"},
+    {"cut to 100 bytes", [](Bytes& r) { r.resize(100); }, "100 bytes long, not 1936"},
+    {"cut by one byte", [](Bytes& r) { r.pop_back(); }, "1935 bytes long, not 1936"},
+    {"empty", [](Bytes& r) { r.clear(); }, "0 bytes long, not 1936"},
+    {"one byte too long", [](Bytes& r) { r.push_back(0); }, "longer than the 1936 bytes of a profile"},
+    {"full screen neither on nor off", [](Bytes& r) { r[1] = 2; }, "a setting that is neither on nor off"},
+    {"sound neither on nor off", [](Bytes& r) { r[2] = 0x80; }, "a setting that is neither on nor off"},
+    {"kind out of range", [](Bytes& r) { r[3] = 3; r[4] = 1; }, "a kind or difficulty that does not exist"},
+    {"negative kind", [](Bytes& r) { r[3] = 0xFF; }, "a kind or difficulty that does not exist"},
+    {"difficulty out of range", [](Bytes& r) { r[3] = 2; r[4] = 0x80; },
+     "a kind or difficulty that does not exist"},
+    {"unterminated player name", [](Bytes& r) { std::memset(&r[5], 'A', 65); }, "a name that does not end"},
+    {"unterminated last best name", [](Bytes& r) { std::memset(&r[nameOffset(26)], 'B', 65); },
+     "a name that does not end"},
+    {"quiet NaN", [](Bytes& r) { setTime(r, std::numeric_limits<float>::quiet_NaN()); },
+     "a best time that no clock shows"},
+    {"NaN with a payload", [](Bytes& r) { setTime(r, floatFromBits(0xFFC01234u)); },
+     "a best time that no clock shows"},
+    {"signalling NaN", [](Bytes& r) { setTime(r, floatFromBits(0x7F800001u)); }, "a best time that no clock shows"},
+    {"plus infinity", [](Bytes& r) { setTime(r, std::numeric_limits<float>::infinity()); },
+     "a best time that no clock shows"},
+    {"minus infinity", [](Bytes& r) { setTime(r, -std::numeric_limits<float>::infinity()); },
+     "a best time that no clock shows"},
+    {"minus one", [](Bytes& r) { setTime(r, -1.0f); }, "a best time that no clock shows"},
+    {"smallest negative", [](Bytes& r) { setTime(r, -std::numeric_limits<float>::denorm_min()); },
+     "a best time that no clock shows"},
+    {"1e30", [](Bytes& r) { setTime(r, 1e30f); }, "a best time that no clock shows"},
+    {"largest float", [](Bytes& r) { setTime(r, std::numeric_limits<float>::max()); },
+     "a best time that no clock shows"},
+    {"just above 99999 hours", [](Bytes& r) { setTime(r, std::nextafter(longest, 1e30f)); },
+     "a best time that no clock shows"},
+};
+
+class RefusedProfile : public ProfileStore, public ::testing::WithParamInterface<BadRecord> {};
+
+// Refused whole, never half read: the fresh record is used, one line names
+// the file and the reason, the value is kept beside it as ".bad" byte for
+// byte, and the fresh record saved at the end does not overwrite it.
+TEST_P(RefusedProfile, IsSetAsideWholeWithOneLineAndAFreshRecordIsUsed)
 {
-    static_assert(sizeof storedTimeCases / sizeof storedTimeCases[0] <= 27, "one place per case");
     Bytes record = freshRecord();
     record[2] = 0;
     std::memcpy(&record[5], "Zed", 4);
-    record[1826] = 0x77;
-    Bytes expected = record;
-    int i = 0;
-    for (const StoredTimeCase& c : storedTimeCases) {
-        putFloat(record, timeOffset(i), c.stored);
-        putFloat(expected, timeOffset(i), c.loaded);
-        ++i;
-    }
+    putFloat(record, timeOffset(0), 83.5f);
+    GetParam().change(record);
     store(record);
-    PlayerProfile profile;
-    i = 0;
-    for (const StoredTimeCase& c : storedTimeCases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(getFloat(bytesOf(profile), timeOffset(i)), c.loaded);
-        ++i;
-    }
-    EXPECT_EQ(bytesOf(profile), expected);
-    // Whatever was stored, every time can be turned into whole seconds.
-    for (float time : profile.bestTimes)
-        EXPECT_TRUE(time >= 0.0f && time <= 2147483647.0f) << time;
-}
-
-TEST_F(ProfileStore, ShortRecordTakesTheMissingBytesFromTheFreshRecord)
-{
-    Bytes record(100, 0x5A);
-    record[0] = 2;
-    record[3] = 1;
-    record[4] = 1;
-    record[69] = 0; // the player's name ends inside the stored part
-    store(record);
-    PlayerProfile profile;
-
-    Bytes expected = freshRecord();
-    std::memcpy(expected.data(), record.data(), record.size());
-    EXPECT_EQ(bytesOf(profile), expected);
-    EXPECT_EQ(profile.bestTimes[0], 36000.0f);
-}
-
-TEST_F(ProfileStore, UnusableStoredValuesGiveTheFreshRecord)
-{
-    Bytes tooLong = freshRecord();
-    tooLong[2] = 0;
-    tooLong.resize(recordSize + 1, 0);
-    Bytes empty;
-    for (const Bytes& value : {tooLong, empty}) {
-        SCOPED_TRACE(value.size());
-        store(value);
+    const std::string value = folder + "/Software/Ketterby/Settings/Umbergrid";
+    testing::internal::CaptureStderr();
+    {
         PlayerProfile profile;
         EXPECT_EQ(bytesOf(profile), freshRecord());
     }
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, "umbergrid: cannot use the profile \"" + value + "\": " + GetParam().reason + "; it is kept as \"" +
+                        value + ".bad\" and a fresh one is used\n");
+    EXPECT_EQ(fileContents(value + ".bad"), record) << "the refused value was not kept whole";
+    EXPECT_EQ(stored(), freshRecord());
 }
 
-TEST_F(ProfileStore, RandomOrUnreadableStoredValuesGiveTheFreshRecord)
+INSTANTIATE_TEST_SUITE_P(Cases, RefusedProfile, ::testing::ValuesIn(badRecords),
+                         [](const ::testing::TestParamInfo<BadRecord>& info) {
+                             std::string name;
+                             for (const char* p = info.param.name; *p; ++p)
+                                 if (std::isalnum(static_cast<unsigned char>(*p)))
+                                     name += *p;
+                             return name;
+                         });
+
+// What a record the game wrote may hold is taken exactly as stored: names
+// that end anywhere in their fields with bytes after them, empty places,
+// the longest time, and what fileBestTime files, however long the name or
+// the time.
+TEST_F(ProfileStore, EveryRecordTheGameWritesReadsBackExactly)
 {
-    std::mt19937 random(12);
-    Bytes noise(recordSize);
-    for (unsigned char& b : noise)
-        b = static_cast<unsigned char>(random());
-    noise[0] = 0x9C; // not version 2
-    store(noise);
+    Bytes record = freshRecord();
+    std::memcpy(&record[5], "Zed", 4);
+    std::memset(&record[5 + 4], 'q', 61);
+    std::memset(&record[nameOffset(3) + 10], 'r', 55);
+    putFloat(record, timeOffset(0), longest);
+    putFloat(record, timeOffset(1), 0.0f);
+    putFloat(record, timeOffset(2), 83.25f);
+    store(record);
+    testing::internal::CaptureStderr();
     {
         PlayerProfile profile;
-        EXPECT_EQ(bytesOf(profile), freshRecord()) << "random bytes";
+        EXPECT_EQ(bytesOf(profile), record);
     }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 
+    std::mt19937 random(29);
+    const std::string longName(80, 'L');
+    Bytes written;
+    {
+        PlayerProfile profile;
+        for (int game = 0; game < 200; ++game) {
+            profile.kind = static_cast<int8_t>(random() % 3);
+            profile.difficulty = static_cast<int8_t>(random() % 3);
+            const float elapsed = static_cast<float>(random() % 400000) / 8.0f;
+            fileBestTime(profile, elapsed, game % 7 == 0 ? longName.c_str() : "");
+        }
+        // A game played for longer than any clock shows, into an empty place.
+        profile.kind = 1;
+        profile.difficulty = 1;
+        profile.bestTimes[PlayerProfile::bestTimeIndex(1, 1, 2)] = 0.0f;
+        fileBestTime(profile, 1e12f, "Patient");
+        written = bytesOf(profile);
+    }
+    testing::internal::CaptureStderr();
+    PlayerProfile back;
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(bytesOf(back), written);
+}
+
+TEST_F(ProfileStore, AnUnreadableStoredValueGivesTheFreshRecordAndIsLeftAlone)
+{
     const std::filesystem::path value =
         std::filesystem::path(folder) / "Software" / "Ketterby" / "Settings" / "Umbergrid";
-    std::filesystem::remove(value);
-    std::filesystem::create_directory(value); // a folder where the value should be
+    std::filesystem::create_directories(value); // a folder where the value should be
     testing::internal::CaptureStderr();
     {
         PlayerProfile profile;

@@ -16,18 +16,19 @@
 namespace {
 
 struct LevelBand {
+    const char* name;
     PuzzleKind kind;
     Difficulty level;
     Technique easiest; // the easiest hardest step the level accepts
 };
 
 const LevelBand levelBands[] = {
-    {PuzzleKind::Classic, Difficulty::Expert, Technique::NakedPair},
-    {PuzzleKind::Classic, Difficulty::Extreme, Technique::Swordfish},
-    {PuzzleKind::Random, Difficulty::Expert, Technique::NakedPair},
-    {PuzzleKind::Random, Difficulty::Extreme, Technique::Swordfish},
-    {PuzzleKind::Chaos, Difficulty::Expert, Technique::NakedPair},
-    {PuzzleKind::Chaos, Difficulty::Extreme, Technique::Swordfish},
+    {"ClassicExpert", PuzzleKind::Classic, Difficulty::Expert, Technique::NakedPair},
+    {"ClassicExtreme", PuzzleKind::Classic, Difficulty::Extreme, Technique::Swordfish},
+    {"RandomExpert", PuzzleKind::Random, Difficulty::Expert, Technique::NakedPair},
+    {"RandomExtreme", PuzzleKind::Random, Difficulty::Extreme, Technique::Swordfish},
+    {"ChaosExpert", PuzzleKind::Chaos, Difficulty::Expert, Technique::NakedPair},
+    {"ChaosExtreme", PuzzleKind::Chaos, Difficulty::Extreme, Technique::Swordfish},
 };
 
 class GradedLevel : public ::testing::TestWithParam<LevelBand> {};
@@ -49,9 +50,7 @@ TEST_P(GradedLevel, SeededPuzzlesAreSolvedWithoutAGuessInsideTheBand)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, GradedLevel, ::testing::ValuesIn(levelBands),
-                         [](const ::testing::TestParamInfo<LevelBand>& info) {
-                             return std::string(puzzleKindName(info.param.kind)) + difficultyName(info.param.level);
-                         });
+                         [](const ::testing::TestParamInfo<LevelBand>& info) { return std::string(info.param.name); });
 
 TEST(GradeBands, EachLevelStartsAboveTheTechniquesItLeavesOutAndStopsShortOfAGuess)
 {
@@ -69,9 +68,9 @@ TEST(GradeBands, EachLevelStartsAboveTheTechniquesItLeavesOutAndStopsShortOfAGue
     };
     for (const Edge& edge : edges) {
         GradeBand band{};
-        ASSERT_TRUE(gradeBandOf(edge.level, band)) << difficultyName(edge.level);
-        EXPECT_EQ(gradeInBand(edge.grade, band), edge.accepted)
-            << difficultyName(edge.level) << " " << techniqueName(edge.grade);
+        ASSERT_TRUE(gradeBandOf(edge.level, band)) << static_cast<int>(edge.level);
+        EXPECT_EQ(band.holds(edge.grade), edge.accepted)
+            << static_cast<int>(edge.level) << " " << techniqueName(edge.grade);
     }
     GradeBand band{};
     for (Difficulty countedLevel : {Difficulty::Easy, Difficulty::Normal, Difficulty::Hard})

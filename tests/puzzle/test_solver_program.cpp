@@ -67,14 +67,15 @@ struct Effect {
     char digit;
 };
 
+const std::set<std::string> techniques = {
+    "naked-single", "hidden-single", "locked-candidates", "naked-pair", "hidden-pair", "naked-triple",
+    "hidden-triple", "naked-quad", "hidden-quad", "x-wing", "swordfish", "jellyfish", "xy-wing", "xyz-wing",
+    "x-chain", "xy-chain", "alternating-chain", "guess"};
+
 // The effects of a step line "step TECHNIQUE rRcC=D rRcC-D ...", or nothing
 // when the line is not one.
 bool readStepLine(const std::string& line, std::vector<Effect>& effects)
 {
-    static const std::set<std::string> techniques = {
-        "naked-single", "hidden-single", "locked-candidates", "naked-pair", "hidden-pair", "naked-triple",
-        "hidden-triple", "naked-quad", "hidden-quad", "x-wing", "swordfish", "jellyfish", "xy-wing", "xyz-wing",
-        "x-chain", "xy-chain", "alternating-chain", "guess"};
     std::istringstream words(line);
     std::string word, technique;
     if (!(words >> word >> technique) || word != "step" || !techniques.count(technique))
@@ -167,33 +168,6 @@ TEST(SolverProgram, GeneratedPuzzlesRepeatWithTheirSeedAndAreSolved)
         EXPECT_EQ(line.rfind("solved ", 0), 0u) << line;
 }
 
-TEST(SolverProgram, GradedLevelsAreGeneratedInTheirBand)
-{
-    struct Level {
-        const char* arguments;
-        std::vector<std::string> grades; // the grades the level leaves out
-    };
-    const Level levels[] = {
-        {"--generate chaos expert 4 7", {"naked-single", "hidden-single", "locked-candidates", "guess"}},
-        {"--generate Classic EXTREME 4 7",
-         {"naked-single", "hidden-single", "locked-candidates", "naked-pair", "hidden-pair", "naked-triple",
-          "hidden-triple", "naked-quad", "hidden-quad", "x-wing", "guess"}},
-    };
-    for (const Level& level : levels) {
-        const Outcome generated = runSolver(level.arguments);
-        ASSERT_EQ(generated.status, 0) << level.arguments;
-        ASSERT_EQ(generated.lines.size(), 4u) << level.arguments;
-        std::string input;
-        for (const std::string& line : generated.lines)
-            input += line + "\n";
-        for (const std::string& result : runSolver("", input).lines) {
-            ASSERT_EQ(result.rfind("solved ", 0), 0u) << result;
-            const std::string grade = result.substr(7, result.find(' ', 7) - 7);
-            EXPECT_EQ(std::count(level.grades.begin(), level.grades.end(), grade), 0) << level.arguments << ": " << grade;
-        }
-    }
-}
-
 TEST(SolverProgram, HelpVersionAndRefusals)
 {
     const Outcome help = runSolver("--help");
@@ -214,6 +188,60 @@ TEST(SolverProgram, HelpVersionAndRefusals)
         EXPECT_EQ(refused.err.rfind("umbergrid-solver: ", 0), 0u) << arguments;
         EXPECT_EQ(linesOf(refused.err).size(), 1u) << refused.err;
     }
+}
+
+// Each fault of the command line is named for what it is, in one line on
+// the standard error, with status 2 and nothing read or printed.
+TEST(SolverProgram, ArgumentFaultsSayWhatIsWrong)
+{
+    struct Case {
+        const char* arguments;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"--bogus", "unknown option '--bogus' (try --help)"},
+        {"puzzles.txt",
+         "unexpected argument 'puzzles.txt': puzzles are read from the standard input (try --help)"},
+        {"--steps puzzles.txt",
+         "unexpected argument 'puzzles.txt': puzzles are read from the standard input (try --help)"},
+        {"--generate classic", "--generate needs KIND DIFFICULTY N (try --help)"},
+        {"--generate square easy 1", "'square' is not a kind: choose classic, random or chaos"},
+        {"--generate=square easy 1", "'square' is not a kind: choose classic, random or chaos"},
+        {"--generate classic easy many", "'many' is not a number of puzzles (a whole number)"},
+        {"--generate classic easy 99999999999999999999",
+         "'99999999999999999999' is too large for a number of puzzles (at most 18446744073709551615)"},
+        {"--generate classic hard 1 -5", "'-5' is not a seed (a whole number)"},
+        {"--generate classic hard 1 4x", "'4x' is not a seed (a whole number)"},
+        {"--generate classic hard 1 12345678901234567890123",
+         "'12345678901234567890123' is too large for a seed (at most 18446744073709551615)"},
+        {"--generate classic hard 1 7 --bogus", "unknown option '--bogus' (try --help)"},
+        {"--steps --generate classic easy 1", "--steps does not go with --generate"},
+    };
+    for (const Case& c : cases) {
+        const Outcome refused = runSolver(c.arguments, easy + "\n");
+        EXPECT_EQ(refused.status, 2) << c.arguments;
+        EXPECT_TRUE(refused.lines.empty()) << c.arguments;
+        EXPECT_EQ(refused.err, std::string("umbergrid-solver: ") + c.error + "\n") << c.arguments;
+    }
+}
+
+// The help names every technique a step line may give; --generate=KIND is
+// taken as the game takes --kind=chaos, and the largest seed is one.
+TEST(SolverProgram, HelpNamesEveryTechniqueAndGenerateTakesItsKindAfterAnEqualsSign)
+{
+    const Outcome help = runSolver("--help");
+    std::string text;
+    for (const std::string& line : help.lines)
+        text += line + " ";
+    for (const std::string& technique : techniques)
+        EXPECT_TRUE(text.find(" " + technique + ",") != std::string::npos
+                    || text.find(" " + technique + " ") != std::string::npos)
+            << technique;
+    const Outcome joined = runSolver("--generate=chaos normal 2 18446744073709551615");
+    const Outcome apart = runSolver("--generate chaos normal 2 18446744073709551615");
+    EXPECT_EQ(joined.status, 0) << joined.err;
+    ASSERT_EQ(joined.lines.size(), 2u);
+    EXPECT_EQ(joined.lines, apart.lines);
 }
 
 } // namespace

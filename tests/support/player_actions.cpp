@@ -79,8 +79,8 @@ void solveByClicks(const Sudoku& game, int lastX, int lastY)
 float clockSeconds(const Sudoku& game)
 {
     const float now = getSeconds();
-    return now - game.startTime - (game.pauseStart != 0.0f ? now - game.pauseStart : 0.0f) -
-           (game.finishTime != 0.0f ? now - game.finishTime : 0.0f);
+    return now - game.clock.startTime - (game.clock.pauseStart != 0.0f ? now - game.clock.pauseStart : 0.0f) -
+           (game.clock.finishTime != 0.0f ? now - game.clock.finishTime : 0.0f);
 }
 
 KtDialogCore* openDialog()

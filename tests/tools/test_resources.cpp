@@ -3,6 +3,7 @@
 // need, buttons that do not overlap, text pictures transparent over the
 // widgets they are drawn over, fonts in the .fnt layout that fit the board,
 // clean PCM sounds, and a generator that writes the same bytes every run.
+#include "puzzle/levels.h"
 #include "tests/tools/resource_files.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -119,7 +121,7 @@ const std::vector<std::string>& fullScreenPictures() {
       "dialog_help.png", "dialog_settings.png",
       "dialog_pause.png", "dialog_reset.png", "dialog_exit.png",
       "dialog_again.png", "dialog_clear.png", "dialog_textbox.png",
-      "hint_panel.png", "game_over_hinted.png", "dialog_save_failed.png"};
+      "hint_panel.png", "hint_steps_panel.png", "game_over_hinted.png", "dialog_save_failed.png"};
   return names;
 }
 
@@ -142,8 +144,8 @@ const std::vector<std::string>& soundNames() {
 std::vector<std::string> continuePictures() {
   std::vector<std::string> names;
   for (const char* kind : {"classic", "random", "chaos"})
-    for (const char* difficulty : {"easy", "normal", "hard"})
-      names.push_back(std::string("dialog_continue_") + kind + "_" + difficulty + ".png");
+    for (const Level& level : levels)
+      names.push_back(std::string("dialog_continue_") + kind + "_" + level.word + ".png");
   return names;
 }
 
@@ -599,6 +601,19 @@ TEST(ResourceGenerator, WritesTheSameBytesEveryRun) {
     EXPECT_EQ(readBytes(fresh / name), readBytes(resourceDir() / name)) << name;
   }
   fs::remove_all(fresh);
+}
+
+// The build names every file it expects the generator to write (the level
+// pictures by the words of the table of levels), so that it runs the
+// generator again when one is missing.
+TEST(ResourceGenerator, TheBuildKnowsEveryFileItWrites) {
+  std::vector<std::string> listed;
+  std::istringstream names(UMBERGRID_RESOURCE_NAMES);
+  for (std::string name; names >> name;) listed.push_back(name);
+  std::vector<std::string> expected = allFiles();
+  std::sort(listed.begin(), listed.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(listed, expected);
 }
 
 }  // namespace

@@ -1,0 +1,62 @@
+// The game being played, as a model free of any display: what the puzzle
+// is (kind, level, where it came from; zones, solution and givens), the
+// board, the history, the selection, the chosen number, note mode, the
+// clock as data (the time is always handed in), the help used, the
+// puzzle's grade and which digits' completion has been heard. The play
+// rules act on it; the play screen, the hint card, the game over and the
+// kept game show and store what it holds.
+#pragma once
+
+#include "base/kt_types.h"
+#include "play/game_clock.h"
+#include "play/game_history.h"
+#include "profile/game_options.h"
+#include "puzzle/puzzle_model.h"
+#include "puzzle/solving_step.h"
+
+#include <cstdint>
+
+// Where a puzzle came from.
+enum class PuzzleOrigin : uint8_t {
+    Generated, // made by the game for the kind and level chosen
+    Typed,     // typed in by the player
+    Pasted,    // pasted as text
+    Code,      // a shared puzzle code
+    Daily,     // the puzzle of the day
+};
+
+struct GameModel {
+    // Cell (x, y) takes the entry and the selection moves to selectionAfter;
+    // the history records the change unless neither changed. A joined
+    // change belongs to the action of the one before it.
+    void changeCell(int x, int y, const CellEntry& after, KtPoint selectionAfter, bool joined = false);
+    // Puts the action before the history's cursor back, every cell of it,
+    // with the selection as it was before it; false without one.
+    bool undo();
+    // Does the action after the cursor again, with the selection it left;
+    // false without one.
+    bool redo();
+
+    // The puzzle's identity: its kind, its level (the rules the board is
+    // checked by) and where it came from. The zones, solution and givens
+    // are the puzzle's.
+    PuzzleKind kind = PuzzleKind::Classic;
+    Difficulty difficulty = Difficulty::Easy;
+    PuzzleOrigin origin = PuzzleOrigin::Generated;
+    PuzzleModel puzzle;
+    GameHistory history;
+    KtPoint selectedCell;         // (-1, -1): none
+    int32_t selectedNumber = 0;   // the number panel's choice: 0 eraser, 1-9
+    bool noteMode = false;        // a plain click marks instead of placing
+    GameClock clock;
+    bool hintUsed = false;        // a hint was shown: the game files no best time
+    Technique grade = Technique::NakedSingle; // the hardest technique the puzzle needs
+    bool doneSoundPlayed[9] = {}; // element d-1: digit d's completion was heard
+    GameOptions options;          // the player's choices of how play helps
+};
+
+// What the player has put in cell (x, y).
+CellEntry entryOf(const PuzzleModel& puzzle, int x, int y);
+
+// Whether digit d (1-9) stands nine times on the board without a clash.
+bool digitComplete(const PuzzleModel& puzzle, int d);
