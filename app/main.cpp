@@ -7,6 +7,7 @@
 
 int main(int argc, char** argv)
 {
+    platformKeepErrorLog();
     CommandLine commandLine = parseCommandLine(argc, argv);
     switch (commandLine.action) {
     case StartAction::ShowHelp:

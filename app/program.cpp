@@ -33,7 +33,7 @@ std::string shownFolders(const std::vector<std::filesystem::path>& folders, cons
     for (const std::filesystem::path& folder : folders) {
         if (!text.empty())
             text += separator;
-        text += (folder.is_absolute() ? folder : here / folder).lexically_normal().string();
+        text += (folder.is_absolute() ? folder : here / folder).lexically_normal().u8string();
     }
     return text;
 }
@@ -58,7 +58,8 @@ std::vector<std::filesystem::path> resourcesFolders(const std::string& programFo
 {
     std::vector<std::filesystem::path> folders{"Resources"};
     if (!programFolder.empty()) {
-        const std::filesystem::path folder(programFolder);
+        // The platform names folders in UTF-8, whatever the system's code page.
+        const std::filesystem::path folder = std::filesystem::u8path(programFolder);
         folders.push_back(folder / "Resources");
         folders.push_back(folder / ".." / "share" / "games" / "umbergrid");
         folders.push_back(folder / ".." / "share" / "umbergrid");

@@ -1,6 +1,7 @@
 // Presenting a part of the window, where the GL context can: GLX's
 // GLX_MESA_copy_sub_buffer under the x11 driver, EGL's swap with damage
-// where the context is EGL's. Found out once for each context.
+// where the context is EGL's (Linux); on Windows every present is whole.
+// Found out once for each context.
 #pragma once
 
 #include "platform/platform.h"

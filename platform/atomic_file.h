@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <string>
 
-// Creates the folder and its parents as needed (mode 0700); false with errno
-// set when it cannot.
+// Creates the folder and its parents as needed (mode 0700 where files have
+// modes); false with errno set when it cannot.
 bool makeFolders(const std::string& folder);
 
 // Replaces file (inside folder, which must exist) by the bytes. On failure

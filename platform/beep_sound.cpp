@@ -13,6 +13,8 @@ namespace {
 
 constexpr uint32_t chimeRate = 44100;
 
+constexpr double pi = 3.14159265358979323846;
+
 AudioDevice* device = nullptr;
 AudioBuffer* chime = nullptr;
 
@@ -26,7 +28,7 @@ std::vector<uint8_t> chimeData()
         double t = static_cast<double>(i) / chimeRate;
         double envelope = std::min(1.0, i / (0.004 * chimeRate)) * std::exp(-t * 24.0);
         double frequency = i < samples / 2 ? 880.0 : 660.0;
-        auto sample = static_cast<int16_t>(9000.0 * envelope * std::sin(2.0 * M_PI * frequency * t));
+        auto sample = static_cast<int16_t>(9000.0 * envelope * std::sin(2.0 * pi * frequency * t));
         data.push_back(static_cast<uint8_t>(sample & 0xFF));
         data.push_back(static_cast<uint8_t>((sample >> 8) & 0xFF));
     }

@@ -22,8 +22,8 @@ enum class PlatformMessageType {
     WindowHidden,     // minimised or hidden: out of the player's sight
     WindowShown,      // restored or shown again
     FullScreenChanged, // fullScreen: the window manager changed it itself
-    End,              // the session, the terminal or the player (SIGTERM,
-                      // SIGHUP, SIGINT) asks the program to end, unasked
+    End,              // the session, the terminal or the player (a signal,
+                      // log-off, shut-down) asks the program to end, unasked
 };
 
 // One message of the window, with the fields its type names. Positions are
@@ -82,9 +82,16 @@ void platformApplyViewport();
 // Blacks the borders around the frame, then swaps the buffers.
 void platformPresent();
 
-// From now on SIGTERM, SIGHUP and SIGINT come as one End message, and
-// SIGUSR1 brings the window forward (raised, shown, restored).
+// From now on the requests to end the program come as one End message (on
+// POSIX systems the signals SIGTERM, SIGHUP and SIGINT; on Windows the end
+// of the session, the console's close and Ctrl+C), and a second copy's call
+// brings the window forward (raised, shown, restored).
 void platformCatchSignals();
+
+// Where nobody could read the standard error stream (a Windows program
+// started from the desktop has no console), its lines go to a log file in
+// the player's state folder from now on. Nothing where it is seen.
+void platformKeepErrorLog();
 
 // How the window can show a changed part of a frame without the rest.
 enum class PlatformAreaPresent {

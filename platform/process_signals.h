@@ -1,18 +1,15 @@
-// The signals the game answers, turned into requests the message loop
-// takes: SIGTERM, SIGHUP and SIGINT ask the program to end, SIGUSR1 (sent by
-// a second copy) asks the window to come forward. Each arrival is also
-// noted on a descriptor, so a thread can wake for it. Internal to the
-// platform layer; the game sees them as messages.
+// The requests from outside that the message loop takes: to end the program
+// and to bring the window forward. On POSIX systems they are signals
+// (SIGTERM, SIGHUP and SIGINT ask the program to end, SIGUSR1, sent by a
+// second copy, asks the window to come forward); on Windows the end of the
+// session (log-off, shut-down), the console's close and Ctrl+C ask the
+// program to end, and a second copy's window message asks it forward.
+// Internal to the platform layer; the game sees them as messages.
 #pragma once
 
-// Installs the handlers; SDL then leaves these signals alone.
+// Installs the handlers (SDL then leaves the signals alone).
 void catchProcessSignals();
 
-// Each answers once whether its signal came since it was last asked.
+// Each answers once whether its request came since it was last asked.
 bool takeEndRequest();
 bool takeForwardRequest();
-
-// Readable (poll) once a signal came since the arrivals were last
-// forgotten; -1 while the handlers are not installed.
-int signalArrivalDescriptor();
-void forgetSignalArrivals();

@@ -17,6 +17,8 @@ enum class RegularFileOpen {
 
 RegularFileOpen openRegularFile(const std::string& path, int& fd, std::string& reason);
 
+void closeRegularFile(int fd);
+
 // Reads up to size bytes, fewer only at the end of the file; false with
 // errno set on a read error. got holds what was read either way.
 bool readAtMost(int fd, void* buffer, std::size_t size, std::size_t& got);

@@ -6,6 +6,8 @@
 #include "platform/area_present.h"
 #include "platform/audio_device.h"
 #include "platform/beep_sound.h"
+#include "platform/environment.h"
+#include "platform/error_log.h"
 #include "platform/key_mapping.h"
 #include "platform/process_signals.h"
 #include "platform/signal_watcher.h"
@@ -415,6 +417,16 @@ void reportFailure(const char* what)
     std::fprintf(stderr, "umbergrid: %s: %s\n", what, SDL_GetError());
 }
 
+// A failure the game cannot run without: reported, and shown where the
+// report would go unseen.
+void reportFatalFailure(const char* what)
+{
+    const std::string reason = SDL_GetError();
+    reportFailure(what);
+    const std::string text = std::string("Umbergrid cannot start: ") + what + ".\n\n" + reason;
+    showFatalError(text.c_str());
+}
+
 // The window's icon from "icon.bmp"; a file that will not load is reported
 // (the game makes its window once) and the window keeps the desktop's
 // default icon.
@@ -446,18 +458,18 @@ bool platformCreateWindow(const char* title, int width, int height)
 #endif
     // The window's class (X11) and app id (Wayland) name the desktop entry,
     // so the desktop shows the entry's name and icon for the window.
-    setenv("SDL_VIDEO_X11_WMCLASS", desktopAppId, 0);
-    setenv("SDL_VIDEO_WAYLAND_WMCLASS", desktopAppId, 0);
+    setEnvironment("SDL_VIDEO_X11_WMCLASS", desktopAppId, false);
+    setEnvironment("SDL_VIDEO_WAYLAND_WMCLASS", desktopAppId, false);
     // Without a GPU, Mesa's software driver draws on a thread for every
     // core and wakes them all for every frame, however small. Two draw the
     // whole window well inside a frame's time, for two thirds of the
     // processor time, and a second's tick of the clock for a third of it.
     // A setting of the player's own stays.
-    setenv("LP_NUM_THREADS", "2", 0);
+    setEnvironment("LP_NUM_THREADS", "2", false);
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        reportFailure("cannot start the video system");
+        reportFatalFailure("cannot start the video system");
         return false;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
@@ -474,21 +486,20 @@ bool platformCreateWindow(const char* title, int width, int height)
                                     SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI |
                                         SDL_WINDOW_RESIZABLE);
     if (!state.window) {
-        reportFailure("cannot create the window");
+        reportFatalFailure("cannot create the window");
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
     SDL_SetWindowMinimumSize(state.window, width / 2, height / 2);
     x11GoOnAfterErrors(state.window);
-    // The window manager's changes of the window state arrive raw.
-    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    x11WatchWindowState();
     setWindowIcon();
     state.glContext = SDL_GL_CreateContext(state.window);
     if (state.glContext) {
         SDL_GL_MakeCurrent(state.window, state.glContext);
         findAreaPresent(SDL_GetCurrentVideoDriver());
     } else {
-        reportFailure("cannot create the OpenGL context");
+        reportFatalFailure("cannot create the OpenGL context");
     }
     startSignalWatcher();
     return true;

@@ -1,6 +1,8 @@
-// A thread that turns each signal's arrival into an SDL event, so that a
-// wait for the window's events wakes at once and answers the signal, and
-// otherwise sleeps its whole time. Internal to the platform layer.
+// What turns each request from outside (process_signals.h) into an SDL
+// event, so that a wait for the window's events wakes at once and answers
+// it, and otherwise sleeps its whole time: a thread watching the signals'
+// arrivals on POSIX systems, the handlers themselves on Windows. Internal to
+// the platform layer.
 #pragma once
 
 // Starts the watcher once the signals are caught and SDL's events run;

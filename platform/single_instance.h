@@ -14,5 +14,5 @@ enum class InstanceLock {
 InstanceLock takeInstanceLock();
 
 // Asks the copy that holds the lock to come forward (it hears the signal
-// SIGUSR1); false when there is none to ask.
+// SIGUSR1, on Windows a window message); false when there is none to ask.
 bool askRunningCopyForward();

@@ -1,45 +1,20 @@
-// The state folder and its files: bounded reads of regular files only, atomic writes, removal and
-// setting a refused file aside.
+// The state folder's files: bounded reads of regular files only, atomic
+// writes, removal and setting a refused file aside. Where the folder is
+// depends on the system.
 #include "platform/state_files.h"
 
 #include "platform/atomic_file.h"
 #include "platform/regular_file.h"
+#include "platform/system_files.h"
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <pwd.h>
-#include <unistd.h>
-
-namespace {
-
-// $HOME, else the user's home in the password database, as the settings
-// store finds it.
-const char* homeFolder()
-{
-    const char* home = std::getenv("HOME");
-    if (home && home[0] == '/')
-        return home;
-    const struct passwd* entry = getpwuid(getuid());
-    return entry && entry->pw_dir && entry->pw_dir[0] == '/' ? entry->pw_dir : nullptr;
-}
-
-} // namespace
-
-std::string stateFolder()
-{
-    const char* stateHome = std::getenv("XDG_STATE_HOME");
-    if (stateHome && stateHome[0] == '/')
-        return std::string(stateHome) + "/umbergrid";
-    const char* home = homeFolder();
-    return home ? std::string(home) + "/.local/state/umbergrid" : std::string();
-}
 
 std::string stateFilePath(const char* name)
 {
     const std::string folder = stateFolder();
-    return folder.empty() ? folder : folder + "/" + name;
+    return folder.empty() ? folder : pathInFolder(folder, name);
 }
 
 StateFileRead readStateFile(const char* name, std::size_t capacity, std::vector<unsigned char>& bytes,
@@ -66,7 +41,7 @@ StateFileRead readStateFile(const char* name, std::size_t capacity, std::vector<
     const bool read = readAtMost(fd, bytes.data(), bytes.size(), got);
     if (!read)
         reason = std::strerror(errno);
-    close(fd);
+    closeRegularFile(fd);
     bytes.resize(got);
     if (!read)
         return StateFileRead::Failed;
@@ -78,11 +53,11 @@ bool writeStateFile(const char* name, const void* data, std::size_t size, bool r
     const std::string folder = stateFolder();
     if (folder.empty())
         return false;
-    const std::string file = folder + "/" + name;
+    const std::string file = pathInFolder(folder, name);
     if (makeFolders(folder) && replaceFileAtomically(folder, file, data, size))
         return true;
     if (reportFailure)
-            std::fprintf(stderr, "umbergrid: cannot save \"%s\": %s; what was saved before is kept\n",
+        std::fprintf(stderr, "umbergrid: cannot save \"%s\": %s; what was saved before is kept\n",
                      file.c_str(), std::strerror(errno));
     return false;
 }
@@ -90,11 +65,11 @@ bool writeStateFile(const char* name, const void* data, std::size_t size, bool r
 bool removeStateFile(const char* name)
 {
     const std::string file = stateFilePath(name);
-    return file.empty() || unlink(file.c_str()) == 0 || errno == ENOENT;
+    return file.empty() || removeFile(file) || errno == ENOENT;
 }
 
 bool setStateFileAside(const char* name)
 {
     const std::string file = stateFilePath(name);
-    return !file.empty() && std::rename(file.c_str(), (file + ".bad").c_str()) == 0;
+    return !file.empty() && renameFile(file, file + ".bad");
 }

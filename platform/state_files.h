@@ -1,6 +1,7 @@
 // The files the game keeps between runs that are not settings (the game in
 // progress, the lock of the running copy): one folder of the player's state,
-// $XDG_STATE_HOME/umbergrid, or ~/.local/state/umbergrid without it.
+// $XDG_STATE_HOME/umbergrid, or ~/.local/state/umbergrid without it; on
+// Windows %LOCALAPPDATA%\Umbergrid. Paths are UTF-8.
 #pragma once
 
 #include <cstddef>
@@ -8,7 +9,8 @@
 #include <vector>
 
 // The state folder; empty when neither $XDG_STATE_HOME nor the home folder
-// ($HOME, else the password database's) is an absolute path.
+// ($HOME, else the password database's) is an absolute path (on Windows:
+// when neither %LOCALAPPDATA% nor the known folder it names is).
 std::string stateFolder();
 // A file of that folder by name; empty without a state folder.
 std::string stateFilePath(const char* name);

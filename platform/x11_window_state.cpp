@@ -99,6 +99,11 @@ bool x11WindowManagerRunning(SDL_Window* window)
     return own != 0 && windowProperty(x.display, own, check) == own;
 }
 
+void x11WatchWindowState()
+{
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+}
+
 void x11GoOnAfterErrors(SDL_Window* window)
 {
     if (x11Window(window))
@@ -126,6 +131,8 @@ bool x11WindowStateChanged(SDL_Window* window, const SDL_SysWMmsg& message)
 
 #else
 
+// Built without X11 (Windows): SDL's idea of the window needs no correction.
+void x11WatchWindowState() {}
 void x11GoOnAfterErrors(SDL_Window*) {}
 bool x11Window(SDL_Window*) { return false; }
 bool x11WindowManagerRunning(SDL_Window*) { return false; }

@@ -13,6 +13,11 @@
 // stream and the game goes on. Nothing where SDL does not run on X11.
 void x11GoOnAfterErrors(SDL_Window* window);
 
+// From now on the X events that change the window's state reach the game
+// raw (SDL_SYSWMEVENT), for x11WindowStateChanged. Nothing where there is no
+// X11 at all: there raw events would be every message of the window.
+void x11WatchWindowState();
+
 // Whether the window lives on an X server at all.
 bool x11Window(SDL_Window* window);
 // Whether a window manager that speaks the EWMH protocol runs on the

@@ -1,11 +1,12 @@
 // Writers of the tests' own PNG, font and WAV files.
 #include "tests/media/media_fixtures.h"
 
+#include "tests/support/unique_folder.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <unistd.h>
 
 namespace {
 
@@ -23,13 +24,13 @@ std::string fixtureFolder()
 {
     static std::string folder;
     if (folder.empty()) {
-        char pattern[] = "/tmp/umbergrid-media-XXXXXX";
-        if (const char* made = mkdtemp(pattern)) {
-            madeFolder = made;
+        const std::filesystem::path temporary = std::filesystem::temp_directory_path();
+        madeFolder = makeUniqueFolder(temporary, "umbergrid-media").string();
+        if (!madeFolder.empty()) {
             std::atexit(removeFixtureFolder);
             folder = madeFolder + "/";
         } else {
-            folder = "/tmp/";
+            folder = temporary.string() + "/";
         }
     }
     return folder;

@@ -1,5 +1,6 @@
 // The settings store: round trips, atomic replacement, refused names, and
 // failed reads and writes with what they say on the standard error stream.
+#include "platform/settings_folder.h"
 #include "platform/settings_store.h"
 
 #include "tests/support/odd_files.h"

@@ -64,8 +64,10 @@ TEST(PuzzleLine, MalformedLinesAreRefusedWithTheirReason)
 TEST(PuzzleLine, LinesAreReadWholeAndBounded)
 {
     const std::string input = "first\r\n\n" + std::string(30, 'x') + "\nlast";
-    std::FILE* in = fmemopen(const_cast<char*>(input.data()), input.size(), "r");
+    std::FILE* in = std::tmpfile();
     ASSERT_NE(in, nullptr);
+    ASSERT_EQ(std::fwrite(input.data(), 1, input.size(), in), input.size());
+    std::rewind(in);
     std::string line;
     EXPECT_EQ(readPuzzleLine(in, line, 20), LineRead::Line);
     EXPECT_EQ(line, "first");

@@ -2,14 +2,13 @@
 // result line each in order (steps first with --steps), generated puzzles
 // that it solves again, and the help, version and refusals with their exit
 // statuses.
-#include <gtest/gtest.h>
+#include "tests/support/program_run.h"
 
-#include <sys/wait.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -25,14 +24,6 @@ struct Outcome {
     std::string err;
 };
 
-std::string readAll(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 std::vector<std::string> linesOf(const std::string& text)
 {
     std::vector<std::string> lines;
@@ -47,18 +38,8 @@ Outcome runSolver(const std::string& arguments, const std::string& input = "")
     // A folder of each test's own, as CTest runs them side by side.
     const fs::path folder = fs::path(std::getenv("XDG_CONFIG_HOME"))
                             / ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::create_directories(folder);
-    const fs::path in = folder / "in.txt", out = folder / "out.txt", err = folder / "err.txt";
-    std::ofstream(in, std::ios::binary) << input;
-    const std::string command = "'" UMBERGRID_SOLVER_BINARY "' " + arguments + " <'" + in.string() + "' >'"
-                                + out.string() + "' 2>'" + err.string() + "'";
-    Outcome outcome;
-    const int raw = std::system(command.c_str());
-    if (raw != -1 && WIFEXITED(raw))
-        outcome.status = WEXITSTATUS(raw);
-    outcome.lines = linesOf(readAll(out));
-    outcome.err = readAll(err);
-    return outcome;
+    const ProgramRun run = runProgram(UMBERGRID_SOLVER_BINARY, arguments, folder, input);
+    return {run.status, linesOf(run.out), run.err};
 }
 
 struct Effect {

@@ -1,6 +1,8 @@
 // Writing broken copies of files, and the scratch folders that hold them.
 #include "tests/support/broken_files.h"
 
+#include "tests/support/unique_folder.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -35,7 +37,7 @@ void writeBrokenFile(const std::string& path, const std::vector<unsigned char>& 
         bytes.assign(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2));
         break;
     case Breakage::Garbage: {
-        std::mt19937 random(static_cast<unsigned>(std::hash<std::string>()(fs::path(path).filename())));
+        std::mt19937 random(static_cast<unsigned>(std::hash<std::string>()(fs::path(path).filename().string())));
         bytes.resize(good.size());
         for (unsigned char& b : bytes)
             b = static_cast<unsigned char>(random());
@@ -48,9 +50,7 @@ void writeBrokenFile(const std::string& path, const std::vector<unsigned char>& 
 
 ScratchFolder::ScratchFolder(const std::string& stem)
 {
-    std::string pattern = (fs::temp_directory_path() / (stem + "-XXXXXX")).string();
-    if (mkdtemp(pattern.data()))
-        folder = pattern;
+    folder = makeUniqueFolder(fs::temp_directory_path(), stem).string();
 }
 
 ScratchFolder::~ScratchFolder()

@@ -1,29 +1,22 @@
-// The per-user settings store: each value is one file below the settings
-// folder, replaced atomically through a temporary file and a rename.
+// The per-user settings store on POSIX systems: each value is one file below
+// the settings folder, replaced atomically through a temporary file and a
+// rename.
 #include "platform/settings_store.h"
 
 #include "platform/atomic_file.h"
+#include "platform/settings_folder.h"
+#include "platform/settings_key_path.h"
 #include "platform/regular_file.h"
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <pwd.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
 namespace {
-
-const char* passwordDatabaseHome()
-{
-    const struct passwd* entry = getpwuid(getuid());
-    return entry && entry->pw_dir ? entry->pw_dir : nullptr;
-}
-
-PasswordHomeLookup passwordHomeLookup = passwordDatabaseHome;
 
 const char* const noHomeFolder = "no home folder (HOME is unset and the password database names none)";
 
@@ -43,47 +36,6 @@ void tell(StoreFailure* failure, const std::string& file, const std::string& rea
         failure->file = file;
         failure->reason = reason;
     }
-}
-
-bool isSeparator(char c)
-{
-    return c == '\\' || c == '/';
-}
-
-// A name may be used as one path component: not empty, not "." or "..",
-// without separators or NUL.
-bool isSafeName(const std::string& name)
-{
-    if (name.empty() || name == "." || name == "..")
-        return false;
-    for (char c : name)
-        if (isSeparator(c))
-            return false;
-    return true;
-}
-
-// Splits a key path into its names, skipping empty ones. Fails on a path
-// that starts with a separator or holds an unsafe name.
-bool splitKeyPath(const char* keyPath, std::vector<std::string>& names)
-{
-    if (!keyPath || isSeparator(keyPath[0]))
-        return false;
-    std::string name;
-    for (const char* p = keyPath;; ++p) {
-        if (*p == '\0' || isSeparator(*p)) {
-            if (!name.empty()) {
-                if (!isSafeName(name))
-                    return false;
-                names.push_back(name);
-                name.clear();
-            }
-            if (*p == '\0')
-                break;
-        } else {
-            name += *p;
-        }
-    }
-    return true;
 }
 
 // The folder of a key and the file of a value in it, or false (and the
@@ -124,31 +76,6 @@ void reportSaveFailure(const std::string& file, int errorNumber, StoreFailure* f
 }
 
 } // namespace
-
-std::string settingsFolderFrom(const char* configHome, const char* home, const char* passwordHome)
-{
-    if (configHome && configHome[0] == '/')
-        return configHome;
-    if (home && home[0] == '/')
-        return std::string(home) + "/.config";
-    if (passwordHome && passwordHome[0] == '/')
-        return std::string(passwordHome) + "/.config";
-    return std::string();
-}
-
-std::string settingsFolder()
-{
-    const char* configHome = std::getenv("XDG_CONFIG_HOME");
-    const char* home = std::getenv("HOME");
-    // The password database is asked only when the environment names no home.
-    const bool named = (configHome && configHome[0] == '/') || (home && home[0] == '/');
-    return settingsFolderFrom(configHome, home, named ? nullptr : passwordHomeLookup());
-}
-
-void setPasswordHomeLookup(PasswordHomeLookup lookup)
-{
-    passwordHomeLookup = lookup ? lookup : passwordDatabaseHome;
-}
 
 bool readStoredValue(const char* keyPath, const char* valueName,
                      void* buffer, std::size_t capacity, std::size_t* bytesRead,

@@ -1,6 +1,7 @@
 // Signal handlers that only set flags and note the signal's arrival on a
 // pipe, and the flags read back by the message loop.
 #include "platform/process_signals.h"
+#include "platform/process_signals_posix.h"
 
 #include <atomic>
 #include <cerrno>

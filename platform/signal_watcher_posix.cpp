@@ -1,10 +1,12 @@
-// The signal watcher: a thread blocked on the signals' arrival descriptor
+// The signal watcher on POSIX systems: a thread blocked on the signals' arrival descriptor
 // and on a pipe of its own that asks it to end. For each arrival it pushes
 // an event of its own type, which wakes SDL's wait; the wait's caller then
 // takes the signals' requests.
 #include "platform/signal_watcher.h"
 
 #include "platform/process_signals.h"
+#include "platform/process_signals_posix.h"
+#include "platform/wake_event.h"
 
 #include <SDL.h>
 
@@ -17,20 +19,6 @@ namespace {
 
 SDL_Thread* watcher = nullptr;
 int stopPipe[2] = {-1, -1};
-
-// The event type that carries no message, only wakes the wait.
-Uint32 wakeEventType()
-{
-    static const Uint32 type = SDL_RegisterEvents(1);
-    return type;
-}
-
-void wakeTheWait()
-{
-    SDL_Event event{};
-    event.type = wakeEventType();
-    SDL_PushEvent(&event);
-}
 
 int watchSignals(void*)
 {
@@ -64,7 +52,7 @@ void startSignalWatcher()
 {
     if (watcher || signalArrivalDescriptor() < 0 || !SDL_WasInit(SDL_INIT_EVENTS))
         return;
-    if (wakeEventType() == static_cast<Uint32>(-1) || pipe2(stopPipe, O_CLOEXEC) != 0)
+    if (!wakeEventAvailable() || pipe2(stopPipe, O_CLOEXEC) != 0)
         return;
     watcher = SDL_CreateThread(watchSignals, "signal watcher", nullptr);
     if (!watcher)

@@ -1,4 +1,5 @@
-// Non-blocking opening of regular files only, and reading them whole.
+// Non-blocking opening of regular files only, and reading them whole, on
+// POSIX systems.
 #include "platform/regular_file.h"
 
 #include <cerrno>
@@ -58,6 +59,11 @@ RegularFileOpen openRegularFile(const std::string& path, int& fd, std::string& r
     fcntl(opened, F_SETFL, fcntl(opened, F_GETFL) & ~O_NONBLOCK);
     fd = opened;
     return RegularFileOpen::Opened;
+}
+
+void closeRegularFile(int fd)
+{
+    close(fd);
 }
 
 bool readAtMost(int fd, void* buffer, std::size_t size, std::size_t& got)
