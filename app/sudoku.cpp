@@ -7,6 +7,7 @@
 #include "app/start_options.h"
 #include "profile/game_options.h"
 #include "base/utilities.h"
+#include "layout/screen_layout.h"
 #include "play/saved_game.h"
 #include "platform/platform.h"
 
@@ -36,7 +37,7 @@ Sudoku::Sudoku() : keptGameWriter(savedGameFileName)
     setFullScreenFollower([](void* self, bool fullScreen) {
         static_cast<Sudoku*>(self)->keepFullScreenOption(fullScreen);
     }, this);
-    createWindow(KtString("Umbergrid"), 800, 600, 32, 15);
+    createWindow(KtString("Umbergrid"), layout::screenWidth, layout::screenHeight, 32, 15);
     windowShown = platformHasWindow() && platformHasGlContext();
     if (windowShown) {
         if (profile.fullScreenOption)

@@ -8,6 +8,7 @@
 #include "base/frame_requests.h"
 #include "app/sudoku.h"
 #include "base/utilities.h"
+#include "layout/screen_layout.h"
 #include "profile/best_times.h"
 #include "widgets/dialog_buttons.h"
 #include "widgets/kt_dialog.h"
@@ -17,13 +18,12 @@ namespace {
 
 const KtColour nameFill(0xFFE46730);
 const KtColour nameSelection(0x80808080);
-const KtRect nameBounds(185, 312, 433, 23);
 
 // The name entry, starting with the name entered last, wholly selected.
 KtString askPlayerName(const KtFont& font, const char* lastName)
 {
-    KtTextbox box(&font, nameFill, nameSelection, KtString::fromText(lastName), nameBounds);
-    KtButton done = dialogButton(KtPoint(339, 364), "done");
+    KtTextbox box(&font, nameFill, nameSelection, KtString::fromText(lastName), layout::nameTextbox);
+    KtButton done = dialogButton(layout::singleButton, "done");
     return showTextDialog(KtString::fromText(dialogBackgroundFile), KtString("dialog_textbox.png"), done, box);
 }
 

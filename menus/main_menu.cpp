@@ -4,6 +4,7 @@
 #include "display/display.h"
 #include "app/sudoku.h"
 #include "base/utilities.h"
+#include "layout/screen_layout.h"
 #include "media/text_fitting.h"
 #include "menus/settings_dialog.h"
 #include "puzzle/levels.h"
@@ -12,15 +13,13 @@
 
 namespace {
 
-// The difficulty rows' check boxes, one for each level from the top.
-const KtPoint difficultyRows[] = {KtPoint(514, 254), KtPoint(514, 294), KtPoint(514, 335)};
+using layout::difficultyRows;
 static_assert(std::size(difficultyRows) == difficultyCount, "a check box for every level");
 
-// The best-time list: names from the left column, times from the right; a
-// name never comes nearer its time than bestNameGap.
-constexpr int bestNameX = 188;
-constexpr int bestTimeX = 518;
-constexpr int bestListY = 425;
+// The best-time list: a name never comes nearer its time than bestNameGap.
+constexpr int bestNameX = layout::bestNameText.x;
+constexpr int bestTimeX = layout::bestTimeText.x;
+constexpr int bestListY = layout::bestNameText.y;
 constexpr int bestNameGap = 12;
 
 } // namespace

@@ -98,7 +98,7 @@ bool writeRemovedMark(const std::string& folder) {
 bool writeHintCard(const std::string& folder, const char* const (&keys)[2], const char* name) {
   Canvas canvas(art::screen);
   cairo_t* cr = canvas.cr();
-  const art::Rect card = art::hintCard;
+  const art::Rect card = layout::hintCard;
   drawCard(cr, card, 12);
   roundedRect(cr, card.x, card.y, card.w, card.h, 12);
   strokePath(cr, 2, gold);
@@ -118,7 +118,7 @@ bool writeHintCard(const std::string& folder, const char* const (&keys)[2], cons
 bool writeHintedLine(const std::string& folder) {
   Canvas canvas(art::screen);
   cairo_t* cr = canvas.cr();
-  const art::Rect line = art::hintedLine;
+  const art::Rect line = layout::hintedLine;
   drawCard(cr, line, 10);
   drawTextLine(cr, {art::Face::Sans, 14, cream}, line.x + line.w / 2.0, line.y + line.h / 2.0,
                art::words::hintedGame, Align::Centre);
