@@ -12,6 +12,7 @@
 #include "base/kt_types.h"
 #include "platform/state_file_writer.h"
 #include "play/game_model.h"
+#include "play/play_commands.h"
 #include "profile/player_profile.h"
 #include "puzzle/puzzle_model.h"
 
@@ -19,6 +20,7 @@
 #include <vector>
 
 struct PlayCues;
+enum class MenuCommand : uint8_t;
 struct SavedGameInfo;
 
 enum SudokuState : uint32_t {
@@ -157,11 +159,15 @@ private:
     void drawPlayButtons();
     void menuMouseDown(int x, int y, int button);
     void menuMouseUp(int x, int y, int button);
-    // Enter starts a game, F1 opens the help, as their buttons do.
     void menuKeyDown(int code);
+    // Runs a command of the menu; choice is the kind or level chosen.
+    void issueMenuCommand(MenuCommand command, int choice = 0);
     void playMouseDown(int x, int y, int button);
     void playMouseUp(int x, int y);
     void playKeyDown(int code);
+    // Runs a command of the play screen: the screen's own (exit, pause,
+    // undo, reset, hint) here, the others through the play rules.
+    void issuePlayCommand(const Command& command);
     // Answers what the play rules gave back: the sound, the done sound, a
     // button's action and the end of a solved game.
     void applyPlayCues(const PlayCues& cues);

@@ -6,7 +6,10 @@
 #include "base/utilities.h"
 #include "layout/screen_layout.h"
 #include "media/text_fitting.h"
+#include "menus/menu_commands.h"
 #include "menus/settings_dialog.h"
+
+#include <utility>
 #include "puzzle/levels.h"
 
 #include <iterator>
@@ -65,42 +68,74 @@ void Sudoku::menuMouseDown(int x, int y, int)
 {
     for (int kind = 0; kind < 3; ++kind) {
         if (kindTabRects[kind].contains(x, y)) {
-            profile.kind = static_cast<int8_t>(kind);
-            checkSound.play();
+            issueMenuCommand(MenuCommand::ChooseKind, kind);
             return;
         }
     }
     for (int row = 0; row < difficultyCount; ++row) {
         if (checkSprite.rect().offset(difficultyRows[row]).contains(x, y)) {
-            profile.difficulty = static_cast<int8_t>(row);
-            checkSound.play();
+            issueMenuCommand(MenuCommand::ChooseLevel, row);
             return;
         }
     }
 }
 
+// Enter plays, F1 opens the help, as their buttons do.
 void Sudoku::menuKeyDown(int code)
 {
     if (code == KeyEnter || code == KeyPadEnter)
-        menuMouseUp(playRect.x, playRect.y, MouseLeft);
+        issueMenuCommand(MenuCommand::Play);
     else if (code == KeyF1)
-        menuMouseUp(helpRect.x, helpRect.y, MouseLeft);
+        issueMenuCommand(MenuCommand::Help);
 }
 
+// The four buttons issue their commands on release.
 void Sudoku::menuMouseUp(int x, int y, int)
 {
-    if (playRect.contains(x, y)) {
+    const std::pair<const KtRect*, MenuCommand> buttons[] = {
+        {&playRect, MenuCommand::Play},
+        {&helpRect, MenuCommand::Help},
+        {&settingsRect, MenuCommand::Settings},
+        {&exitMenuRect, MenuCommand::Exit},
+    };
+    for (const auto& button : buttons) {
+        if (button.first->contains(x, y)) {
+            issueMenuCommand(button.second);
+            return;
+        }
+    }
+}
+
+void Sudoku::issueMenuCommand(MenuCommand command, int choice)
+{
+    switch (command) {
+    case MenuCommand::ChooseKind:
+        profile.kind = static_cast<int8_t>(choice);
+        checkSound.play();
+        break;
+    case MenuCommand::ChooseLevel:
+        profile.difficulty = static_cast<int8_t>(choice);
+        checkSound.play();
+        break;
+    case MenuCommand::Play:
         redraw();
         startNewGame();
-    } else if (helpRect.contains(x, y)) {
+        break;
+    case MenuCommand::Help:
         redraw();
         showHelp();
-    } else if (settingsRect.contains(x, y)) {
+        break;
+    case MenuCommand::Settings: {
         redraw();
         SettingsDialog settings;
         settings.open(*this);
-    } else if (exitMenuRect.contains(x, y)) {
+        break;
+    }
+    case MenuCommand::Exit:
         redraw();
         endLoop();
+        break;
+    case MenuCommand::None:
+        break;
     }
 }
