@@ -117,7 +117,7 @@ public:
     // marks on the board.
     KtFont smallFont, hintFont;
     KtSprite hintPanelSprite, hintStepsPanelSprite, hintChangeSprite, hintReasonSprite, hintHouseSprite, hintCandidateSprite,
-        hintRemovedSprite;
+        hintRemovedSprite, hintFramedCandidateSprite, hintFramedRemovedSprite;
     KtSprite highlightSprite;   // over every cell that holds the chosen digit
     KtFont highlightSmallFont;  // the chosen digit's marks
     KtSound checkSound, numberSound, placeSound, testSound, finishSound, doneSound;
