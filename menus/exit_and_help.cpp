@@ -26,9 +26,10 @@ bool Sudoku::confirmExit()
                             mainMenu);
     }
     if (answer == ExitToMenu) {
-        // The unfinished game is dropped, and not kept either; its time is
-        // not filed.
-        dropKeptGame();
+        // The unfinished game is kept, with the clock as it stopped for the
+        // question, to be continued like any kept game; its time is not
+        // filed.
+        keepGame(true);
         state = StateMenu;
         saveProfile();
         return false;

@@ -232,7 +232,7 @@ constexpr DialogText dialogTexts[] = {
       "The givens stay and the clock runs on.", nullptr}},
     {"dialog_exit.png", "Quit Umbergrid?",
      {"Yes quits the game, No carries on playing,",
-      "Main menu leaves this puzzle unfinished.", nullptr}},
+      "Main menu keeps this puzzle for later.", nullptr}},
     {"dialog_again.png", "Play again?",
      {"Start a new puzzle of the same kind", "and difficulty?", nullptr}},
     {"dialog_clear.png", "Clear best times?",

@@ -2,7 +2,7 @@
 // on the play screen and the pause save it, quitting keeps it, the next start
 // asks whether to continue it and Continue brings back the board, marks,
 // history, choices and clock; Not now keeps it until Play replaces it; the
-// exit question's Main menu and a solved board remove it; a bad file is set
+// exit question's Main menu keeps it too; a solved board removes it; a bad file is set
 // aside with one line and the menu follows; a signal during a dialog ends
 // the game with the profile saved and the game kept.
 #include "app/sudoku.h"
@@ -179,10 +179,29 @@ TEST(KeptGame, EveryChangeAndThePauseSaveQuittingKeepsAndContinueBringsItAllBack
             harness::clickAt(harness::centreOf(g.exitGameRect));
         })
         .waitFor(harness::dialogOpen, "the exit question")
-        .then([](Sudoku& g) { harness::clickAt(KtPoint(499 + 20, 364 + 10)); (void)g; }) // main menu
+        .then([&](Sudoku& g) {
+            clockLeft = g.playedSeconds();
+            harness::clickAt(KtPoint(499 + 20, 364 + 10)); // main menu
+        })
         .waitFor([](Sudoku& g) { return g.state == StateMenu && !harness::openDialog(); }, "the menu")
-        .then([](Sudoku& g) { EXPECT_FALSE(gameKept(g)) << "Main menu kept the game"; });
+        .then([&](Sudoku& g) {
+            const KeptCheck kept = checkKept(g);
+            EXPECT_TRUE(kept.readable) << "Main menu dropped the game";
+            EXPECT_NEAR(kept.seconds, clockLeft, 0.01f) << "the time kept is not the one the question stopped";
+        });
     EXPECT_TRUE(again.play(6));
+
+    // The game left for the menu is offered like any kept game.
+    harness::keepSavedGameForNextRun();
+    ScriptedRun third;
+    third.waitFor(harness::dialogOpen, "the continue question")
+        .then([](Sudoku&) { harness::pressKey(harness::vkEnter); })
+        .waitFor(playing, "the board of the game left for the menu")
+        .then([&](Sudoku& g) {
+            EXPECT_EQ(std::memcmp(g.puzzle.cells, cellsLeft, sizeof cellsLeft), 0) << "the board differs";
+            EXPECT_NEAR(g.playedSeconds(), clockLeft, 0.5f);
+        });
+    EXPECT_TRUE(third.play(14));
 }
 
 // A player who thinks without a move loses no more than 10 s of the clock
