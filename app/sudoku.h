@@ -11,6 +11,7 @@
 #include "media/kt_sprite.h"
 #include "base/kt_types.h"
 #include "platform/state_file_writer.h"
+#include "platform/settings_store.h"
 #include "play/game_model.h"
 #include "play/play_commands.h"
 #include "profile/player_profile.h"
@@ -134,6 +135,10 @@ public:
     StateFileWriter keptGameWriter;
     bool clockStoppedWhileAway = false; // the window went away: pause when it is back
     bool saveFailureTold = false; // a failed save had its dialog in this run
+    // Why the kept game found at the start could not be continued, and where
+    // its file is now (empty: nothing refused), for the dialog after the
+    // splash.
+    StoreFailure keptGameRefusal;
 
 private:
     // A menu or play-screen button: pressed while a mouse button is held
@@ -194,6 +199,9 @@ private:
     // The kept game: read (or refused and set aside), asked about, and
     // continued on the play screen with its clock going on.
     bool readKeptGame(SavedGameInfo& info);
+    void refuseKeptGame(const char* reason, bool setAside);
+    // A one-button dialog of the text picture with where and why below it.
+    void tellFailure(const char* picture, const StoreFailure& failure);
     bool askToContinue(const SavedGameInfo& info);
     void continueKeptGame(const SavedGameInfo& info);
 };

@@ -1,6 +1,7 @@
 // Saving the profile while the game runs. A save that fails is told on the
 // standard error stream (by the store) every time and, the first time in a
-// run, by a dialog that says where and why in the main font.
+// run, by a dialog that says where and why in the main font; the dialog
+// that tells a file's failure, where and why, serves the kept game too.
 #include "menus/save_failure.h"
 
 #include "app/sudoku.h"
@@ -89,14 +90,19 @@ std::vector<KtString> saveFailureLines(const KtFont& font, const StoreFailure& f
     return lines;
 }
 
+void Sudoku::tellFailure(const char* picture, const StoreFailure& failure)
+{
+    const std::vector<KtString> lines = saveFailureLines(mainFont, failure);
+    KtButton done = dialogButton(layout::singleButton, "done");
+    showMessageDialog(KtString::fromText(dialogBackgroundFile), KtString::fromText(picture), done,
+                      [&] { drawCentredLines(mainFont, lines); });
+}
+
 void Sudoku::saveProfile()
 {
     StoreFailure failure;
     if (profile.save(&failure) || saveFailureTold)
         return;
     saveFailureTold = true;
-    const std::vector<KtString> lines = saveFailureLines(mainFont, failure);
-    KtButton done = dialogButton(layout::singleButton, "done");
-    showMessageDialog(KtString::fromText(dialogBackgroundFile), KtString("dialog_save_failed.png"), done,
-                      [&] { drawCentredLines(mainFont, lines); });
+    tellFailure("dialog_save_failed.png", failure);
 }

@@ -28,13 +28,6 @@ uint32_t wholeMilliseconds(float seconds)
     return milliseconds >= 4294967295.0 ? 4294967295u : static_cast<uint32_t>(milliseconds);
 }
 
-void refuseKeptGame(const char* reason)
-{
-    std::fprintf(stderr, "umbergrid: cannot continue the saved game \"%s\": %s\n",
-                 stateFilePath(keptGameName).c_str(), reason);
-    setStateFileAside(keptGameName);
-}
-
 } // namespace
 
 float Sudoku::playedSeconds() const
@@ -80,21 +73,20 @@ bool Sudoku::readKeptGame(SavedGameInfo& info)
     case StateFileRead::Missing:
         return false;
     case StateFileRead::Failed:
-        std::fprintf(stderr, "umbergrid: cannot continue the saved game \"%s\": %s\n",
-                     stateFilePath(keptGameName).c_str(), why.c_str());
+        refuseKeptGame(why.c_str(), false);
         return false;
     case StateFileRead::NotAFile:
-        refuseKeptGame(why.c_str());
+        refuseKeptGame(why.c_str(), true);
         return false;
     case StateFileRead::TooLong:
-        refuseKeptGame("larger than any game can be");
+        refuseKeptGame("larger than any game can be", true);
         return false;
     case StateFileRead::Read:
         break;
     }
     std::string reason;
     if (!readSavedGame(bytes.data(), bytes.size(), *this, info, reason)) {
-        refuseKeptGame(reason.c_str());
+        refuseKeptGame(reason.c_str(), true);
         return false;
     }
     // A solved board has nothing left to play.
@@ -117,9 +109,25 @@ void Sudoku::continueKeptGame(const SavedGameInfo& info)
     keptPlayedSeconds = playedSeconds();
 }
 
+// The refusal is said on the standard error stream at once, and to the
+// player after the splash: a file that could be read is set aside as
+// ".bad", one that could not is left where it is.
+void Sudoku::refuseKeptGame(const char* reason, bool setAside)
+{
+    const std::string file = stateFilePath(keptGameName);
+    std::fprintf(stderr, "umbergrid: cannot continue the saved game \"%s\": %s\n", file.c_str(), reason);
+    keptGameRefusal.file = setAside && setStateFileAside(keptGameName) ? file + ".bad" : file;
+    keptGameRefusal.reason = reason;
+}
+
 void Sudoku::offerKeptGame()
 {
     SavedGameInfo info;
-    if (readKeptGame(info) && askToContinue(info))
-        continueKeptGame(info);
+    keptGameRefusal = StoreFailure();
+    if (readKeptGame(info)) {
+        if (askToContinue(info))
+            continueKeptGame(info);
+    } else if (!keptGameRefusal.reason.empty()) {
+        tellFailure("dialog_game_refused.png", keptGameRefusal);
+    }
 }

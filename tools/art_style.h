@@ -246,6 +246,11 @@ constexpr DialogText dialogTexts[] = {
     {"dialog_save_failed.png", "Profile not saved",
      {"Your name, settings and best times could not be saved:", nullptr,
       nullptr}},
+    // The same for the kept game found at the start: where its file is
+    // now, and why it was not continued.
+    {"dialog_game_refused.png", "Game not continued",
+     {"Your saved game could not be read. Its file is kept:", nullptr,
+      nullptr}},
 };
 
 // The question after the splash when a game was kept, one picture for
