@@ -6,7 +6,7 @@
 
 #include "display/display.h"
 #include "base/frame_requests.h"
-#include "app/sudoku.h"
+#include "menus/save_failure.h"
 #include "base/utilities.h"
 #include "layout/screen_layout.h"
 #include "profile/best_times.h"
@@ -61,27 +61,23 @@ void GameOverLayer::onFrame()
         endLoop();
 }
 
-void Sudoku::finishGame()
+bool endSolvedGame(const GameModel& game, float elapsed, PlayerProfile& profile, ScreenKit& kit,
+                   KtSound& finishSound, bool& saveFailureTold)
 {
-    const float elapsed = getSeconds() - clock.startTime;
-    clock.finish(getSeconds());
     finishSound.play();
     redraw();
     {
-        GameOverLayer gameOver(hintUsed);
+        GameOverLayer gameOver(game.hintUsed);
         runLoop();
     }
     // The release of the press that solved the board went to the layer: the
     // screens must not go on drawing their buttons as held.
-    mouseHeld = false;
+    kit.mouseHeld = false;
     // A hinted game files no time, however fast.
-    if (!hintUsed && qualifiesForBestTimes(profile, elapsed)) {
-        const KtString name = askPlayerName(mainFont, profile.playerName);
+    if (!game.hintUsed && qualifiesForBestTimes(profile, elapsed)) {
+        const KtString name = askPlayerName(kit.mainFont, profile.playerName);
         fileBestTime(profile, elapsed, name.text());
     }
-    saveProfile();
-    if (askYesNo("dialog_again.png") == 1)
-        startNewGame();
-    else
-        state = StateMenu;
+    saveProfileTelling(profile, kit.mainFont, saveFailureTold);
+    return askYesNo("dialog_again.png") == 1;
 }

@@ -1,12 +1,16 @@
 // The end of a solved game: the blinking game-over picture that holds the
 // screen for three and a half seconds, swallowing every input meanwhile;
 // under it, after a hinted game, the line that no best time is filed.
-// The rest of the flow (best time, name entry, play again) is
-// Sudoku::finishGame.
+// The flow around it (best time, name entry, the profile saved, play
+// again) is endSolvedGame.
 #pragma once
 
 #include "base/kt_events.h"
+#include "media/kt_sound.h"
 #include "media/kt_sprite.h"
+#include "play/game_model.h"
+#include "profile/player_profile.h"
+#include "widgets/screen_kit.h"
 
 // How long the picture holds the screen, and when it stops blinking.
 constexpr float gameOverSeconds = 3.5f;
@@ -31,3 +35,10 @@ public:
 private:
     int loopLevel; // the depth of the loop the owner runs for the layer
 };
+
+// The end of a solved game whose clock has stopped after elapsed seconds:
+// the finishing sound and the game-over picture, a qualifying time of an
+// unhinted game filed under the name the player types, the profile saved
+// (see saveProfileTelling); answers whether the player wants another game.
+bool endSolvedGame(const GameModel& game, float elapsed, PlayerProfile& profile, ScreenKit& kit,
+                   KtSound& finishSound, bool& saveFailureTold);

@@ -105,7 +105,7 @@ TEST(HintLayer, HOpensAnyKeyOrClickClosesWithoutActingAndAHintedGameFilesNoTime)
         const KtPoint cell = openCell(g);
         harness::clickAt(harness::cellCentre(g, cell.x, cell.y));
     });
-    closeAnotherHintBy(run, "a click on Pause", [](Sudoku& g) { harness::clickAt(harness::centreOf(g.pauseRect)); });
+    closeAnotherHintBy(run, "a click on Pause", [](Sudoku& g) { harness::clickAt(harness::centreOf(g.playScreen.pauseRect)); });
     closeAnotherHintBy(run, "Escape", [](Sudoku&) { harness::pressKey(harness::vkEscape); });
     run.skipFrames(2)
         .then([&](Sudoku& g) {
