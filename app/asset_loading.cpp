@@ -64,6 +64,8 @@ void Sudoku::loadAssets()
     playScreen.hintHouseSprite.load(KtString("hint_house.png"));
     playScreen.hintCandidateSprite.load(KtString("hint_candidate.png"));
     playScreen.hintRemovedSprite.load(KtString("hint_removed.png"));
+    playScreen.hintFramedCandidateSprite.load(KtString("hint_candidate_framed.png"));
+    playScreen.hintFramedRemovedSprite.load(KtString("hint_removed_framed.png"));
 
     mainFont.load(KtString("font_main.fnt"));
     playScreen.originalFont.load(KtString("font_original.fnt"));

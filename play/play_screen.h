@@ -109,7 +109,7 @@ public:
     // marks on the board.
     KtFont smallFont, hintFont;
     KtSprite hintPanelSprite, hintStepsPanelSprite, hintChangeSprite, hintReasonSprite, hintHouseSprite,
-        hintCandidateSprite, hintRemovedSprite;
+        hintCandidateSprite, hintRemovedSprite, hintFramedCandidateSprite, hintFramedRemovedSprite;
     KtSprite highlightSprite;   // over every cell that holds the chosen digit
     KtFont highlightSmallFont;  // the chosen digit's marks
     KtSound numberSound, placeSound, testSound, doneSound;
