@@ -9,6 +9,7 @@
 #include "menus/game_over.h"
 #include "menus/save_failure.h"
 #include "menus/settings_dialog.h"
+#include "profile/best_times.h"
 
 void Sudoku::issueMenuCommand(MenuCommand command, int choice)
 {
@@ -40,11 +41,27 @@ void Sudoku::issueMenuCommand(MenuCommand command, int choice)
     }
 }
 
+// A qualifying time is filed at once under the name entered last, and the
+// solved game is given up only once the stored profile holds it: a kill at
+// any moment leaves the time filed or the game kept. The name the player
+// then types renames the entry.
 void Sudoku::finishGame()
 {
     const float elapsed = getSeconds() - clock.startTime;
     clock.finish(getSeconds());
-    if (endSolvedGame(*this, elapsed, profile, *this, finishSound, saveFailureTold))
+    // A hinted game files no time, however fast.
+    const bool qualifies = !hintUsed && qualifiesForBestTimes(profile, elapsed);
+    const int place = qualifies ? fileBestTime(profile, elapsed, profile.playerName) : 0;
+    if (!qualifies || profile.save())
+        playScreen.dropKeptGame();
+    showGameOver(hintUsed, finishSound, *this);
+    if (qualifies) {
+        const KtString name = askPlayerName(mainFont, profile.playerName);
+        nameBestTime(profile, place, name.text());
+    }
+    saveProfile();
+    playScreen.dropKeptGame();
+    if (askToPlayAgain())
         playScreen.startNewGame();
     else
         state = StateMenu;

@@ -142,6 +142,7 @@ void Sudoku::onFrame()
     // F11 may have switched the window: the profile keeps what the display
     // does (a full screen dropped while the window is inactive still counts).
     keepFullScreenOption(fullScreenChosen());
+    playScreen.keepRunningTime();
     if (state != StateSplash)
         return;
     if (splashStart == 0.0f) {

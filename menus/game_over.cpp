@@ -1,15 +1,12 @@
-// The game-over flow of a solved board: the clock stops, the finishing sound
-// and the game-over picture, a qualifying time of an unhinted game filed
-// under the name the player types, the profile saved, and the question
-// whether to play again.
+// The game-over picture of a solved board with its finishing sound, the
+// entry of the name a best time is filed under, and the question whether
+// to play again.
 #include "menus/game_over.h"
 
 #include "display/display.h"
 #include "base/frame_requests.h"
-#include "menus/save_failure.h"
 #include "base/utilities.h"
 #include "layout/screen_layout.h"
-#include "profile/best_times.h"
 #include "widgets/dialog_buttons.h"
 #include "widgets/kt_dialog.h"
 #include "widgets/kt_textbox.h"
@@ -19,6 +16,8 @@ namespace {
 const KtColour nameFill(0xFFE46730);
 const KtColour nameSelection(0x80808080);
 
+} // namespace
+
 // The name entry, starting with the name entered last, wholly selected.
 KtString askPlayerName(const KtFont& font, const char* lastName)
 {
@@ -26,8 +25,6 @@ KtString askPlayerName(const KtFont& font, const char* lastName)
     KtButton done = dialogButton(layout::singleButton, "done");
     return showTextDialog(KtString::fromText(dialogBackgroundFile), KtString("dialog_textbox.png"), done, box);
 }
-
-} // namespace
 
 GameOverLayer::GameOverLayer(bool hinted)
     : startTime(getSeconds()), loopLevel(loopDepth() + 1)
@@ -61,23 +58,20 @@ void GameOverLayer::onFrame()
         endLoop();
 }
 
-bool endSolvedGame(const GameModel& game, float elapsed, PlayerProfile& profile, ScreenKit& kit,
-                   KtSound& finishSound, bool& saveFailureTold)
+void showGameOver(bool hinted, KtSound& finishSound, ScreenKit& kit)
 {
     finishSound.play();
     redraw();
     {
-        GameOverLayer gameOver(game.hintUsed);
+        GameOverLayer gameOver(hinted);
         runLoop();
     }
     // The release of the press that solved the board went to the layer: the
     // screens must not go on drawing their buttons as held.
     kit.mouseHeld = false;
-    // A hinted game files no time, however fast.
-    if (!game.hintUsed && qualifiesForBestTimes(profile, elapsed)) {
-        const KtString name = askPlayerName(kit.mainFont, profile.playerName);
-        fileBestTime(profile, elapsed, name.text());
-    }
-    saveProfileTelling(profile, kit.mainFont, saveFailureTold);
+}
+
+bool askToPlayAgain()
+{
     return askYesNo("dialog_again.png") == 1;
 }

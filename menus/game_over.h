@@ -1,15 +1,15 @@
 // The end of a solved game: the blinking game-over picture that holds the
 // screen for three and a half seconds, swallowing every input meanwhile;
 // under it, after a hinted game, the line that no best time is filed.
-// The flow around it (best time, name entry, the profile saved, play
-// again) is endSolvedGame.
+// The application runs the flow around it (best time, name entry, the
+// profile saved, play again) with the functions below.
 #pragma once
 
 #include "base/kt_events.h"
 #include "media/kt_sound.h"
 #include "media/kt_sprite.h"
-#include "play/game_model.h"
-#include "profile/player_profile.h"
+#include "base/kt_string.h"
+#include "media/kt_font.h"
 #include "widgets/screen_kit.h"
 
 // How long the picture holds the screen, and when it stops blinking.
@@ -36,9 +36,10 @@ private:
     int loopLevel; // the depth of the loop the owner runs for the layer
 };
 
-// The end of a solved game whose clock has stopped after elapsed seconds:
-// the finishing sound and the game-over picture, a qualifying time of an
-// unhinted game filed under the name the player types, the profile saved
-// (see saveProfileTelling); answers whether the player wants another game.
-bool endSolvedGame(const GameModel& game, float elapsed, PlayerProfile& profile, ScreenKit& kit,
-                   KtSound& finishSound, bool& saveFailureTold);
+// The finishing sound and the picture over the solved board until its time
+// is up; the press that solved the board is then no longer held.
+void showGameOver(bool hinted, KtSound& finishSound, ScreenKit& kit);
+// The name entry, starting with the name entered last, wholly selected.
+KtString askPlayerName(const KtFont& font, const char* lastName);
+// Whether the player wants another game.
+bool askToPlayAgain();

@@ -102,13 +102,18 @@ MenuCommand MenuScreen::commandForKey(int code) const
     return MenuCommand::None;
 }
 
+// A kind or a level chosen is stored at once, as the settings are, so no
+// exit is needed to keep it.
 void MenuScreen::choose(MenuCommand command, int choice)
 {
-    if (command == MenuCommand::ChooseKind)
-        profile.kind = static_cast<int8_t>(choice);
-    else if (command == MenuCommand::ChooseLevel)
-        profile.difficulty = static_cast<int8_t>(choice);
-    else
+    int8_t* const field = command == MenuCommand::ChooseKind    ? &profile.kind
+                          : command == MenuCommand::ChooseLevel ? &profile.difficulty
+                                                                : nullptr;
+    if (!field)
         return;
     kit.checkSound.play();
+    if (*field == choice)
+        return;
+    *field = static_cast<int8_t>(choice);
+    profile.save();
 }

@@ -89,6 +89,9 @@ public:
     // offerKeptGame asks after the splash whether to continue a kept game
     // and, when the player says so, goes on with it.
     void keepGame(bool evenUnchanged = false);
+    // While the clock runs, saves the time when 10 s of it have gone by
+    // since the last save, so that a crash takes back no more than that.
+    void keepRunningTime();
     void dropKeptGame();
     void offerKeptGame();
 
@@ -117,6 +120,7 @@ public:
     // The kept game's record as last saved, and the thread that writes the
     // file, so that no click waits for the disk.
     std::vector<uint8_t> keptRecord;
+    float keptPlayedSeconds = 0.0f; // the clock's time in keptRecord
     StateFileWriter keptGameWriter;
     bool clockStoppedWhileAway = false; // the window went away: pause when it is back
 
