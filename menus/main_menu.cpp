@@ -63,6 +63,17 @@ void Sudoku::drawMenu()
     }
 }
 
+// A kind or a level chosen is stored at once, as the settings are, so no
+// exit is needed to keep it.
+void Sudoku::chooseInMenu(int8_t& field, int value)
+{
+    checkSound.play();
+    if (field == value)
+        return;
+    field = static_cast<int8_t>(value);
+    profile.save();
+}
+
 // The kind tabs and the difficulty rows choose with any mouse button.
 void Sudoku::menuMouseDown(int x, int y, int)
 {
@@ -110,12 +121,10 @@ void Sudoku::issueMenuCommand(MenuCommand command, int choice)
 {
     switch (command) {
     case MenuCommand::ChooseKind:
-        profile.kind = static_cast<int8_t>(choice);
-        checkSound.play();
+        chooseInMenu(profile.kind, choice);
         break;
     case MenuCommand::ChooseLevel:
-        profile.difficulty = static_cast<int8_t>(choice);
-        checkSound.play();
+        chooseInMenu(profile.difficulty, choice);
         break;
     case MenuCommand::Play:
         redraw();
