@@ -2,25 +2,24 @@
 // splash, with the button rectangles placed from their normal images.
 #include "app/sudoku.h"
 
+#include "layout/screen_layout.h"
+
 namespace {
 
 // A button's three (or four) pictures share a stem.
 const char* const buttonSuffixes[] = {"_button.png", "_down.png", "_highlight.png", "_void.png"};
 
-// The kind tabs: their stems, pictures and where they stand.
+// The kind tabs: their stems and pictures.
 const char* const kindTabStems[3] = {"tab_classic", "tab_random", "tab_chaos"};
 const char* const kindTabSuffixes[3] = {".png", "_highlight.png", "_chosen.png"};
-constexpr int kindTabLeft = 252;
-constexpr int kindTabStep = 100;
-constexpr int kindTabTop = 156;
 
 // Loads count pictures of a button and answers the screen area of its
-// normal picture placed at (x, y).
-KtRect loadButton(KtSprite* images, int count, const char* stem, int x, int y)
+// normal picture placed at the position.
+KtRect loadButton(KtSprite* images, int count, const char* stem, KtPoint position)
 {
     for (int i = 0; i < count; ++i)
         images[i].load(KtString("%s%s", stem, buttonSuffixes[i]));
-    return images[0].rect().offset(x, y);
+    return images[0].rect().offset(position);
 }
 
 } // namespace
@@ -28,19 +27,19 @@ KtRect loadButton(KtSprite* images, int count, const char* stem, int x, int y)
 void Sudoku::loadAssets()
 {
     menuBackground.load(KtString("menu_background.png"));
-    playRect = loadButton(playButton, 3, "play", 171, 265);
-    helpRect = loadButton(helpButton, 3, "help", 161, 524);
-    settingsRect = loadButton(settingsButton, 3, "settings", 330, 524);
-    exitMenuRect = loadButton(exitMenuButton, 3, "exit_menu", 499, 524);
+    playRect = loadButton(playButton, 3, "play", layout::playButton);
+    helpRect = loadButton(helpButton, 3, "help", layout::helpButton);
+    settingsRect = loadButton(settingsButton, 3, "settings", layout::settingsButton);
+    exitMenuRect = loadButton(exitMenuButton, 3, "exit_menu", layout::exitMenuButton);
     for (int kind = 0; kind < 3; ++kind) {
         for (int look = 0; look < 3; ++look)
             kindTabs[kind][look].load(KtString("%s%s", kindTabStems[kind], kindTabSuffixes[look]));
-        kindTabRects[kind] = kindTabs[kind][0].rect().offset(kindTabLeft + kind * kindTabStep, kindTabTop);
+        kindTabRects[kind] = kindTabs[kind][0].rect().offset(layout::kindTabAt(kind));
     }
-    exitGameRect = loadButton(exitGameButton, 3, "exit_game", 20, 495);
-    pauseRect = loadButton(pauseButton, 3, "pause", 20, 265);
-    undoRect = loadButton(undoButton, 4, "undo", 20, 332);
-    resetRect = loadButton(resetButton, 3, "reset", 20, 400);
+    exitGameRect = loadButton(exitGameButton, 3, "exit_game", layout::exitGameButton);
+    pauseRect = loadButton(pauseButton, 3, "pause", layout::pauseButton);
+    undoRect = loadButton(undoButton, 4, "undo", layout::undoButton);
+    resetRect = loadButton(resetButton, 3, "reset", layout::resetButton);
 
     gameBackground.load(KtString("game_background.png"));
     gameOverlay.load(KtString("game_overlay.png"));
@@ -65,6 +64,8 @@ void Sudoku::loadAssets()
     hintHouseSprite.load(KtString("hint_house.png"));
     hintCandidateSprite.load(KtString("hint_candidate.png"));
     hintRemovedSprite.load(KtString("hint_removed.png"));
+    hintFramedCandidateSprite.load(KtString("hint_candidate_framed.png"));
+    hintFramedRemovedSprite.load(KtString("hint_removed_framed.png"));
 
     mainFont.load(KtString("font_main.fnt"));
     originalFont.load(KtString("font_original.fnt"));

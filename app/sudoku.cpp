@@ -7,6 +7,7 @@
 #include "app/start_options.h"
 #include "profile/game_options.h"
 #include "base/utilities.h"
+#include "layout/screen_layout.h"
 #include "play/saved_game.h"
 #include "platform/platform.h"
 
@@ -36,7 +37,7 @@ Sudoku::Sudoku() : keptGameWriter(savedGameFileName)
     setFullScreenFollower([](void* self, bool fullScreen) {
         static_cast<Sudoku*>(self)->keepFullScreenOption(fullScreen);
     }, this);
-    createWindow(KtString("Umbergrid"), 800, 600, 32, 15);
+    createWindow(KtString("Umbergrid"), layout::screenWidth, layout::screenHeight, 32, 15);
     windowShown = platformHasWindow() && platformHasGlContext();
     if (windowShown) {
         if (profile.fullScreenOption)
@@ -138,6 +139,7 @@ void Sudoku::onFrame()
     // F11 may have switched the window: the profile keeps what the display
     // does (a full screen dropped while the window is inactive still counts).
     keepFullScreenOption(displayState.fullScreen || displayState.restoreFullScreen);
+    keepRunningTime();
     if (state != StateSplash)
         return;
     if (splashStart == 0.0f) {

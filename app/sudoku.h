@@ -12,6 +12,7 @@
 #include "base/kt_types.h"
 #include "platform/state_file_writer.h"
 #include "play/game_model.h"
+#include "play/play_commands.h"
 #include "profile/player_profile.h"
 #include "puzzle/puzzle_model.h"
 
@@ -19,6 +20,7 @@
 #include <vector>
 
 struct PlayCues;
+enum class MenuCommand : uint8_t;
 struct SavedGameInfo;
 
 enum SudokuState : uint32_t {
@@ -81,6 +83,9 @@ public:
     // return at once. offerKeptGame asks after the splash whether to
     // continue a kept game and, when the player says so, goes on with it.
     void keepGame(bool evenUnchanged = false);
+    // While the clock runs, saves the time when 10 s of it have gone by
+    // since the last save, so that a crash takes back no more than that.
+    void keepRunningTime();
     void dropKeptGame();
     void offerKeptGame();
     // The clock's time: what has been played, pauses and dialogs left out.
@@ -115,7 +120,7 @@ public:
     // marks on the board.
     KtFont smallFont, hintFont;
     KtSprite hintPanelSprite, hintStepsPanelSprite, hintChangeSprite, hintReasonSprite, hintHouseSprite, hintCandidateSprite,
-        hintRemovedSprite;
+        hintRemovedSprite, hintFramedCandidateSprite, hintFramedRemovedSprite;
     KtSprite highlightSprite;   // over every cell that holds the chosen digit
     KtFont highlightSmallFont;  // the chosen digit's marks
     KtSound checkSound, numberSound, placeSound, testSound, finishSound, doneSound;
@@ -125,6 +130,7 @@ public:
     // The kept game's record as last saved, and the thread that writes the
     // file, so that no click waits for the disk.
     std::vector<uint8_t> keptRecord;
+    float keptPlayedSeconds = 0.0f; // the clock's time in keptRecord
     StateFileWriter keptGameWriter;
     bool clockStoppedWhileAway = false; // the window went away: pause when it is back
     bool saveFailureTold = false; // a failed save had its dialog in this run
@@ -156,12 +162,17 @@ private:
     void drawGrade();
     void drawPlayButtons();
     void menuMouseDown(int x, int y, int button);
+    void chooseInMenu(int8_t& field, int value);
     void menuMouseUp(int x, int y, int button);
-    // Enter starts a game, F1 opens the help, as their buttons do.
     void menuKeyDown(int code);
+    // Runs a command of the menu; choice is the kind or level chosen.
+    void issueMenuCommand(MenuCommand command, int choice = 0);
     void playMouseDown(int x, int y, int button);
     void playMouseUp(int x, int y);
     void playKeyDown(int code);
+    // Runs a command of the play screen: the screen's own (exit, pause,
+    // undo, reset, hint) here, the others through the play rules.
+    void issuePlayCommand(const Command& command);
     // Answers what the play rules gave back: the sound, the done sound, a
     // button's action and the end of a solved game.
     void applyPlayCues(const PlayCues& cues);

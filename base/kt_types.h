@@ -9,7 +9,7 @@ struct KtPoint {
     int32_t y = 0;
 
     KtPoint() = default;
-    KtPoint(int32_t px, int32_t py) : x(px), y(py) {}
+    constexpr KtPoint(int32_t px, int32_t py) : x(px), y(py) {}
     void set(int32_t px, int32_t py) { x = px; y = py; }
 };
 
@@ -20,20 +20,20 @@ struct KtRect {
     int32_t h = 0;
 
     KtRect() = default;
-    KtRect(int32_t rx, int32_t ry, int32_t rw, int32_t rh) : x(rx), y(ry), w(rw), h(rh) {}
+    constexpr KtRect(int32_t rx, int32_t ry, int32_t rw, int32_t rh) : x(rx), y(ry), w(rw), h(rh) {}
 
-    int32_t right() const { return x + w; }
-    int32_t bottom() const { return y + h; }
+    constexpr int32_t right() const { return x + w; }
+    constexpr int32_t bottom() const { return y + h; }
 
     KtRect& offset(int32_t dx, int32_t dy) { x += dx; y += dy; return *this; }
     KtRect& offset(KtPoint by) { return offset(by.x, by.y); }
 
     // Left and top edges inside, right and bottom edges outside.
-    bool contains(int32_t px, int32_t py) const
+    constexpr bool contains(int32_t px, int32_t py) const
     {
         return x <= px && px < x + w && y <= py && py < y + h;
     }
-    bool contains(KtPoint p) const { return contains(p.x, p.y); }
+    constexpr bool contains(KtPoint p) const { return contains(p.x, p.y); }
 
     // The smallest rectangle holding both.
     KtRect united(const KtRect& other) const

@@ -3,6 +3,7 @@
 #include "app/sudoku.h"
 
 #include "base/utilities.h"
+#include "layout/screen_layout.h"
 #include "widgets/dialog_buttons.h"
 #include "widgets/kt_dialog.h"
 
@@ -18,9 +19,9 @@ bool Sudoku::confirmExit()
     stopClock();
     int32_t answer;
     {
-        KtButton yes = dialogButton(KtPoint(179, 364), "yes");
-        KtButton no = dialogButton(KtPoint(339, 364), "no");
-        KtButton mainMenu = dialogButton(KtPoint(499, 364), "main");
+        KtButton yes = dialogButton(layout::threeButtons[0], "yes");
+        KtButton no = dialogButton(layout::threeButtons[1], "no");
+        KtButton mainMenu = dialogButton(layout::threeButtons[2], "main");
         answer = showDialog(KtString::fromText(dialogBackgroundFile), KtString("dialog_exit.png"), yes, no,
                             mainMenu);
     }
@@ -39,6 +40,6 @@ bool Sudoku::confirmExit()
 // The help picture is the dialog's card; there is no text picture over it.
 void Sudoku::showHelp()
 {
-    KtButton done = dialogButton(KtPoint(340, 523), "done");
+    KtButton done = dialogButton(layout::helpDoneButton, "done");
     showDialog(KtString("dialog_help.png"), KtString(), done);
 }

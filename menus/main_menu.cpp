@@ -4,23 +4,25 @@
 #include "display/display.h"
 #include "app/sudoku.h"
 #include "base/utilities.h"
+#include "layout/screen_layout.h"
 #include "media/text_fitting.h"
+#include "menus/menu_commands.h"
 #include "menus/settings_dialog.h"
+
+#include <utility>
 #include "puzzle/levels.h"
 
 #include <iterator>
 
 namespace {
 
-// The difficulty rows' check boxes, one for each level from the top.
-const KtPoint difficultyRows[] = {KtPoint(514, 254), KtPoint(514, 294), KtPoint(514, 335)};
+using layout::difficultyRows;
 static_assert(std::size(difficultyRows) == difficultyCount, "a check box for every level");
 
-// The best-time list: names from the left column, times from the right; a
-// name never comes nearer its time than bestNameGap.
-constexpr int bestNameX = 188;
-constexpr int bestTimeX = 518;
-constexpr int bestListY = 425;
+// The best-time list: a name never comes nearer its time than bestNameGap.
+constexpr int bestNameX = layout::bestNameText.x;
+constexpr int bestTimeX = layout::bestTimeText.x;
+constexpr int bestListY = layout::bestNameText.y;
 constexpr int bestNameGap = 12;
 
 } // namespace
@@ -61,47 +63,88 @@ void Sudoku::drawMenu()
     }
 }
 
+// A kind or a level chosen is stored at once, as the settings are, so no
+// exit is needed to keep it.
+void Sudoku::chooseInMenu(int8_t& field, int value)
+{
+    checkSound.play();
+    if (field == value)
+        return;
+    field = static_cast<int8_t>(value);
+    profile.save();
+}
+
 // The kind tabs and the difficulty rows choose with any mouse button.
 void Sudoku::menuMouseDown(int x, int y, int)
 {
     for (int kind = 0; kind < 3; ++kind) {
         if (kindTabRects[kind].contains(x, y)) {
-            profile.kind = static_cast<int8_t>(kind);
-            checkSound.play();
+            issueMenuCommand(MenuCommand::ChooseKind, kind);
             return;
         }
     }
     for (int row = 0; row < difficultyCount; ++row) {
         if (checkSprite.rect().offset(difficultyRows[row]).contains(x, y)) {
-            profile.difficulty = static_cast<int8_t>(row);
-            checkSound.play();
+            issueMenuCommand(MenuCommand::ChooseLevel, row);
             return;
         }
     }
 }
 
+// Enter plays, F1 opens the help, as their buttons do.
 void Sudoku::menuKeyDown(int code)
 {
     if (code == KeyEnter || code == KeyPadEnter)
-        menuMouseUp(playRect.x, playRect.y, MouseLeft);
+        issueMenuCommand(MenuCommand::Play);
     else if (code == KeyF1)
-        menuMouseUp(helpRect.x, helpRect.y, MouseLeft);
+        issueMenuCommand(MenuCommand::Help);
 }
 
+// The four buttons issue their commands on release.
 void Sudoku::menuMouseUp(int x, int y, int)
 {
-    if (playRect.contains(x, y)) {
+    const std::pair<const KtRect*, MenuCommand> buttons[] = {
+        {&playRect, MenuCommand::Play},
+        {&helpRect, MenuCommand::Help},
+        {&settingsRect, MenuCommand::Settings},
+        {&exitMenuRect, MenuCommand::Exit},
+    };
+    for (const auto& button : buttons) {
+        if (button.first->contains(x, y)) {
+            issueMenuCommand(button.second);
+            return;
+        }
+    }
+}
+
+void Sudoku::issueMenuCommand(MenuCommand command, int choice)
+{
+    switch (command) {
+    case MenuCommand::ChooseKind:
+        chooseInMenu(profile.kind, choice);
+        break;
+    case MenuCommand::ChooseLevel:
+        chooseInMenu(profile.difficulty, choice);
+        break;
+    case MenuCommand::Play:
         redraw();
         startNewGame();
-    } else if (helpRect.contains(x, y)) {
+        break;
+    case MenuCommand::Help:
         redraw();
         showHelp();
-    } else if (settingsRect.contains(x, y)) {
+        break;
+    case MenuCommand::Settings: {
         redraw();
         SettingsDialog settings;
         settings.open(*this);
-    } else if (exitMenuRect.contains(x, y)) {
+        break;
+    }
+    case MenuCommand::Exit:
         redraw();
         endLoop();
+        break;
+    case MenuCommand::None:
+        break;
     }
 }

@@ -5,6 +5,7 @@
 
 #include "app/sudoku.h"
 #include "base/latin1_text.h"
+#include "layout/screen_layout.h"
 #include "media/text_fitting.h"
 #include "widgets/dialog_buttons.h"
 #include "widgets/kt_dialog.h"
@@ -95,7 +96,7 @@ void Sudoku::saveProfile()
         return;
     saveFailureTold = true;
     const std::vector<KtString> lines = saveFailureLines(mainFont, failure);
-    KtButton done = dialogButton(KtPoint(339, 364), "done");
+    KtButton done = dialogButton(layout::singleButton, "done");
     showMessageDialog(KtString::fromText(dialogBackgroundFile), KtString("dialog_save_failed.png"), done,
                       [&] { drawCentredLines(mainFont, lines); });
 }

@@ -5,6 +5,7 @@
 #include "display/display.h"
 #include "app/sudoku.h"
 #include "base/utilities.h"
+#include "layout/screen_layout.h"
 #include "media/kt_sound.h"
 #include "profile/game_options.h"
 #include "widgets/dialog_buttons.h"
@@ -16,10 +17,12 @@ enum SettingsRow { RowFullScreen, RowWindow, RowSoundOn, RowSoundOff, RowHighlig
 
 // The play rows sit above the display and sound rows, on the card that grows
 // upwards for them; each switches its option on and off.
-const KtPoint rowPositions[rowCount] = {{198, 268}, {198, 309}, {379, 268}, {379, 309}, {198, 196}, {379, 196}};
+const KtPoint rowPositions[rowCount] = {layout::settingsRows[0],     layout::settingsRows[1],
+                                        layout::settingsRows[2],     layout::settingsRows[3],
+                                        layout::settingsPlayRows[0], layout::settingsPlayRows[1]};
 
-const KtPoint clearPosition(505, 278);
-const KtPoint donePosition(339, 364);
+const KtPoint clearPosition = layout::clearButton;
+const KtPoint donePosition = layout::singleButton;
 
 void loadImages(KtSprite (&images)[3], const char* stem)
 {

@@ -5,6 +5,7 @@
 
 #include "base/kt_events.h"
 #include "base/utilities.h"
+#include "layout/screen_layout.h"
 #include "play/saved_game.h"
 #include "puzzle/levels.h"
 #include "widgets/dialog_buttons.h"
@@ -55,7 +56,7 @@ private:
 bool Sudoku::askToContinue(const SavedGameInfo& info)
 {
     ContinueCard card(mainFont, info, kind, difficulty);
-    KtButton notNow = dialogButton(KtPoint(419, 364), "not_now");
-    KtButton goOn = dialogButton(KtPoint(259, 364), "continue");
+    KtButton notNow = dialogButton(layout::pairButtons[1], "not_now");
+    KtButton goOn = dialogButton(layout::pairButtons[0], "continue");
     return showDialog(KtString(), KtString(), goOn, notNow) == 1;
 }

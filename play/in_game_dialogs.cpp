@@ -3,6 +3,7 @@
 #include "app/sudoku.h"
 
 #include "base/utilities.h"
+#include "layout/screen_layout.h"
 #include "play/play_rules.h"
 #include "widgets/dialog_buttons.h"
 #include "widgets/kt_dialog.h"
@@ -14,7 +15,7 @@ void Sudoku::pauseGame()
     stopClock();
     keepGame(true);
     {
-        KtButton play = dialogButton(KtPoint(339, 364), "play");
+        KtButton play = dialogButton(layout::singleButton, "play");
         // Space and P resume, as they pause.
         showDialog(KtString::fromText(dialogBackgroundFile), KtString("dialog_pause.png"), play, {KeySpace, KeyP});
     }

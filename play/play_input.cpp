@@ -1,11 +1,14 @@
 // Input on the play screen: presses on the board, the note-mode box and the
-// number panel and the keyboard shortcuts go through the play rules; the
-// four buttons act on release. The rules' cues are answered here, and the
-// game is kept after every change they made.
+// number panel, the keys and the four buttons (on release) issue commands;
+// the play rules run those that change the game, the screen answers its
+// own. The rules' cues are answered here, and the game is kept after every
+// change they made.
 #include "display/display.h"
 #include "app/sudoku.h"
 #include "play/play_layout.h"
 #include "play/play_rules.h"
+
+#include <utility>
 
 void Sudoku::playMouseDown(int x, int y, int button)
 {
@@ -14,7 +17,7 @@ void Sudoku::playMouseDown(int x, int y, int button)
     const int h = zoneSprites[0].height();
 
     if (KtRect(boardLeft, boardTop, boardSize * w, boardSize * h).contains(x, y))
-        applyPlayCues(pressCell(*this, cellAt(x - boardLeft, w), cellAt(y - boardTop, h), button));
+        issuePlayCommand(commandForPress(*this, cellAt(x - boardLeft, w), cellAt(y - boardTop, h), button));
     else if (checkSprite.rect().offset(noteBoxX, noteBoxY).contains(x, y))
         applyPlayCues(pressNoteBox(*this));
     else if (panelRect().contains(x, y))
@@ -23,26 +26,58 @@ void Sudoku::playMouseDown(int x, int y, int button)
         applyPlayCues(pressElsewhere(*this));
 }
 
+// The four buttons issue their commands on release.
 void Sudoku::playMouseUp(int x, int y)
 {
-    if (exitGameRect.contains(x, y)) {
-        redraw();
-        endLoop();
-    } else if (pauseRect.contains(x, y)) {
-        redraw();
-        pauseGame();
-    } else if (undoRect.contains(x, y)) {
-        redraw();
-        undo();
-    } else if (resetRect.contains(x, y)) {
-        redraw();
-        confirmReset();
+    const std::pair<const KtRect*, PlayCommand> buttons[] = {
+        {&exitGameRect, PlayCommand::Exit},
+        {&pauseRect, PlayCommand::Pause},
+        {&undoRect, PlayCommand::Undo},
+        {&resetRect, PlayCommand::Reset},
+    };
+    for (const auto& button : buttons) {
+        if (button.first->contains(x, y)) {
+            Command command;
+            command.name = button.second;
+            issuePlayCommand(command);
+            return;
+        }
     }
 }
 
 void Sudoku::playKeyDown(int code)
 {
-    applyPlayCues(pressKey(*this, code, shiftHeld()));
+    issuePlayCommand(commandForKey(*this, code, shiftHeld()));
+}
+
+// The screen's own commands are answered here (the screen drawn first, as
+// the dialogs open over it); the others go through the play rules.
+void Sudoku::issuePlayCommand(const Command& command)
+{
+    switch (command.name) {
+    case PlayCommand::Exit:
+        redraw();
+        endLoop();
+        break;
+    case PlayCommand::Pause:
+        redraw();
+        pauseGame();
+        break;
+    case PlayCommand::Undo:
+        redraw();
+        undo();
+        break;
+    case PlayCommand::Reset:
+        redraw();
+        confirmReset();
+        break;
+    case PlayCommand::Hint:
+        showHint();
+        break;
+    default:
+        applyPlayCues(runCommand(*this, command));
+        break;
+    }
 }
 
 void Sudoku::undo()
@@ -57,19 +92,10 @@ void Sudoku::applyPlayCues(const PlayCues& cues)
         sound->play();
     if (cues.digitCompleted)
         doneSound.play();
-    // A solved game is not kept: it is gone before the game-over picture.
-    if (cues.solved)
-        dropKeptGame();
-    else
+    // A solved game is given up by the end of the game, once its time is
+    // safe.
+    if (!cues.solved)
         keepGame();
-    if (cues.command == PlayCommand::Pause)
-        playMouseUp(pauseRect.x, pauseRect.y);
-    else if (cues.command == PlayCommand::Undo)
-        playMouseUp(undoRect.x, undoRect.y + 6);
-    else if (cues.command == PlayCommand::Exit)
-        playMouseUp(exitGameRect.x, exitGameRect.y);
-    else if (cues.command == PlayCommand::Hint)
-        showHint();
     if (cues.solved)
         finishGame();
 }

@@ -31,29 +31,29 @@ PlayCues checked(GameModel& state, PlayCues cues)
 }
 
 // The step an arrow key moves the selection by; false for other keys.
-bool arrowStep(int code, int& dx, int& dy)
+bool arrowStep(int code, KtPoint& step)
 {
-    dx = dy = 0;
+    step.set(0, 0);
     if (code == KeyLeft || code == KeyPadLeft)
-        dx = -1;
+        step.x = -1;
     else if (code == KeyRight || code == KeyPadRight)
-        dx = 1;
+        step.x = 1;
     else if (code == KeyUp || code == KeyPadUp)
-        dy = -1;
+        step.y = -1;
     else if (code == KeyDown || code == KeyPadDown)
-        dy = 1;
-    return dx != 0 || dy != 0;
+        step.y = 1;
+    return step.x != 0 || step.y != 0;
 }
 
 // One cell on, wrapping to the other end of the row or column; the first
 // move selects the top-left cell. No step is recorded.
-void moveSelection(GameModel& state, int dx, int dy)
+void moveSelection(GameModel& state, KtPoint step)
 {
     KtPoint& cell = state.selectedCell;
     if (cell.x < 0 || cell.y < 0)
         cell.set(0, 0);
     else
-        cell.set((cell.x + dx + boardSize) % boardSize, (cell.y + dy + boardSize) % boardSize);
+        cell.set((cell.x + step.x + boardSize) % boardSize, (cell.y + step.y + boardSize) % boardSize);
 }
 
 bool hasSelection(const GameModel& state)
@@ -61,44 +61,163 @@ bool hasSelection(const GameModel& state)
     return state.selectedCell.x >= 0 && state.selectedCell.y >= 0;
 }
 
-// A press of the mouse button on the selected cell, with the number given.
-PlayCues pressSelected(GameModel& state, int button, int number)
+bool onBoard(KtPoint cell)
 {
-    const int chosen = state.selectedNumber;
-    state.selectedNumber = number;
-    PlayCues cues = pressCell(state, state.selectedCell.x, state.selectedCell.y, button);
-    state.selectedNumber = chosen;
-    return cues;
+    return cell.x >= 0 && cell.x < boardSize && cell.y >= 0 && cell.y < boardSize;
+}
+
+Command command(PlayCommand name)
+{
+    Command made;
+    made.name = name;
+    return made;
+}
+
+Command commandAt(PlayCommand name, KtPoint cell, int number)
+{
+    Command made = command(name);
+    made.cell = cell;
+    made.number = number;
+    return made;
 }
 
 // The keys that act on the board: the arrows move the selection, Enter
 // presses the selected cell (Shift: as the right button), Delete erases it,
-// C fills every empty cell's marks (Shift: clears every mark). False for
-// every other key.
-bool pressBoardKey(GameModel& state, int code, bool shift, PlayCues& cues)
+// C fills every empty cell's marks (Shift: clears every mark).
+Command boardKeyCommand(const GameModel& state, int code, bool shift)
 {
-    int dx, dy;
-    if (arrowStep(code, dx, dy)) {
-        moveSelection(state, dx, dy);
+    Command made;
+    if (arrowStep(code, made.step)) {
+        made.name = PlayCommand::MoveSelection;
     } else if (code == KeyEnter || code == KeyPadEnter) {
         if (hasSelection(state))
-            cues = pressSelected(state, shift ? MouseRight : MouseLeft, state.selectedNumber);
+            made = commandForPress(state, state.selectedCell.x, state.selectedCell.y, shift ? MouseRight : MouseLeft);
     } else if (code == KeyDelete || code == KeyPadDelete) {
         if (hasSelection(state))
-            cues = pressSelected(state, MouseLeft, 0);
+            made = commandAt(PlayCommand::Erase, state.selectedCell, 0);
     } else if (code == KeyC) {
-        if (shift)
-            clearEveryMark(state);
-        else
-            fillCandidateMarks(state);
-        cues = checked(state, PlayCues());
-    } else {
-        return false;
+        made.name = shift ? PlayCommand::ClearMarks : PlayCommand::FillMarks;
     }
-    return true;
+    return made;
+}
+
+// The digits choose the number (0 and Backspace the eraser); the letters
+// and Escape name the screen's commands and note mode.
+Command otherKeyCommand(int code)
+{
+    if (code == KeyBackspace || code == Key0 || code == KeyPad0)
+        return commandAt(PlayCommand::ChooseNumber, KtPoint(-1, -1), 0);
+    if (code > Key0 && code <= Key9)
+        return commandAt(PlayCommand::ChooseNumber, KtPoint(-1, -1), code - Key0);
+    if (code > KeyPad0 && code <= KeyPad9)
+        return commandAt(PlayCommand::ChooseNumber, KtPoint(-1, -1), code - KeyPad0);
+    if (code == KeySpace || code == KeyP)
+        return command(PlayCommand::Pause);
+    if (code == KeyEscape)
+        return command(PlayCommand::Exit);
+    if (code == KeyZ)
+        return command(PlayCommand::Undo);
+    if (code == KeyH)
+        return command(PlayCommand::Hint);
+    if (code == KeyT)
+        return command(PlayCommand::SwitchNoteMode);
+    return Command();
+}
+
+// The number into an open cell, or its mark switched; number 0 erases. A
+// given cell changes nothing. With tidy marks on, a placed digit's marks
+// leave the cells it sees, in the same action.
+PlayCues changeCell(GameModel& state, KtPoint at, bool mark, int number)
+{
+    PlayCues cues;
+    if (!onBoard(at))
+        return cues;
+    if (state.puzzle.cell(at.x, at.y).given)
+        return checked(state, cues);
+    CellEntry entry = entryOf(state.puzzle, at.x, at.y);
+    if (mark) {
+        cues.sound = PlaySound::Test;
+        if (entry.value == 0 && number >= 1 && number <= 9)
+            entry.marks[number - 1] = !entry.marks[number - 1];
+    } else {
+        cues.sound = PlaySound::Place;
+        entry.value = static_cast<int8_t>(entry.value == number ? 0 : number);
+    }
+    if (number == 0)
+        entry = CellEntry();
+    state.changeCell(at.x, at.y, entry, at);
+    // Only a placement gives the cell the number; it changed the cell.
+    if (state.options.tidyMarks && number != 0 && entry.value == number)
+        tidyMarksAround(state, at.x, at.y, number);
+    return checked(state, cues);
+}
+
+// Undo and redo check the board when they moved through the history.
+PlayCues stepThroughHistory(GameModel& state, bool back)
+{
+    if (!(back ? state.undo() : state.redo()))
+        return PlayCues();
+    return checked(state, PlayCues());
 }
 
 } // namespace
+
+Command commandForKey(const GameModel& state, int code, bool shift)
+{
+    const Command onBoard = boardKeyCommand(state, code, shift);
+    return onBoard.name != PlayCommand::None ? onBoard : otherKeyCommand(code);
+}
+
+Command commandForPress(const GameModel& state, int x, int y, int button)
+{
+    const bool mark = (button == MouseRight) != state.noteMode;
+    return commandAt(mark ? PlayCommand::Mark : PlayCommand::Place, KtPoint(x, y), state.selectedNumber);
+}
+
+PlayCues runCommand(GameModel& state, const Command& command)
+{
+    PlayCues cues;
+    switch (command.name) {
+    case PlayCommand::Place:
+    case PlayCommand::Mark:
+        return changeCell(state, command.cell, command.name == PlayCommand::Mark, command.number);
+    case PlayCommand::Erase: // a plain press with the eraser: it sounds as a mark in note mode
+        return changeCell(state, command.cell, state.noteMode, 0);
+    case PlayCommand::ChooseNumber:
+        if (command.number >= 0 && command.number <= 9)
+            state.selectedNumber = command.number;
+        break;
+    case PlayCommand::SwitchNoteMode:
+        state.noteMode = !state.noteMode;
+        break;
+    case PlayCommand::MoveSelection:
+        moveSelection(state, command.step);
+        break;
+    case PlayCommand::Deselect:
+        state.selectedCell.set(-1, -1);
+        break;
+    case PlayCommand::FillMarks:
+        fillCandidateMarks(state);
+        return checked(state, cues);
+    case PlayCommand::ClearMarks:
+        clearEveryMark(state);
+        return checked(state, cues);
+    case PlayCommand::Undo:
+        return stepThroughHistory(state, true);
+    case PlayCommand::Redo:
+        return stepThroughHistory(state, false);
+    case PlayCommand::Reset:
+        return resetEntries(state);
+    case PlayCommand::Pause:
+    case PlayCommand::Hint:
+    case PlayCommand::Exit:
+        cues.command = command.name;
+        break;
+    case PlayCommand::None:
+        break;
+    }
+    return cues;
+}
 
 int highlightedDigit(const GameModel& state)
 {
@@ -125,79 +244,42 @@ PlayCues startPlay(GameModel& state, Difficulty difficulty, PuzzleKind kind, Puz
 
 PlayCues pressCell(GameModel& state, int x, int y, int button)
 {
-    PlayCues cues;
-    if (!state.puzzle.cell(x, y).given) {
-        const int number = state.selectedNumber;
-        CellEntry entry = entryOf(state.puzzle, x, y);
-        if ((button == MouseRight) != state.noteMode) {
-            cues.sound = PlaySound::Test;
-            if (entry.value == 0 && number >= 1 && number <= 9)
-                entry.marks[number - 1] = !entry.marks[number - 1];
-        } else {
-            cues.sound = PlaySound::Place;
-            entry.value = static_cast<int8_t>(entry.value == number ? 0 : number);
-        }
-        if (number == 0)
-            entry = CellEntry();
-        state.changeCell(x, y, entry, KtPoint(x, y));
-        // Only a placement gives the cell the number; it changed the cell.
-        if (state.options.tidyMarks && number != 0 && entry.value == number)
-            tidyMarksAround(state, x, y, number);
-    }
-    return checked(state, cues);
+    return runCommand(state, commandForPress(state, x, y, button));
 }
 
 PlayCues pressNoteBox(GameModel& state)
 {
-    state.noteMode = !state.noteMode;
-    PlayCues cues;
+    PlayCues cues = runCommand(state, command(PlayCommand::SwitchNoteMode));
     cues.sound = PlaySound::Check;
     return cues;
 }
 
 PlayCues pressPanel(GameModel& state, int slot)
 {
-    state.selectedNumber = slot;
-    PlayCues cues;
+    PlayCues cues = runCommand(state, commandAt(PlayCommand::ChooseNumber, KtPoint(-1, -1), slot));
     cues.sound = PlaySound::Number;
     return cues;
 }
 
 PlayCues pressElsewhere(GameModel& state)
 {
-    state.selectedCell.set(-1, -1);
-    return PlayCues();
+    return runCommand(state, command(PlayCommand::Deselect));
 }
 
 PlayCues pressKey(GameModel& state, int code, bool shift)
 {
-    PlayCues cues;
-    if (pressBoardKey(state, code, shift, cues))
+    const Command asked = commandForKey(state, code, shift);
+    if (answeredByScreen(asked.name)) {
+        PlayCues cues;
+        cues.command = asked.name;
         return cues;
-    if (code == KeyBackspace || code == Key0 || code == KeyPad0)
-        state.selectedNumber = 0;
-    else if (code > Key0 && code <= Key9)
-        state.selectedNumber = code - Key0;
-    else if (code > KeyPad0 && code <= KeyPad9)
-        state.selectedNumber = code - KeyPad0;
-    else if (code == KeySpace || code == KeyP)
-        cues.command = PlayCommand::Pause;
-    else if (code == KeyEscape)
-        cues.command = PlayCommand::Exit;
-    else if (code == KeyZ)
-        cues.command = PlayCommand::Undo;
-    else if (code == KeyH)
-        cues.command = PlayCommand::Hint;
-    else if (code == KeyT)
-        state.noteMode = !state.noteMode;
-    return cues;
+    }
+    return runCommand(state, asked);
 }
 
 PlayCues undoClick(GameModel& state)
 {
-    if (!state.undo())
-        return PlayCues();
-    return checked(state, PlayCues());
+    return runCommand(state, command(PlayCommand::Undo));
 }
 
 PlayCues resetEntries(GameModel& state)

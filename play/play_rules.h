@@ -4,20 +4,18 @@
 // action). Free of the display, so they are tested without a window.
 #pragma once
 
-#include "play/hint.h"
 #include "play/game_model.h"
+#include "play/hint.h"
+#include "play/play_commands.h"
 
 // The sound a press makes.
 enum class PlaySound : uint8_t { None, Check, Number, Place, Test };
-
-// What a key asks of the play screen's buttons.
-enum class PlayCommand : uint8_t { None, Pause, Undo, Exit, Hint };
 
 struct PlayCues {
     PlaySound sound = PlaySound::None;
     bool digitCompleted = false; // a digit got its ninth clash-free placement
     bool solved = false;         // the board is solved: the game ends
-    PlayCommand command = PlayCommand::None;
+    PlayCommand command = PlayCommand::None; // a command for the play screen to answer
 };
 
 // A new puzzle on the board, of the kind, level and origin given: no
@@ -26,6 +24,19 @@ struct PlayCues {
 // caller's to start.
 PlayCues startPlay(GameModel& state, Difficulty difficulty, PuzzleKind kind = PuzzleKind::Classic,
                    PuzzleOrigin origin = PuzzleOrigin::Generated);
+
+// What a key asks for, with Shift held or not, in the game as it stands:
+// see pressKey. None for a key that asks nothing.
+Command commandForKey(const GameModel& state, int code, bool shift);
+// What a press with the mouse button on cell (x, y) asks for: see
+// pressCell.
+Command commandForPress(const GameModel& state, int x, int y, int button);
+// Runs the command on the game and gives its cues. The screen's own
+// commands are handed back in cues.command and change nothing, but for
+// Undo (the newest action put back, the board checked) and Reset (see
+// resetEntries); Redo does the action undone last again and checks the
+// board.
+PlayCues runCommand(GameModel& state, const Command& command);
 
 // A press with the mouse button on cell (x, y): the right button marks
 // where a plain press places (and the other way round in note mode); the
@@ -46,7 +57,8 @@ PlayCues pressElsewhere(GameModel& state);
 // the row or column, and select the top-left cell when none is; Enter is a
 // left press on the selected cell, Shift+Enter a right press, Delete a press
 // with the eraser; C fills every empty cell's marks with its candidates,
-// Shift+C clears every mark.
+// Shift+C clears every mark. The screen's commands (pause, undo, exit,
+// hint) are handed back in cues.command, not run.
 PlayCues pressKey(GameModel& state, int code, bool shift = false);
 // Puts the newest step of the history back and checks the board.
 PlayCues undoClick(GameModel& state);

@@ -8,7 +8,7 @@
 // two-candidate cell to the next. The shortest chain with an effect wins.
 #include "puzzle/technique_finders.h"
 
-#include <cstring>
+#include <cstdint>
 
 namespace {
 
@@ -32,21 +32,21 @@ public:
 
     // The shortest chain from any start, if it is shorter than `longest`
     // links; its nodes and its eliminations go into `best`.
+    // Starts go in increasing node order: by cell, then by digit.
     void search(int& longest, std::vector<int>& bestChain, std::vector<CellDigit>& bestRemoved)
     {
-        for (int start = 0; start < nodeCount; ++start)
-            if (isNode(start))
-                searchFrom(start, longest, bestChain, bestRemoved);
+        if (digit > 0) {
+            for (int cell : grid.cellsWith(digit))
+                searchFrom(nodeOf(cell, digit), longest, bestChain, bestRemoved);
+            return;
+        }
+        for (int cell : digit == 0 ? pairCells : grid.openCells())
+            for (unsigned bits = grid.candidates(cell); bits != 0; bits &= bits - 1)
+                searchFrom(nodeOf(cell, lowestDigit(bits)), longest, bestChain, bestRemoved);
     }
 
 private:
-    bool isNode(int node) const
-    {
-        const int cell = cellOf(node), d = digitOf(node);
-        if (!grid.has(cell, d))
-            return false;
-        return digit == 0 ? pairCells.has(cell) : digit < 0 || d == digit;
-    }
+    bool reached(int state) const { return stamp[state] == searchNumber; }
 
     // Calls visit(other) for each candidate strongly linked to the node.
     template <class Visit>
@@ -111,17 +111,22 @@ private:
     // States are node * 2 + 1 when the next link must be strong, node * 2
     // when it must be weak.
     int16_t parent[2 * nodeCount];
-    int16_t depth[2 * nodeCount];
+    int16_t depth[2 * nodeCount]; // meaningful where reached()
     int16_t queue[2 * nodeCount];
+    // A state was reached by the search of the number it holds, so no
+    // search needs to clear what the one before it left.
+    uint32_t stamp[2 * nodeCount] = {};
+    uint32_t searchNumber = 0;
 };
 
 // Breadth first, so the first end with an effect is the nearest one.
 void ChainSearch::searchFrom(int start, int& longest, std::vector<int>& bestChain,
                              std::vector<CellDigit>& bestRemoved)
 {
-    std::memset(depth, 0xFF, sizeof depth);
+    ++searchNumber;
     int head = 0, tail = 0;
     const int first = 2 * start + 1;
+    stamp[first] = searchNumber;
     depth[first] = 0;
     parent[first] = noNode;
     queue[tail++] = static_cast<int16_t>(first);
@@ -134,8 +139,9 @@ void ChainSearch::searchFrom(int start, int& longest, std::vector<int>& bestChai
         bool done = false;
         auto reach = [&](int next) {
             const int nextState = 2 * next + (strong ? 0 : 1);
-            if (done || depth[nextState] >= 0)
+            if (done || reached(nextState))
                 return;
+            stamp[nextState] = searchNumber;
             depth[nextState] = static_cast<int16_t>(links);
             parent[nextState] = static_cast<int16_t>(state);
             queue[tail++] = static_cast<int16_t>(nextState);

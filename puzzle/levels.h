@@ -17,6 +17,8 @@ enum class Difficulty : int8_t {
     Easy = 0,
     Normal = 1,
     Hard = 2,
+    Expert = 3,  // graded: needs a technique beyond singles and locked candidates
+    Extreme = 4, // graded: needs one beyond subsets and the X-wing
 };
 
 // What a level asks of the givens: the generator's first pass places

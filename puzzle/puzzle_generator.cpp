@@ -4,6 +4,7 @@
 #include "puzzle/puzzle_generator.h"
 
 #include "puzzle/cell_set.h"
+#include "puzzle/graded_givens.h"
 #include "puzzle/solution_counter.h"
 
 #include <cstring>
@@ -435,9 +436,16 @@ bool PuzzleGenerator::mustGive(int x, int y) const
 
 // Each failed check leads to a retry: the first pass starts over on the same
 // puzzle, everything else replaces the puzzle. A loop, so retries never
-// deepen the stack.
+// deepen the stack. Levels graded by technique thin the solution instead,
+// and replace the puzzle until its grade lies in their band.
 void PuzzleGenerator::chooseGivens()
 {
+    GradeBand band;
+    if (gradeBandOf(difficulty, band)) {
+        while (!thinGivensIntoBand(model, kind, band, random))
+            replacePuzzle();
+        return;
+    }
     const int minimum = rulesFor(difficulty).minimumAbove;
     GivenTally tally(model);
     while (true) {

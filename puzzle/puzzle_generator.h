@@ -16,7 +16,9 @@ public:
     // zones (for Chaos also the solution); makeSolution fills the solution
     // (for Chaos it scatters the real zones instead); chooseGivens picks the
     // givens and replaces the whole puzzle whenever one is rejected. An
-    // accepted puzzle has exactly one completion: the solution.
+    // accepted puzzle has exactly one completion: the solution; at Expert
+    // and Extreme it is also solved without a guess, with a grade in the
+    // level's band.
     void makeZones();
     void makeSolution();
     void chooseGivens();

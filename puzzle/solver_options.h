@@ -27,8 +27,8 @@ struct SolverCommand {
 };
 
 // Reads the arguments after the program name. Kinds classic, random, chaos
-// and difficulties easy, normal, hard in any letter case; N and SEED
-// decimal. The first bad argument decides.
+// and difficulties easy, normal, hard, expert, extreme in any letter case; N
+// and SEED decimal. The first bad argument decides.
 SolverCommand parseSolverCommand(int argc, const char* const* argv);
 
 // The usage text for --help, ending in a newline.

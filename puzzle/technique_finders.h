@@ -28,7 +28,15 @@ inline constexpr uint8_t houseSearchOrder[houseCount] = {
     18, 19, 20, 21, 22, 23, 24, 25, 26, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17,
 };
 
-inline int bitCount(unsigned bits) { return __builtin_popcount(bits); }
+// The set bits of a mask, summed in ever wider fields (the builtin becomes
+// a library call on processors without a population count instruction).
+inline int bitCount(unsigned bits)
+{
+    bits = bits - ((bits >> 1) & 0x55555555u);
+    bits = (bits & 0x33333333u) + ((bits >> 2) & 0x33333333u);
+    bits = (bits + (bits >> 4)) & 0x0F0F0F0Fu;
+    return static_cast<int>((bits * 0x01010101u) >> 24);
+}
 // The digit of the lowest set bit of a candidate mask.
 inline int lowestDigit(unsigned bits) { return __builtin_ctz(bits) + 1; }
 // Adds (cell, digit) to `list` for every cell of the set.

@@ -1,8 +1,10 @@
-// The look of Umbergrid in one place: palette, typefaces, picture sizes,
-// the fixed screen positions the pictures are drawn to fit, and every word
-// the pictures carry. The resource generators read nothing else, so the
-// visual design is refined here.
+// The look of Umbergrid in one place: palette, typefaces, picture sizes
+// and every word the pictures carry; the screen positions the pictures are
+// drawn to fit are the screen layout's, shared with the game. The resource
+// generators read nothing else, so the visual design is refined here.
 #pragma once
+
+#include "layout/screen_layout.h"
 
 #include <cstdint>
 
@@ -144,7 +146,7 @@ constexpr BitmapFontStyle bitmapFonts[] = {
      0, FontLayout::DigitCentred, true, true},
     {"font_highlight_small.fnt", Face::SansBold, 14, palette::strongMarks,
      false, 0, FontLayout::DigitCentred, true},
-    {"font_small.fnt", Face::Sans, 11, palette::mutedCream, false, 0,
+    {"font_small.fnt", Face::Sans, 10, palette::mutedCream, false, 0,
      FontLayout::TextLine, false},
     {"font_hint.fnt", Face::Sans, 13, palette::cream, false, 0,
      FontLayout::TextLine, false},
@@ -152,31 +154,17 @@ constexpr BitmapFontStyle bitmapFonts[] = {
 
 // ---------------------------------------------------------------- geometry
 
+// Where the pictures' parts sit on the screen is the screen layout's
+// (layout/screen_layout.h), shared with the game; the sizes below are the
+// pictures' own.
+using Point = KtPoint;
+using Rect = KtRect;
 struct Size { int w, h; };
-struct Point { int x, y; };
 
-constexpr Size screen{800, 600};
+constexpr Size screen{layout::screenWidth, layout::screenHeight};
 
-// The play screen. The board grows from its origin by the zone picture's
-// size; the number panel is ten slots of fixed size from its origin.
-constexpr Point boardOrigin{175, 46};
+// The board grows from its origin by the zone picture's size, the cell.
 constexpr Size cell{60, 60};
-constexpr Point panelOrigin{724, 75};
-constexpr int panelSlot = 50;
-constexpr int panelSlots = 10;
-constexpr int panelInset = 2;  // highlight and selection sit 2 px inside
-constexpr Point noteBox{739, 8};
-constexpr Point clockText{32, 195};
-constexpr Point captionText{185, 10};
-constexpr int bestTimeRight = 670;
-// The grade line under the clock, and the hint's card in the left column
-// below it, with the room its sentence is written in.
-constexpr Point gradeText{20, 232};
-struct Rect { int x, y, w, h; };
-constexpr Rect hintCard{10, 252, 158, 340};
-constexpr Rect hintText{20, 292, 138, 262};
-// The line of a hinted game under the solved banner.
-constexpr Rect hintedLine{230, 383, 340, 34};
 
 // Pictures derived from the cell size: zone borders overlap a boundary by
 // one pixel each side; the selection ring sits one pixel inside a cell.
@@ -188,52 +176,20 @@ constexpr Size selectRing{cell.w - 2, cell.h - 2};
 constexpr int highlightInset = 6;
 constexpr double highlightPaperAlpha = 0.6;
 constexpr double highlightFrameWidth = 2.0;
-constexpr Size panelMark{panelSlot - 2 * panelInset,
-                         panelSlot - 2 * panelInset};
+constexpr Size panelMark{layout::panelSlot - 2 * layout::panelInset,
+                         layout::panelSlot - 2 * layout::panelInset};
 constexpr Size checkBox{32, 32};
 
-// Buttons: sizes per family and the positions the screens place them at.
+// Buttons: sizes per family.
 constexpr Size dialogButton{122, 40};  // yes, no, main, done, clear, play
 constexpr Size menuButton{140, 40};    // help, settings, exit
 constexpr Size sideButton{136, 44};    // pause, undo, reset, exit (play)
 constexpr int buttonRadius = 9;
 
-constexpr Point playMenuPos{171, 265};
-constexpr Point helpPos{161, 524};
-constexpr Point settingsPos{330, 524};
-constexpr Point exitMenuPos{499, 524};
-constexpr Point exitGamePos{20, 495};
-constexpr Point pausePos{20, 265};
-constexpr Point undoPos{20, 332};
-constexpr Point resetPos{20, 400};
-
-// Main menu: the kind tabs, centred above the menu card (which starts at
-// y 198), Classic, Random, Chaos from the left.
+// Main menu: the kind tabs, Classic, Random, Chaos from the left.
 constexpr Size kindTab{96, 36};
-constexpr Point kindTabOrigin{252, 156};
-constexpr int kindTabStep = 100;
 constexpr const char* kindTabStems[3] = {"tab_classic", "tab_random", "tab_chaos"};
 constexpr const char* kindNames[3] = {"Classic", "Random", "Chaos"};
-
-// Main menu: difficulty rows (check boxes, one for each level) and the
-// best-time list.
-constexpr Point difficultyRows[] = {{514, 254}, {514, 294}, {514, 335}};
-constexpr Point bestNameText{188, 425};
-constexpr Point bestTimeText{518, 425};
-
-// Dialogs: the card every small dialog sits on, and their fixed parts.
-constexpr Rect dialogCard{140, 180, 520, 238};
-constexpr Rect helpCard{40, 24, 720, 560};
-constexpr Rect nameTextbox{185, 312, 433, 23};
-constexpr Point settingsRows[4] = {{198, 268}, {198, 309}, {379, 268},
-                                   {379, 309}};
-// The settings dialog's card grows upwards for its play rows, which sit
-// above the display and sound rows: highlight digit, tidy marks.
-constexpr Rect settingsCard{140, 104, 520, 314};
-constexpr Point settingsPlayRows[2] = {{198, 196}, {379, 196}};
-constexpr Point clearPos{505, 278};
-constexpr Point dialogSinglePos{339, 364};
-constexpr Point helpDonePos{340, 523};
 
 // ---------------------------------------------------------------- words
 
@@ -286,7 +242,7 @@ constexpr DialogText dialogTexts[] = {
      {"Type your name for the table:", nullptr, nullptr},
      true},
     // The game draws where and why below the line, in its main font, within
-    // (156, 290, 488, 68).
+    // layout::saveFailureText.
     {"dialog_save_failed.png", "Profile not saved",
      {"Your name, settings and best times could not be saved:", nullptr,
       nullptr}},

@@ -76,8 +76,8 @@ void drawEraser(cairo_t* cr, double cx, double cy, double s) {
 // digits sit where their pencil mark sits inside a cell.
 bool writePanelNumbers(const std::string& folder, bool small,
                        const char* name) {
-  const int slot = art::panelSlot;
-  Canvas canvas(slot, slot * art::panelSlots);
+  const int slot = layout::panelSlot;
+  Canvas canvas(slot, slot * layout::panelSlots);
   cairo_t* cr = canvas.cr();
   drawEraser(cr, slot / 2.0, slot / 2.0, small ? 18 : 30);
   const TextStyle big{art::Face::SansBold, 28, cream, 1.0, true};
@@ -86,9 +86,9 @@ bool writePanelNumbers(const std::string& folder, bool small,
     const std::string digit(1, static_cast<char>('0' + d));
     const double top = slot * d;
     if (small) {
-      const double sub = (slot - 2.0 * art::panelInset) / 3;
-      const double cx = art::panelInset + sub * ((d - 1) % 3 + 0.5);
-      const double cy = top + art::panelInset + sub * ((d - 1) / 3 + 0.5);
+      const double sub = (slot - 2.0 * layout::panelInset) / 3;
+      const double cx = layout::panelInset + sub * ((d - 1) % 3 + 0.5);
+      const double cy = top + layout::panelInset + sub * ((d - 1) / 3 + 0.5);
       drawTextLine(cr, little, cx, cy, digit, Align::Centre);
     } else {
       drawTextLine(cr, big, slot / 2.0, top + slot / 2.0, digit, Align::Centre);
@@ -117,10 +117,10 @@ bool writePanelMarks(const std::string& folder) {
 // Laid over a panel slot whose digit is complete: the digit dims and a
 // small tick appears in the corner.
 bool writeDoneMark(const std::string& folder) {
-  const int slot = art::panelSlot;
+  const int slot = layout::panelSlot;
   Canvas canvas(slot, slot);
   cairo_t* cr = canvas.cr();
-  const double in = art::panelInset;
+  const double in = layout::panelInset;
   roundedRect(cr, in, in, slot - 2 * in, slot - 2 * in, 7);
   setColour(cr, umberDeep, 0.62);
   cairo_fill(cr);

@@ -19,7 +19,7 @@ constexpr double centreX = art::screen.w / 2.0;
 // The title at 26 pixels, or as much smaller as it needs to fit the card.
 void drawDialogTitle(cairo_t* cr, const std::string& title, double y) {
   TextStyle style{Face::SerifBold, 26, gold, 1.0, true};
-  while (style.size > 18 && textWidth(cr, style, title) > art::dialogCard.w - 56)
+  while (style.size > 18 && textWidth(cr, style, title) > layout::dialogCard.w - 56)
     style.size -= 1;
   drawTextLine(cr, style, centreX, y, title, Align::Centre);
   setColour(cr, accent, 0.9);
@@ -46,7 +46,7 @@ void drawOptionRow(cairo_t* cr, art::Point row, const char* label) {
 bool writeTextPicture(const std::string& folder, const art::DialogText& text) {
   Canvas canvas(art::screen);
   cairo_t* cr = canvas.cr();
-  const double top = art::dialogCard.y;
+  const double top = layout::dialogCard.y;
   drawDialogTitle(cr, text.title, top + 42);
   const TextStyle body{Face::Sans, 14, cream};
   for (int i = 0; i < 3 && text.lines[i] != nullptr; ++i) {
@@ -55,7 +55,7 @@ bool writeTextPicture(const std::string& folder, const art::DialogText& text) {
   }
   if (text.framesTextbox) {
     // A frame just outside the text box.
-    const art::Rect box = art::nameTextbox;
+    const art::Rect box = layout::nameTextbox;
     roundedRect(cr, box.x - 2, box.y - 2, box.w + 4, box.h + 4, 3);
     strokePath(cr, 2, accentLight);
   }
@@ -66,7 +66,7 @@ bool writeTextPicture(const std::string& folder, const art::DialogText& text) {
 bool writeContinueQuestion(const std::string& folder, int kind, int difficulty) {
   Canvas canvas(art::screen);
   cairo_t* cr = canvas.cr();
-  const double top = art::dialogCard.y;
+  const double top = layout::dialogCard.y;
   drawDialogTitle(cr, std::string("Continue your ") + art::kindNames[kind] + " (" +
                           levels[difficulty].name + ") game?",
                   top + 42);
@@ -82,21 +82,21 @@ bool writeSettings(const std::string& folder) {
   using namespace art::words;
   Canvas canvas(art::screen);
   cairo_t* cr = canvas.cr();
-  drawDialogTitle(cr, settingsTitle, art::settingsCard.y + 34);
+  drawDialogTitle(cr, settingsTitle, layout::settingsCard.y + 34);
   const TextStyle heading{Face::SansBold, 13, mutedCream};
-  const double playHeadingY = art::settingsPlayRows[0].y - 16;
-  drawTextLine(cr, heading, art::settingsPlayRows[0].x, playHeadingY, play,
+  const double playHeadingY = layout::settingsPlayRows[0].y - 16;
+  drawTextLine(cr, heading, layout::settingsPlayRows[0].x, playHeadingY, play,
                Align::Left);
-  drawOptionRow(cr, art::settingsPlayRows[0], highlightDigit);
-  drawOptionRow(cr, art::settingsPlayRows[1], tidyMarks);
-  const double headingY = art::settingsRows[0].y - 16;
-  drawTextLine(cr, heading, art::settingsRows[0].x, headingY, display,
+  drawOptionRow(cr, layout::settingsPlayRows[0], highlightDigit);
+  drawOptionRow(cr, layout::settingsPlayRows[1], tidyMarks);
+  const double headingY = layout::settingsRows[0].y - 16;
+  drawTextLine(cr, heading, layout::settingsRows[0].x, headingY, display,
                Align::Left);
-  drawTextLine(cr, heading, art::settingsRows[2].x, headingY, sound,
+  drawTextLine(cr, heading, layout::settingsRows[2].x, headingY, sound,
                Align::Left);
-  drawTextLine(cr, heading, art::clearPos.x, headingY, bestTimes, Align::Left);
+  drawTextLine(cr, heading, layout::clearButton.x, headingY, bestTimes, Align::Left);
   const char* labels[4] = {fullScreen, window, soundOn, soundOff};
-  for (int i = 0; i < 4; ++i) drawOptionRow(cr, art::settingsRows[i], labels[i]);
+  for (int i = 0; i < 4; ++i) drawOptionRow(cr, layout::settingsRows[i], labels[i]);
   return canvas.save(folder, "dialog_settings.png");
 }
 
@@ -104,7 +104,7 @@ bool writeHelp(const std::string& folder) {
   Canvas canvas(art::screen);
   cairo_t* cr = canvas.cr();
   paintScrim(cr, 0.7);
-  const art::Rect card = art::helpCard;
+  const art::Rect card = layout::helpCard;
   drawCard(cr, card, 18);
   drawDialogTitle(cr, art::words::helpTitle, card.y + 40);
 
@@ -136,8 +136,8 @@ bool writeHelp(const std::string& folder) {
 }  // namespace
 
 bool writeDialogs(const std::string& folder) {
-  if (!writeBackground(folder, art::dialogCard, "dialog_background.png") ||
-      !writeBackground(folder, art::settingsCard,
+  if (!writeBackground(folder, layout::dialogCard, "dialog_background.png") ||
+      !writeBackground(folder, layout::settingsCard,
                        "dialog_settings_background.png") ||
       !writeSettings(folder) || !writeHelp(folder))
     return false;

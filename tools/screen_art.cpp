@@ -97,7 +97,7 @@ bool writeMenu(const std::string& folder, int lineHeight) {
 
   drawCard(cr, {150, 198, 500, 306}, 14);
   const TextStyle heading{Face::SansBold, 13, mutedCream};
-  const art::Point play = art::playMenuPos;
+  const art::Point play = layout::playButton;
   drawTextLine(cr, heading, play.x, 240, newGame, Align::Left);
   const TextStyle hint{Face::Sans, 13, mutedCream, 0.85};
   double y = play.y + art::dialogButton.h + 26;
@@ -106,12 +106,12 @@ bool writeMenu(const std::string& folder, int lineHeight) {
     y += 18;
   }
 
-  const double boxRight = art::difficultyRows[0].x + art::checkBox.w;
+  const double boxRight = layout::difficultyRows[0].x + art::checkBox.w;
   drawTextLine(cr, heading, boxRight, 240, difficulty, Align::Right);
   const TextStyle rowLabel{Face::SansBold, 16, cream, 1.0, true};
-  static_assert(std::size(art::difficultyRows) == difficultyCount, "a row for every level");
+  static_assert(std::size(layout::difficultyRows) == difficultyCount, "a row for every level");
   for (int i = 0; i < difficultyCount; ++i) {
-    const art::Point row = art::difficultyRows[i];
+    const art::Point row = layout::difficultyRows[i];
     drawEmptyCheckBox(cr, row.x, row.y);
     drawTextLine(cr, rowLabel, row.x - 12, row.y + art::checkBox.h / 2.0,
                  levels[i].name, Align::Right);
@@ -120,9 +120,9 @@ bool writeMenu(const std::string& folder, int lineHeight) {
   setColour(cr, umberLight, 0.6);
   cairo_rectangle(cr, 170, 388, 460, 1);
   cairo_fill(cr);
-  drawTextLine(cr, heading, art::bestNameText.x, 405, bestTimes, Align::Left);
+  drawTextLine(cr, heading, layout::bestNameText.x, 405, bestTimes, Align::Left);
   for (int i = 0; i < 3; i += 2) {  // stripes behind the first and third row
-    roundedRect(cr, 176, art::bestNameText.y + i * lineHeight - 2, 448,
+    roundedRect(cr, 176, layout::bestNameText.y + i * lineHeight - 2, 448,
                 lineHeight + 1, 4);
     setColour(cr, cream, 0.06);
     cairo_fill(cr);
@@ -148,7 +148,7 @@ bool writeGameBackground(const std::string& folder) {
   drawTextLine(cr, {Face::SerifBold, 20, gold, 1.0, true}, 20, 19,
                art::gameTitle, Align::Left);
 
-  const art::Point b = art::boardOrigin;
+  const art::Point b = layout::boardOrigin;
   const double bw = 9 * art::cell.w, bh = 9 * art::cell.h;
   softShadow(cr, b.x, b.y + 4, bw, bh, 4, 10, 0.55);
   setColour(cr, umberDeep);
@@ -156,34 +156,34 @@ bool writeGameBackground(const std::string& folder) {
   cairo_fill(cr);
 
   // The clock: a label and an inset box around the clock text.
-  const art::Point clock = art::clockText;
-  drawTextLine(cr, {Face::SansBold, 11, mutedCream}, art::pausePos.x + 2,
+  const art::Point clock = layout::clockText;
+  drawTextLine(cr, {Face::SansBold, 11, mutedCream}, layout::pauseButton.x + 2,
                clock.y - 24, art::words::clock, Align::Left);
-  roundedRect(cr, art::pausePos.x, clock.y - 10, art::sideButton.w, 38, 8);
+  roundedRect(cr, layout::pauseButton.x, clock.y - 10, art::sideButton.w, 38, 8);
   setColour(cr, umberDeep, 0.85);
   cairo_fill_preserve(cr);
   strokePath(cr, 1.5, umberLight, 0.7);
 
   const TextStyle hint{Face::Sans, 11, mutedCream, 0.8};
-  drawTextLine(cr, hint, art::pausePos.x, 566, boardHints[0], Align::Left);
-  drawTextLine(cr, hint, art::pausePos.x, 583, boardHints[1], Align::Left);
+  drawTextLine(cr, hint, layout::pauseButton.x, 566, boardHints[0], Align::Left);
+  drawTextLine(cr, hint, layout::pauseButton.x, 583, boardHints[1], Align::Left);
 
   // Note-mode box with its label below it.
-  const art::Point note = art::noteBox;
+  const art::Point note = layout::noteBox;
   drawEmptyCheckBox(cr, note.x, note.y);
   drawTextLine(cr, {Face::SansBold, 11, mutedCream},
                note.x + art::checkBox.w / 2.0, note.y + art::checkBox.h + 12,
                notes, Align::Centre);
 
   // Number panel: a tray with one inset slot per number.
-  const art::Point p = art::panelOrigin;
-  const int slot = art::panelSlot;
-  roundedRect(cr, p.x - 4, p.y - 4, slot + 8, slot * art::panelSlots + 8, 9);
+  const art::Point p = layout::panelOrigin;
+  const int slot = layout::panelSlot;
+  roundedRect(cr, p.x - 4, p.y - 4, slot + 8, slot * layout::panelSlots + 8, 9);
   setColour(cr, umberDeep, 0.7);
   cairo_fill_preserve(cr);
   strokePath(cr, 1.5, umberLight, 0.6);
-  for (int k = 0; k < art::panelSlots; ++k) {
-    const double in = art::panelInset;
+  for (int k = 0; k < layout::panelSlots; ++k) {
+    const double in = layout::panelInset;
     roundedRect(cr, p.x + in + 0.5, p.y + slot * k + in + 0.5,
                 slot - 2 * in - 1, slot - 2 * in - 1, 7);
     setVerticalGradient(cr, p.y + slot * k, p.y + slot * (k + 1), umberDark,
@@ -198,7 +198,7 @@ bool writeGameBackground(const std::string& folder) {
 bool writeGameOverlay(const std::string& folder) {
   Canvas canvas(art::screen);
   cairo_t* cr = canvas.cr();
-  const art::Point b = art::boardOrigin;
+  const art::Point b = layout::boardOrigin;
   const double bw = 9 * art::cell.w, bh = 9 * art::cell.h;
   cairo_rectangle(cr, b.x - 2, b.y - 2, bw + 4, bh + 4);
   strokePath(cr, 4, ink);
@@ -237,8 +237,8 @@ bool writeSolvedBanner(const std::string& folder) {
   Canvas canvas(art::screen);
   cairo_t* cr = canvas.cr();
   // Centred on the board, which it is shown over.
-  const double cx = art::boardOrigin.x + 9 * art::cell.w / 2.0;
-  const double cy = art::boardOrigin.y + 9 * art::cell.h / 2.0;
+  const double cx = layout::boardOrigin.x + 9 * art::cell.w / 2.0;
+  const double cy = layout::boardOrigin.y + 9 * art::cell.h / 2.0;
   const art::Rect card{static_cast<int>(cx) - 195, static_cast<int>(cy) - 55,
                        390, 110};
   drawCard(cr, card, 16);

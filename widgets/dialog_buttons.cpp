@@ -1,6 +1,7 @@
 // Dialog buttons from their image stems, and the yes/no question.
 #include "widgets/dialog_buttons.h"
 
+#include "layout/screen_layout.h"
 #include "widgets/kt_dialog.h"
 
 const char* const dialogBackgroundFile = "dialog_background.png";
@@ -14,7 +15,7 @@ KtButton dialogButton(KtPoint position, const char* stem)
 int32_t askYesNo(const char* textFile)
 {
     // The yes button goes first when the question is over.
-    KtButton no = dialogButton(KtPoint(419, 364), "no");
-    KtButton yes = dialogButton(KtPoint(259, 364), "yes");
+    KtButton no = dialogButton(layout::pairButtons[1], "no");
+    KtButton yes = dialogButton(layout::pairButtons[0], "yes");
     return showDialog(KtString::fromText(dialogBackgroundFile), KtString::fromText(textFile), yes, no);
 }

@@ -121,6 +121,8 @@ int minimumGivens(Difficulty difficulty)
     case Difficulty::Easy: return 43;
     case Difficulty::Normal: return 30;
     case Difficulty::Hard: return 26;
+    case Difficulty::Expert:
+    case Difficulty::Extreme: return 0; // graded levels: see test_graded_levels
     }
     return 0;
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <sstream>
@@ -160,7 +161,7 @@ TEST(SolverProgram, HelpVersionAndRefusals)
     EXPECT_EQ(version.lines[0].rfind("umbergrid-solver ", 0), 0u);
 
     for (const char* arguments : {"--bogus", "puzzle.txt", "--generate classic", "--generate square easy 1",
-                                  "--generate classic easy many", "--generate classic easy 2 -3",
+                                  "--generate classic easy many", "--generate classic insane 1", "--generate classic easy 2 -3",
                                   "--steps --generate classic easy 1"}) {
         const Outcome refused = runSolver(arguments, easy + "\n");
         EXPECT_EQ(refused.status, 2) << arguments;

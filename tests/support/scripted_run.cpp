@@ -6,6 +6,7 @@
 #include "base/kt_events.h"
 #include "app/sudoku.h"
 #include "base/utilities.h"
+#include "layout/screen_layout.h"
 #include "media/kt_sound.h"
 #include "platform/audio_device.h"
 #include "tests/support/frame_capture.h"
@@ -25,7 +26,7 @@ constexpr float splashSeconds = 2.0f;
 // Frames a game that should end by itself may take.
 constexpr int endingFrames = 15;
 
-const KtPoint difficultyRows[3] = {KtPoint(514, 254), KtPoint(514, 294), KtPoint(514, 335)};
+using layout::difficultyRows;
 
 } // namespace
 

@@ -3,6 +3,7 @@
 // need, buttons that do not overlap, text pictures transparent over the
 // widgets they are drawn over, fonts in the .fnt layout that fit the board,
 // clean PCM sounds, and a generator that writes the same bytes every run.
+#include "layout/screen_layout.h"
 #include "puzzle/levels.h"
 #include "tests/tools/resource_files.h"
 
@@ -43,22 +44,27 @@ struct Rect {
   }
 };
 
-const Rect kScreen{0, 0, 800, 600};
+Rect rectOf(const KtRect& r) { return {r.x, r.y, r.w, r.h}; }
+
+const Rect kScreen{0, 0, layout::screenWidth, layout::screenHeight};
 
 Rect placed(const std::string& name, int x, int y) {
   const Image& image = picture(name);
   return {x, y, image.w, image.h};
 }
+Rect placed(const std::string& name, KtPoint at) { return placed(name, at.x, at.y); }
 
 // The cell size is the zone picture's size.
 int cellW() { return picture("game_zone1.png").w; }
 int cellH() { return picture("game_zone1.png").h; }
-Rect boardRect() { return {175, 46, 9 * cellW(), 9 * cellH()}; }
-const Rect kPanel{724, 75, 50, 500};
+constexpr KtPoint kBoard = layout::boardOrigin;
+Rect boardRect() { return {kBoard.x, kBoard.y, 9 * cellW(), 9 * cellH()}; }
+const Rect kPanel = rectOf(layout::panelRect);
 
 struct Placed {
   const char* image;
   int x, y;
+  Placed(const char* image, KtPoint at) : image(image), x(at.x), y(at.y) {}
 };
 
 // Widgets each screen and dialog places, by their normal images.
@@ -76,31 +82,35 @@ const Layout& layoutNamed(const std::string& screen) {
 }
 
 const std::vector<Layout>& layouts() {
-  static const std::vector<Layout> all = {
-      {"menu",
-       {{"play_button.png", 171, 265}, {"help_button.png", 161, 524},
-        {"settings_button.png", 330, 524}, {"exit_menu_button.png", 499, 524},
-        {"game_check.png", 514, 254}, {"game_check.png", 514, 294},
-        {"game_check.png", 514, 335}, {"tab_classic.png", 252, 156},
-        {"tab_random.png", 352, 156}, {"tab_chaos.png", 452, 156}}},
-      {"play",
-       {{"exit_game_button.png", 20, 495}, {"pause_button.png", 20, 265},
-        {"undo_button.png", 20, 332}, {"reset_button.png", 20, 400},
-        {"game_check.png", 739, 8}}},
-      {"pause", {{"play_button.png", 339, 364}}},
-      {"two buttons", {{"yes_button.png", 259, 364}, {"no_button.png", 419, 364}}},
-      {"continue",
-       {{"continue_button.png", 259, 364}, {"not_now_button.png", 419, 364}}},
-      {"exit",
-       {{"yes_button.png", 179, 364}, {"no_button.png", 339, 364},
-        {"main_button.png", 499, 364}}},
-      {"name entry", {{"done_button.png", 339, 364}}},
-      {"help", {{"done_button.png", 340, 523}}},
-      {"settings",
-       {{"clear_button.png", 505, 278}, {"done_button.png", 339, 364},
-        {"game_check.png", 198, 268}, {"game_check.png", 198, 309},
-        {"game_check.png", 379, 268}, {"game_check.png", 379, 309}}},
-  };
+  using namespace layout;
+  static const std::vector<Layout> all = [] {
+    std::vector<Layout> screens = {
+        {"menu",
+         {{"play_button.png", playButton}, {"help_button.png", helpButton},
+          {"settings_button.png", settingsButton}, {"exit_menu_button.png", exitMenuButton},
+          {"tab_classic.png", kindTabAt(0)}, {"tab_random.png", kindTabAt(1)},
+          {"tab_chaos.png", kindTabAt(2)}}},
+        {"play",
+         {{"exit_game_button.png", exitGameButton}, {"pause_button.png", pauseButton},
+          {"undo_button.png", undoButton}, {"reset_button.png", resetButton},
+          {"game_check.png", noteBox}}},
+        {"pause", {{"play_button.png", singleButton}}},
+        {"two buttons", {{"yes_button.png", pairButtons[0]}, {"no_button.png", pairButtons[1]}}},
+        {"continue",
+         {{"continue_button.png", pairButtons[0]}, {"not_now_button.png", pairButtons[1]}}},
+        {"exit",
+         {{"yes_button.png", threeButtons[0]}, {"no_button.png", threeButtons[1]},
+          {"main_button.png", threeButtons[2]}}},
+        {"name entry", {{"done_button.png", singleButton}}},
+        {"help", {{"done_button.png", helpDoneButton}}},
+        {"settings",
+         {{"clear_button.png", clearButton}, {"done_button.png", singleButton},
+          {"game_check.png", settingsRows[0]}, {"game_check.png", settingsRows[1]},
+          {"game_check.png", settingsRows[2]}, {"game_check.png", settingsRows[3]}}},
+    };
+    for (const KtPoint& row : difficultyRows) screens[0].parts.push_back({"game_check.png", row});
+    return screens;
+  }();
   return all;
 }
 
@@ -163,7 +173,7 @@ std::vector<std::string> allPictures() {
         "game_side_numbers_small.png", "game_side_select.png",
         "game_line_horz.png", "game_line_vert.png", "game_done.png",
         "undo_void.png", "hint_change.png", "hint_reason.png", "hint_house.png",
-        "hint_candidate.png", "hint_removed.png"})
+        "hint_candidate.png", "hint_removed.png", "hint_candidate_framed.png", "hint_removed_framed.png"})
     names.push_back(piece);
   for (const std::string& stem : buttonStems()) {
     for (const char* suffix : {"_button.png", "_down.png", "_highlight.png"})
@@ -285,8 +295,8 @@ TEST(ResourcePictures, AllDecodeAsPng) {
 TEST(ResourcePictures, FullScreenPicturesCoverTheWindow) {
   for (const std::string& name : fullScreenPictures()) {
     const Image& image = picture(name);
-    EXPECT_EQ(image.w, 800) << name;
-    EXPECT_EQ(image.h, 600) << name;
+    EXPECT_EQ(image.w, kScreen.w) << name;
+    EXPECT_EQ(image.h, kScreen.h) << name;
   }
   // What is drawn first on a frame leaves nothing of the last frame showing.
   for (const char* ground :
@@ -299,8 +309,8 @@ TEST(ResourcePictures, BoardFitsLeftOfThePanelAndOnScreen) {
   ASSERT_GT(w, 0);
   EXPECT_GE(w, 40);
   EXPECT_GE(h, 40);
-  EXPECT_LE(175 + 9 * w, kPanel.x) << "board runs into the number panel";
-  EXPECT_LE(46 + 9 * h, 600);
+  EXPECT_LE(kBoard.x + 9 * w, kPanel.x) << "board runs into the number panel";
+  EXPECT_LE(kBoard.y + 9 * h, kScreen.h);
   for (int zone = 2; zone <= 9; ++zone) {
     const Image& image = picture("game_zone" + std::to_string(zone) + ".png");
     EXPECT_EQ(image.w, w) << zone;
@@ -325,32 +335,35 @@ TEST(ResourcePictures, ZonesAreToldApartByTint) {
 
 TEST(ResourcePictures, BoardPiecesFitTheirCells) {
   const int w = cellW(), h = cellH();
-  // Zone borders are drawn at (174 + w(x+1), 45 + hy) and (174 + wx, 45 +
-  // h(y+1)): they must cover the boundary and the whole edge of the cell.
+  // Zone borders are drawn one pixel up and left of the board's corner, at
+  // (x0 - 1 + w(x+1), y0 - 1 + hy) and (x0 - 1 + wx, y0 - 1 + h(y+1)): they
+  // must cover the boundary and the whole edge of the cell.
+  const int x0 = kBoard.x, y0 = kBoard.y;
   const Image& vert = picture("game_line_vert.png");
-  EXPECT_GT(174 + vert.w, 175);
-  EXPECT_GE(45 + vert.h, 46 + h);
+  EXPECT_GT(x0 - 1 + vert.w, x0);
+  EXPECT_GE(y0 - 1 + vert.h, y0 + h);
   const Image& horz = picture("game_line_horz.png");
-  EXPECT_GT(45 + horz.h, 46);
-  EXPECT_GE(174 + horz.w, 175 + w);
-  // The selection ring at (176 + wx, 47 + hy) sits inside its cell with
-  // equal margins.
+  EXPECT_GT(y0 - 1 + horz.h, y0);
+  EXPECT_GE(x0 - 1 + horz.w, x0 + w);
+  // The selection ring at (x0 + 1 + wx, y0 + 1 + hy) sits inside its cell
+  // with equal margins.
   const Image& select = picture("game_select.png");
   EXPECT_EQ(select.w, w - 2);
   EXPECT_EQ(select.h, h - 2);
 }
 
 TEST(ResourcePictures, PanelPiecesFitTheSlots) {
+  const int slot = layout::panelSlot;
   for (const char* strip : {"game_side_numbers.png", "game_side_numbers_small.png"}) {
-    EXPECT_EQ(picture(strip).w, 50) << strip;
-    EXPECT_EQ(picture(strip).h, 500) << strip;
+    EXPECT_EQ(picture(strip).w, slot) << strip;
+    EXPECT_EQ(picture(strip).h, slot * layout::panelSlots) << strip;
   }
-  EXPECT_EQ(picture("game_done.png").w, 50);
-  EXPECT_EQ(picture("game_done.png").h, 50);
-  // Highlight and selection are drawn 2 px inside a 50 px slot.
+  EXPECT_EQ(picture("game_done.png").w, slot);
+  EXPECT_EQ(picture("game_done.png").h, slot);
+  // Highlight and selection are drawn panelInset inside a slot.
   for (const char* mark : {"game_side_highlight.png", "game_side_select.png"}) {
-    EXPECT_EQ(picture(mark).w, 46) << mark;
-    EXPECT_EQ(picture(mark).h, 46) << mark;
+    EXPECT_EQ(picture(mark).w, slot - 2 * layout::panelInset) << mark;
+    EXPECT_EQ(picture(mark).h, slot - 2 * layout::panelInset) << mark;
   }
 }
 
@@ -359,7 +372,7 @@ TEST(ResourcePictures, CheckMarksShareOneSizeAndFitAboveThePanel) {
   const Image& hover = picture("game_check_highlight.png");
   EXPECT_EQ(check.w, hover.w);
   EXPECT_EQ(check.h, hover.h);
-  const Rect noteBox{739, 8, check.w, check.h};
+  const Rect noteBox{layout::noteBox.x, layout::noteBox.y, check.w, check.h};
   EXPECT_TRUE(noteBox.inside(kScreen));
   EXPECT_LE(noteBox.y + noteBox.h, kPanel.y);
   EXPECT_FALSE(noteBox.overlaps(boardRect()));
@@ -400,35 +413,38 @@ TEST(ResourceLayout, PlayButtonsKeepOffTheBoardAndTheClock) {
   const Font mainFont = readFont("font_main.fnt");
   const int clockWidth =
       6 * mainFont.digitAdvance + 2 * mainFont.width(':') + 8 * mainFont.spacing;
-  const Rect clock{32, 195, clockWidth, mainFont.lineHeight()};
+  const Rect clock{layout::clockText.x, layout::clockText.y, clockWidth, mainFont.lineHeight()};
   for (const Placed& part : layoutNamed("play").parts) {
     const Rect r = placed(part.image, part.x, part.y);
     EXPECT_FALSE(r.overlaps(boardRect())) << part.image;
     EXPECT_FALSE(r.overlaps(kPanel)) << part.image;
-    if (part.x < 175) {
+    if (part.x < kBoard.x) {
       EXPECT_FALSE(r.overlaps(clock)) << part.image;
     }
   }
-  const Rect nameBox{185, 312, 433, 23};
-  EXPECT_FALSE(placed("done_button.png", 339, 364).overlaps(nameBox));
+  const Rect nameBox = rectOf(layout::nameTextbox);
+  EXPECT_FALSE(placed("done_button.png", layout::singleButton).overlaps(nameBox));
 }
 
 // Text pictures are drawn after the buttons and the text box, and the play
 // overlay after the board and the panel: they must let those show through.
 TEST(ResourceLayout, PicturesDrawnOnTopLeaveWidgetsVisible) {
   struct Case { const char* picture; std::vector<Rect> clear; };
-  auto button = [](const char* image, int x, int y) { return placed(image, x, y); };
+  using namespace layout;
+  auto button = [](const char* image, KtPoint at) { return placed(image, at); };
+  const std::vector<Rect> yesNo = {button("yes_button.png", pairButtons[0]),
+                                   button("no_button.png", pairButtons[1])};
   const std::vector<Case> cases = {
-      {"dialog_pause.png", {button("play_button.png", 339, 364)}},
-      {"dialog_reset.png", {button("yes_button.png", 259, 364), button("no_button.png", 419, 364)}},
-      {"dialog_again.png", {button("yes_button.png", 259, 364), button("no_button.png", 419, 364)}},
-      {"dialog_clear.png", {button("yes_button.png", 259, 364), button("no_button.png", 419, 364)}},
+      {"dialog_pause.png", {button("play_button.png", singleButton)}},
+      {"dialog_reset.png", yesNo},
+      {"dialog_again.png", yesNo},
+      {"dialog_clear.png", yesNo},
       {"dialog_exit.png",
-       {button("yes_button.png", 179, 364), button("no_button.png", 339, 364),
-        button("main_button.png", 499, 364)}},
-      {"dialog_textbox.png", {button("done_button.png", 339, 364), Rect{185, 312, 433, 23}}},
+       {button("yes_button.png", threeButtons[0]), button("no_button.png", threeButtons[1]),
+        button("main_button.png", threeButtons[2])}},
+      {"dialog_textbox.png", {button("done_button.png", singleButton), rectOf(nameTextbox)}},
       // The lines the game draws itself: where and why.
-      {"dialog_save_failed.png", {button("done_button.png", 339, 364), Rect{156, 290, 488, 68}}},
+      {"dialog_save_failed.png", {button("done_button.png", singleButton), rectOf(saveFailureText)}},
       {"game_overlay.png", {boardRect(), kPanel}},
   };
   for (const Case& c : cases) {
@@ -497,7 +513,7 @@ TEST(ResourceFonts, DigitsFitWhereTheScreensDrawThem) {
       {"font_conflict.fnt", w, h},          {"font_puzzle_small.fnt", w / 3, h / 3},
       {"font_conflict_small.fnt", w / 3, h / 3},
       {"font_highlight_small.fnt", w / 3, h / 3},
-      {"font_main.fnt", w / 2, 23 - 2},  // the name box is 23 px high
+      {"font_main.fnt", w / 2, layout::nameTextbox.h - 2},  // within the name box
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

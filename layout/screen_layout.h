@@ -1,0 +1,116 @@
+// Where every part of the screens sits: the buttons, the rows and check
+// boxes, the cards and the text places of the menu, the play screen and the
+// dialogs, in window pixels of the 800 x 600 screen. The game places its
+// pictures and reads its clicks here, the resource generators draw the
+// pictures to fit these places, and their tests check them, so each place is
+// written once.
+#pragma once
+
+#include "base/kt_types.h"
+
+namespace layout {
+
+constexpr int screenWidth = 800;
+constexpr int screenHeight = 600;
+
+// ------------------------------------------------------------ main menu
+
+constexpr KtPoint playButton{171, 265};
+constexpr KtPoint helpButton{161, 524};
+constexpr KtPoint settingsButton{330, 524};
+constexpr KtPoint exitMenuButton{499, 524};
+
+// The kind tabs, centred above the menu card: Classic, Random, Chaos from
+// the left, each kindTabStep right of the one before.
+constexpr KtPoint kindTabOrigin{252, 156};
+constexpr int kindTabStep = 100;
+KtPoint kindTabAt(int kind);
+
+// The check box of each level, from the top; one for every row of the table
+// of levels.
+constexpr KtPoint difficultyRows[] = {{514, 254}, {514, 294}, {514, 335}};
+
+// The best-time list: names from the left column, times from the right.
+constexpr KtPoint bestNameText{188, 425};
+constexpr KtPoint bestTimeText{518, 425};
+
+// ------------------------------------------------------------ play screen
+
+// The board grows from here by the size of the zone picture.
+constexpr KtPoint boardOrigin{175, 46};
+
+// The number panel: ten slots of 50 pixels, the eraser on top; the
+// highlight and selection of a slot sit panelInset inside it.
+constexpr KtPoint panelOrigin{724, 75};
+constexpr int panelSlot = 50;
+constexpr int panelSlots = 10;
+constexpr int panelInset = 2;
+
+constexpr KtPoint noteBox{739, 8}; // the note-mode check box
+constexpr KtPoint clockText{32, 195};
+// The caption line: the kind and level from the left, the best time ending
+// at bestTimeRight.
+constexpr KtPoint captionText{185, 10};
+constexpr int bestTimeRight = 670;
+// The grade line under the clock, no wider than the clock's box (it ends by
+// gradeRight, the box's right edge), the hint's card in the left column
+// below it and the room its sentence is written in.
+constexpr KtPoint gradeText{20, 232};
+constexpr int gradeRight = 156;
+constexpr KtRect hintCard{10, 252, 158, 340};
+constexpr KtRect hintText{20, 292, 138, 262};
+// The line of a hinted game under the solved banner.
+constexpr KtRect hintedLine{230, 383, 340, 34};
+// The frame of the cell a hint is about keeps to this many pixels along each
+// edge; the candidates that cell shows are laid out in the room inside.
+constexpr int hintFrameRoom = 6;
+
+constexpr KtPoint pauseButton{20, 265};
+constexpr KtPoint undoButton{20, 332};
+constexpr KtPoint resetButton{20, 400};
+constexpr KtPoint exitGameButton{20, 495};
+
+// ------------------------------------------------------------ dialogs
+
+// The card every small dialog sits on, and the help's and the settings'
+// larger ones (the settings card grows upwards for its play rows).
+constexpr KtRect dialogCard{140, 180, 520, 238};
+constexpr KtRect helpCard{40, 24, 720, 560};
+constexpr KtRect settingsCard{140, 104, 520, 314};
+
+// The buttons along the foot of a small dialog: one in the middle, a pair
+// (yes or continue on the left), or three (yes, no, main menu).
+constexpr int dialogButtonTop = 364;
+constexpr KtPoint singleButton{339, dialogButtonTop};
+constexpr KtPoint pairButtons[2] = {{259, dialogButtonTop}, {419, dialogButtonTop}};
+constexpr KtPoint threeButtons[3] = {{179, dialogButtonTop}, singleButton, {499, dialogButtonTop}};
+constexpr KtPoint helpDoneButton{340, 523};
+
+// The name box of a new best time.
+constexpr KtRect nameTextbox{185, 312, 433, 23};
+// Where a failed save tells where and why, under the dialog's first line.
+constexpr KtRect saveFailureText{156, 290, 488, 68};
+
+// The settings' check boxes: full screen, window, sound on, sound off; above
+// them the play rows, highlight digit and tidy marks.
+constexpr KtPoint settingsRows[4] = {{198, 268}, {198, 309}, {379, 268}, {379, 309}};
+constexpr KtPoint settingsPlayRows[2] = {{198, 196}, {379, 196}};
+constexpr KtPoint clearButton{505, 278};
+
+// ------------------------------------------------------------ finding a place
+
+// The panel area a click chooses a number in.
+constexpr KtRect panelRect{panelOrigin.x, panelOrigin.y, panelSlot, panelSlot * panelSlots};
+
+// The slot a click at row y of the panel chooses: 0 (the eraser) for
+// y = 75 ... 125, digit k for y = 76 + 50k ... 125 + 50k.
+int panelSlotAt(int y);
+
+// Where the highlight and selection pictures of slot k go.
+KtPoint panelMarkAt(int k);
+
+// The column (or row) of a board offset d, for cells of the given size: a
+// pixel on an inner boundary belongs to the cell left of it (or above it).
+int cellAt(int d, int size);
+
+} // namespace layout

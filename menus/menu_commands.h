@@ -1,0 +1,15 @@
+// The commands of the main menu: what each of its keys, tabs, rows and
+// buttons asks, by name.
+#pragma once
+
+#include <cstdint>
+
+enum class MenuCommand : uint8_t {
+    None,
+    ChooseKind,  // a kind tab: the kind of the next game
+    ChooseLevel, // a level row: the level of the next game
+    Play,        // a new game of the kind and level chosen
+    Help,        // the help picture
+    Settings,    // the settings dialog
+    Exit,        // the program ends
+};
