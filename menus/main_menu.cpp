@@ -1,18 +1,15 @@
 // The main menu: the kind tabs, the difficulty rows with their check marks,
-// the four buttons acting on release, and the best times of the kind and
-// difficulty in force.
-#include "display/display.h"
-#include "app/sudoku.h"
+// the four buttons, and the best times of the kind and difficulty in force;
+// the commands its presses, releases and keys name.
+#include "base/kt_events.h"
+#include "menus/menu_screen.h"
 #include "base/utilities.h"
 #include "layout/screen_layout.h"
 #include "media/text_fitting.h"
-#include "menus/menu_commands.h"
-#include "menus/settings_dialog.h"
-
-#include <utility>
 #include "puzzle/levels.h"
 
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -27,81 +24,62 @@ constexpr int bestNameGap = 12;
 
 } // namespace
 
-void Sudoku::drawMenu()
+void MenuScreen::draw() const
 {
     menuBackground.draw();
 
     for (int kind = 0; kind < 3; ++kind) {
         const KtRect& tab = kindTabRects[kind];
-        const int look = kind == profile.kind ? 2 : tab.contains(mousePos) ? 1 : 0;
+        const int look = kind == profile.kind ? 2 : tab.contains(kit.mousePos) ? 1 : 0;
         kindTabs[kind][look].drawAt(tab.x, tab.y);
     }
 
     for (const KtPoint& row : difficultyRows) {
-        if (checkSprite.rect().offset(row).contains(mousePos)) {
-            checkHighlightSprite.drawAt(row);
+        if (kit.checkSprite.rect().offset(row).contains(kit.mousePos)) {
+            kit.checkHighlightSprite.drawAt(row);
             break;
         }
     }
     if (isDifficulty(profile.difficulty))
-        checkSprite.drawAt(difficultyRows[profile.difficulty]);
+        kit.checkSprite.drawAt(difficultyRows[profile.difficulty]);
 
-    drawButton(playButton, playRect);
-    drawButton(helpButton, helpRect);
-    drawButton(settingsButton, settingsRect);
-    drawButton(exitMenuButton, exitMenuRect);
+    kit.drawButton(playButton, playRect);
+    kit.drawButton(helpButton, helpRect);
+    kit.drawButton(settingsButton, settingsRect);
+    kit.drawButton(exitMenuButton, exitMenuRect);
 
-    const int lineHeight = mainFont.textHeight(KtString());
+    const int lineHeight = kit.mainFont.textHeight(KtString());
     for (int place = 0; place < 3; ++place) {
         const int index = PlayerProfile::bestTimeIndexOf(profile.kind, static_cast<Difficulty>(profile.difficulty), place);
         const int y = bestListY + place * lineHeight;
         const KtString number("%d- ", place + 1);
-        const int room = bestTimeX - bestNameGap - bestNameX - mainFont.textWidth(number);
-        const KtString name = fittedText(mainFont, KtString::fromText(profile.bestNames[index]), room);
-        mainFont.drawText(bestNameX, y, KtString("%s%s", number.c_str(), name.c_str()));
-        mainFont.drawText(bestTimeX, y, hoursMinutesSeconds(wholeSeconds(profile.bestTimes[index])));
+        const int room = bestTimeX - bestNameGap - bestNameX - kit.mainFont.textWidth(number);
+        const KtString name = fittedText(kit.mainFont, KtString::fromText(profile.bestNames[index]), room);
+        kit.mainFont.drawText(bestNameX, y, KtString("%s%s", number.c_str(), name.c_str()));
+        kit.mainFont.drawText(bestTimeX, y, hoursMinutesSeconds(wholeSeconds(profile.bestTimes[index])));
     }
 }
 
-// A kind or a level chosen is stored at once, as the settings are, so no
-// exit is needed to keep it.
-void Sudoku::chooseInMenu(int8_t& field, int value)
-{
-    checkSound.play();
-    if (field == value)
-        return;
-    field = static_cast<int8_t>(value);
-    profile.save();
-}
+MenuScreen::MenuScreen(ScreenKit& shared, PlayerProfile& player) : kit(shared), profile(player) {}
 
-// The kind tabs and the difficulty rows choose with any mouse button.
-void Sudoku::menuMouseDown(int x, int y, int)
+MenuCommand MenuScreen::commandAtPress(int x, int y, int& choice) const
 {
     for (int kind = 0; kind < 3; ++kind) {
         if (kindTabRects[kind].contains(x, y)) {
-            issueMenuCommand(MenuCommand::ChooseKind, kind);
-            return;
+            choice = kind;
+            return MenuCommand::ChooseKind;
         }
     }
     for (int row = 0; row < difficultyCount; ++row) {
-        if (checkSprite.rect().offset(difficultyRows[row]).contains(x, y)) {
-            issueMenuCommand(MenuCommand::ChooseLevel, row);
-            return;
+        if (kit.checkSprite.rect().offset(difficultyRows[row]).contains(x, y)) {
+            choice = row;
+            return MenuCommand::ChooseLevel;
         }
     }
+    return MenuCommand::None;
 }
 
-// Enter plays, F1 opens the help, as their buttons do.
-void Sudoku::menuKeyDown(int code)
-{
-    if (code == KeyEnter || code == KeyPadEnter)
-        issueMenuCommand(MenuCommand::Play);
-    else if (code == KeyF1)
-        issueMenuCommand(MenuCommand::Help);
-}
-
-// The four buttons issue their commands on release.
-void Sudoku::menuMouseUp(int x, int y, int)
+MenuCommand MenuScreen::commandAtRelease(int x, int y) const
 {
     const std::pair<const KtRect*, MenuCommand> buttons[] = {
         {&playRect, MenuCommand::Play},
@@ -109,42 +87,33 @@ void Sudoku::menuMouseUp(int x, int y, int)
         {&settingsRect, MenuCommand::Settings},
         {&exitMenuRect, MenuCommand::Exit},
     };
-    for (const auto& button : buttons) {
-        if (button.first->contains(x, y)) {
-            issueMenuCommand(button.second);
-            return;
-        }
-    }
+    for (const auto& button : buttons)
+        if (button.first->contains(x, y))
+            return button.second;
+    return MenuCommand::None;
 }
 
-void Sudoku::issueMenuCommand(MenuCommand command, int choice)
+MenuCommand MenuScreen::commandForKey(int code) const
 {
-    switch (command) {
-    case MenuCommand::ChooseKind:
-        chooseInMenu(profile.kind, choice);
-        break;
-    case MenuCommand::ChooseLevel:
-        chooseInMenu(profile.difficulty, choice);
-        break;
-    case MenuCommand::Play:
-        redraw();
-        startNewGame();
-        break;
-    case MenuCommand::Help:
-        redraw();
-        showHelp();
-        break;
-    case MenuCommand::Settings: {
-        redraw();
-        SettingsDialog settings;
-        settings.open(*this);
-        break;
-    }
-    case MenuCommand::Exit:
-        redraw();
-        endLoop();
-        break;
-    case MenuCommand::None:
-        break;
-    }
+    if (code == KeyEnter || code == KeyPadEnter)
+        return MenuCommand::Play;
+    if (code == KeyF1)
+        return MenuCommand::Help;
+    return MenuCommand::None;
+}
+
+// A kind or a level chosen is stored at once, as the settings are, so no
+// exit is needed to keep it.
+void MenuScreen::choose(MenuCommand command, int choice)
+{
+    int8_t* const field = command == MenuCommand::ChooseKind    ? &profile.kind
+                          : command == MenuCommand::ChooseLevel ? &profile.difficulty
+                                                                : nullptr;
+    if (!field)
+        return;
+    kit.checkSound.play();
+    if (*field == choice)
+        return;
+    *field = static_cast<int8_t>(choice);
+    profile.save();
 }

@@ -4,7 +4,6 @@
 // that tells a file's failure, where and why, serves the kept game too.
 #include "menus/save_failure.h"
 
-#include "app/sudoku.h"
 #include "base/latin1_text.h"
 #include "layout/screen_layout.h"
 #include "media/text_fitting.h"
@@ -90,15 +89,7 @@ std::vector<KtString> saveFailureLines(const KtFont& font, const StoreFailure& f
     return lines;
 }
 
-void Sudoku::tellFailure(const char* picture, const StoreFailure& failure)
-{
-    const std::vector<KtString> lines = saveFailureLines(mainFont, failure);
-    KtButton done = dialogButton(layout::singleButton, "done");
-    showMessageDialog(KtString::fromText(dialogBackgroundFile), KtString::fromText(picture), done,
-                      [&] { drawCentredLines(mainFont, lines); });
-}
-
-void Sudoku::saveProfile()
+void saveProfileTelling(PlayerProfile& profile, const KtFont& mainFont, bool& saveFailureTold)
 {
     StoreFailure failure;
     if (profile.save(&failure) || saveFailureTold)

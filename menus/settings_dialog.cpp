@@ -3,7 +3,8 @@
 #include "menus/settings_dialog.h"
 
 #include "display/display.h"
-#include "app/sudoku.h"
+#include "profile/player_profile.h"
+#include "widgets/screen_kit.h"
 #include "base/utilities.h"
 #include "layout/screen_layout.h"
 #include "media/kt_sound.h"
@@ -38,7 +39,7 @@ KtRect placed(const KtSprite& sprite, KtPoint at)
 
 } // namespace
 
-void SettingsDialog::open(Sudoku& dialogOwner)
+void SettingsDialog::open(ScreenKit& screens, PlayerProfile& player, GameOptions& playOptions)
 {
     background.load(KtString("dialog_settings_background.png"));
     picture.load(KtString("dialog_settings.png"));
@@ -46,7 +47,9 @@ void SettingsDialog::open(Sudoku& dialogOwner)
     loadImages(doneImages, "done");
     clearRect = placed(clearImages[0], clearPosition);
     doneRect = placed(doneImages[0], donePosition);
-    owner = &dialogOwner;
+    kit = &screens;
+    profile = &player;
+    options = &playOptions;
     loopLevel = loopDepth() + 1;
     runLoop();
     loopLevel = 0;
@@ -54,17 +57,17 @@ void SettingsDialog::open(Sudoku& dialogOwner)
 
 void SettingsDialog::onDraw()
 {
-    if (!owner)
+    if (!kit)
         return;
     background.draw();
     picture.draw();
-    const PlayerProfile& profile = owner->profile;
-    owner->checkSprite.drawAt(rowPositions[profile.fullScreenOption ? RowFullScreen : RowWindow]);
-    owner->checkSprite.drawAt(rowPositions[profile.soundOption ? RowSoundOn : RowSoundOff]);
-    if (owner->options.highlightDigit)
-        owner->checkSprite.drawAt(rowPositions[RowHighlightDigit]);
-    if (owner->options.tidyMarks)
-        owner->checkSprite.drawAt(rowPositions[RowTidyMarks]);
+    const PlayerProfile& profile = *this->profile;
+    kit->checkSprite.drawAt(rowPositions[profile.fullScreenOption ? RowFullScreen : RowWindow]);
+    kit->checkSprite.drawAt(rowPositions[profile.soundOption ? RowSoundOn : RowSoundOff]);
+    if (options->highlightDigit)
+        kit->checkSprite.drawAt(rowPositions[RowHighlightDigit]);
+    if (options->tidyMarks)
+        kit->checkSprite.drawAt(rowPositions[RowTidyMarks]);
     drawButton(clearImages, clearRect);
     drawButton(doneImages, doneRect);
     // Ends the dialog's own loop once. Anything that draws again before the
@@ -104,12 +107,12 @@ void SettingsDialog::onMouseDown(int x, int y, int)
     pointer.set(x, y);
     pressPos.set(x, y);
     held = true;
-    if (!owner)
+    if (!kit)
         return;
     for (int row = 0; row < rowCount; ++row) {
-        if (placed(owner->checkSprite, rowPositions[row]).contains(x, y)) {
+        if (placed(kit->checkSprite, rowPositions[row]).contains(x, y)) {
             chooseRow(row);
-            owner->checkSound.play();
+            kit->checkSound.play();
             return;
         }
     }
@@ -120,15 +123,15 @@ void SettingsDialog::onMouseDown(int x, int y, int)
 // A choice is saved at once.
 void SettingsDialog::chooseRow(int row)
 {
-    PlayerProfile& profile = owner->profile;
+    PlayerProfile& profile = *this->profile;
     switch (row) {
     case RowFullScreen:
         enterFullScreen();
-        profile.fullScreenOption = displayState.fullScreen ? 1 : 0;
+        profile.fullScreenOption = inFullScreen() ? 1 : 0;
         break;
     case RowWindow:
         leaveFullScreen();
-        profile.fullScreenOption = displayState.fullScreen ? 1 : 0;
+        profile.fullScreenOption = inFullScreen() ? 1 : 0;
         break;
     case RowSoundOn:
         enableSound();
@@ -139,12 +142,12 @@ void SettingsDialog::chooseRow(int row)
         profile.soundOption = 0;
         break;
     case RowHighlightDigit:
-        owner->options.highlightDigit = !owner->options.highlightDigit;
-        saveGameOptions(owner->options);
+        options->highlightDigit = !options->highlightDigit;
+        saveGameOptions(*options);
         break;
     case RowTidyMarks:
-        owner->options.tidyMarks = !owner->options.tidyMarks;
-        saveGameOptions(owner->options);
+        options->tidyMarks = !options->tidyMarks;
+        saveGameOptions(*options);
         break;
     default:
         break;
@@ -169,8 +172,8 @@ void SettingsDialog::onMouseUp(int x, int y, int)
 
 void SettingsDialog::askClear()
 {
-    if (askYesNo("dialog_clear.png") == 1 && owner) {
-        owner->profile.resetBestTimes();
-        owner->profile.save();
+    if (askYesNo("dialog_clear.png") == 1 && kit) {
+        profile->resetBestTimes();
+        profile->save();
     }
 }
