@@ -61,10 +61,6 @@ public:
     KtSprite splashSprite, loadingSprite;
     KtSound finishSound;
     bool saveFailureTold = false; // a failed save had its dialog in this run
-    // Why the kept game found at the start could not be continued, and where
-    // its file is now (empty: nothing refused), for the dialog after the
-    // splash.
-    StoreFailure keptGameRefusal;
 
     MenuScreen menuScreen;
     PlayScreen playScreen;

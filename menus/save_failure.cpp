@@ -89,11 +89,19 @@ std::vector<KtString> saveFailureLines(const KtFont& font, const StoreFailure& f
     return lines;
 }
 
+void tellFailure(const KtFont& font, const char* picture, const StoreFailure& failure)
+{
+    const std::vector<KtString> lines = saveFailureLines(font, failure);
+    KtButton done = dialogButton(layout::singleButton, "done");
+    showMessageDialog(KtString::fromText(dialogBackgroundFile), KtString::fromText(picture), done,
+                      [&] { drawCentredLines(font, lines); });
+}
+
 void saveProfileTelling(PlayerProfile& profile, const KtFont& mainFont, bool& saveFailureTold)
 {
     StoreFailure failure;
     if (profile.save(&failure) || saveFailureTold)
         return;
     saveFailureTold = true;
-    tellFailure("dialog_save_failed.png", failure);
+    tellFailure(mainFont, "dialog_save_failed.png", failure);
 }

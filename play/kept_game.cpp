@@ -87,7 +87,7 @@ bool PlayScreen::readKeptGame(SavedGameInfo& info)
     }
     std::string reason;
     if (!readSavedGame(bytes.data(), bytes.size(), game, info, reason)) {
-        refuseKeptGame(reason.c_str());
+        refuseKeptGame(reason.c_str(), true);
         return false;
     }
     // A solved board has nothing left to play.
@@ -110,14 +110,22 @@ void PlayScreen::continueKeptGame(const SavedGameInfo& info)
     keptPlayedSeconds = playedSeconds();
 }
 
-void PlayScreen::offerKeptGame()
+// The refusal is said on the standard error stream at once, and kept for the
+// player to be told after the splash: a file that could be read is set aside
+// as ".bad", one that could not is left where it is.
+void PlayScreen::refuseKeptGame(const char* reason, bool setAside)
+{
+    const std::string file = stateFilePath(keptGameName);
+    std::fprintf(stderr, "umbergrid: cannot continue the saved game \"%s\": %s\n", file.c_str(), reason);
+    keptGameRefusal.file = setAside && setStateFileAside(keptGameName) ? file + ".bad" : file;
+    keptGameRefusal.reason = reason;
+}
+
+bool PlayScreen::offerKeptGame()
 {
     SavedGameInfo info;
     keptGameRefusal = StoreFailure();
-    if (readKeptGame(info)) {
-        if (askToContinue(info))
-            continueKeptGame(info);
-    } else if (!keptGameRefusal.reason.empty()) {
-        tellFailure("dialog_game_refused.png", keptGameRefusal);
-    }
+    if (readKeptGame(info) && askToContinue(info))
+        continueKeptGame(info);
+    return keptGameRefusal.reason.empty();
 }

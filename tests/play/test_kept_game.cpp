@@ -188,7 +188,7 @@ TEST(KeptGame, EveryChangeAndThePauseSaveQuittingKeepsAndContinueBringsItAllBack
         })
         .waitFor(harness::dialogOpen, "the exit question")
         .then([&](Sudoku& g) {
-            clockLeft = g.playedSeconds();
+            clockLeft = g.playScreen.playedSeconds();
             harness::clickAt(KtPoint(499 + 20, 364 + 10)); // main menu
         })
         .waitFor([](Sudoku& g) { return g.state == StateMenu && !harness::openDialog(); }, "the menu")
@@ -207,7 +207,7 @@ TEST(KeptGame, EveryChangeAndThePauseSaveQuittingKeepsAndContinueBringsItAllBack
         .waitFor(playing, "the board of the game left for the menu")
         .then([&](Sudoku& g) {
             EXPECT_EQ(std::memcmp(g.puzzle.cells, cellsLeft, sizeof cellsLeft), 0) << "the board differs";
-            EXPECT_NEAR(g.playedSeconds(), clockLeft, 0.5f);
+            EXPECT_NEAR(g.playScreen.playedSeconds(), clockLeft, 0.5f);
         });
     EXPECT_TRUE(third.play(14));
 }
@@ -387,8 +387,8 @@ TEST_P(BadKeptGame, IsSetAsideSaidInOneLineAndToldInADialogBeforeTheMenu)
         .then([&](Sudoku& g) {
             EXPECT_EQ(g.state, StateMenu);
             ASSERT_NE(harness::openDialog()->overlay, nullptr) << "not the dialog that says where and why";
-            toldFile = g.keptGameRefusal.file;
-            toldReason = g.keptGameRefusal.reason;
+            toldFile = g.playScreen.keptGameRefusal.file;
+            toldReason = g.playScreen.keptGameRefusal.reason;
             harness::saveScreenshot("game-refused");
             harness::pressKey(harness::vkEnter);
         })
