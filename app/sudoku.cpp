@@ -27,7 +27,7 @@ Sudoku::Sudoku() : keptGameWriter(savedGameFileName)
     if (startOptions.kind >= 0)
         profile.kind = static_cast<int8_t>(startOptions.kind);
     if (startOptions.difficulty >= 0)
-        profile.difficulty = static_cast<int8_t>(startOptions.difficulty);
+        chooseLevel(profile, levelRecord, static_cast<Difficulty>(startOptions.difficulty));
     if (!profile.soundOption)
         disableSound();
     // Every screen draws by state: a change of state is a new picture.

@@ -13,6 +13,7 @@
 #include "platform/state_file_writer.h"
 #include "play/game_model.h"
 #include "play/play_commands.h"
+#include "profile/level_record.h"
 #include "profile/player_profile.h"
 #include "puzzle/puzzle_model.h"
 
@@ -96,6 +97,7 @@ public:
     KtPoint mousePos;
     KtPoint pressPos;
     PlayerProfile profile;
+    HeldLevelRecord levelRecord; // the levels past the profile record's
 
     KtSprite splashSprite, menuBackground;
     KtSprite playButton[3], helpButton[3], settingsButton[3], exitMenuButton[3];

@@ -75,9 +75,10 @@ void Sudoku::finishGame()
     // screens must not go on drawing their buttons as held.
     mouseHeld = false;
     // A hinted game files no time, however fast.
-    if (!hintUsed && qualifiesForBestTimes(profile, elapsed)) {
+    const BestPlaces best = bestPlacesOf(profile, levelRecord, profile.kind, levelInForce(profile, levelRecord));
+    if (!hintUsed && qualifiesForBestTimes(best, elapsed)) {
         const KtString name = askPlayerName(mainFont, profile.playerName);
-        fileBestTime(profile, elapsed, name.text());
+        fileBestTime(best, profile, elapsed, name.text());
     }
     saveProfile();
     if (askYesNo("dialog_again.png") == 1)

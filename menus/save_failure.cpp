@@ -91,6 +91,7 @@ std::vector<KtString> saveFailureLines(const KtFont& font, const StoreFailure& f
 
 void Sudoku::saveProfile()
 {
+    saveLevelRecord(levelRecord);
     StoreFailure failure;
     if (profile.save(&failure) || saveFailureTold)
         return;

@@ -172,5 +172,7 @@ void SettingsDialog::askClear()
     if (askYesNo("dialog_clear.png") == 1 && owner) {
         owner->profile.resetBestTimes();
         owner->profile.save();
+        owner->levelRecord.resetBestTimes();
+        saveLevelRecord(owner->levelRecord);
     }
 }

@@ -262,13 +262,13 @@ void Sudoku::drawCaption()
     const KtString caption("%s (%s)", puzzleKindName(kind), difficultyName(difficulty));
     mainFont.drawText(captionX, captionY, caption);
 
-    const int best = PlayerProfile::bestTimeIndexOf(static_cast<int>(kind), difficulty, 0);
-    if (profile.bestTimes[best] <= 0.0f)
+    const BestPlaces best = bestPlacesOf(profile, levelRecord, static_cast<int>(kind), difficulty);
+    if (best.times[0] <= 0.0f)
         return;
-    const KtString time = hoursMinutesSeconds(wholeSeconds(profile.bestTimes[best]));
+    const KtString time = hoursMinutesSeconds(wholeSeconds(best.times[0]));
     const int room = bestTimeRight - mainFont.textWidth(KtString(" - %s", time.c_str())) -
                      (captionX + mainFont.textWidth(caption) + captionGap);
-    const KtString name = fittedText(mainFont, KtString::fromText(profile.bestNames[best]), room);
+    const KtString name = fittedText(mainFont, KtString::fromText(best.names[0]), room);
     const KtString text("%s - %s", name.c_str(), time.c_str());
     mainFont.drawText(bestTimeRight - mainFont.textWidth(text), captionY, text);
 }

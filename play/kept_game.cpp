@@ -98,7 +98,7 @@ void Sudoku::continueKeptGame(const SavedGameInfo& info)
 {
     // The menu comes back with the kind and level of the game continued.
     profile.kind = static_cast<int8_t>(kind);
-    profile.difficulty = static_cast<int8_t>(difficulty);
+    chooseLevel(profile, levelRecord, difficulty);
     clock.start(getSeconds(), static_cast<float>(info.playedMilliseconds / 1000.0));
     state = StatePlaying;
     keptRecord = writeSavedGame(*this, info);

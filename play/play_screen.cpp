@@ -20,7 +20,7 @@ void Sudoku::startNewGame()
     redraw();
 
     const PuzzleKind chosenKind = static_cast<PuzzleKind>(profile.kind);
-    const Difficulty chosenLevel = static_cast<Difficulty>(profile.difficulty);
+    const Difficulty chosenLevel = levelInForce(profile, levelRecord);
     PuzzleGenerator(puzzle, chosenKind, chosenLevel, randomBelow).generate();
     puzzle.loadPuzzle();
     const PlayCues cues = startPlay(*this, chosenLevel, chosenKind, PuzzleOrigin::Generated);

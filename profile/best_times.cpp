@@ -5,32 +5,41 @@
 
 namespace {
 
-int firstPlace(const PlayerProfile& profile)
+BestPlaces placesInForce(PlayerProfile& profile)
 {
-    return PlayerProfile::bestTimeIndexOf(profile.kind, static_cast<Difficulty>(profile.difficulty), 0);
+    const int first = PlayerProfile::bestTimeIndexOf(profile.kind, static_cast<Difficulty>(profile.difficulty), 0);
+    return {&profile.bestNames[first], &profile.bestTimes[first]};
 }
 
 } // namespace
 
 bool qualifiesForBestTimes(const PlayerProfile& profile, float elapsed)
 {
-    const float third = profile.bestTimes[firstPlace(profile) + 2];
-    return elapsed < third || third == 0.0f;
+    return qualifiesForBestTimes(placesInForce(const_cast<PlayerProfile&>(profile)), elapsed);
 }
 
 void fileBestTime(PlayerProfile& profile, float elapsed, const char* name)
 {
-    const int first = firstPlace(profile);
-    setProfileName(profile.bestNames[first + 2], name);
+    fileBestTime(placesInForce(profile), profile, elapsed, name);
+}
+
+bool qualifiesForBestTimes(const BestPlaces& places, float elapsed)
+{
+    const float third = places.times[2];
+    return elapsed < third || third == 0.0f;
+}
+
+void fileBestTime(const BestPlaces& places, PlayerProfile& profile, float elapsed, const char* name)
+{
+    setProfileName(places.names[2], name);
     // Longer than any stored record may hold, it is filed as the longest.
-    profile.bestTimes[first + 2] = elapsed < longestBestTime ? elapsed : longestBestTime;
-    setProfileName(profile.playerName, profile.bestNames[first + 2]);
-    for (int place = 2; place >= 1; --place) {
-        const int below = first + place;
+    places.times[2] = elapsed < longestBestTime ? elapsed : longestBestTime;
+    setProfileName(profile.playerName, places.names[2]);
+    for (int below = 2; below >= 1; --below) {
         const int above = below - 1;
-        if (profile.bestTimes[above] > profile.bestTimes[below] || profile.bestTimes[above] == 0.0f) {
-            std::swap(profile.bestNames[above], profile.bestNames[below]);
-            std::swap(profile.bestTimes[above], profile.bestTimes[below]);
+        if (places.times[above] > places.times[below] || places.times[above] == 0.0f) {
+            std::swap(places.names[above], places.names[below]);
+            std::swap(places.times[above], places.times[below]);
         }
     }
 }

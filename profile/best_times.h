@@ -3,7 +3,7 @@
 // filed. Free of any display.
 #pragma once
 
-#include "profile/player_profile.h"
+#include "profile/level_record.h"
 
 // True when the time earns a place in the profile's current combination:
 // it is faster than the third place, or the third place is empty (0). A
@@ -16,3 +16,8 @@ bool qualifiesForBestTimes(const PlayerProfile& profile, float elapsed);
 // and every empty place above it. Equal times keep the older entry ahead. A
 // time above longestBestTime is filed as that.
 void fileBestTime(PlayerProfile& profile, float elapsed, const char* name);
+
+// The same for the kind and level in force, wherever its places are kept:
+// the name becomes the profile's next one as well.
+bool qualifiesForBestTimes(const BestPlaces& places, float elapsed);
+void fileBestTime(const BestPlaces& places, PlayerProfile& profile, float elapsed, const char* name);

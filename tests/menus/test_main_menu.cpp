@@ -23,7 +23,7 @@ namespace {
 using harness::Frame;
 using harness::ScriptedRun;
 
-const KtPoint rows[3] = {KtPoint(514, 254), KtPoint(514, 294), KtPoint(514, 335)};
+const KtPoint rows[5] = {KtPoint(514, 250), KtPoint(514, 284), KtPoint(514, 318), KtPoint(514, 352), KtPoint(514, 386)};
 
 void useOwnSettingsFolder()
 {
@@ -156,10 +156,10 @@ TEST(MainMenu, BestTimesFollowTheDifficultyAndKindAndPlayStartsAGame)
         const int line = game.mainFont.textHeight(KtString());
         bool all = true;
         for (int i = 0; i < 3; ++i) {
-            const bool name = harness::showsText(frame, game.menuBackground, game.mainFont, 188, 425 + i * line,
+            const bool name = harness::showsText(frame, game.menuBackground, game.mainFont, 188, 463 + i * line,
                                                  KtString("%d- %s", i + 1, names[i]));
             const bool time =
-                harness::showsText(frame, game.menuBackground, game.mainFont, 518, 425 + i * line, KtString::fromText(times[i]));
+                harness::showsText(frame, game.menuBackground, game.mainFont, 518, 463 + i * line, KtString::fromText(times[i]));
             EXPECT_TRUE(name) << "place " << i + 1 << ": " << names[i];
             EXPECT_TRUE(time) << "place " << i + 1 << ": " << times[i];
             all = all && name && time;
@@ -274,7 +274,7 @@ TEST(MainMenu, KindTabsChooseWithAnyButtonShowAtOnceAndLeadTheListAndTheNextGame
             EXPECT_EQ(tabShown(frame, game, kind), 2) << "the chosen tab does not show at once";
             EXPECT_EQ(tabShown(frame, game, 0), 0);
             if (kind == 2) {
-                EXPECT_TRUE(harness::showsText(frame, game.menuBackground, game.mainFont, 188, 425,
+                EXPECT_TRUE(harness::showsText(frame, game.menuBackground, game.mainFont, 188, 463,
                                                KtString("1- Chaotic Carl")))
                     << "the list does not follow the kind";
             }
