@@ -143,6 +143,40 @@ TEST(MainMenu, ButtonsFollowPressAndPointerAndActOnReleaseAlone)
     EXPECT_EQ(stored.difficulty, 2) << "the exit did not save the difficulty chosen";
 }
 
+// The two rows past the profile record's levels: a click puts Expert or
+// Extreme in force with its check mark and its own best-time list, the
+// profile keeps the last of its own levels, and both come back after the
+// exit saved them.
+TEST(MainMenu, TheLaterRowsChooseTheirLevelBesideTheProfileAndShowTheirOwnTimes)
+{
+    useOwnSettingsFolder();
+    ScriptedRun run;
+    run.then([](Sudoku& game) {
+        harness::clickNow(rows[2].x + 3, rows[2].y + 3);
+        for (int row : {3, 4}) {
+            harness::clickNow(rows[row].x + 3, rows[row].y + 3);
+            EXPECT_EQ(levelInForce(game.profile, game.levelRecord), static_cast<Difficulty>(row));
+            EXPECT_EQ(game.profile.difficulty, 2) << "a later level went into the profile record";
+            const Frame frame = harness::drawFrameNow();
+            for (int other = 0; other < difficultyCount; ++other)
+                EXPECT_EQ(rowShown(frame, other), other == row ? 1 : 0) << "row " << other << " with " << row << " chosen";
+        }
+        std::strcpy(game.levelRecord.bestNames[0][1][0], "Xena");
+        game.levelRecord.bestTimes[0][1][0] = 61.0f;
+        EXPECT_TRUE(harness::showsText(harness::drawFrameNow(), game.menuBackground, game.mainFont, 188, 463,
+                                       KtString("1- Xena")));
+        harness::pressMouseNow(20, 20);
+        postRelease(game.exitMenuRect.x + 5, game.exitMenuRect.y + 5);
+    });
+    EXPECT_TRUE(run.endsByItself().play());
+
+    PlayerProfile stored;
+    EXPECT_EQ(stored.difficulty, 2);
+    const LevelRecord record = loadLevelRecord();
+    EXPECT_EQ(record.chosenLevel, 4);
+    EXPECT_STREQ(record.bestNames[0][1][0], "Xena");
+}
+
 // The list of the kind and difficulty in force: a fresh profile's
 // Anonymous at 10, 20 and 30 hours, then entries of another difficulty and
 // kind as they are chosen, times cut to whole seconds and hours never
