@@ -64,6 +64,8 @@ void Sudoku::loadAssets()
     hintHouseSprite.load(KtString("hint_house.png"));
     hintCandidateSprite.load(KtString("hint_candidate.png"));
     hintRemovedSprite.load(KtString("hint_removed.png"));
+    hintFramedCandidateSprite.load(KtString("hint_candidate_framed.png"));
+    hintFramedRemovedSprite.load(KtString("hint_removed_framed.png"));
 
     mainFont.load(KtString("font_main.fnt"));
     originalFont.load(KtString("font_original.fnt"));

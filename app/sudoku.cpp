@@ -139,6 +139,7 @@ void Sudoku::onFrame()
     // F11 may have switched the window: the profile keeps what the display
     // does (a full screen dropped while the window is inactive still counts).
     keepFullScreenOption(displayState.fullScreen || displayState.restoreFullScreen);
+    keepRunningTime();
     if (state != StateSplash)
         return;
     if (splashStart == 0.0f) {

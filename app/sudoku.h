@@ -84,6 +84,9 @@ public:
     // return at once. offerKeptGame asks after the splash whether to
     // continue a kept game and, when the player says so, goes on with it.
     void keepGame(bool evenUnchanged = false);
+    // While the clock runs, saves the time when 10 s of it have gone by
+    // since the last save, so that a crash takes back no more than that.
+    void keepRunningTime();
     void dropKeptGame();
     void offerKeptGame();
     // The clock's time: what has been played, pauses and dialogs left out.
@@ -119,7 +122,7 @@ public:
     // marks on the board.
     KtFont smallFont, hintFont;
     KtSprite hintPanelSprite, hintStepsPanelSprite, hintChangeSprite, hintReasonSprite, hintHouseSprite, hintCandidateSprite,
-        hintRemovedSprite;
+        hintRemovedSprite, hintFramedCandidateSprite, hintFramedRemovedSprite;
     KtSprite highlightSprite;   // over every cell that holds the chosen digit
     KtFont highlightSmallFont;  // the chosen digit's marks
     KtSound checkSound, numberSound, placeSound, testSound, finishSound, doneSound;
@@ -129,6 +132,7 @@ public:
     // The kept game's record as last saved, and the thread that writes the
     // file, so that no click waits for the disk.
     std::vector<uint8_t> keptRecord;
+    float keptPlayedSeconds = 0.0f; // the clock's time in keptRecord
     StateFileWriter keptGameWriter;
     bool clockStoppedWhileAway = false; // the window went away: pause when it is back
     bool saveFailureTold = false; // a failed save had its dialog in this run
@@ -160,6 +164,8 @@ private:
     void drawGrade();
     void drawPlayButtons();
     void menuMouseDown(int x, int y, int button);
+    void chooseInMenu(int8_t& field, int value);
+    void chooseLevelInMenu(Difficulty level);
     void menuMouseUp(int x, int y, int button);
     void menuKeyDown(int code);
     // Runs a command of the menu; choice is the kind or level chosen.

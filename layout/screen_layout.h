@@ -57,13 +57,18 @@ constexpr KtPoint clockText{32, 195};
 // at bestTimeRight.
 constexpr KtPoint captionText{185, 10};
 constexpr int bestTimeRight = 670;
-// The grade line under the clock, the hint's card in the left column below
-// it and the room its sentence is written in.
+// The grade line under the clock, no wider than the clock's box (it ends by
+// gradeRight, the box's right edge), the hint's card in the left column
+// below it and the room its sentence is written in.
 constexpr KtPoint gradeText{20, 232};
+constexpr int gradeRight = 156;
 constexpr KtRect hintCard{10, 252, 158, 340};
 constexpr KtRect hintText{20, 292, 138, 262};
 // The line of a hinted game under the solved banner.
 constexpr KtRect hintedLine{230, 383, 340, 34};
+// The frame of the cell a hint is about keeps to this many pixels along each
+// edge; the candidates that cell shows are laid out in the room inside.
+constexpr int hintFrameRoom = 6;
 
 constexpr KtPoint pauseButton{20, 265};
 constexpr KtPoint undoButton{20, 332};

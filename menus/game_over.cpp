@@ -1,7 +1,7 @@
-// The game-over flow of a solved board: the clock stops, the finishing sound
-// and the game-over picture, a qualifying time of an unhinted game filed
-// under the name the player types, the profile saved, and the question
-// whether to play again.
+// The game-over flow of a solved board: the clock stops, a qualifying time
+// of an unhinted game filed and saved at once, the finishing sound and the
+// game-over picture, the time named by the name the player types, the
+// profile saved, and the question whether to play again.
 #include "menus/game_over.h"
 
 #include "display/display.h"
@@ -61,10 +61,20 @@ void GameOverLayer::onFrame()
         endLoop();
 }
 
+// A qualifying time is filed at once under the name entered last, and the
+// solved game is given up only once the stored profile holds it: a kill at
+// any moment leaves the time filed or the game kept. The name the player
+// then types renames the entry.
 void Sudoku::finishGame()
 {
     const float elapsed = getSeconds() - clock.startTime;
     clock.finish(getSeconds());
+    // A hinted game files no time, however fast.
+    const BestPlaces best = bestPlacesOf(profile, levelRecord, profile.kind, levelInForce(profile, levelRecord));
+    const bool qualifies = !hintUsed && qualifiesForBestTimes(best, elapsed);
+    const int place = qualifies ? fileBestTime(best, profile, elapsed, profile.playerName) : 0;
+    if (!qualifies || (saveLevelRecord(levelRecord) && profile.save()))
+        dropKeptGame();
     finishSound.play();
     redraw();
     {
@@ -74,13 +84,12 @@ void Sudoku::finishGame()
     // The release of the press that solved the board went to the layer: the
     // screens must not go on drawing their buttons as held.
     mouseHeld = false;
-    // A hinted game files no time, however fast.
-    const BestPlaces best = bestPlacesOf(profile, levelRecord, profile.kind, levelInForce(profile, levelRecord));
-    if (!hintUsed && qualifiesForBestTimes(best, elapsed)) {
+    if (qualifies) {
         const KtString name = askPlayerName(mainFont, profile.playerName);
-        fileBestTime(best, profile, elapsed, name.text());
+        nameBestTime(best, profile, place, name.text());
     }
     saveProfile();
+    dropKeptGame();
     if (askYesNo("dialog_again.png") == 1)
         startNewGame();
     else

@@ -43,9 +43,8 @@ void Sudoku::drawMenu()
             break;
         }
     }
-    const Difficulty level = levelInForce(profile, levelRecord);
-    if (isDifficulty(static_cast<int>(level)))
-        checkSprite.drawAt(difficultyRows[static_cast<int>(level)]);
+    if (isDifficulty(profile.difficulty))
+        checkSprite.drawAt(difficultyRows[profile.difficulty]);
 
     drawButton(playButton, playRect);
     drawButton(helpButton, helpRect);
@@ -53,15 +52,37 @@ void Sudoku::drawMenu()
     drawButton(exitMenuButton, exitMenuRect);
 
     const int lineHeight = mainFont.textHeight(KtString());
-    const BestPlaces best = bestPlacesOf(profile, levelRecord, profile.kind, level);
     for (int place = 0; place < 3; ++place) {
+        const int index = PlayerProfile::bestTimeIndexOf(profile.kind, static_cast<Difficulty>(profile.difficulty), place);
         const int y = bestListY + place * lineHeight;
         const KtString number("%d- ", place + 1);
         const int room = bestTimeX - bestNameGap - bestNameX - mainFont.textWidth(number);
-        const KtString name = fittedText(mainFont, KtString::fromText(best.names[place]), room);
+        const KtString name = fittedText(mainFont, KtString::fromText(profile.bestNames[index]), room);
         mainFont.drawText(bestNameX, y, KtString("%s%s", number.c_str(), name.c_str()));
-        mainFont.drawText(bestTimeX, y, hoursMinutesSeconds(wholeSeconds(best.times[place])));
+        mainFont.drawText(bestTimeX, y, hoursMinutesSeconds(wholeSeconds(profile.bestTimes[index])));
     }
+}
+
+// A kind or a level chosen is stored at once, as the settings are, so no
+// exit is needed to keep it.
+// A later level is kept beside the profile, which keeps the last of its own.
+void Sudoku::chooseLevelInMenu(Difficulty level)
+{
+    checkSound.play();
+    if (levelInForce(profile, levelRecord) == level)
+        return;
+    chooseLevel(profile, levelRecord, level);
+    saveLevelRecord(levelRecord);
+    profile.save();
+}
+
+void Sudoku::chooseInMenu(int8_t& field, int value)
+{
+    checkSound.play();
+    if (field == value)
+        return;
+    field = static_cast<int8_t>(value);
+    profile.save();
 }
 
 // The kind tabs and the difficulty rows choose with any mouse button.
@@ -111,12 +132,10 @@ void Sudoku::issueMenuCommand(MenuCommand command, int choice)
 {
     switch (command) {
     case MenuCommand::ChooseKind:
-        profile.kind = static_cast<int8_t>(choice);
-        checkSound.play();
+        chooseInMenu(profile.kind, choice);
         break;
     case MenuCommand::ChooseLevel:
-        chooseLevel(profile, levelRecord, static_cast<Difficulty>(choice));
-        checkSound.play();
+        chooseLevelInMenu(static_cast<Difficulty>(choice));
         break;
     case MenuCommand::Play:
         redraw();

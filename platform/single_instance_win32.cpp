@@ -36,9 +36,11 @@ HANDLE openLockFile(bool& held)
         return INVALID_HANDLE_VALUE;
     const std::wstring wide = wideText(file);
     HANDLE handle = openForWriting(wide, OPEN_EXISTING);
-    if (handle == INVALID_HANDLE_VALUE && GetLastError() == ERROR_FILE_NOT_FOUND && makeFolders(stateFolder()))
+    const DWORD error = handle == INVALID_HANDLE_VALUE ? GetLastError() : ERROR_SUCCESS;
+    const bool missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+    if (missing && makeFolders(stateFolder()))
         handle = openForWriting(wide, OPEN_ALWAYS);
-    held = handle == INVALID_HANDLE_VALUE && GetLastError() == ERROR_SHARING_VIOLATION;
+    held = handle == INVALID_HANDLE_VALUE && (missing ? GetLastError() : error) == ERROR_SHARING_VIOLATION;
     return handle;
 }
 

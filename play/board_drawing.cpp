@@ -248,10 +248,12 @@ void Sudoku::drawClock()
         requestAreaFrameAt(clock.startTime + static_cast<float>(wholeSeconds(elapsed) + 1), clockAreaOf(mainFont));
 }
 
-// The hardest technique the puzzle needs, small under the clock.
+// The hardest technique the puzzle needs, small under the clock and no
+// wider than the clock's box (every technique's name fits whole).
 void Sudoku::drawGrade()
 {
-    smallFont.drawText(play::gradeX, play::gradeY, KtString::fromText(gradeLine(grade).c_str()));
+    const KtString line = KtString::fromText(gradeLine(grade).c_str());
+    smallFont.drawText(play::gradeX, play::gradeY, fittedText(smallFont, line, play::gradeRight - play::gradeX));
 }
 
 // The kind and difficulty on the left, the best time of both with its name

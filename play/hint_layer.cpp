@@ -118,9 +118,10 @@ void HintLayer::drawCandidates() const
     const int w = game.zoneSprites[0].width();
     const int h = game.zoneSprites[0].height();
     const KtFont& font = game.puzzleSmallFont;
-    auto draw = [&](const CellDigit& candidate, const KtSprite& sprite, bool spriteOver) {
-        const KtPoint centre = play::hintCandidateCentre(candidate.cell, candidate.digit, w, h,
-                                                         hint.changed.has(candidate.cell));
+    auto draw = [&](const CellDigit& candidate, const KtSprite& plain, const KtSprite& framedSprite, bool spriteOver) {
+        const bool framed = hint.changed.has(candidate.cell);
+        const KtSprite& sprite = framed ? framedSprite : plain;
+        const KtPoint centre = play::hintCandidateCentre(candidate.cell, candidate.digit, w, h, framed);
         const int left = centre.x - sprite.width() / 2, top = centre.y - sprite.height() / 2;
         const KtString digit = KtString::fromText(digitTexts[candidate.digit - 1]);
         if (!spriteOver)
@@ -131,9 +132,9 @@ void HintLayer::drawCandidates() const
     };
     for (const CellDigit& reason : stage().reasons)
         if (game.puzzle.cells[reason.cell].value == 0)
-            draw(reason, game.hintCandidateSprite, false);
+            draw(reason, game.hintCandidateSprite, game.hintFramedCandidateSprite, false);
     for (const CellDigit& removal : stage().removals)
-        draw(removal, game.hintRemovedSprite, true);
+        draw(removal, game.hintRemovedSprite, game.hintFramedRemovedSprite, true);
 }
 
 void HintLayer::drawSentence() const

@@ -1,6 +1,6 @@
 // The game in progress kept in the state folder: saved after every change
-// of the play state, at the pause and when the program ends on the play
-// screen; removed when the game is solved or left for the menu; read back,
+// of the play state, at the pause, every 10 s of a running clock without
+// another save and when the program ends on the play screen; removed when the game is solved or left for the menu; read back,
 // or refused and set aside, when the program starts again.
 #include "app/sudoku.h"
 
@@ -17,6 +17,8 @@
 namespace {
 
 const char* const keptGameName = savedGameFileName;
+// The longest span of a running clock that a crash may take back.
+constexpr float keptTimeInterval = 10.0f;
 
 uint32_t wholeMilliseconds(float seconds)
 {
@@ -50,7 +52,17 @@ void Sudoku::keepGame(bool evenUnchanged)
     if (!evenUnchanged && sameGameApartFromTime(record, keptRecord))
         return; // nothing but the time has changed since the last save
     keptRecord = record;
+    keptPlayedSeconds = playedSeconds();
     keptGameWriter.replace(std::move(record));
+}
+
+// Rides the frames the running clock asks for every second: no frame of its
+// own, so an idle game wakes no more often than before.
+void Sudoku::keepRunningTime()
+{
+    if (state == StatePlaying && clock.running() && !keptRecord.empty() &&
+        playedSeconds() >= keptPlayedSeconds + keptTimeInterval)
+        keepGame(true);
 }
 
 void Sudoku::dropKeptGame()
@@ -102,6 +114,7 @@ void Sudoku::continueKeptGame(const SavedGameInfo& info)
     clock.start(getSeconds(), static_cast<float>(info.playedMilliseconds / 1000.0));
     state = StatePlaying;
     keptRecord = writeSavedGame(*this, info);
+    keptPlayedSeconds = playedSeconds();
 }
 
 void Sudoku::offerKeptGame()

@@ -92,10 +92,9 @@ void Sudoku::applyPlayCues(const PlayCues& cues)
         sound->play();
     if (cues.digitCompleted)
         doneSound.play();
-    // A solved game is not kept: it is gone before the game-over picture.
-    if (cues.solved)
-        dropKeptGame();
-    else
+    // A solved game is given up by the end of the game, once its time is
+    // safe.
+    if (!cues.solved)
         keepGame();
     if (cues.solved)
         finishGame();

@@ -25,6 +25,7 @@ constexpr int captionGap = 16;
 
 constexpr int gradeX = layout::gradeText.x;
 constexpr int gradeY = layout::gradeText.y;
+constexpr int gradeRight = layout::gradeRight;
 
 // The hint's sentence: lines of at most hintTextWidth from (hintTextX,
 // hintTextY), each hintLineGap below the last one's font height, none below
@@ -35,10 +36,10 @@ constexpr int hintTextWidth = layout::hintText.w;
 constexpr int hintTextBottom = layout::hintText.bottom();
 constexpr int hintLineGap = 3;
 
-// The frame of the cell a hint is about keeps to the outer hintFrameRoom
-// pixels of each edge; in that cell the candidates' ninths are those of the
-// room inside it, so that no ring or cross goes under the frame.
-constexpr int hintFrameRoom = 10;
+// In the cell a hint frames, the candidates' ninths are those of the room
+// inside the frame (with marks of that size), so that no ring or cross goes
+// under it.
+constexpr int hintFrameRoom = layout::hintFrameRoom;
 
 // The centre of a candidate's ninth in a board cell of w x h pixels, in the
 // framed cell's inner room when `framed`.

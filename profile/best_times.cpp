@@ -18,9 +18,14 @@ bool qualifiesForBestTimes(const PlayerProfile& profile, float elapsed)
     return qualifiesForBestTimes(placesInForce(const_cast<PlayerProfile&>(profile)), elapsed);
 }
 
-void fileBestTime(PlayerProfile& profile, float elapsed, const char* name)
+int fileBestTime(PlayerProfile& profile, float elapsed, const char* name)
 {
-    fileBestTime(placesInForce(profile), profile, elapsed, name);
+    return fileBestTime(placesInForce(profile), profile, elapsed, name);
+}
+
+void nameBestTime(PlayerProfile& profile, int place, const char* name)
+{
+    nameBestTime(placesInForce(profile), profile, place, name);
 }
 
 bool qualifiesForBestTimes(const BestPlaces& places, float elapsed)
@@ -29,17 +34,27 @@ bool qualifiesForBestTimes(const BestPlaces& places, float elapsed)
     return elapsed < third || third == 0.0f;
 }
 
-void fileBestTime(const BestPlaces& places, PlayerProfile& profile, float elapsed, const char* name)
+int fileBestTime(const BestPlaces& places, PlayerProfile& profile, float elapsed, const char* name)
 {
     setProfileName(places.names[2], name);
     // Longer than any stored record may hold, it is filed as the longest.
     places.times[2] = elapsed < longestBestTime ? elapsed : longestBestTime;
     setProfileName(profile.playerName, places.names[2]);
+    int filed = 2;
     for (int below = 2; below >= 1; --below) {
         const int above = below - 1;
         if (places.times[above] > places.times[below] || places.times[above] == 0.0f) {
             std::swap(places.names[above], places.names[below]);
             std::swap(places.times[above], places.times[below]);
+            if (filed == below)
+                filed = above;
         }
     }
+    return filed;
+}
+
+void nameBestTime(const BestPlaces& places, PlayerProfile& profile, int place, const char* name)
+{
+    setProfileName(places.names[place], name);
+    setProfileName(profile.playerName, places.names[place]);
 }

@@ -15,9 +15,17 @@ bool qualifiesForBestTimes(const PlayerProfile& profile, float elapsed);
 // the name the next entry starts with, and moves up past every slower time
 // and every empty place above it. Equal times keep the older entry ahead. A
 // time above longestBestTime is filed as that.
-void fileBestTime(PlayerProfile& profile, float elapsed, const char* name);
+// Answers the place (0-2) it took.
+int fileBestTime(PlayerProfile& profile, float elapsed, const char* name);
 
-// The same for the kind and level in force, wherever its places are kept:
-// the name becomes the profile's next one as well.
+// Gives the entry at that place of the profile's current combination the
+// name (its first 64 characters), which also becomes the name the next
+// entry starts with: a time filed at once is named when the player types
+// the name.
+void nameBestTime(PlayerProfile& profile, int place, const char* name);
+
+// The same for the places of the kind and level in force wherever they are
+// kept (bestPlacesOf): the name becomes the profile's next one all the same.
 bool qualifiesForBestTimes(const BestPlaces& places, float elapsed);
-void fileBestTime(const BestPlaces& places, PlayerProfile& profile, float elapsed, const char* name);
+int fileBestTime(const BestPlaces& places, PlayerProfile& profile, float elapsed, const char* name);
+void nameBestTime(const BestPlaces& places, PlayerProfile& profile, int place, const char* name);

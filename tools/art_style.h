@@ -146,7 +146,7 @@ constexpr BitmapFontStyle bitmapFonts[] = {
      0, FontLayout::DigitCentred, true, true},
     {"font_highlight_small.fnt", Face::SansBold, 14, palette::strongMarks,
      false, 0, FontLayout::DigitCentred, true},
-    {"font_small.fnt", Face::Sans, 11, palette::mutedCream, false, 0,
+    {"font_small.fnt", Face::Sans, 10, palette::mutedCream, false, 0,
      FontLayout::TextLine, false},
     {"font_hint.fnt", Face::Sans, 13, palette::cream, false, 0,
      FontLayout::TextLine, false},

@@ -14,16 +14,23 @@ namespace {
 
 using namespace art::palette;
 
-// The size of one candidate's ninth of a cell.
+// The size of one candidate's ninth of a cell, and of the room inside the
+// frame of the cell a hint is about.
 constexpr art::Size candidateMark{art::cell.w / 3, art::cell.h / 3};
+constexpr art::Size framedMark{(art::cell.w - 2 * layout::hintFrameRoom) / 3,
+                               (art::cell.h - 2 * layout::hintFrameRoom) / 3};
 
+// A dark line and a light one inside it, both within the frame's room.
 bool writeChangedCell(const std::string& folder) {
   Canvas canvas(art::cell);
   cairo_t* cr = canvas.cr();
-  cairo_rectangle(cr, 3, 3, canvas.width() - 6, canvas.height() - 6);
-  strokePath(cr, 4, ink);
-  cairo_rectangle(cr, 6.5, 6.5, canvas.width() - 13, canvas.height() - 13);
-  strokePath(cr, 2, cream);
+  const double dark = 3.5, light = 2;  // widths; the room is hintFrameRoom
+  static_assert(layout::hintFrameRoom >= 5.5, "the frame's lines fit in its room");
+  cairo_rectangle(cr, 0.5 + dark / 2, 0.5 + dark / 2, canvas.width() - 1 - dark, canvas.height() - 1 - dark);
+  strokePath(cr, dark, ink);
+  const double in = 0.5 + dark + light / 2;
+  cairo_rectangle(cr, in, in, canvas.width() - 2 * in, canvas.height() - 2 * in);
+  strokePath(cr, light, cream);
   // Corner wedges, so that the frame reads even over a dark tile.
   for (int corner = 0; corner < 4; ++corner) {
     const double x = corner % 2 ? canvas.width() - 1.0 : 1.0;
@@ -64,19 +71,19 @@ bool writeHouseCell(const std::string& folder) {
 }
 
 // Behind a candidate of the proof: a light disc with a dark ring.
-bool writeCandidateMark(const std::string& folder) {
-  Canvas canvas(candidateMark);
+bool writeCandidateMark(const std::string& folder, art::Size size, const char* name) {
+  Canvas canvas(size);
   cairo_t* cr = canvas.cr();
   cairo_arc(cr, canvas.width() / 2.0, canvas.height() / 2.0, canvas.width() / 2.0 - 1.5, 0, 2 * M_PI);
   setColour(cr, cream, 0.9);
   cairo_fill_preserve(cr);
   strokePath(cr, 1.5, entered);
-  return canvas.save(folder, "hint_candidate.png");
+  return canvas.save(folder, name);
 }
 
 // Over a removed candidate: a cross.
-bool writeRemovedMark(const std::string& folder) {
-  Canvas canvas(candidateMark);
+bool writeRemovedMark(const std::string& folder, art::Size size, const char* name) {
+  Canvas canvas(size);
   cairo_t* cr = canvas.cr();
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   // A light edge under the dark cross keeps it clear over any tile.
@@ -90,7 +97,7 @@ bool writeRemovedMark(const std::string& folder) {
     cairo_line_to(cr, in, h - in);
     strokePath(cr, widths[pass], colours[pass]);
   }
-  return canvas.save(folder, "hint_removed.png");
+  return canvas.save(folder, name);
 }
 
 // The card in the left column: a title above the sentence's room and the
@@ -129,7 +136,10 @@ bool writeHintedLine(const std::string& folder) {
 
 bool writeHintPieces(const std::string& folder) {
   return writeChangedCell(folder) && writeReasonCell(folder) && writeHouseCell(folder) &&
-         writeCandidateMark(folder) && writeRemovedMark(folder) &&
+         writeCandidateMark(folder, candidateMark, "hint_candidate.png") &&
+         writeRemovedMark(folder, candidateMark, "hint_removed.png") &&
+         writeCandidateMark(folder, framedMark, "hint_candidate_framed.png") &&
+         writeRemovedMark(folder, framedMark, "hint_removed_framed.png") &&
          writeHintCard(folder, art::words::hintClose, "hint_panel.png") &&
          writeHintCard(folder, art::words::hintSteps, "hint_steps_panel.png") &&
          writeHintedLine(folder);

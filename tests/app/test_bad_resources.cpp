@@ -25,9 +25,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The splash picture, the eighty media of the splash (the hint's, the
+// The splash picture, the eighty-two media of the splash (the hint's, the
 // highlight's and the nine kind tabs among them) and the window's icon.
-constexpr std::size_t filesLoadedByTheMenu = 82;
+constexpr std::size_t filesLoadedByTheMenu = 84;
 
 // A run of the game from its splash to the menu, closed there, with the
 // given Resources folder and no sound device. Answers what it said on the

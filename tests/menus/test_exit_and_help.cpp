@@ -107,7 +107,8 @@ TEST(ExitAndHelp, HelpShowsItsPictureAndTheExitQuestionStopsTheClockAndAnswers)
             EXPECT_EQ(g.clock.pauseStart, 0.0f);
             EXPECT_EQ(displayState.loopDepth, 1);
             const std::vector<unsigned char> stored = harness::storedProfileBytes();
-            EXPECT_TRUE(stored.empty() || stored[4] == 0) << "the difficulty was saved before its time";
+            ASSERT_EQ(stored.size(), profileRecordSize);
+            EXPECT_EQ(stored[4], 1) << "the difficulty chosen in the menu was not stored at once";
             harness::clickAt(harness::centreOf(g.exitGameRect));
         })
         .waitFor([](Sudoku&) { return exitQuestionOpen(); }, "the exit question")

@@ -337,4 +337,32 @@ TEST(MainMenu, KindTabsChooseWithAnyButtonShowAtOnceAndLeadTheListAndTheNextGame
     EXPECT_EQ(stored.kind, 2) << "the chosen kind was not stored";
 }
 
+// A kind or a level chosen in the menu is stored the moment it is chosen,
+// as the settings are, so a kill before the exit loses neither.
+TEST(MainMenu, AKindOrLevelChosenIsStoredAtOnce)
+{
+    useOwnSettingsFolder();
+    const struct {
+        KtPoint at;
+        int kind;
+        int difficulty;
+    } choices[] = {
+        {KtPoint(500, 172), 2, 0}, // the Chaos tab
+        {rows[2], 2, 2},           // Hard
+        {KtPoint(400, 172), 1, 2}, // Random
+        {rows[1], 1, 1},           // Normal
+    };
+    ScriptedRun run;
+    run.then([&](Sudoku&) {
+        for (const auto& choice : choices) {
+            harness::clickNow(choice.at.x + 8, choice.at.y + 8);
+            const std::vector<unsigned char> stored = harness::storedProfileBytes();
+            ASSERT_EQ(stored.size(), 1936u) << "nothing stored after choosing " << choice.kind << choice.difficulty;
+            EXPECT_EQ(stored[3], choice.kind);
+            EXPECT_EQ(stored[4], choice.difficulty);
+        }
+    });
+    EXPECT_TRUE(run.play(5));
+}
+
 } // namespace

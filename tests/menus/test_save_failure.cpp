@@ -89,8 +89,9 @@ TEST(SaveFailure, TheFirstFailedSaveOfARunIsToldByADialogLaterOnesOnlyOnTheError
     }
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(played);
-    // The game's end, the menu, and the program's end.
-    EXPECT_EQ(linesSaying(said, "umbergrid: cannot save \"" + file + "\": Permission denied"), 3) << said;
+    // The time filed at once, the name entered, the menu, and the program's
+    // end.
+    EXPECT_EQ(linesSaying(said, "umbergrid: cannot save \"" + file + "\": Permission denied"), 4) << said;
     EXPECT_FALSE(fs::exists(file));
 }
 

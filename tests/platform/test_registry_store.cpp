@@ -9,6 +9,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -154,17 +155,29 @@ TEST_F(RegistryStore, TheProfileIsOneBinaryValueOf1936Bytes)
     EXPECT_STREQ(loaded.playerName, "Zo\xC3\xAB");
 }
 
-TEST_F(RegistryStore, AStoredRecordOfAnotherVersionGivesAFreshProfile)
+TEST_F(RegistryStore, AStoredRecordOfAnotherVersionGivesAFreshProfileAndIsKeptAside)
 {
     std::vector<unsigned char> record(1936, 0);
     record[0] = 3;
     record[2] = 0;
     std::memcpy(&record[5], "Somebody", 9);
     storeRaw(L"Umbergrid", REG_BINARY, record.data(), static_cast<DWORD>(record.size()));
+    ::testing::internal::CaptureStderr();
     PlayerProfile profile;
+    const std::string errors = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(profile.version, 2);
     EXPECT_EQ(profile.soundOption, 1);
     EXPECT_STREQ(profile.playerName, "Anonymous");
+
+    // One line names the value and where it went; every byte is kept there.
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+    EXPECT_NE(errors.find("\\Software\\Ketterby\\Settings\\Umbergrid.bad\""), std::string::npos) << errors;
+    DWORD type = 0;
+    std::vector<unsigned char> raw;
+    ASSERT_TRUE(rawValue(L"Umbergrid.bad", type, raw));
+    EXPECT_EQ(type, static_cast<DWORD>(REG_BINARY));
+    EXPECT_EQ(raw, record);
+    EXPECT_FALSE(rawValue(L"Umbergrid", type, raw)) << "the refused value is still in the way";
 }
 
 } // namespace

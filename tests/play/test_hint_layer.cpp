@@ -7,7 +7,9 @@
 #include "base/kt_events.h"
 #include "menus/game_over.h"
 #include "play/hint_layer.h"
+#include "play/play_layout.h"
 #include "play/play_rules.h"
+#include "play/technique_words.h"
 #include "play/saved_game.h"
 #include "platform/state_files.h"
 #include "puzzle/logic_solver.h"
@@ -18,6 +20,7 @@
 #include "tests/support/game_harness.h"
 #include "tests/support/player_actions.h"
 #include "tests/support/scripted_run.h"
+#include "tests/support/screen_checks.h"
 #include "widgets/kt_dialog.h"
 
 #include <gtest/gtest.h>
@@ -192,6 +195,52 @@ TEST(HintLayer, AHintOfSeveralStepsGoesOnAndBackOnItsCardAndClosesAfterTheLast)
     EXPECT_TRUE(run.play(5));
 }
 
+// The crosses a hint lays in the cell it frames sit inside the frame and
+// are drawn whole over it, at every edge of the cell: the three-stage
+// board's framed cell loses 6 (the middle of its right edge) and 9 (its
+// lower right corner).
+TEST(HintLayer, TheFrameCoversNoCandidateOfItsCell)
+{
+    harness::useOwnSettingsFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    auto lastStage = [](Sudoku&) { return openHint() != nullptr && openHint()->shownStage() == 2; };
+    ScriptedRun run;
+    harness::startGame(run, 1);
+    run.then([](Sudoku& g) {
+           loadThreeStageBoard(g);
+           harness::pressKey(vkH);
+           harness::pressKey(vkH);
+           harness::pressKey(vkH);
+       })
+        .waitFor(lastStage, "the placing step")
+        .then([](Sudoku& g) {
+            const Hint& hint = openHint()->hint;
+            const int framed = hint.changed.first();
+            const int w = g.zoneSprites[0].width(), h = g.zoneSprites[0].height();
+            const harness::Frame frame = harness::drawFrameNow();
+            int crosses = 0;
+            for (const CellDigit& removal : hint.stages.back().removals) {
+                if (removal.cell != framed)
+                    continue;
+                const KtPoint centre = play::hintCandidateCentre(removal.cell, removal.digit, w, h, true);
+                const KtSprite& cross = g.hintFramedRemovedSprite;
+                const int left = centre.x - cross.width() / 2, top = centre.y - cross.height() / 2;
+                EXPECT_LT(harness::pictureDistance(frame, "hint_removed_framed.png", left, top), 2.0)
+                    << "the cross of " << int(removal.digit);
+                // Inside the frame's room.
+                const int cellLeft = play::boardLeft + w * (framed / 9), cellTop = play::boardTop + h * (framed % 9);
+                EXPECT_GE(left, cellLeft + play::hintFrameRoom);
+                EXPECT_GE(top, cellTop + play::hintFrameRoom);
+                EXPECT_LE(left + cross.width(), cellLeft + w - play::hintFrameRoom);
+                EXPECT_LE(top + cross.height(), cellTop + h - play::hintFrameRoom);
+                ++crosses;
+            }
+            EXPECT_EQ(crosses, 2);
+            harness::pressKey(harness::vkEscape);
+        })
+        .waitFor(hintClosed, "the hint closed");
+    EXPECT_TRUE(run.play(5));
+}
+
 // A puzzle that needs more than singles, filled as the hints say until one
 // only removes candidates.
 void playHintsUntilARemoval(Sudoku& game)
@@ -235,6 +284,16 @@ TEST(Screens, SavesHints)
        })
         .waitFor(hintOpen, "the hint")
         .then(save("hint"))
+        .waitFor(hintClosed, "the hint closed")
+        .then([](Sudoku&) { harness::pressKey(vkH); })
+        .waitFor(hintOpen, "the hint again")
+        .then([](Sudoku&) {
+            for (size_t k = 1; k < openHint()->hint.stages.size(); ++k)
+                harness::pressKey(vkH);
+        })
+        .waitFor([](Sudoku&) { return openHint() && openHint()->shownStage() + 1 == openHint()->hint.stages.size(); },
+                 "the hint's last step")
+        .then(save("hint-placement"))
         .waitFor(hintClosed, "the hint closed")
         .then([](Sudoku& g) {
             const KtPoint cell = openCell(g);

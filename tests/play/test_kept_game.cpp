@@ -185,6 +185,34 @@ TEST(KeptGame, EveryChangeAndThePauseSaveQuittingKeepsAndContinueBringsItAllBack
     EXPECT_TRUE(again.play(6));
 }
 
+// A player who thinks without a move loses no more than 10 s of the clock
+// to a crash: the time is kept every 10 s of a running clock when nothing
+// else was saved, and not more often.
+TEST(KeptGame, ARunningClockIsKeptEveryTenSecondsWithoutAMove)
+{
+    harness::useOwnSettingsFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    float firstKept = 0.0f;
+    ScriptedRun run;
+    harness::startGame(run, 0);
+    run.then([](Sudoku& g) {
+           EXPECT_LT(checkKept(g).seconds, 5.0f);
+           advanceClock(10.5);
+       })
+        .waitFor([](Sudoku& g) { return checkKept(g).seconds >= 10.0f; }, "the time kept without a move")
+        .then([&](Sudoku& g) {
+            firstKept = checkKept(g).seconds;
+            EXPECT_TRUE(checkKept(g).same);
+            advanceClock(4.0);
+        })
+        .skipFrames(10)
+        .then([&](Sudoku& g) {
+            EXPECT_EQ(checkKept(g).seconds, firstKept) << "kept again before 10 s had gone by";
+            advanceClock(7.0);
+        })
+        .waitFor([&](Sudoku& g) { return checkKept(g).seconds >= firstKept + 10.0f; }, "the time kept again");
+    EXPECT_TRUE(run.play(13));
+}
+
 TEST(KeptGame, NotNowKeepsItUntilPlayReplacesIt)
 {
     harness::useOwnSettingsFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());

@@ -7,6 +7,8 @@
 #include "app/sudoku.h"
 #include "base/utilities.h"
 #include "play/game_model.h"
+#include "play/play_layout.h"
+#include "play/technique_words.h"
 #include "tests/support/frame_capture.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/player_actions.h"
@@ -400,6 +402,30 @@ TEST(PlayScreen, DrawsTheBoardPanelClockAndButtonsAsTheGameStands)
 // sound once; taking one away and placing it again plays it again; nine
 // placements of which one clashes do not count. The last cell solves the
 // board: the clock stops and the finishing sound plays.
+// Every grade line, the longest names among them, is written whole within
+// the clock box's width above it, so none comes near the board.
+TEST(PlayScreen, EveryGradeFitsWithinTheClockBoxWidth)
+{
+    useOwnSettingsFolder();
+    ScriptedRun run;
+    harness::startGame(run, 1);
+    run.then([](Sudoku& game) {
+        const uint32_t ink = harness::fontInk(game.smallFont);
+        const KtRect line(0, play::gradeY - 4, play::boardLeft, 22);
+        for (int t = 0; t < techniqueCount; ++t) {
+            game.grade = static_cast<Technique>(t);
+            const std::string text = gradeLine(game.grade);
+            EXPECT_LE(play::gradeX + game.smallFont.textWidth(KtString::fromText(text.c_str())), play::gradeRight)
+                << text;
+            const harness::Ink drawn = harness::inkIn(harness::drawFrameNow(), line, ink);
+            ASSERT_GT(drawn.count, 0) << text;
+            EXPECT_LE(drawn.bounds.x + drawn.bounds.w, play::gradeRight) << text;
+        }
+        harness::pressKey(harness::vkEscape);
+    });
+    EXPECT_TRUE(run.play(3));
+}
+
 TEST(PlayScreen, SolvingByClicksCompletesEachDigitAndStopsTheClock)
 {
     useOwnSettingsFolder();

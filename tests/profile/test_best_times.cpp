@@ -137,7 +137,12 @@ TEST_P(FilingBestTime, MovesTheEntryUpAndTouchesNothingElse)
     setPlaces(expected, c.after);
     setProfileName(expected.playerName, c.name);
 
-    fileBestTime(profile, c.elapsed, c.name);
+    const int filed = fileBestTime(profile, c.elapsed, c.name);
+    const std::string filedName = c.name ? std::string(c.name).substr(0, 64) : "";
+    int expectedPlace = 0;
+    while (expectedPlace < 2 && !(c.after[expectedPlace].time == c.elapsed && filedName == c.after[expectedPlace].name))
+        ++expectedPlace;
+    EXPECT_EQ(filed, expectedPlace) << "the place it took";
     for (int place = 0; place < 3; ++place) {
         const int i = PlayerProfile::bestTimeIndex(1, 2, place);
         EXPECT_STREQ(profile.bestNames[i], c.after[place].name) << "place " << place;
@@ -146,6 +151,14 @@ TEST_P(FilingBestTime, MovesTheEntryUpAndTouchesNothingElse)
         std::memcpy(expected.bestNames[i], profile.bestNames[i], profileNameSize);
     }
     EXPECT_STREQ(profile.playerName, c.name ? std::string(c.name).substr(0, 64).c_str() : "");
+    EXPECT_EQ(bytesOf(profile), bytesOf(expected));
+
+    // Named afterwards, as a time filed at once is when the player types a
+    // name: that entry alone changes, and so does the next entry's name.
+    nameBestTime(profile, filed, "Renamed");
+    const int renamed = PlayerProfile::bestTimeIndex(1, 2, filed);
+    setProfileName(expected.bestNames[renamed], "Renamed");
+    setProfileName(expected.playerName, "Renamed");
     EXPECT_EQ(bytesOf(profile), bytesOf(expected));
 }
 

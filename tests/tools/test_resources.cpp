@@ -173,7 +173,7 @@ std::vector<std::string> allPictures() {
         "game_side_numbers_small.png", "game_side_select.png",
         "game_line_horz.png", "game_line_vert.png", "game_done.png",
         "undo_void.png", "hint_change.png", "hint_reason.png", "hint_house.png",
-        "hint_candidate.png", "hint_removed.png"})
+        "hint_candidate.png", "hint_removed.png", "hint_candidate_framed.png", "hint_removed_framed.png"})
     names.push_back(piece);
   for (const std::string& stem : buttonStems()) {
     for (const char* suffix : {"_button.png", "_down.png", "_highlight.png"})
