@@ -73,7 +73,12 @@ void Sudoku::finishGame()
     const BestPlaces best = bestPlacesOf(profile, levelRecord, profile.kind, levelInForce(profile, levelRecord));
     const bool qualifies = !hintUsed && qualifiesForBestTimes(best, elapsed);
     const int place = qualifies ? fileBestTime(best, profile, elapsed, profile.playerName) : 0;
-    if (!qualifies || (saveLevelRecord(levelRecord) && profile.save()))
+    bool filedAndKept = true;
+    if (qualifies) {
+        const bool laterLevelsKept = saveLevelRecord(levelRecord);
+        filedAndKept = profile.save() && laterLevelsKept;
+    }
+    if (filedAndKept)
         dropKeptGame();
     finishSound.play();
     redraw();

@@ -43,8 +43,9 @@ void Sudoku::drawMenu()
             break;
         }
     }
-    if (isDifficulty(profile.difficulty))
-        checkSprite.drawAt(difficultyRows[profile.difficulty]);
+    const Difficulty level = levelInForce(profile, levelRecord);
+    if (isDifficulty(static_cast<int>(level)))
+        checkSprite.drawAt(difficultyRows[static_cast<int>(level)]);
 
     drawButton(playButton, playRect);
     drawButton(helpButton, helpRect);
@@ -52,14 +53,14 @@ void Sudoku::drawMenu()
     drawButton(exitMenuButton, exitMenuRect);
 
     const int lineHeight = mainFont.textHeight(KtString());
+    const BestPlaces best = bestPlacesOf(profile, levelRecord, profile.kind, level);
     for (int place = 0; place < 3; ++place) {
-        const int index = PlayerProfile::bestTimeIndexOf(profile.kind, static_cast<Difficulty>(profile.difficulty), place);
         const int y = bestListY + place * lineHeight;
         const KtString number("%d- ", place + 1);
         const int room = bestTimeX - bestNameGap - bestNameX - mainFont.textWidth(number);
-        const KtString name = fittedText(mainFont, KtString::fromText(profile.bestNames[index]), room);
+        const KtString name = fittedText(mainFont, KtString::fromText(best.names[place]), room);
         mainFont.drawText(bestNameX, y, KtString("%s%s", number.c_str(), name.c_str()));
-        mainFont.drawText(bestTimeX, y, hoursMinutesSeconds(wholeSeconds(profile.bestTimes[index])));
+        mainFont.drawText(bestTimeX, y, hoursMinutesSeconds(wholeSeconds(best.times[place])));
     }
 }
 
