@@ -26,64 +26,64 @@ KtRect loadButton(KtSprite* images, int count, const char* stem, KtPoint positio
 
 void Sudoku::loadAssets()
 {
-    menuBackground.load(KtString("menu_background.png"));
-    playRect = loadButton(playButton, 3, "play", layout::playButton);
-    helpRect = loadButton(helpButton, 3, "help", layout::helpButton);
-    settingsRect = loadButton(settingsButton, 3, "settings", layout::settingsButton);
-    exitMenuRect = loadButton(exitMenuButton, 3, "exit_menu", layout::exitMenuButton);
+    menuScreen.menuBackground.load(KtString("menu_background.png"));
+    menuScreen.playRect = loadButton(menuScreen.playButton, 3, "play", layout::playButton);
+    menuScreen.helpRect = loadButton(menuScreen.helpButton, 3, "help", layout::helpButton);
+    menuScreen.settingsRect = loadButton(menuScreen.settingsButton, 3, "settings", layout::settingsButton);
+    menuScreen.exitMenuRect = loadButton(menuScreen.exitMenuButton, 3, "exit_menu", layout::exitMenuButton);
     for (int kind = 0; kind < 3; ++kind) {
         for (int look = 0; look < 3; ++look)
-            kindTabs[kind][look].load(KtString("%s%s", kindTabStems[kind], kindTabSuffixes[look]));
-        kindTabRects[kind] = kindTabs[kind][0].rect().offset(layout::kindTabAt(kind));
+            menuScreen.kindTabs[kind][look].load(KtString("%s%s", kindTabStems[kind], kindTabSuffixes[look]));
+        menuScreen.kindTabRects[kind] = menuScreen.kindTabs[kind][0].rect().offset(layout::kindTabAt(kind));
     }
-    exitGameRect = loadButton(exitGameButton, 3, "exit_game", layout::exitGameButton);
-    pauseRect = loadButton(pauseButton, 3, "pause", layout::pauseButton);
-    undoRect = loadButton(undoButton, 4, "undo", layout::undoButton);
-    resetRect = loadButton(resetButton, 3, "reset", layout::resetButton);
+    playScreen.exitGameRect = loadButton(playScreen.exitGameButton, 3, "exit_game", layout::exitGameButton);
+    playScreen.pauseRect = loadButton(playScreen.pauseButton, 3, "pause", layout::pauseButton);
+    playScreen.undoRect = loadButton(playScreen.undoButton, 4, "undo", layout::undoButton);
+    playScreen.resetRect = loadButton(playScreen.resetButton, 3, "reset", layout::resetButton);
 
-    gameBackground.load(KtString("game_background.png"));
-    gameOverlay.load(KtString("game_overlay.png"));
+    playScreen.gameBackground.load(KtString("game_background.png"));
+    playScreen.gameOverlay.load(KtString("game_overlay.png"));
     for (int zone = 0; zone < 9; ++zone)
-        zoneSprites[zone].load(KtString("game_zone%d.png", zone + 1));
-    selectSprite.load(KtString("game_select.png"));
-    highlightSprite.load(KtString("game_highlight.png"));
+        playScreen.zoneSprites[zone].load(KtString("game_zone%d.png", zone + 1));
+    playScreen.selectSprite.load(KtString("game_select.png"));
+    playScreen.highlightSprite.load(KtString("game_highlight.png"));
     checkSprite.load(KtString("game_check.png"));
     checkHighlightSprite.load(KtString("game_check_highlight.png"));
-    sideHighlightSprite.load(KtString("game_side_highlight.png"));
-    sideNumbersSprite.load(KtString("game_side_numbers.png"));
-    sideNumbersSmallSprite.load(KtString("game_side_numbers_small.png"));
-    sideSelectSprite.load(KtString("game_side_select.png"));
-    lineHorzSprite.load(KtString("game_line_horz.png"));
-    lineVertSprite.load(KtString("game_line_vert.png"));
-    doneSprite.load(KtString("game_done.png"));
+    playScreen.sideHighlightSprite.load(KtString("game_side_highlight.png"));
+    playScreen.sideNumbersSprite.load(KtString("game_side_numbers.png"));
+    playScreen.sideNumbersSmallSprite.load(KtString("game_side_numbers_small.png"));
+    playScreen.sideSelectSprite.load(KtString("game_side_select.png"));
+    playScreen.lineHorzSprite.load(KtString("game_line_horz.png"));
+    playScreen.lineVertSprite.load(KtString("game_line_vert.png"));
+    playScreen.doneSprite.load(KtString("game_done.png"));
     loadingSprite.load(KtString("game_loading.png"));
-    hintPanelSprite.load(KtString("hint_panel.png"));
-    hintStepsPanelSprite.load(KtString("hint_steps_panel.png"));
-    hintChangeSprite.load(KtString("hint_change.png"));
-    hintReasonSprite.load(KtString("hint_reason.png"));
-    hintHouseSprite.load(KtString("hint_house.png"));
-    hintCandidateSprite.load(KtString("hint_candidate.png"));
-    hintRemovedSprite.load(KtString("hint_removed.png"));
-    hintFramedCandidateSprite.load(KtString("hint_candidate_framed.png"));
-    hintFramedRemovedSprite.load(KtString("hint_removed_framed.png"));
+    playScreen.hintPanelSprite.load(KtString("hint_panel.png"));
+    playScreen.hintStepsPanelSprite.load(KtString("hint_steps_panel.png"));
+    playScreen.hintChangeSprite.load(KtString("hint_change.png"));
+    playScreen.hintReasonSprite.load(KtString("hint_reason.png"));
+    playScreen.hintHouseSprite.load(KtString("hint_house.png"));
+    playScreen.hintCandidateSprite.load(KtString("hint_candidate.png"));
+    playScreen.hintRemovedSprite.load(KtString("hint_removed.png"));
+    playScreen.hintFramedCandidateSprite.load(KtString("hint_candidate_framed.png"));
+    playScreen.hintFramedRemovedSprite.load(KtString("hint_removed_framed.png"));
 
     mainFont.load(KtString("font_main.fnt"));
-    originalFont.load(KtString("font_original.fnt"));
-    puzzleFont.load(KtString("font_puzzle.fnt"));
-    conflictFont.load(KtString("font_conflict.fnt"));
-    puzzleSmallFont.load(KtString("font_puzzle_small.fnt"));
-    conflictSmallFont.load(KtString("font_conflict_small.fnt"));
-    smallFont.load(KtString("font_small.fnt"));
-    hintFont.load(KtString("font_hint.fnt"));
-    highlightSmallFont.load(KtString("font_highlight_small.fnt"));
+    playScreen.originalFont.load(KtString("font_original.fnt"));
+    playScreen.puzzleFont.load(KtString("font_puzzle.fnt"));
+    playScreen.conflictFont.load(KtString("font_conflict.fnt"));
+    playScreen.puzzleSmallFont.load(KtString("font_puzzle_small.fnt"));
+    playScreen.conflictSmallFont.load(KtString("font_conflict_small.fnt"));
+    playScreen.smallFont.load(KtString("font_small.fnt"));
+    playScreen.hintFont.load(KtString("font_hint.fnt"));
+    playScreen.highlightSmallFont.load(KtString("font_highlight_small.fnt"));
 
     checkSound.load(KtString("sound_check.wav"));
-    numberSound.load(KtString("sound_number.wav"));
-    placeSound.load(KtString("sound_place.wav"));
-    testSound.load(KtString("sound_test.wav"));
+    playScreen.numberSound.load(KtString("sound_number.wav"));
+    playScreen.placeSound.load(KtString("sound_place.wav"));
+    playScreen.testSound.load(KtString("sound_test.wav"));
     finishSound.load(KtString("sound_finish.wav"));
-    doneSound.load(KtString("sound_done.wav"));
-    doneSound.setVolume(0.9f, 0);
+    playScreen.doneSound.load(KtString("sound_done.wav"));
+    playScreen.doneSound.setVolume(0.9f, 0);
 
     mouseHeld = false;
     mousePos.set(0, 0);

@@ -19,7 +19,7 @@ constexpr float splashSeconds = 2.0f;
 
 } // namespace
 
-Sudoku::Sudoku() : keptGameWriter(savedGameFileName)
+Sudoku::Sudoku() : menuScreen(*this, profile, levelRecord), playScreen(*this, *this, profile, levelRecord, state, *this)
 {
     options = loadGameOptions();
     // A kind or difficulty from the command line counts as the player's
@@ -46,16 +46,16 @@ Sudoku::Sudoku() : keptGameWriter(savedGameFileName)
         runLoop();
         // Quitting, closing the window or a signal on the play screen: the
         // game is kept for the next start.
-        keepGame(true);
+        playScreen.keepGame(true);
     }
-    keptGameWriter.finish();
+    playScreen.keptGameWriter.finish();
     destroyWindow();
     setFullScreenFollower(nullptr, nullptr);
     watchPictureValue(nullptr);
 }
 
-// Members go in reverse order of construction; the profile saves itself
-// when its turn comes, after the media are released.
+// Members go in reverse order of construction: the screens' media are
+// released first, then the profile saves itself.
 Sudoku::~Sudoku() = default;
 
 void Sudoku::onDraw()
@@ -70,14 +70,14 @@ void Sudoku::onDraw()
 
         break;
     case StateMenu:
-        drawMenu();
+        menuScreen.draw();
         break;
     case StateLoading:
-        drawMenu();
+        menuScreen.draw();
         loadingSprite.draw();
         break;
     case StatePlaying:
-        drawBoard();
+        playScreen.draw();
         break;
     default:
         break;
@@ -92,9 +92,9 @@ bool Sudoku::onCloseQuery()
 void Sudoku::onKeyDown(int code)
 {
     if (state == StatePlaying)
-        playKeyDown(code);
+        playScreen.keyDown(code);
     else if (state == StateMenu)
-        menuKeyDown(code);
+        issueMenuCommand(menuScreen.commandForKey(code));
     else
         skipSplash();
 }
@@ -108,10 +108,13 @@ void Sudoku::onMouseDown(int x, int y, int button)
         return;
     mouseHeld = true;
     pressPos.set(x, y);
-    if (state == StateMenu)
-        menuMouseDown(x, y, button);
-    else if (state == StatePlaying)
-        playMouseDown(x, y, button);
+    if (state == StateMenu) {
+        int choice = 0;
+        const MenuCommand command = menuScreen.commandAtPress(x, y, choice);
+        issueMenuCommand(command, choice);
+    } else if (state == StatePlaying) {
+        playScreen.mouseDown(x, y, button);
+    }
 }
 
 void Sudoku::onMouseMove(int x, int y)
@@ -119,7 +122,7 @@ void Sudoku::onMouseMove(int x, int y)
     mousePos.set(x, y);
 }
 
-void Sudoku::onMouseUp(int x, int y, int button)
+void Sudoku::onMouseUp(int x, int y, int)
 {
     mousePos.set(x, y);
     // A release whose press went to a dialog (closed since) or ended the
@@ -129,17 +132,17 @@ void Sudoku::onMouseUp(int x, int y, int button)
     if (!pressedHere)
         return;
     if (state == StateMenu)
-        menuMouseUp(x, y, button);
+        issueMenuCommand(menuScreen.commandAtRelease(x, y));
     else if (state == StatePlaying)
-        playMouseUp(x, y);
+        playScreen.mouseUp(x, y);
 }
 
 void Sudoku::onFrame()
 {
     // F11 may have switched the window: the profile keeps what the display
     // does (a full screen dropped while the window is inactive still counts).
-    keepFullScreenOption(displayState.fullScreen || displayState.restoreFullScreen);
-    keepRunningTime();
+    keepFullScreenOption(fullScreenChosen());
+    playScreen.keepRunningTime();
     if (state != StateSplash)
         return;
     if (splashStart == 0.0f) {
@@ -155,7 +158,7 @@ void Sudoku::leaveSplash()
     state = StateMenu;
     splashStart = 0.0f;
     splashSprite.release(); // never shown again: its textures go
-    offerKeptGame();
+    playScreen.offerKeptGame();
 }
 
 bool Sudoku::skipSplash()
@@ -177,13 +180,15 @@ void Sudoku::keepFullScreenOption(bool fullScreen)
     profile.save();
 }
 
-void Sudoku::drawButton(const KtSprite images[3], const KtRect& rect) const
+void Sudoku::onHide()
 {
-    int image = 0;
-    if (mouseHeld && rect.contains(pressPos) && rect.contains(mousePos))
-        image = 1;
-    else if (rect.contains(mousePos))
-        image = 2;
-    images[image].drawAt(rect.x, rect.y);
+    playScreen.windowHidden();
 }
 
+// A dialog opened while the window was away (the exit question of a close)
+// stopped the clock itself and lets it run on when it ends.
+void Sudoku::onShow()
+{
+    if (playScreen.pauseOnReturn() && topLayer() == this)
+        playScreen.pauseGame();
+}

@@ -546,6 +546,21 @@ void dropFullScreen()
     platformMinimizeWindow();
 }
 
+bool inFullScreen()
+{
+    return displayState.fullScreen;
+}
+
+bool fullScreenChosen()
+{
+    return displayState.fullScreen || displayState.restoreFullScreen;
+}
+
+KtRect screenArea()
+{
+    return displayState.screenRect;
+}
+
 void centerWindow()
 {
     platformCenterWindow();

@@ -28,7 +28,17 @@ struct DisplayState {
     unsigned followedStack = 0;   // layerStackChanges() when the pointer was last followed
 };
 
+// The display's own record: read through the questions below outside the
+// display.
 extern DisplayState displayState;
+
+// The window fills the screen.
+bool inFullScreen();
+// Full screen is the player's choice: the window fills the screen, or did
+// until it lost activation and will again when it comes back.
+bool fullScreenChosen();
+// The client area, (0, 0, 800, 600).
+KtRect screenArea();
 
 void createWindow(KtString title, int width, int height, int colourBits, int framesPerSecond);
 void destroyWindow();

@@ -237,7 +237,7 @@ void KtSprite::draw(const KtRect& source, const KtRect& destination, int32_t ang
     const bool rotated = angleX != 0 || angleY != 0 || angleZ != 0;
     DrawingCall call = callOf(c);
     call.add(source).add(destination).add(angleX).add(angleY).add(angleZ).add(alpha);
-    if (recordDrawingCall(call, rotated ? displayState.screenRect : destination))
+    if (recordDrawingCall(call, rotated ? screenArea() : destination))
         return;
     if (!c.textures || !c.tileWidths || !c.tileHeights)
         return;

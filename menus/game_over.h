@@ -1,12 +1,16 @@
 // The end of a solved game: the blinking game-over picture that holds the
 // screen for three and a half seconds, swallowing every input meanwhile;
 // under it, after a hinted game, the line that no best time is filed.
-// The rest of the flow (best time, name entry, play again) is
-// Sudoku::finishGame.
+// The application runs the flow around it (best time, name entry, the
+// profile saved, play again) with the functions below.
 #pragma once
 
 #include "base/kt_events.h"
+#include "media/kt_sound.h"
 #include "media/kt_sprite.h"
+#include "base/kt_string.h"
+#include "media/kt_font.h"
+#include "widgets/screen_kit.h"
 
 // How long the picture holds the screen, and when it stops blinking.
 constexpr float gameOverSeconds = 3.5f;
@@ -31,3 +35,11 @@ public:
 private:
     int loopLevel; // the depth of the loop the owner runs for the layer
 };
+
+// The finishing sound and the picture over the solved board until its time
+// is up; the press that solved the board is then no longer held.
+void showGameOver(bool hinted, KtSound& finishSound, ScreenKit& kit);
+// The name entry, starting with the name entered last, wholly selected.
+KtString askPlayerName(const KtFont& font, const char* lastName);
+// Whether the player wants another game.
+bool askToPlayAgain();

@@ -3,7 +3,6 @@
 // run, by a dialog that says where and why in the main font.
 #include "menus/save_failure.h"
 
-#include "app/sudoku.h"
 #include "base/latin1_text.h"
 #include "layout/screen_layout.h"
 #include "media/text_fitting.h"
@@ -89,9 +88,8 @@ std::vector<KtString> saveFailureLines(const KtFont& font, const StoreFailure& f
     return lines;
 }
 
-void Sudoku::saveProfile()
+void saveProfileTelling(PlayerProfile& profile, const KtFont& mainFont, bool& saveFailureTold)
 {
-    saveLevelRecord(levelRecord);
     StoreFailure failure;
     if (profile.save(&failure) || saveFailureTold)
         return;

@@ -7,6 +7,7 @@
 #include "base/kt_string.h"
 #include "media/kt_font.h"
 #include "platform/settings_store.h"
+#include "profile/player_profile.h"
 
 #include <cstdint>
 #include <vector>
@@ -16,3 +17,8 @@ constexpr int32_t saveFailureLineRoom = 488;
 
 std::vector<KtString> saveFailureLines(const KtFont& font, const StoreFailure& failure,
                                        int32_t room = saveFailureLineRoom);
+
+// Saves the profile; the first failed save of a run (failureTold still
+// false) is told by a dialog that says where and why (each is said on the
+// standard error stream as well).
+void saveProfileTelling(PlayerProfile& profile, const KtFont& font, bool& failureTold);

@@ -3,7 +3,9 @@
 #include "menus/settings_dialog.h"
 
 #include "display/display.h"
-#include "app/sudoku.h"
+#include "profile/level_record.h"
+#include "profile/player_profile.h"
+#include "widgets/screen_kit.h"
 #include "base/utilities.h"
 #include "layout/screen_layout.h"
 #include "media/kt_sound.h"
@@ -38,7 +40,7 @@ KtRect placed(const KtSprite& sprite, KtPoint at)
 
 } // namespace
 
-void SettingsDialog::open(Sudoku& dialogOwner)
+void SettingsDialog::open(ScreenKit& screens, PlayerProfile& player, LevelRecord& later, GameOptions& playOptions)
 {
     background.load(KtString("dialog_settings_background.png"));
     picture.load(KtString("dialog_settings.png"));
@@ -46,7 +48,10 @@ void SettingsDialog::open(Sudoku& dialogOwner)
     loadImages(doneImages, "done");
     clearRect = placed(clearImages[0], clearPosition);
     doneRect = placed(doneImages[0], donePosition);
-    owner = &dialogOwner;
+    kit = &screens;
+    profile = &player;
+    laterLevels = &later;
+    options = &playOptions;
     loopLevel = loopDepth() + 1;
     runLoop();
     loopLevel = 0;
@@ -54,17 +59,17 @@ void SettingsDialog::open(Sudoku& dialogOwner)
 
 void SettingsDialog::onDraw()
 {
-    if (!owner)
+    if (!kit)
         return;
     background.draw();
     picture.draw();
-    const PlayerProfile& profile = owner->profile;
-    owner->checkSprite.drawAt(rowPositions[profile.fullScreenOption ? RowFullScreen : RowWindow]);
-    owner->checkSprite.drawAt(rowPositions[profile.soundOption ? RowSoundOn : RowSoundOff]);
-    if (owner->options.highlightDigit)
-        owner->checkSprite.drawAt(rowPositions[RowHighlightDigit]);
-    if (owner->options.tidyMarks)
-        owner->checkSprite.drawAt(rowPositions[RowTidyMarks]);
+    const PlayerProfile& profile = *this->profile;
+    kit->checkSprite.drawAt(rowPositions[profile.fullScreenOption ? RowFullScreen : RowWindow]);
+    kit->checkSprite.drawAt(rowPositions[profile.soundOption ? RowSoundOn : RowSoundOff]);
+    if (options->highlightDigit)
+        kit->checkSprite.drawAt(rowPositions[RowHighlightDigit]);
+    if (options->tidyMarks)
+        kit->checkSprite.drawAt(rowPositions[RowTidyMarks]);
     drawButton(clearImages, clearRect);
     drawButton(doneImages, doneRect);
     // Ends the dialog's own loop once. Anything that draws again before the
@@ -104,12 +109,12 @@ void SettingsDialog::onMouseDown(int x, int y, int)
     pointer.set(x, y);
     pressPos.set(x, y);
     held = true;
-    if (!owner)
+    if (!kit)
         return;
     for (int row = 0; row < rowCount; ++row) {
-        if (placed(owner->checkSprite, rowPositions[row]).contains(x, y)) {
+        if (placed(kit->checkSprite, rowPositions[row]).contains(x, y)) {
             chooseRow(row);
-            owner->checkSound.play();
+            kit->checkSound.play();
             return;
         }
     }
@@ -120,15 +125,15 @@ void SettingsDialog::onMouseDown(int x, int y, int)
 // A choice is saved at once.
 void SettingsDialog::chooseRow(int row)
 {
-    PlayerProfile& profile = owner->profile;
+    PlayerProfile& profile = *this->profile;
     switch (row) {
     case RowFullScreen:
         enterFullScreen();
-        profile.fullScreenOption = displayState.fullScreen ? 1 : 0;
+        profile.fullScreenOption = inFullScreen() ? 1 : 0;
         break;
     case RowWindow:
         leaveFullScreen();
-        profile.fullScreenOption = displayState.fullScreen ? 1 : 0;
+        profile.fullScreenOption = inFullScreen() ? 1 : 0;
         break;
     case RowSoundOn:
         enableSound();
@@ -139,12 +144,12 @@ void SettingsDialog::chooseRow(int row)
         profile.soundOption = 0;
         break;
     case RowHighlightDigit:
-        owner->options.highlightDigit = !owner->options.highlightDigit;
-        saveGameOptions(owner->options);
+        options->highlightDigit = !options->highlightDigit;
+        saveGameOptions(*options);
         break;
     case RowTidyMarks:
-        owner->options.tidyMarks = !owner->options.tidyMarks;
-        saveGameOptions(owner->options);
+        options->tidyMarks = !options->tidyMarks;
+        saveGameOptions(*options);
         break;
     default:
         break;
@@ -169,10 +174,10 @@ void SettingsDialog::onMouseUp(int x, int y, int)
 
 void SettingsDialog::askClear()
 {
-    if (askYesNo("dialog_clear.png") == 1 && owner) {
-        owner->profile.resetBestTimes();
-        owner->profile.save();
-        owner->levelRecord.resetBestTimes();
-        saveLevelRecord(owner->levelRecord);
+    if (askYesNo("dialog_clear.png") == 1 && kit) {
+        profile->resetBestTimes();
+        profile->save();
+        laterLevels->resetBestTimes();
+        saveLevelRecord(*laterLevels);
     }
 }

@@ -10,15 +10,19 @@
 #include "media/kt_sprite.h"
 #include "base/kt_types.h"
 
-class Sudoku;
+struct GameOptions;
+struct LevelRecord;
+struct PlayerProfile;
+struct ScreenKit;
 
 class SettingsDialog : public KtEvents {
 public:
     SettingsDialog() = default;
 
-    // Loads the pictures and runs the dialog's loop; returns when done ends
-    // it, or when the window's close does.
-    void open(Sudoku& owner);
+    // Loads the pictures and runs the dialog's loop over the profile and the
+    // play options, with the check box of the screens; returns when done
+    // ends it, or when the window's close does.
+    void open(ScreenKit& kit, PlayerProfile& profile, LevelRecord& laterLevels, GameOptions& options);
 
     void onDraw() override;
     // Escape and Enter click done.
@@ -37,7 +41,11 @@ public:
     KtSprite clearImages[3]; // normal, pressed, highlighted
     KtSprite doneImages[3];
     KtRect clearRect, doneRect;
-    Sudoku* owner = nullptr;
+    // What the dialog shows and changes: null until it is opened.
+    ScreenKit* kit = nullptr;
+    PlayerProfile* profile = nullptr;
+    LevelRecord* laterLevels = nullptr;
+    GameOptions* options = nullptr;
 
 private:
     void drawButton(const KtSprite (&images)[3], const KtRect& rect) const;

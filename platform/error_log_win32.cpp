@@ -1,5 +1,5 @@
 // The error log on Windows: where the process has no standard error handle
-// (no console, nothing redirected), the C library's stderr is opened on
+// (no console, nothing redirected), the C library's stderr writes to
 // "umbergrid.log" in the state folder, appending; a log grown past its
 // bound starts afresh, the older one kept as "umbergrid.log.old".
 #include "platform/error_log.h"
@@ -13,6 +13,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <io.h>
 #include <string>
 
 namespace {
@@ -45,9 +46,23 @@ void platformKeepErrorLog()
     if (file.empty() || !makeFolders(stateFolder()))
         return;
     boundLog(file);
-    if (!_wfreopen(wideText(file).c_str(), L"a", stderr))
+    // The C library's descriptor 2 is made the log's. Started without a
+    // console, the runtime left its stderr stream unused, on no descriptor,
+    // and freopen refuses such a stream; so the stream is set to write to
+    // descriptor 2 itself, unbuffered: every line reaches the file at once,
+    // whatever ends the program.
+    std::FILE* log = _wfopen(wideText(file).c_str(), L"ab");
+    if (!log)
         return;
-    // Every line reaches the file at once, whatever ends the program.
+    const bool moved = _dup2(_fileno(log), 2) == 0;
+    std::fclose(log);
+    if (!moved)
+        return;
+    SetStdHandle(STD_ERROR_HANDLE, reinterpret_cast<HANDLE>(_get_osfhandle(2)));
+    if (_fileno(stderr) != 2) {
+        stderr->_file = 2;
+        stderr->_flag = _IOWRT;
+    }
     std::setvbuf(stderr, nullptr, _IONBF, 0);
     toLog = true;
 }

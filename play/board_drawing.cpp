@@ -4,7 +4,7 @@
 // the clock, the grade, the caption with the best time, and the four
 // buttons. Each picture and font is drawn in one batch where
 // the order between its pieces cannot show.
-#include "app/sudoku.h"
+#include "play/play_screen.h"
 #include "base/frame_requests.h"
 #include "base/utilities.h"
 #include "media/text_fitting.h"
@@ -81,41 +81,41 @@ int digitFontOf(const Cell& cell)
 
 } // namespace
 
-void Sudoku::drawBoard()
+void PlayScreen::draw()
 {
     gameBackground.draw();
     // No digit or mark reaches beyond its own cell, so the board looks as if
     // drawn cell by cell, at a fraction of the texture changes.
     drawZoneTiles();
-    if (clock.pauseStart == 0.0f) {
+    if (game.clock.pauseStart == 0.0f) {
         drawDigitHighlights();
         drawCellTexts();
     }
     drawZoneBorders();
-    if (selectedCell.x >= 0 && selectedCell.y >= 0)
-        selectSprite.drawAt(play::boardLeft + 1 + boardCell().x * selectedCell.x,
-                            play::boardTop + 1 + boardCell().y * selectedCell.y);
+    if (game.selectedCell.x >= 0 && game.selectedCell.y >= 0)
+        selectSprite.drawAt(play::boardLeft + 1 + boardCell().x * game.selectedCell.x,
+                            play::boardTop + 1 + boardCell().y * game.selectedCell.y);
     drawNumberPanel();
     gameOverlay.draw();
     drawClock();
     drawGrade();
     drawCaption();
-    drawPlayButtons();
+    drawButtons();
 }
 
-KtPoint Sudoku::boardCell() const
+KtPoint PlayScreen::boardCell() const
 {
     return KtPoint(zoneSprites[0].width(), zoneSprites[0].height());
 }
 
-void Sudoku::drawZoneTiles()
+void PlayScreen::drawZoneTiles()
 {
     const KtPoint size = boardCell();
     for (std::vector<KtPoint>& corners : boardBatches().zoneCorners)
         corners.clear();
     for (int x = 0; x < boardSize; ++x) {
         for (int y = 0; y < boardSize; ++y) {
-            const int zone = puzzle.cell(x, y).zone;
+            const int zone = game.puzzle.cell(x, y).zone;
             if (zone >= 1 && zone <= 9)
                 boardBatches().zoneCorners[zone - 1].push_back(
                     KtPoint(play::boardLeft + x * size.x, play::boardTop + y * size.y));
@@ -126,21 +126,21 @@ void Sudoku::drawZoneTiles()
 }
 
 // Every cell that holds the chosen digit, lightened and framed.
-void Sudoku::drawDigitHighlights()
+void PlayScreen::drawDigitHighlights()
 {
-    const int digit = highlightedDigit(*this);
+    const int digit = highlightedDigit(game);
     std::vector<KtPoint>& corners = boardBatches().highlightCorners;
     corners.clear();
     const KtPoint size = boardCell();
     for (int x = 0; x < boardSize && digit != 0; ++x)
         for (int y = 0; y < boardSize; ++y)
-            if (puzzle.cell(x, y).value == digit)
+            if (game.puzzle.cell(x, y).value == digit)
                 corners.push_back(KtPoint(play::boardLeft + x * size.x, play::boardTop + y * size.y));
     highlightSprite.drawAtEach(corners.data(), corners.size());
 }
 
 // The digits and marks, each font's at once.
-void Sudoku::drawCellTexts()
+void PlayScreen::drawCellTexts()
 {
     const KtFont* const fonts[boardFontCount] = {&conflictFont,      &originalFont,    &puzzleFont,
                                                  &conflictSmallFont, &puzzleSmallFont, &highlightSmallFont};
@@ -156,9 +156,9 @@ void Sudoku::drawCellTexts()
 }
 
 // A cell's digit centred in it, or its marks each in its ninth of the cell.
-void Sudoku::batchCellText(int x, int y, const KtFont* const fonts[])
+void PlayScreen::batchCellText(int x, int y, const KtFont* const fonts[])
 {
-    const Cell& cell = puzzle.cell(x, y);
+    const Cell& cell = game.puzzle.cell(x, y);
     const KtPoint size = boardCell();
     const int left = play::boardLeft + x * size.x;
     const int top = play::boardTop + y * size.y;
@@ -174,7 +174,7 @@ void Sudoku::batchCellText(int x, int y, const KtFont* const fonts[])
             font->drawText(corner.x, corner.y, digit);
         return;
     }
-    const int strongMark = highlightedDigit(*this) - 1;
+    const int strongMark = highlightedDigit(game) - 1;
     for (int k = 0; k < 9; ++k) {
         const int markFont = cell.markConflicts[k] ? conflictMarks
                              : !cell.marks[k]      ? -1
@@ -193,7 +193,7 @@ void Sudoku::batchCellText(int x, int y, const KtFont* const fonts[])
 
 // The zone borders, all of one picture at once: a line picture is one
 // opaque colour, so where lines overlap the order does not show.
-void Sudoku::drawZoneBorders()
+void PlayScreen::drawZoneBorders()
 {
     const KtPoint size = boardCell();
     std::vector<KtPoint>& vertical = boardBatches().verticalLines;
@@ -202,10 +202,10 @@ void Sudoku::drawZoneBorders()
     horizontal.clear();
     for (int x = 0; x < boardSize; ++x) {
         for (int y = 0; y < boardSize; ++y) {
-            const int zone = puzzle.cell(x, y).zone;
-            if (x < boardSize - 1 && puzzle.cell(x + 1, y).zone != zone)
+            const int zone = game.puzzle.cell(x, y).zone;
+            if (x < boardSize - 1 && game.puzzle.cell(x + 1, y).zone != zone)
                 vertical.push_back(KtPoint(play::boardLeft - 1 + size.x * (x + 1), play::boardTop - 1 + size.y * y));
-            if (y < boardSize - 1 && puzzle.cell(x, y + 1).zone != zone)
+            if (y < boardSize - 1 && game.puzzle.cell(x, y + 1).zone != zone)
                 horizontal.push_back(KtPoint(play::boardLeft - 1 + size.x * x, play::boardTop - 1 + size.y * (y + 1)));
         }
     }
@@ -217,72 +217,72 @@ void Sudoku::drawZoneBorders()
 // numbers (small in note mode) and the tick of every completed digit. The
 // hover follows the click rule, so the highlighted slot is the one a click
 // at the pointer would choose.
-void Sudoku::drawNumberPanel()
+void PlayScreen::drawNumberPanel()
 {
     using namespace play;
-    if (noteMode)
-        checkSprite.drawAt(noteBoxX, noteBoxY);
-    else if (checkSprite.rect().offset(noteBoxX, noteBoxY).contains(mousePos))
-        checkHighlightSprite.drawAt(noteBoxX, noteBoxY);
+    if (game.noteMode)
+        kit.checkSprite.drawAt(noteBoxX, noteBoxY);
+    else if (kit.checkSprite.rect().offset(noteBoxX, noteBoxY).contains(kit.mousePos))
+        kit.checkHighlightSprite.drawAt(noteBoxX, noteBoxY);
 
-    if (panelRect().contains(mousePos)) {
-        const int hovered = panelSlotAt(mousePos.y);
-        if (hovered != selectedNumber)
+    if (panelRect().contains(kit.mousePos)) {
+        const int hovered = panelSlotAt(kit.mousePos.y);
+        if (hovered != game.selectedNumber)
             sideHighlightSprite.drawAt(panelMarkAt(hovered));
     }
-    sideSelectSprite.drawAt(panelMarkAt(selectedNumber));
-    (noteMode ? sideNumbersSmallSprite : sideNumbersSprite).drawAt(panelX, panelY);
+    sideSelectSprite.drawAt(panelMarkAt(game.selectedNumber));
+    (game.noteMode ? sideNumbersSmallSprite : sideNumbersSprite).drawAt(panelX, panelY);
     for (int d = 1; d <= 9; ++d)
-        if (digitComplete(puzzle, d))
+        if (digitComplete(game.puzzle, d))
             doneSprite.drawAt(panelX, panelY + panelSlot * d);
 }
 
 // The time played, stopped while a dialog is open and once the board is
 // solved. A running clock shows its next second at the first frame after
 // it, which only needs to redraw the clock.
-void Sudoku::drawClock()
+void PlayScreen::drawClock()
 {
     const float elapsed = playedSeconds();
-    mainFont.drawText(play::clockX, play::clockY, hoursMinutesSeconds(wholeSeconds(elapsed) % secondsPerDay));
-    if (clock.running())
-        requestAreaFrameAt(clock.startTime + static_cast<float>(wholeSeconds(elapsed) + 1), clockAreaOf(mainFont));
+    kit.mainFont.drawText(play::clockX, play::clockY, hoursMinutesSeconds(wholeSeconds(elapsed) % secondsPerDay));
+    if (game.clock.running())
+        requestAreaFrameAt(game.clock.startTime + static_cast<float>(wholeSeconds(elapsed) + 1), clockAreaOf(kit.mainFont));
 }
 
 // The hardest technique the puzzle needs, small under the clock and no
 // wider than the clock's box (every technique's name fits whole).
-void Sudoku::drawGrade()
+void PlayScreen::drawGrade()
 {
-    const KtString line = KtString::fromText(gradeLine(grade).c_str());
+    const KtString line = KtString::fromText(gradeLine(game.grade).c_str());
     smallFont.drawText(play::gradeX, play::gradeY, fittedText(smallFont, line, play::gradeRight - play::gradeX));
 }
 
 // The kind and difficulty on the left, the best time of both with its name
 // ending on the right; a name too long for the room between them is cut.
-void Sudoku::drawCaption()
+void PlayScreen::drawCaption()
 {
     using namespace play;
-    const KtString caption("%s (%s)", puzzleKindName(kind), difficultyName(difficulty));
-    mainFont.drawText(captionX, captionY, caption);
+    const KtString caption("%s (%s)", puzzleKindName(game.kind), difficultyName(game.difficulty));
+    kit.mainFont.drawText(captionX, captionY, caption);
 
-    const BestPlaces best = bestPlacesOf(profile, levelRecord, static_cast<int>(kind), difficulty);
+    const BestPlaces best = bestPlacesOf(profile, laterLevels, static_cast<int>(game.kind), game.difficulty);
     if (best.times[0] <= 0.0f)
         return;
     const KtString time = hoursMinutesSeconds(wholeSeconds(best.times[0]));
-    const int room = bestTimeRight - mainFont.textWidth(KtString(" - %s", time.c_str())) -
-                     (captionX + mainFont.textWidth(caption) + captionGap);
-    const KtString name = fittedText(mainFont, KtString::fromText(best.names[0]), room);
+    const int room = bestTimeRight - kit.mainFont.textWidth(KtString(" - %s", time.c_str())) -
+                     (captionX + kit.mainFont.textWidth(caption) + captionGap);
+    const KtString name = fittedText(kit.mainFont, KtString::fromText(best.names[0]), room);
     const KtString text("%s - %s", name.c_str(), time.c_str());
-    mainFont.drawText(bestTimeRight - mainFont.textWidth(text), captionY, text);
+    kit.mainFont.drawText(bestTimeRight - kit.mainFont.textWidth(text), captionY, text);
 }
 
 // Undo shows greyed while there is nothing to undo.
-void Sudoku::drawPlayButtons()
+void PlayScreen::drawButtons()
 {
-    drawButton(exitGameButton, exitGameRect);
-    drawButton(pauseButton, pauseRect);
-    if (history.canUndo())
-        drawButton(undoButton, undoRect);
+    kit.drawButton(exitGameButton, exitGameRect);
+    kit.drawButton(pauseButton, pauseRect);
+    if (game.history.canUndo())
+        kit.drawButton(undoButton, undoRect);
     else
         undoButton[3].drawAt(undoRect.x, undoRect.y);
-    drawButton(resetButton, resetRect);
+    kit.drawButton(resetButton, resetRect);
 }

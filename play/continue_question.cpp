@@ -1,7 +1,7 @@
 // The question after the splash when a game was kept: "Continue your Random
 // (Hard) game?" with the time played so far, answered Continue (Enter) or
 // Not now (Escape).
-#include "app/sudoku.h"
+#include "play/play_screen.h"
 
 #include "base/kt_events.h"
 #include "base/utilities.h"
@@ -53,9 +53,9 @@ private:
 
 } // namespace
 
-bool Sudoku::askToContinue(const SavedGameInfo& info)
+bool PlayScreen::askToContinue(const SavedGameInfo& info)
 {
-    ContinueCard card(mainFont, info, kind, difficulty);
+    ContinueCard card(kit.mainFont, info, game.kind, game.difficulty);
     KtButton notNow = dialogButton(layout::pairButtons[1], "not_now");
     KtButton goOn = dialogButton(layout::pairButtons[0], "continue");
     return showDialog(KtString(), KtString(), goOn, notNow) == 1;

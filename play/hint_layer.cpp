@@ -2,7 +2,7 @@
 // screen's way of showing one.
 #include "play/hint_layer.h"
 
-#include "app/sudoku.h"
+#include "play/play_screen.h"
 #include "display/display.h"
 #include "play/play_layout.h"
 #include "play/play_rules.h"
@@ -28,8 +28,8 @@ const char* const digitTexts[9] = {"1", "2", "3", "4", "5", "6", "7", "8", "9"};
 
 } // namespace
 
-HintLayer::HintLayer(const Sudoku& owner, Hint shownHint)
-    : hint(std::move(shownHint)), game(owner), pages(stagePages(owner.hintFont, hint)), loopLevel(loopDepth() + 1)
+HintLayer::HintLayer(const PlayScreen& owner, Hint shownHint)
+    : hint(std::move(shownHint)), screen(owner), pages(stagePages(owner.hintFont, hint)), loopLevel(loopDepth() + 1)
 {
 }
 
@@ -38,9 +38,9 @@ void HintLayer::onDraw()
     if (hint.stages.empty())
         return;
     drawHouses();
-    drawCells(game.hintReasonSprite, stage().reasonCells() & ~hint.changed);
+    drawCells(screen.hintReasonSprite, stage().reasonCells() & ~hint.changed);
     // The frame goes under the candidates, which keep clear of it.
-    drawCells(game.hintChangeSprite, hint.changed);
+    drawCells(screen.hintChangeSprite, hint.changed);
     drawCandidates();
     drawSentence();
 }
@@ -95,17 +95,17 @@ void HintLayer::close()
 // The cells of the step's houses, but those marked more strongly.
 void HintLayer::drawHouses() const
 {
-    const HouseMap houses(game.puzzle.zones);
+    const HouseMap houses(screen.game.puzzle.zones);
     CellSet cells;
     for (uint8_t house : stage().houses)
         cells = cells | houses.cells[house];
-    drawCells(game.hintHouseSprite, cells & ~stage().reasonCells() & ~hint.changed);
+    drawCells(screen.hintHouseSprite, cells & ~stage().reasonCells() & ~hint.changed);
 }
 
 void HintLayer::drawCells(const KtSprite& sprite, const CellSet& cells) const
 {
-    const int w = game.zoneSprites[0].width();
-    const int h = game.zoneSprites[0].height();
+    const int w = screen.zoneSprites[0].width();
+    const int h = screen.zoneSprites[0].height();
     for (int cell : cells)
         sprite.drawAt(play::boardLeft + w * (cell / boardSize), play::boardTop + h * (cell % boardSize));
 }
@@ -115,9 +115,9 @@ void HintLayer::drawCells(const KtSprite& sprite, const CellSet& cells) const
 // are those of the room inside the frame.
 void HintLayer::drawCandidates() const
 {
-    const int w = game.zoneSprites[0].width();
-    const int h = game.zoneSprites[0].height();
-    const KtFont& font = game.puzzleSmallFont;
+    const int w = screen.zoneSprites[0].width();
+    const int h = screen.zoneSprites[0].height();
+    const KtFont& font = screen.puzzleSmallFont;
     auto draw = [&](const CellDigit& candidate, const KtSprite& plain, const KtSprite& framedSprite, bool spriteOver) {
         const bool framed = hint.changed.has(candidate.cell);
         const KtSprite& sprite = framed ? framedSprite : plain;
@@ -131,30 +131,30 @@ void HintLayer::drawCandidates() const
             sprite.drawAt(left, top);
     };
     for (const CellDigit& reason : stage().reasons)
-        if (game.puzzle.cells[reason.cell].value == 0)
-            draw(reason, game.hintCandidateSprite, game.hintFramedCandidateSprite, false);
+        if (screen.game.puzzle.cells[reason.cell].value == 0)
+            draw(reason, screen.hintCandidateSprite, screen.hintFramedCandidateSprite, false);
     for (const CellDigit& removal : stage().removals)
-        draw(removal, game.hintRemovedSprite, game.hintFramedRemovedSprite, true);
+        draw(removal, screen.hintRemovedSprite, screen.hintFramedRemovedSprite, true);
 }
 
 void HintLayer::drawSentence() const
 {
-    (hint.stages.size() > 1 ? game.hintStepsPanelSprite : game.hintPanelSprite).draw();
-    const int lineHeight = game.hintFont.textHeight(KtString("0")) + play::hintLineGap;
+    (hint.stages.size() > 1 ? screen.hintStepsPanelSprite : screen.hintPanelSprite).draw();
+    const int lineHeight = screen.hintFont.textHeight(KtString("0")) + play::hintLineGap;
     int y = play::hintTextY;
     for (const std::string& line : lines()) {
         if (y + lineHeight > play::hintTextBottom)
             break;
-        game.hintFont.drawText(play::hintTextX, y, KtString::fromText(line.c_str()));
+        screen.hintFont.drawText(play::hintTextX, y, KtString::fromText(line.c_str()));
         y += lineHeight;
     }
 }
 
 // The hint over the board until a key or a click closes it; the clock runs
 // on. A board with nothing to hint shows nothing.
-void Sudoku::showHint()
+void PlayScreen::showHint()
 {
-    Hint hint = takeHint(*this, kind);
+    Hint hint = takeHint(game, game.kind);
     if (hint.kind == HintKind::None)
         return;
     keepGame(); // from now on the game counts as hinted, also when continued
@@ -163,5 +163,5 @@ void Sudoku::showHint()
         runLoop();
     }
     // The release that closed the hint went to the layer.
-    mouseHeld = false;
+    kit.mouseHeld = false;
 }

@@ -14,13 +14,13 @@
 #include <string>
 #include <vector>
 
-class Sudoku;
+class PlayScreen;
 
 class HintLayer : public KtEvents {
 public:
     // Joins the layers on top; its owner runs a loop, which the layer ends
     // when it is dismissed.
-    HintLayer(const Sudoku& game, Hint hint);
+    HintLayer(const PlayScreen& screen, Hint hint);
 
     void onDraw() override;
     void onKeyDown(int code) override;
@@ -49,7 +49,7 @@ private:
     void drawCandidates() const;
     void drawSentence() const;
 
-    const Sudoku& game;
+    const PlayScreen& screen;
     const std::vector<std::vector<std::string>> pages; // each stage's lines
     size_t shown = 0;
     int loopLevel; // the depth of the loop the owner runs for the layer

@@ -1,6 +1,6 @@
 // The two dialogs the play screen opens itself: the pause, which hides the
 // board, and the reset confirmation. Both stop the clock while open.
-#include "app/sudoku.h"
+#include "play/play_screen.h"
 
 #include "base/utilities.h"
 #include "layout/screen_layout.h"
@@ -10,7 +10,7 @@
 
 // Any answer resumes, the window's close included. The game is kept with
 // the clock stopped.
-void Sudoku::pauseGame()
+void PlayScreen::pauseGame()
 {
     stopClock();
     keepGame(true);
@@ -25,11 +25,11 @@ void Sudoku::pauseGame()
 // Yes clears the player's digits and marks; the givens, the clock, the undo
 // history, the selection, the number and note mode stay, and the board is
 // not checked again. A closed window answers 0 and clears nothing.
-void Sudoku::confirmReset()
+void PlayScreen::confirmReset()
 {
     stopClock();
     const int32_t answer = askYesNo("dialog_reset.png");
     resumeClock();
     if (answer == 1)
-        applyPlayCues(resetEntries(*this));
+        applyPlayCues(resetEntries(game));
 }

@@ -1,8 +1,9 @@
 // The game in progress kept in the state folder: saved after every change
 // of the play state, at the pause, every 10 s of a running clock without
-// another save and when the program ends on the play screen; removed when the game is solved or left for the menu; read back,
-// or refused and set aside, when the program starts again.
-#include "app/sudoku.h"
+// another save and when the program ends on the play screen; removed when
+// the game is solved or left for the menu; read back, or refused and set
+// aside, when the program starts again.
+#include "play/play_screen.h"
 
 #include "base/utilities.h"
 #include "platform/state_files.h"
@@ -37,18 +38,18 @@ void refuseKeptGame(const char* reason)
 
 } // namespace
 
-float Sudoku::playedSeconds() const
+float PlayScreen::playedSeconds() const
 {
-    return clock.played(getSeconds());
+    return game.clock.played(getSeconds());
 }
 
-void Sudoku::keepGame(bool evenUnchanged)
+void PlayScreen::keepGame(bool evenUnchanged)
 {
-    if (state != StatePlaying || clock.finishTime != 0.0f)
+    if (state != StatePlaying || game.clock.finishTime != 0.0f)
         return;
     SavedGameInfo info;
     info.playedMilliseconds = wholeMilliseconds(playedSeconds());
-    std::vector<uint8_t> record = writeSavedGame(*this, info);
+    std::vector<uint8_t> record = writeSavedGame(game, info);
     if (!evenUnchanged && sameGameApartFromTime(record, keptRecord))
         return; // nothing but the time has changed since the last save
     keptRecord = record;
@@ -58,20 +59,20 @@ void Sudoku::keepGame(bool evenUnchanged)
 
 // Rides the frames the running clock asks for every second: no frame of its
 // own, so an idle game wakes no more often than before.
-void Sudoku::keepRunningTime()
+void PlayScreen::keepRunningTime()
 {
-    if (state == StatePlaying && clock.running() && !keptRecord.empty() &&
+    if (state == StatePlaying && game.clock.running() && !keptRecord.empty() &&
         playedSeconds() >= keptPlayedSeconds + keptTimeInterval)
         keepGame(true);
 }
 
-void Sudoku::dropKeptGame()
+void PlayScreen::dropKeptGame()
 {
     keptRecord.clear();
     keptGameWriter.remove();
 }
 
-bool Sudoku::readKeptGame(SavedGameInfo& info)
+bool PlayScreen::readKeptGame(SavedGameInfo& info)
 {
     keptGameWriter.finish();
     std::vector<unsigned char> bytes;
@@ -93,31 +94,31 @@ bool Sudoku::readKeptGame(SavedGameInfo& info)
         break;
     }
     std::string reason;
-    if (!readSavedGame(bytes.data(), bytes.size(), *this, info, reason)) {
+    if (!readSavedGame(bytes.data(), bytes.size(), game, info, reason)) {
         refuseKeptGame(reason.c_str());
         return false;
     }
     // A solved board has nothing left to play.
-    if (puzzle.checkBoard(difficulty)) {
+    if (game.puzzle.checkBoard(game.difficulty)) {
         dropKeptGame();
         return false;
     }
-    grade = solvePuzzle(puzzle.zones, puzzle.givens, false).grade; // not kept: worked out again
+    game.grade = solvePuzzle(game.puzzle.zones, game.puzzle.givens, false).grade; // not kept: worked out again
     return true;
 }
 
-void Sudoku::continueKeptGame(const SavedGameInfo& info)
+void PlayScreen::continueKeptGame(const SavedGameInfo& info)
 {
     // The menu comes back with the kind and level of the game continued.
-    profile.kind = static_cast<int8_t>(kind);
-    chooseLevel(profile, levelRecord, difficulty);
-    clock.start(getSeconds(), static_cast<float>(info.playedMilliseconds / 1000.0));
+    profile.kind = static_cast<int8_t>(game.kind);
+    chooseLevel(profile, laterLevels, game.difficulty);
+    game.clock.start(getSeconds(), static_cast<float>(info.playedMilliseconds / 1000.0));
     state = StatePlaying;
-    keptRecord = writeSavedGame(*this, info);
+    keptRecord = writeSavedGame(game, info);
     keptPlayedSeconds = playedSeconds();
 }
 
-void Sudoku::offerKeptGame()
+void PlayScreen::offerKeptGame()
 {
     SavedGameInfo info;
     if (readKeptGame(info) && askToContinue(info))

@@ -3,31 +3,32 @@
 // the play rules run those that change the game, the screen answers its
 // own. The rules' cues are answered here, and the game is kept after every
 // change they made.
+#include "base/kt_events.h"
 #include "display/display.h"
-#include "app/sudoku.h"
+#include "play/play_screen.h"
 #include "play/play_layout.h"
 #include "play/play_rules.h"
 
 #include <utility>
 
-void Sudoku::playMouseDown(int x, int y, int button)
+void PlayScreen::mouseDown(int x, int y, int button)
 {
     using namespace play;
     const int w = zoneSprites[0].width();
     const int h = zoneSprites[0].height();
 
     if (KtRect(boardLeft, boardTop, boardSize * w, boardSize * h).contains(x, y))
-        issuePlayCommand(commandForPress(*this, cellAt(x - boardLeft, w), cellAt(y - boardTop, h), button));
-    else if (checkSprite.rect().offset(noteBoxX, noteBoxY).contains(x, y))
-        applyPlayCues(pressNoteBox(*this));
+        issue(commandForPress(game, cellAt(x - boardLeft, w), cellAt(y - boardTop, h), button));
+    else if (kit.checkSprite.rect().offset(noteBoxX, noteBoxY).contains(x, y))
+        applyPlayCues(pressNoteBox(game));
     else if (panelRect().contains(x, y))
-        applyPlayCues(pressPanel(*this, panelSlotAt(y)));
+        applyPlayCues(pressPanel(game, panelSlotAt(y)));
     else
-        applyPlayCues(pressElsewhere(*this));
+        applyPlayCues(pressElsewhere(game));
 }
 
 // The four buttons issue their commands on release.
-void Sudoku::playMouseUp(int x, int y)
+void PlayScreen::mouseUp(int x, int y)
 {
     const std::pair<const KtRect*, PlayCommand> buttons[] = {
         {&exitGameRect, PlayCommand::Exit},
@@ -39,20 +40,20 @@ void Sudoku::playMouseUp(int x, int y)
         if (button.first->contains(x, y)) {
             Command command;
             command.name = button.second;
-            issuePlayCommand(command);
+            issue(command);
             return;
         }
     }
 }
 
-void Sudoku::playKeyDown(int code)
+void PlayScreen::keyDown(int code)
 {
-    issuePlayCommand(commandForKey(*this, code, shiftHeld()));
+    issue(commandForKey(game, code, shiftHeld()));
 }
 
 // The screen's own commands are answered here (the screen drawn first, as
 // the dialogs open over it); the others go through the play rules.
-void Sudoku::issuePlayCommand(const Command& command)
+void PlayScreen::issue(const Command& command)
 {
     switch (command.name) {
     case PlayCommand::Exit:
@@ -75,19 +76,19 @@ void Sudoku::issuePlayCommand(const Command& command)
         showHint();
         break;
     default:
-        applyPlayCues(runCommand(*this, command));
+        applyPlayCues(runCommand(game, command));
         break;
     }
 }
 
-void Sudoku::undo()
+void PlayScreen::undo()
 {
-    applyPlayCues(undoClick(*this));
+    applyPlayCues(undoClick(game));
 }
 
-void Sudoku::applyPlayCues(const PlayCues& cues)
+void PlayScreen::applyPlayCues(const PlayCues& cues)
 {
-    KtSound* const sounds[] = {nullptr, &checkSound, &numberSound, &placeSound, &testSound};
+    KtSound* const sounds[] = {nullptr, &kit.checkSound, &numberSound, &placeSound, &testSound};
     if (KtSound* sound = sounds[static_cast<int>(cues.sound)])
         sound->play();
     if (cues.digitCompleted)
@@ -97,5 +98,5 @@ void Sudoku::applyPlayCues(const PlayCues& cues)
     if (!cues.solved)
         keepGame();
     if (cues.solved)
-        finishGame();
+        owner.finishGame();
 }

@@ -1,9 +1,11 @@
-// The play screen: starting a game, stopping its clock for a dialog or
-// while the window is out of sight, and letting it run on after.
+// The play screen: handed its state, starting a game, stopping its clock
+// for a dialog or while the window is out of sight, and letting it run on
+// after.
 #include "display/display.h"
-#include "app/sudoku.h"
+#include "play/play_screen.h"
 #include "base/utilities.h"
 #include "play/play_rules.h"
+#include "play/saved_game.h"
 #include "puzzle/puzzle_generator.h"
 
 namespace {
@@ -13,19 +15,26 @@ constexpr float minimumLoadingSeconds = 1.0f;
 
 } // namespace
 
-void Sudoku::startNewGame()
+PlayScreen::PlayScreen(GameModel& played, ScreenKit& shared, PlayerProfile& player, LevelRecord& later,
+                       uint32_t& appState, PlayScreenOwner& screenOwner)
+    : game(played), kit(shared), profile(player), laterLevels(later), state(appState), keptGameWriter(savedGameFileName),
+      owner(screenOwner)
+{
+}
+
+void PlayScreen::startNewGame()
 {
     state = StateLoading;
     const float loadingBegan = getSeconds();
     redraw();
 
     const PuzzleKind chosenKind = static_cast<PuzzleKind>(profile.kind);
-    const Difficulty chosenLevel = levelInForce(profile, levelRecord);
-    PuzzleGenerator(puzzle, chosenKind, chosenLevel, randomBelow).generate();
-    puzzle.loadPuzzle();
-    const PlayCues cues = startPlay(*this, chosenLevel, chosenKind, PuzzleOrigin::Generated);
+    const Difficulty chosenLevel = levelInForce(profile, laterLevels);
+    PuzzleGenerator(game.puzzle, chosenKind, chosenLevel, randomBelow).generate();
+    game.puzzle.loadPuzzle();
+    const PlayCues cues = startPlay(game, chosenLevel, chosenKind, PuzzleOrigin::Generated);
     clockStoppedWhileAway = false;
-    clock.start(getSeconds());
+    game.clock.start(getSeconds());
 
     waitSeconds(minimumLoadingSeconds - (getSeconds() - loadingBegan));
     // A second click on Play, or anything else pressed while the puzzle was
@@ -35,19 +44,19 @@ void Sudoku::startNewGame()
     applyPlayCues(cues);
 }
 
-void Sudoku::resumeClock()
+void PlayScreen::resumeClock()
 {
-    clock.resume(getSeconds());
+    game.clock.resume(getSeconds());
 }
 
-void Sudoku::stopClock()
+void PlayScreen::stopClock()
 {
-    clock.stop(getSeconds());
+    game.clock.stop(getSeconds());
 }
 
-void Sudoku::onHide()
+void PlayScreen::windowHidden()
 {
-    if (state != StatePlaying || !clock.running())
+    if (state != StatePlaying || !game.clock.running())
         return;
     stopClock();
     clockStoppedWhileAway = true;
@@ -55,11 +64,10 @@ void Sudoku::onHide()
 
 // A dialog opened while the window was away (the exit question of a close)
 // stopped the clock itself and lets it run on when it ends.
-void Sudoku::onShow()
+bool PlayScreen::pauseOnReturn()
 {
     if (!clockStoppedWhileAway)
-        return;
+        return false;
     clockStoppedWhileAway = false;
-    if (state == StatePlaying && topLayer() == this)
-        pauseGame();
+    return state == StatePlaying;
 }

@@ -149,7 +149,7 @@ struct Closing {
 bool inGame(Sudoku& game, bool& clicked)
 {
     if (game.state == StateMenu && !clicked) {
-        harness::click(game.playRect.x + 10, game.playRect.y + 10);
+        harness::click(game.menuScreen.playRect.x + 10, game.menuScreen.playRect.y + 10);
         clicked = true;
     }
     return game.state == StatePlaying;

@@ -47,24 +47,24 @@ std::filesystem::path savedProfile()
 int loadedMedia(const Sudoku& game)
 {
     const KtSprite* sprites[] = {
-        &game.menuBackground, &game.playButton[0], &game.playButton[1], &game.playButton[2],
-        &game.helpButton[0], &game.helpButton[1], &game.helpButton[2], &game.settingsButton[0],
-        &game.settingsButton[1], &game.settingsButton[2], &game.exitMenuButton[0], &game.exitMenuButton[1],
-        &game.exitMenuButton[2], &game.exitGameButton[0], &game.exitGameButton[1], &game.exitGameButton[2],
-        &game.pauseButton[0], &game.pauseButton[1], &game.pauseButton[2], &game.undoButton[0],
-        &game.undoButton[1], &game.undoButton[2], &game.undoButton[3], &game.resetButton[0],
-        &game.resetButton[1], &game.resetButton[2], &game.gameBackground, &game.gameOverlay,
-        &game.zoneSprites[0], &game.zoneSprites[1], &game.zoneSprites[2], &game.zoneSprites[3],
-        &game.zoneSprites[4], &game.zoneSprites[5], &game.zoneSprites[6], &game.zoneSprites[7],
-        &game.zoneSprites[8], &game.selectSprite, &game.checkSprite, &game.checkHighlightSprite,
-        &game.sideHighlightSprite, &game.sideNumbersSprite, &game.sideNumbersSmallSprite,
-        &game.sideSelectSprite, &game.lineHorzSprite, &game.lineVertSprite, &game.doneSprite,
+        &game.menuScreen.menuBackground, &game.menuScreen.playButton[0], &game.menuScreen.playButton[1], &game.menuScreen.playButton[2],
+        &game.menuScreen.helpButton[0], &game.menuScreen.helpButton[1], &game.menuScreen.helpButton[2], &game.menuScreen.settingsButton[0],
+        &game.menuScreen.settingsButton[1], &game.menuScreen.settingsButton[2], &game.menuScreen.exitMenuButton[0], &game.menuScreen.exitMenuButton[1],
+        &game.menuScreen.exitMenuButton[2], &game.playScreen.exitGameButton[0], &game.playScreen.exitGameButton[1], &game.playScreen.exitGameButton[2],
+        &game.playScreen.pauseButton[0], &game.playScreen.pauseButton[1], &game.playScreen.pauseButton[2], &game.playScreen.undoButton[0],
+        &game.playScreen.undoButton[1], &game.playScreen.undoButton[2], &game.playScreen.undoButton[3], &game.playScreen.resetButton[0],
+        &game.playScreen.resetButton[1], &game.playScreen.resetButton[2], &game.playScreen.gameBackground, &game.playScreen.gameOverlay,
+        &game.playScreen.zoneSprites[0], &game.playScreen.zoneSprites[1], &game.playScreen.zoneSprites[2], &game.playScreen.zoneSprites[3],
+        &game.playScreen.zoneSprites[4], &game.playScreen.zoneSprites[5], &game.playScreen.zoneSprites[6], &game.playScreen.zoneSprites[7],
+        &game.playScreen.zoneSprites[8], &game.playScreen.selectSprite, &game.checkSprite, &game.checkHighlightSprite,
+        &game.playScreen.sideHighlightSprite, &game.playScreen.sideNumbersSprite, &game.playScreen.sideNumbersSmallSprite,
+        &game.playScreen.sideSelectSprite, &game.playScreen.lineHorzSprite, &game.playScreen.lineVertSprite, &game.playScreen.doneSprite,
         &game.loadingSprite,
     };
-    const KtFont* fonts[] = {&game.mainFont, &game.originalFont, &game.puzzleFont,
-                             &game.conflictFont, &game.puzzleSmallFont, &game.conflictSmallFont};
-    const KtSound* sounds[] = {&game.checkSound, &game.numberSound, &game.placeSound,
-                               &game.testSound, &game.finishSound, &game.doneSound};
+    const KtFont* fonts[] = {&game.mainFont, &game.playScreen.originalFont, &game.playScreen.puzzleFont,
+                             &game.playScreen.conflictFont, &game.playScreen.puzzleSmallFont, &game.playScreen.conflictSmallFont};
+    const KtSound* sounds[] = {&game.checkSound, &game.playScreen.numberSound, &game.playScreen.placeSound,
+                               &game.playScreen.testSound, &game.finishSound, &game.playScreen.doneSound};
     int loaded = 0;
     for (const KtSprite* sprite : sprites)
         loaded += !sprite->isEmpty() && sprite->width() > 0 && sprite->height() > 0;
@@ -93,14 +93,14 @@ TEST(Program, SplashLoadsTheMediaThenTheMenuFollowsAndCloseEndsTheRun)
             splashBegan = splashStart;
             EXPECT_GT(splashBegan, 0.0f);
             EXPECT_EQ(loadedMedia(game), 60);
-            if (game.doneSound.firstVoice()) {
-                EXPECT_FLOAT_EQ(game.doneSound.firstVoice()->requestedVolume, 0.9f);
+            if (game.playScreen.doneSound.firstVoice()) {
+                EXPECT_FLOAT_EQ(game.playScreen.doneSound.firstVoice()->requestedVolume, 0.9f);
             }
-            EXPECT_EQ(game.playRect.x, 171);
-            EXPECT_EQ(game.playRect.y, 265);
-            EXPECT_EQ(game.playRect.w, game.playButton[0].width());
-            EXPECT_EQ(game.undoRect.x, 20);
-            EXPECT_EQ(game.undoRect.y, 332);
+            EXPECT_EQ(game.menuScreen.playRect.x, 171);
+            EXPECT_EQ(game.menuScreen.playRect.y, 265);
+            EXPECT_EQ(game.menuScreen.playRect.w, game.menuScreen.playButton[0].width());
+            EXPECT_EQ(game.playScreen.undoRect.x, 20);
+            EXPECT_EQ(game.playScreen.undoRect.y, 332);
             std::vector<uint32_t> pixels = readFramePixels();
             splashMatched = true;
             for (int y = 50; y < 600; y += 137)
@@ -135,8 +135,8 @@ TEST(Program, AClickOrAKeyDuringTheSplashGoesStraightToTheMenu)
         std::function<void(Sudoku&)> act;
     };
     const Skip skips[] = {
-        {"a click on Play's place", [](Sudoku& game) { harness::click(game.playRect.x + 10, game.playRect.y + 10); }},
-        {"the right button", [](Sudoku& game) { harness::click(game.playRect.x + 10, game.playRect.y + 10, 2); }},
+        {"a click on Play's place", [](Sudoku& game) { harness::click(game.menuScreen.playRect.x + 10, game.menuScreen.playRect.y + 10); }},
+        {"the right button", [](Sudoku& game) { harness::click(game.menuScreen.playRect.x + 10, game.menuScreen.playRect.y + 10, 2); }},
         {"Enter", [](Sudoku&) { harness::pressKey(0x0D); }},
         {"Space", [](Sudoku&) { harness::pressKey(0x20); }},
     };

@@ -333,9 +333,10 @@ Place at(int x, int y)
 {
     return [x, y](Sudoku&) { return KtPoint(x, y); };
 }
-Place centreOfRect(KtRect Sudoku::*rect)
+template <class Screen>
+Place centreOfRect(Screen Sudoku::*screen, KtRect Screen::*rect)
 {
-    return [rect](Sudoku& game) { return centreOf(game.*rect); };
+    return [screen, rect](Sudoku& game) { return centreOf((game.*screen).*rect); };
 }
 Place cellAt(int column, int row)
 {
@@ -361,9 +362,11 @@ std::vector<Step> hoverOver(const std::vector<Place>& places)
 // them, and the difficulty rows.
 std::vector<Place> menuPlaces()
 {
-    return {centreOfRect(&Sudoku::playRect), centreOfRect(&Sudoku::helpRect), at(60, 60),
-            centreOfRect(&Sudoku::settingsRect), centreOfRect(&Sudoku::exitMenuRect),
-            centreOfRect(&Sudoku::exitMenuRect), at(520, 260), at(520, 300), at(520, 340), at(700, 560)};
+    const auto menuButton = [](KtRect MenuScreen::*rect) { return centreOfRect(&Sudoku::menuScreen, rect); };
+    return {menuButton(&MenuScreen::playRect),     menuButton(&MenuScreen::helpRect),     at(60, 60),
+            menuButton(&MenuScreen::settingsRect), menuButton(&MenuScreen::exitMenuRect),
+            menuButton(&MenuScreen::exitMenuRect), at(520, 260),
+            at(520, 300),                          at(520, 340),                          at(700, 560)};
 }
 
 // Every place a dialog's buttons can be (the row of up to three buttons,
@@ -385,8 +388,9 @@ std::vector<Place> boardPlaces()
     std::vector<Place> places = {cellAt(0, 0), cellAt(4, 4), cellAt(8, 8), at(745, 20)};
     for (int slot = 0; slot < 10; ++slot)
         places.push_back(at(745, 100 + 50 * slot));
-    for (KtRect Sudoku::*rect : {&Sudoku::exitGameRect, &Sudoku::pauseRect, &Sudoku::undoRect, &Sudoku::resetRect})
-        places.push_back(centreOfRect(rect));
+    for (KtRect PlayScreen::*rect :
+         {&PlayScreen::exitGameRect, &PlayScreen::pauseRect, &PlayScreen::undoRect, &PlayScreen::resetRect})
+        places.push_back(centreOfRect(&Sudoku::playScreen, rect));
     return places;
 }
 
@@ -416,15 +420,15 @@ TEST(StaleFrames, TheMenuAndAGameWithItsClockOverMinutesHoursAndDays)
     useOwnSettingsFolder();
     auto move = [](KtPoint p) { return [p](Sudoku&) { harness::moveMouse(p.x, p.y); }; };
     std::vector<Step> steps = inTurn({hoverOver(menuPlaces()), {
-        after(2, [](Sudoku& game) { harness::moveMouse(centreOf(game.playRect).x, centreOf(game.playRect).y); }),
+        after(2, [](Sudoku& game) { harness::moveMouse(centreOf(game.menuScreen.playRect).x, centreOf(game.menuScreen.playRect).y); }),
         after(3, move(KtPoint(520, 300))),
         after(3, move(KtPoint(520, 340))),
-        after(3, [](Sudoku& game) { harness::pressAt(centreOf(game.helpRect)); }),
+        after(3, [](Sudoku& game) { harness::pressAt(centreOf(game.menuScreen.helpRect)); }),
         after(3, move(KtPoint(50, 50))),
         after(3, [](Sudoku&) { harness::releaseAt(KtPoint(50, 50)); }),
         after(3, [](Sudoku&) { harness::click(520, 340); }),
         after(3, [](Sudoku&) { harness::click(520, 300); }),
-        after(3, [](Sudoku& game) { harness::click(centreOf(game.playRect).x, centreOf(game.playRect).y); }),
+        after(3, [](Sudoku& game) { harness::click(centreOf(game.menuScreen.playRect).x, centreOf(game.menuScreen.playRect).y); }),
         waitUntil("the board", playing)}, hoverOver(boardPlaces()), {
         after(5, [&](Sudoku& game) {
             for (int i = 0; i < 9; ++i) {
@@ -449,7 +453,7 @@ TEST(StaleFrames, TheMenuAndAGameWithItsClockOverMinutesHoursAndDays)
             KtPoint p = harness::cellCentre(game, 8, 8);
             harness::click(p.x, p.y);
         }),
-        after(5, [](Sudoku& game) { harness::click(centreOf(game.undoRect).x, centreOf(game.undoRect).y); }),
+        after(5, [](Sudoku& game) { harness::click(centreOf(game.playScreen.undoRect).x, centreOf(game.playScreen.undoRect).y); }),
         after(10, [](Sudoku& game) { clockJustBefore(game, 60); }),
         after(30, [](Sudoku& game) { clockJustBefore(game, 3600); }),
         after(30, [](Sudoku& game) { clockJustBefore(game, 24 * 3600); }),
@@ -474,9 +478,13 @@ Step press(int virtualKey, int frames = 5)
     return after(frames, [virtualKey](Sudoku&) { harness::pressKey(virtualKey); });
 }
 
-Step clickOn(KtRect Sudoku::*rect, int frames = 5)
+template <class Screen>
+Step clickOn(Screen Sudoku::*screen, KtRect Screen::*rect, int frames = 5)
 {
-    return after(frames, [rect](Sudoku& game) { harness::click(centreOf(game.*rect).x, centreOf(game.*rect).y); });
+    return after(frames, [screen, rect](Sudoku& game) {
+        const KtPoint centre = centreOf((game.*screen).*rect);
+        harness::click(centre.x, centre.y);
+    });
 }
 
 // Every dialog of the game over the screen that opens it, with the pointer
@@ -494,7 +502,7 @@ TEST(StaleFrames, EveryDialogOfTheGame)
     long drawnBeforeBlink = 0, drawnInBlink = -1, drawnBeforeHover = 0, drawnInHover = -1;
     const std::vector<Step> overDialog = hoverOver(dialogPlaces());
     playScenario(inTurn({{
-        clickOn(&Sudoku::helpRect, 3),
+        clickOn(&Sudoku::menuScreen, &MenuScreen::helpRect, 3),
         waitUntil("the help", dialogOpen),
         after(10, [&](Sudoku&) {
             harness::moveMouse(345, 370);
@@ -503,7 +511,7 @@ TEST(StaleFrames, EveryDialogOfTheGame)
         after(2, [&](Sudoku&) { drawnInHover = harness::framesDrawn() - drawnBeforeHover; }),
         press(vkEscape),
         waitUntil("the menu again", noDialog),
-        clickOn(&Sudoku::settingsRect),
+        clickOn(&Sudoku::menuScreen, &MenuScreen::settingsRect),
         waitUntil("the settings", dialogOpen)}, overDialog, hoverOver({at(203, 273), at(203, 314), at(384, 273),
                                                                      at(384, 314), at(510, 283)}), {
         clickAt(384, 314),  // sound off
@@ -515,17 +523,17 @@ TEST(StaleFrames, EveryDialogOfTheGame)
         press(vkEscape),
         clickAt(345, 370),  // done
         waitUntil("the menu again", noDialog),
-        clickOn(&Sudoku::playRect),
+        clickOn(&Sudoku::menuScreen, &MenuScreen::playRect),
         waitUntil("the board", playing),
-        clickOn(&Sudoku::pauseRect, 10),
+        clickOn(&Sudoku::playScreen, &PlayScreen::pauseRect, 10),
         waitUntil("the pause", dialogOpen)}, overDialog, {
         press(vkEnter, 20),
         waitUntil("the board again", noDialog),
-        clickOn(&Sudoku::resetRect, 10),
+        clickOn(&Sudoku::playScreen, &PlayScreen::resetRect, 10),
         waitUntil("the reset question", dialogOpen)}, overDialog, {
         press(vkEscape),
         waitUntil("the board again", noDialog),
-        clickOn(&Sudoku::exitGameRect, 10),
+        clickOn(&Sudoku::playScreen, &PlayScreen::exitGameRect, 10),
         waitUntil("the exit question", dialogOpen)}, overDialog, {
         press(vkEscape),
         waitUntil("the board again", noDialog),
@@ -533,7 +541,7 @@ TEST(StaleFrames, EveryDialogOfTheGame)
         waitUntil("the game-over picture", [](Sudoku& game) { return game.clock.finishTime != 0.0f; }),
         after(1, [&](Sudoku&) { drawnBeforeBlink = harness::framesDrawn(); }),
         after(30, [&](Sudoku&) { drawnInBlink = harness::framesDrawn() - drawnBeforeBlink; })},
-        hoverOver({cellAt(0, 0), at(745, 120), centreOfRect(&Sudoku::undoRect)}), {
+        hoverOver({cellAt(0, 0), at(745, 120), centreOfRect(&Sudoku::playScreen, &PlayScreen::undoRect)}), {
         waitUntil("the name entry", [](Sudoku&) { return dynamic_cast<KtTextboxCore*>(topLayer()) != nullptr; }),
         after(10, [](Sudoku&) { harness::typeText("Grace"); })}, overDialog, {
         after(20, [](Sudoku&) { holdKey(vkBackspace); }),
@@ -561,7 +569,7 @@ TEST(FramesOnDemand, TheIdlePlayScreenDrawsAboutOneFrameASecond)
     long drawnBefore = 0, drawnIdle = 0, inAreaBefore = 0, inAreaIdle = 0;
     float idleSince = 0.0f, idleSeconds = 0.0f;
     playScenario({
-        after(2, [](Sudoku& game) { harness::click(game.playRect.x + 10, game.playRect.y + 10); }),
+        after(2, [](Sudoku& game) { harness::click(game.menuScreen.playRect.x + 10, game.menuScreen.playRect.y + 10); }),
         waitUntil("the board", playing),
         after(3, [&](Sudoku&) {
             drawnBefore = harness::framesDrawn();

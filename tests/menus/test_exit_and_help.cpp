@@ -54,7 +54,7 @@ TEST(ExitAndHelp, HelpShowsItsPictureAndTheExitQuestionStopsTheClockAndAnswers)
     float clockBefore = 0.0f;
 
     harness::ScriptedRun run;
-    run.then([](Sudoku& g) { harness::clickAt(harness::centreOf(g.helpRect)); })
+    run.then([](Sudoku& g) { harness::clickAt(harness::centreOf(g.menuScreen.helpRect)); })
         .waitFor(harness::dialogOpen, "a dialog")
         .then([&](Sudoku&) {
             EXPECT_EQ(openDialog()->text->width(), 0) << "the help has a text picture";
@@ -65,7 +65,7 @@ TEST(ExitAndHelp, HelpShowsItsPictureAndTheExitQuestionStopsTheClockAndAnswers)
             harness::pressKey(harness::vkEnter);
         })
         .waitFor([](Sudoku& g) { return !openDialog() && g.state == StateMenu; }, "the menu")
-        .then([](Sudoku& g) { harness::clickAt(harness::centreOf(g.helpRect)); })
+        .then([](Sudoku& g) { harness::clickAt(harness::centreOf(g.menuScreen.helpRect)); })
         .waitFor(harness::dialogOpen, "a dialog")
         .then([](Sudoku&) { harness::closeWindow(); }) // ends only the help
         .waitFor(harness::dialogClosed, "the dialog to close")
@@ -76,7 +76,7 @@ TEST(ExitAndHelp, HelpShowsItsPictureAndTheExitQuestionStopsTheClockAndAnswers)
         })
         .then([](Sudoku& g) {
             EXPECT_EQ(g.profile.difficulty, 1);
-            harness::clickAt(harness::centreOf(g.playRect));
+            harness::clickAt(harness::centreOf(g.menuScreen.playRect));
         })
         .waitFor([](Sudoku& g) { return g.state == StatePlaying; }, "the board", 150)
         .skipFrames(5)
@@ -97,7 +97,7 @@ TEST(ExitAndHelp, HelpShowsItsPictureAndTheExitQuestionStopsTheClockAndAnswers)
             EXPECT_EQ(g.state, StatePlaying);
             EXPECT_EQ(g.clock.pauseStart, 0.0f);
             EXPECT_LT(clockSeconds(g) - clockBefore, 1.0f) << "the question's time counted";
-            harness::clickAt(harness::centreOf(g.exitGameRect));
+            harness::clickAt(harness::centreOf(g.playScreen.exitGameRect));
         })
         .waitFor([](Sudoku&) { return exitQuestionOpen(); }, "the exit question")
         .then([](Sudoku&) { harness::closeWindow(); }) // ends only the question
@@ -109,7 +109,7 @@ TEST(ExitAndHelp, HelpShowsItsPictureAndTheExitQuestionStopsTheClockAndAnswers)
             const std::vector<unsigned char> stored = harness::storedProfileBytes();
             ASSERT_EQ(stored.size(), profileRecordSize);
             EXPECT_EQ(stored[4], 1) << "the difficulty chosen in the menu was not stored at once";
-            harness::clickAt(harness::centreOf(g.exitGameRect));
+            harness::clickAt(harness::centreOf(g.playScreen.exitGameRect));
         })
         .waitFor([](Sudoku&) { return exitQuestionOpen(); }, "the exit question")
         .then([](Sudoku&) { harness::clickAt(harness::centreOf(openDialog()->button3->rect)); })
@@ -119,7 +119,7 @@ TEST(ExitAndHelp, HelpShowsItsPictureAndTheExitQuestionStopsTheClockAndAnswers)
             ASSERT_EQ(stored.size(), profileRecordSize) << "the main menu answer did not save";
             EXPECT_EQ(stored[4], 1) << "the difficulty chosen earlier was not stored";
             EXPECT_EQ(g.profile.bestTimes[PlayerProfile::bestTimeIndex(0, 1, 0)], 36000.0f);
-            harness::clickAt(harness::centreOf(g.playRect));
+            harness::clickAt(harness::centreOf(g.menuScreen.playRect));
         })
         .waitFor([](Sudoku& g) { return g.state == StatePlaying; }, "the board", 150)
         .then([](Sudoku&) { harness::closeWindow(); })

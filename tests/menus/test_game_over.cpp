@@ -99,7 +99,7 @@ struct GameOverWatch {
             harness::clickAt(harness::cellCentre(game, 4, 4));
             harness::pressKey(harness::vkZ);
             harness::pressKey(harness::vkSpace);
-            harness::clickAt(harness::centreOf(game.undoRect));
+            harness::clickAt(harness::centreOf(game.playScreen.undoRect));
         }
         return false;
     }
@@ -148,7 +148,7 @@ TEST(GameOver, FilesTheTypedNameFirstSavesAndNoLeadsToTheMenuYesToANewGame)
     float firstTime = 0.0f, secondTime = 0.0f, clockAtSolve = 0.0f;
 
     harness::ScriptedRun run;
-    run.then([](Sudoku& g) { harness::clickAt(harness::centreOf(g.playRect)); })
+    run.then([](Sudoku& g) { harness::clickAt(harness::centreOf(g.menuScreen.playRect)); })
         .waitFor([](Sudoku& g) { return g.state == StatePlaying; }, "the board", 150)
         .then([](Sudoku& g) { harness::solveByClicks(g); })
         .waitFor([&](Sudoku& g) {
@@ -189,7 +189,7 @@ TEST(GameOver, FilesTheTypedNameFirstSavesAndNoLeadsToTheMenuYesToANewGame)
         .then([](Sudoku& g) {
             EXPECT_STREQ(g.profile.bestNames[0], "Ann");
             EXPECT_FALSE(g.mouseHeld) << "the solving press still counts as held";
-            harness::clickAt(harness::centreOf(g.playRect));
+            harness::clickAt(harness::centreOf(g.menuScreen.playRect));
         })
         .waitFor([](Sudoku& g) { return g.state == StatePlaying; }, "the board", 150)
         .then([](Sudoku& g) { harness::solveByClicks(g); })
@@ -244,7 +244,7 @@ TEST(GameOver, ALongNameIsCutTo64AndASlowTimeAsksNoNameButIsSaved)
 
     std::string longName;
     harness::ScriptedRun run;
-    run.then([](Sudoku& g) { harness::clickAt(harness::centreOf(g.playRect)); })
+    run.then([](Sudoku& g) { harness::clickAt(harness::centreOf(g.menuScreen.playRect)); })
         .waitFor([](Sudoku& g) { return g.state == StatePlaying; }, "the board", 150)
         .then([](Sudoku& g) { harness::solveByClicks(g); })
         .waitFor([](Sudoku&) { return nameEntryOpen(); }, "the name entry", 90)
@@ -300,7 +300,7 @@ TEST(GameOver, ThePictureEndsOnTimeWithOnlyTheFramesItAsksFor)
     float layerStart = 0.0f, ended = 0.0f;
     int framesShown = 0;
     harness::ScriptedRun run;
-    run.then([](Sudoku& g) { harness::clickAt(harness::centreOf(g.playRect)); })
+    run.then([](Sudoku& g) { harness::clickAt(harness::centreOf(g.menuScreen.playRect)); })
         .waitFor([](Sudoku& g) { return g.state == StatePlaying; }, "the board", 150)
         .then([](Sudoku& g) {
             for (float& time : g.profile.bestTimes)
@@ -343,7 +343,7 @@ TEST(GameOver, ANameInLatin1LettersIsTypedAndPastedAndKeptByteForByte)
     constexpr int vkV = 'V';
     const char* const stored = "Zo\xEB \xC5ngstr\xF6m";
     harness::ScriptedRun run;
-    run.then([](Sudoku& g) { harness::clickAt(harness::centreOf(g.playRect)); })
+    run.then([](Sudoku& g) { harness::clickAt(harness::centreOf(g.menuScreen.playRect)); })
         .waitFor([](Sudoku& g) { return g.state == StatePlaying; }, "the board", 150)
         .then([](Sudoku& g) { harness::solveByClicks(g); })
         .waitFor([](Sudoku&) { return nameEntryOpen(); }, "the name entry", 150)
@@ -381,12 +381,12 @@ TEST(GameOver, BackInTheMenuTheHoverFollowsThePointer)
     useOwnSettingsFolder();
     const KtPoint away(780, 590);
     harness::ScriptedRun run;
-    run.then([](Sudoku& g) { harness::clickAt(harness::centreOf(g.playRect)); })
+    run.then([](Sudoku& g) { harness::clickAt(harness::centreOf(g.menuScreen.playRect)); })
         .waitFor([](Sudoku& g) { return g.state == StatePlaying; }, "the board", 150)
         .then([](Sudoku& g) {
-            const KtPoint under = harness::centreOf(g.playRect);
-            const int cellX = (under.x - 175) / g.zoneSprites[0].width();
-            const int cellY = (under.y - 46) / g.zoneSprites[0].height();
+            const KtPoint under = harness::centreOf(g.menuScreen.playRect);
+            const int cellX = (under.x - 175) / g.playScreen.zoneSprites[0].width();
+            const int cellY = (under.y - 46) / g.playScreen.zoneSprites[0].height();
             // The solving click lands on that cell, under the play button.
             harness::solveByClicks(g, cellX, cellY);
         })
@@ -405,10 +405,10 @@ TEST(GameOver, BackInTheMenuTheHoverFollowsThePointer)
             EXPECT_EQ(g.mousePos.x, away.x);
             EXPECT_EQ(g.mousePos.y, away.y);
             const std::vector<uint32_t> shown = harness::drawFrameNow();
-            const KtPoint centre = harness::centreOf(g.playRect);
+            const KtPoint centre = harness::centreOf(g.menuScreen.playRect);
             const DecodedImage normal = harness::resourcePicture("play_button.png");
             const int x = normal.width / 2, y = normal.height / 2;
-            EXPECT_EQ(framePixel(shown, g.playRect.x + x, g.playRect.y + y) & 0xFFFFFF,
+            EXPECT_EQ(framePixel(shown, g.menuScreen.playRect.x + x, g.menuScreen.playRect.y + y) & 0xFFFFFF,
                       harness::pictureColour(normal, x, y))
                 << "the play button shows highlighted with the pointer away at " << centre.x;
             harness::closeWindow();

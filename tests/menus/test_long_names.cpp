@@ -57,7 +57,7 @@ TEST(LongNames, AreCutWhereTheyAreDrawnAndKeptWhole)
            EXPECT_TRUE(sameIn(longFrame, emptyFrame, KtRect(506, 463, 294, 3 * lineHeight)))
                << "a name runs over the best times in the menu";
            setNames(g, longName.c_str());
-           harness::clickAt(harness::centreOf(g.playRect));
+           harness::clickAt(harness::centreOf(g.menuScreen.playRect));
        })
         .waitFor([](Sudoku& g) { return g.state == StatePlaying; }, "the board", 150)
         .then([&](Sudoku& g) {

@@ -72,28 +72,28 @@ TEST(MainMenu, ButtonsFollowPressAndPointerAndActOnReleaseAlone)
     ScriptedRun run;
     run.then([](Sudoku& game) {
         harness::forgetAllPlays(game);
-        const KtRect* rects[] = {&game.playRect, &game.helpRect, &game.settingsRect, &game.exitMenuRect};
+        const KtRect* rects[] = {&game.menuScreen.playRect, &game.menuScreen.helpRect, &game.menuScreen.settingsRect, &game.menuScreen.exitMenuRect};
         const char* stems[] = {"play", "help", "settings", "exit_menu"};
 
-        moveMouseNow(game.playRect.x + 5, game.playRect.y + 5);
+        moveMouseNow(game.menuScreen.playRect.x + 5, game.menuScreen.playRect.y + 5);
         Frame frame = harness::drawFrameNow();
         for (int b = 0; b < 4; ++b)
             EXPECT_EQ(buttonShown(frame, stems[b], *rects[b]), b == 0 ? 2 : 0) << stems[b] << " under the pointer";
 
         // Held with the press inside: pressed while the pointer is inside,
         // normal once it left; released elsewhere, nothing happens.
-        pressMouseNow(game.playRect.x + 5, game.playRect.y + 5);
-        EXPECT_EQ(buttonShown(harness::drawFrameNow(), "play", game.playRect), 1);
-        moveMouseNow(game.playRect.x - 5, game.playRect.y + 5);
-        EXPECT_EQ(buttonShown(harness::drawFrameNow(), "play", game.playRect), 0);
-        releaseMouseNow(game.playRect.x - 5, game.playRect.y + 5);
+        pressMouseNow(game.menuScreen.playRect.x + 5, game.menuScreen.playRect.y + 5);
+        EXPECT_EQ(buttonShown(harness::drawFrameNow(), "play", game.menuScreen.playRect), 1);
+        moveMouseNow(game.menuScreen.playRect.x - 5, game.menuScreen.playRect.y + 5);
+        EXPECT_EQ(buttonShown(harness::drawFrameNow(), "play", game.menuScreen.playRect), 0);
+        releaseMouseNow(game.menuScreen.playRect.x - 5, game.menuScreen.playRect.y + 5);
         EXPECT_EQ(game.state, StateMenu) << "a release beside Play started a game";
 
         // Held with the press outside and the pointer over a button: its
         // highlight.
         pressMouseNow(20, 20);
-        moveMouseNow(game.exitMenuRect.x + 5, game.exitMenuRect.y + 5);
-        EXPECT_EQ(buttonShown(harness::drawFrameNow(), "exit_menu", game.exitMenuRect), 2);
+        moveMouseNow(game.menuScreen.exitMenuRect.x + 5, game.menuScreen.exitMenuRect.y + 5);
+        EXPECT_EQ(buttonShown(harness::drawFrameNow(), "exit_menu", game.menuScreen.exitMenuRect), 2);
         moveMouseNow(20, 20);
         releaseMouseNow(20, 20);
 
@@ -134,8 +134,8 @@ TEST(MainMenu, ButtonsFollowPressAndPointerAndActOnReleaseAlone)
 
         // A press elsewhere and a release on Exit ends the game.
         pressMouseNow(20, 20);
-        moveMouseNow(game.exitMenuRect.x + 5, game.exitMenuRect.y + 5);
-        postRelease(game.exitMenuRect.x + 5, game.exitMenuRect.y + 5);
+        moveMouseNow(game.menuScreen.exitMenuRect.x + 5, game.menuScreen.exitMenuRect.y + 5);
+        postRelease(game.menuScreen.exitMenuRect.x + 5, game.menuScreen.exitMenuRect.y + 5);
     });
     EXPECT_TRUE(run.endsByItself().play());
 
@@ -163,10 +163,10 @@ TEST(MainMenu, TheLaterRowsChooseTheirLevelBesideTheProfileAndShowTheirOwnTimes)
         }
         std::strcpy(game.levelRecord.bestNames[0][1][0], "Xena");
         game.levelRecord.bestTimes[0][1][0] = 61.0f;
-        EXPECT_TRUE(harness::showsText(harness::drawFrameNow(), game.menuBackground, game.mainFont, 188, 463,
+        EXPECT_TRUE(harness::showsText(harness::drawFrameNow(), game.menuScreen.menuBackground, game.mainFont, 188, 463,
                                        KtString("1- Xena")));
         harness::pressMouseNow(20, 20);
-        postRelease(game.exitMenuRect.x + 5, game.exitMenuRect.y + 5);
+        postRelease(game.menuScreen.exitMenuRect.x + 5, game.menuScreen.exitMenuRect.y + 5);
     });
     EXPECT_TRUE(run.endsByItself().play());
 
@@ -190,10 +190,10 @@ TEST(MainMenu, BestTimesFollowTheDifficultyAndKindAndPlayStartsAGame)
         const int line = game.mainFont.textHeight(KtString());
         bool all = true;
         for (int i = 0; i < 3; ++i) {
-            const bool name = harness::showsText(frame, game.menuBackground, game.mainFont, 188, 463 + i * line,
+            const bool name = harness::showsText(frame, game.menuScreen.menuBackground, game.mainFont, 188, 463 + i * line,
                                                  KtString("%d- %s", i + 1, names[i]));
             const bool time =
-                harness::showsText(frame, game.menuBackground, game.mainFont, 518, 463 + i * line, KtString::fromText(times[i]));
+                harness::showsText(frame, game.menuScreen.menuBackground, game.mainFont, 518, 463 + i * line, KtString::fromText(times[i]));
             EXPECT_TRUE(name) << "place " << i + 1 << ": " << names[i];
             EXPECT_TRUE(time) << "place " << i + 1 << ": " << times[i];
             all = all && name && time;
@@ -252,8 +252,8 @@ TEST(MainMenu, BestTimesFollowTheDifficultyAndKindAndPlayStartsAGame)
         EXPECT_EQ(wrong, 0) << "of " << checked << " pixels, the loading picture does not lie over the menu";
 
         harness::pressMouseNow(20, 20);
-        harness::moveMouseNow(game.playRect.x + 5, game.playRect.y + 5);
-        postRelease(game.playRect.x + 5, game.playRect.y + 5);
+        harness::moveMouseNow(game.menuScreen.playRect.x + 5, game.menuScreen.playRect.y + 5);
+        postRelease(game.menuScreen.playRect.x + 5, game.menuScreen.playRect.y + 5);
     });
     run.waitFor([](Sudoku& game) { return game.state == StatePlaying; }, "a game", 150)
         .then([](Sudoku& game) {
@@ -282,12 +282,12 @@ TEST(MainMenu, KindTabsChooseWithAnyButtonShowAtOnceAndLeadTheListAndTheNextGame
         return harness::closestPicture(frame,
                                        {(stem + ".png").c_str(), (stem + "_highlight.png").c_str(),
                                         (stem + "_chosen.png").c_str()},
-                                       game.kindTabRects[kind].x, game.kindTabRects[kind].y);
+                                       game.menuScreen.kindTabRects[kind].x, game.menuScreen.kindTabRects[kind].y);
     };
     ScriptedRun run;
     run.then([&](Sudoku& game) {
         for (int kind = 0; kind < 3; ++kind)
-            EXPECT_TRUE(game.kindTabRects[kind].contains(tabPoints[kind])) << stems[kind];
+            EXPECT_TRUE(game.menuScreen.kindTabRects[kind].contains(tabPoints[kind])) << stems[kind];
         harness::moveMouseNow(20, 20);
         Frame frame = harness::drawFrameNow();
         EXPECT_EQ(tabShown(frame, game, 0), 2) << "a fresh profile's Classic is not chosen";
@@ -308,7 +308,7 @@ TEST(MainMenu, KindTabsChooseWithAnyButtonShowAtOnceAndLeadTheListAndTheNextGame
             EXPECT_EQ(tabShown(frame, game, kind), 2) << "the chosen tab does not show at once";
             EXPECT_EQ(tabShown(frame, game, 0), 0);
             if (kind == 2) {
-                EXPECT_TRUE(harness::showsText(frame, game.menuBackground, game.mainFont, 188, 463,
+                EXPECT_TRUE(harness::showsText(frame, game.menuScreen.menuBackground, game.mainFont, 188, 463,
                                                KtString("1- Chaotic Carl")))
                     << "the list does not follow the kind";
             }
@@ -318,7 +318,7 @@ TEST(MainMenu, KindTabsChooseWithAnyButtonShowAtOnceAndLeadTheListAndTheNextGame
         harness::releaseMouseNow(tabPoints[2].x, tabPoints[2].y);
         EXPECT_EQ(game.profile.kind, 1) << "a release over a tab chose it";
         harness::clickNow(tabPoints[2].x, tabPoints[2].y);
-        harness::clickAt(harness::centreOf(game.playRect));
+        harness::clickAt(harness::centreOf(game.menuScreen.playRect));
     });
     run.waitFor([](Sudoku& game) { return game.state == StatePlaying; }, "a game", 150)
         .then([](Sudoku& game) {
@@ -327,7 +327,7 @@ TEST(MainMenu, KindTabsChooseWithAnyButtonShowAtOnceAndLeadTheListAndTheNextGame
                 for (int x = 0; x < 3; ++x)
                     ++zoneOfFirst[game.puzzle.cell(x, y).zone];
             EXPECT_NE(zoneOfFirst[game.puzzle.cell(0, 0).zone], 9) << "a Chaos choice got a Classic box";
-            harness::clickAt(harness::centreOf(game.exitGameRect));
+            harness::clickAt(harness::centreOf(game.playScreen.exitGameRect));
         })
         .waitFor(harness::dialogOpen, "the exit question")
         .then([](Sudoku&) { harness::clickAt(KtPoint(519, 374)); }) // main menu: saved

@@ -86,7 +86,7 @@ TEST(SettingsDialog, RowsActOnPressClearAsksDoneEndsOnlyTheDialogAndChangesAreSt
     ASSERT_GT(check.width, 0);
     KtRect doneRect, clearRect;
 
-    const auto openSettings = [](Sudoku& g) { harness::clickAt(harness::centreOf(g.settingsRect)); };
+    const auto openSettings = [](Sudoku& g) { harness::clickAt(harness::centreOf(g.menuScreen.settingsRect)); };
     const auto settingsOpen = [](Sudoku&) { return settingsOnTop() != nullptr; };
     const auto settingsClosed = [](Sudoku&) { return settingsOnTop() == nullptr; };
 
@@ -224,7 +224,7 @@ TEST(SettingsDialog, ThePlayRowsSwitchTheirOptionsAndStoreThemAtOnce)
     const Press presses[] = {{highlightRow, false, true}, {tidyRow, false, false}, {highlightRow, true, false}};
 
     harness::ScriptedRun run;
-    run.then([](Sudoku& g) { harness::clickAt(harness::centreOf(g.settingsRect)); })
+    run.then([](Sudoku& g) { harness::clickAt(harness::centreOf(g.menuScreen.settingsRect)); })
         .waitFor([](Sudoku&) { return settingsOnTop() != nullptr; }, "the settings")
         .then([&](Sudoku& g) {
             EXPECT_TRUE(g.options.highlightDigit && g.options.tidyMarks) << "both start on";
@@ -274,7 +274,7 @@ TEST(SettingsDialog, ASettingAndClearedBestTimesAreStoredAtOnce)
     };
     KtRect clearRect;
     harness::ScriptedRun run;
-    run.then([](Sudoku& g) { harness::clickAt(harness::centreOf(g.settingsRect)); })
+    run.then([](Sudoku& g) { harness::clickAt(harness::centreOf(g.menuScreen.settingsRect)); })
         .waitFor([](Sudoku&) { return settingsOnTop() != nullptr; }, "the settings")
         .then([&](Sudoku& g) {
             clearRect = settingsOnTop()->clearRect;

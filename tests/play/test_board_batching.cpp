@@ -42,8 +42,8 @@ TEST(BoardBatching, EveryDigitAndMarkStaysInsideItsCell)
         struct {
             const KtFont* font;
             bool marks;
-        } fonts[] = {{&game.originalFont, false}, {&game.puzzleFont, false}, {&game.conflictFont, false},
-                     {&game.puzzleSmallFont, true}, {&game.conflictSmallFont, true}};
+        } fonts[] = {{&game.playScreen.originalFont, false}, {&game.playScreen.puzzleFont, false}, {&game.playScreen.conflictFont, false},
+                     {&game.playScreen.puzzleSmallFont, true}, {&game.playScreen.conflictSmallFont, true}};
         for (const auto& f : fonts) {
             fillRect(KtColour(0xFF000000 | backdrop), KtRect(0, 0, 800, 600));
             for (int k = 0; k < 9; ++k) {

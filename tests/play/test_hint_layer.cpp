@@ -108,7 +108,7 @@ TEST(HintLayer, HOpensAnyKeyOrClickClosesWithoutActingAndAHintedGameFilesNoTime)
         const KtPoint cell = openCell(g);
         harness::clickAt(harness::cellCentre(g, cell.x, cell.y));
     });
-    closeAnotherHintBy(run, "a click on Pause", [](Sudoku& g) { harness::clickAt(harness::centreOf(g.pauseRect)); });
+    closeAnotherHintBy(run, "a click on Pause", [](Sudoku& g) { harness::clickAt(harness::centreOf(g.playScreen.pauseRect)); });
     closeAnotherHintBy(run, "Escape", [](Sudoku&) { harness::pressKey(harness::vkEscape); });
     run.skipFrames(2)
         .then([&](Sudoku& g) {
@@ -215,14 +215,14 @@ TEST(HintLayer, TheFrameCoversNoCandidateOfItsCell)
         .then([](Sudoku& g) {
             const Hint& hint = openHint()->hint;
             const int framed = hint.changed.first();
-            const int w = g.zoneSprites[0].width(), h = g.zoneSprites[0].height();
+            const int w = g.playScreen.zoneSprites[0].width(), h = g.playScreen.zoneSprites[0].height();
             const harness::Frame frame = harness::drawFrameNow();
             int crosses = 0;
             for (const CellDigit& removal : hint.stages.back().removals) {
                 if (removal.cell != framed)
                     continue;
                 const KtPoint centre = play::hintCandidateCentre(removal.cell, removal.digit, w, h, true);
-                const KtSprite& cross = g.hintFramedRemovedSprite;
+                const KtSprite& cross = g.playScreen.hintFramedRemovedSprite;
                 const int left = centre.x - cross.width() / 2, top = centre.y - cross.height() / 2;
                 EXPECT_LT(harness::pictureDistance(frame, "hint_removed_framed.png", left, top), 2.0)
                     << "the cross of " << int(removal.digit);

@@ -7,6 +7,7 @@
 #include "base/utilities.h"
 #include "puzzle/candidate_grid.h"
 #include "puzzle/house_map.h"
+#include "puzzle/levels.h"
 #include "puzzle/logic_solver.h"
 #include "puzzle/puzzle_generator.h"
 #include "puzzle/puzzle_line.h"
@@ -187,7 +188,7 @@ TEST(HintSteps, EveryRemovalShownIsNeededOverWholeGames)
     for (int n = 0; n < 300; ++n) {
         const PuzzleKind kind = static_cast<PuzzleKind>(n % 3);
         seedRandom(9000 + n);
-        PuzzleGenerator(board, kind, static_cast<Difficulty>(n / 3 % 3), randomBelow).generate();
+        PuzzleGenerator(board, kind, static_cast<Difficulty>(n / 3 % difficultyCount), randomBelow).generate();
         board.loadPuzzle();
         if (n % 2 == 1)
             for (int i = 0; i < cellCount; i += 3)

@@ -33,8 +33,8 @@ bool outsideDialogCard(int y) { return y <= 1 || y >= 7; }
 // Whether the insides of two cells look alike in the frame.
 bool cellsLookAlike(const Sudoku& game, const std::vector<uint32_t>& frame, CellPos a, CellPos b)
 {
-    const int w = game.zoneSprites[0].width();
-    const int h = game.zoneSprites[0].height();
+    const int w = game.playScreen.zoneSprites[0].width();
+    const int h = game.playScreen.zoneSprites[0].height();
     for (int dy = 4; dy < h - 4; ++dy)
         for (int dx = 4; dx < w - 4; ++dx)
             if (framePixel(frame, 175 + a.x * w + dx, 46 + a.y * h + dy) !=
@@ -85,7 +85,7 @@ TEST(InGameDialogs, PauseStopsAndHidesResetClearsOnYesAndClosingEndsOnlyTheDialo
     KtPoint selectionBefore;
 
     harness::ScriptedRun run;
-    run.then([](Sudoku& g) { harness::clickAt(harness::centreOf(g.playRect)); })
+    run.then([](Sudoku& g) { harness::clickAt(harness::centreOf(g.menuScreen.playRect)); })
         .waitFor([](Sudoku& g) { return g.state == StatePlaying; }, "the board", 150)
         .then([&](Sudoku& g) {
             for (int y = 2; y <= 6 && b.x < 0; ++y)
@@ -131,7 +131,7 @@ TEST(InGameDialogs, PauseStopsAndHidesResetClearsOnYesAndClosingEndsOnlyTheDialo
             EXPECT_GT(getSeconds() - pauseBegan, 2.0f);
             EXPECT_LT(clockAfterPause - clockBeforePause, 1.0f) << "the pause counted";
             EXPECT_EQ(g.clock.pauseStart, 0.0f);
-            harness::clickAt(harness::centreOf(g.resetRect));
+            harness::clickAt(harness::centreOf(g.playScreen.resetRect));
         })
         .waitFor(harness::dialogOpen, "a dialog")
         .then([](Sudoku& g) {
@@ -145,7 +145,7 @@ TEST(InGameDialogs, PauseStopsAndHidesResetClearsOnYesAndClosingEndsOnlyTheDialo
             for (int i = 0; i < cellCount; ++i)
                 givensBefore[i] = g.puzzle.cells[i];
             undoBefore = g.history;
-            harness::clickAt(harness::centreOf(g.resetRect));
+            harness::clickAt(harness::centreOf(g.playScreen.resetRect));
         })
         .waitFor(harness::dialogOpen, "a dialog")
         .then([&](Sudoku& g) {
@@ -186,7 +186,7 @@ TEST(InGameDialogs, PauseStopsAndHidesResetClearsOnYesAndClosingEndsOnlyTheDialo
             EXPECT_EQ(g.state, StatePlaying);
             EXPECT_EQ(g.clock.pauseStart, 0.0f);
             EXPECT_EQ(displayState.loopDepth, 1);
-            harness::clickAt(harness::centreOf(g.resetRect));
+            harness::clickAt(harness::centreOf(g.playScreen.resetRect));
         })
         .waitFor(harness::dialogOpen, "a dialog")
         .then([](Sudoku&) { harness::closeWindow(); })
@@ -210,8 +210,8 @@ KtPoint buttonPointOverOpenCell(const Sudoku& game, int left, int top)
     // Every dialog button is at least 100 x 36 pixels.
     for (int y = top + 4; y < top + 36; y += 3)
         for (int x = left + 4; x < left + 100; x += 3) {
-            const int cellX = (x - 175) / game.zoneSprites[0].width();
-            const int cellY = (y - 46) / game.zoneSprites[0].height();
+            const int cellX = (x - 175) / game.playScreen.zoneSprites[0].width();
+            const int cellY = (y - 46) / game.playScreen.zoneSprites[0].height();
             const Cell& cell = game.puzzle.cell(cellX, cellY);
             if (!cell.given && cell.value == 0)
                 return KtPoint(x, y);
@@ -228,11 +228,11 @@ TEST(InGameDialogs, ADoubleClickOnNoEndsAtTheQuestion)
     struct Question {
         const char* name;
         KtPoint no;                      // the no button's top-left corner
-        KtRect Sudoku::*opener;          // the play-screen button that asks it
+        KtRect PlayScreen::*opener;      // the play-screen button that asks it
     };
     const Question questions[] = {
-        {"reset", KtPoint(419, 364), &Sudoku::resetRect},
-        {"exit", KtPoint(339, 364), &Sudoku::exitGameRect},
+        {"reset", KtPoint(419, 364), &PlayScreen::resetRect},
+        {"exit", KtPoint(339, 364), &PlayScreen::exitGameRect},
     };
     KtPoint point;
     harness::ScriptedRun run;
@@ -242,7 +242,7 @@ TEST(InGameDialogs, ADoubleClickOnNoEndsAtTheQuestion)
                point = buttonPointOverOpenCell(g, question.no.x, question.no.y);
                ASSERT_GE(point.x, 0) << question.name << ": no open cell under the button";
                harness::pressKey('5');
-               harness::clickAt(harness::centreOf(g.*question.opener));
+               harness::clickAt(harness::centreOf(g.playScreen.*question.opener));
            })
             .waitFor(harness::dialogOpen, question.name)
             .then([&](Sudoku&) { harness::clickAt(point); })
@@ -255,8 +255,8 @@ TEST(InGameDialogs, ADoubleClickOnNoEndsAtTheQuestion)
             })
             .skipFrames(2)
             .then([&, question](Sudoku& g) {
-                const int cellX = (point.x - 175) / g.zoneSprites[0].width();
-                const int cellY = (point.y - 46) / g.zoneSprites[0].height();
+                const int cellX = (point.x - 175) / g.playScreen.zoneSprites[0].width();
+                const int cellY = (point.y - 46) / g.playScreen.zoneSprites[0].height();
                 EXPECT_EQ(g.puzzle.cell(cellX, cellY).value, 0)
                     << question.name << ": the double click went through to the board";
                 EXPECT_FALSE(g.history.canUndo()) << question.name;

@@ -41,7 +41,7 @@ bool gameKept() { return !fileBytes(keptFile()).empty(); }
 // While the game runs: once its writer has done what it was asked.
 bool gameKept(Sudoku& game)
 {
-    game.keptGameWriter.finish();
+    game.playScreen.keptGameWriter.finish();
     return gameKept();
 }
 
@@ -61,7 +61,7 @@ struct KeptCheck {
 
 KeptCheck checkKept(Sudoku& game)
 {
-    game.keptGameWriter.finish(); // the file is written on a thread of its own
+    game.playScreen.keptGameWriter.finish(); // the file is written on a thread of its own
     const std::vector<uint8_t> bytes = fileBytes(keptFile());
     GameModel back;
     SavedGameInfo info;
@@ -138,7 +138,7 @@ TEST(KeptGame, EveryChangeAndThePauseSaveQuittingKeepsAndContinueBringsItAllBack
             .then([](Sudoku& g) {
                 const KeptCheck kept = checkKept(g);
                 EXPECT_TRUE(kept.same);
-                EXPECT_NEAR(kept.seconds, g.playedSeconds(), 0.01f) << "the pause keeps the time";
+                EXPECT_NEAR(kept.seconds, g.playScreen.playedSeconds(), 0.01f) << "the pause keeps the time";
                 harness::pressKey(harness::vkEnter);
             })
             .waitFor(playing, "the board again")
@@ -148,8 +148,8 @@ TEST(KeptGame, EveryChangeAndThePauseSaveQuittingKeepsAndContinueBringsItAllBack
             })
             .skipFrames(20)
             .then([&](Sudoku& g) {
-                clockLeft = g.playedSeconds();
-                harness::clickAt(harness::centreOf(g.exitGameRect));
+                clockLeft = g.playScreen.playedSeconds();
+                harness::clickAt(harness::centreOf(g.playScreen.exitGameRect));
             })
             .waitFor(harness::dialogOpen, "the exit question")
             .then([](Sudoku&) { harness::pressKey(harness::vkEnter); }) // yes: quit
@@ -175,8 +175,8 @@ TEST(KeptGame, EveryChangeAndThePauseSaveQuittingKeepsAndContinueBringsItAllBack
             EXPECT_EQ(g.profile.kind, 1);
             EXPECT_EQ(g.profile.difficulty, 2);
             EXPECT_EQ(g.clock.pauseStart, 0.0f) << "a continued game runs";
-            EXPECT_NEAR(g.playedSeconds(), clockLeft, 0.5f) << "the clock did not go on from the kept time";
-            harness::clickAt(harness::centreOf(g.exitGameRect));
+            EXPECT_NEAR(g.playScreen.playedSeconds(), clockLeft, 0.5f) << "the clock did not go on from the kept time";
+            harness::clickAt(harness::centreOf(g.playScreen.exitGameRect));
         })
         .waitFor(harness::dialogOpen, "the exit question")
         .then([](Sudoku& g) { harness::clickAt(KtPoint(499 + 20, 364 + 10)); (void)g; }) // main menu
@@ -236,11 +236,11 @@ TEST(KeptGame, NotNowKeepsItUntilPlayReplacesIt)
         .then([&](Sudoku& g) {
             EXPECT_EQ(g.state, StateMenu);
             EXPECT_EQ(fileBytes(keptFile()), kept) << "Not now changed the kept game";
-            harness::clickAt(harness::centreOf(g.playRect));
+            harness::clickAt(harness::centreOf(g.menuScreen.playRect));
         })
         .waitFor(playing, "a new game")
         .then([&](Sudoku& g) {
-            g.keptGameWriter.finish();
+            g.playScreen.keptGameWriter.finish();
             EXPECT_NE(fileBytes(keptFile()), kept) << "Play did not replace the kept game";
             EXPECT_TRUE(checkKept(g).same);
         });
@@ -316,7 +316,7 @@ TEST_P(KeptGameAtASignal, DuringADialogEndsTheGameWithTheProfileSavedAndTheGameK
            const std::vector<KtPoint> cells = openCells(g, 1);
            harness::placeByClick(g, cells[0].x, cells[0].y, 8);
        })
-        .then([](Sudoku& g) { harness::clickAt(harness::centreOf(g.resetRect)); })
+        .then([](Sudoku& g) { harness::clickAt(harness::centreOf(g.playScreen.resetRect)); })
         .waitFor(harness::dialogOpen, "the reset question")
         .then([&](Sudoku&) { std::raise(GetParam()); })
         .endsByItself(); // within a few frames, unasked (the black-box test times it)

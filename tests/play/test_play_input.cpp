@@ -126,7 +126,7 @@ TEST_P(ScriptedGame, PlacesMarksErasesAndUndoesClickByClick)
             pressKeyNow(key.virtualKey);
             EXPECT_EQ(g.selectedNumber, key.number) << "virtual key " << key.virtualKey;
         }
-        EXPECT_EQ(playsOf(g.numberSound), 0);
+        EXPECT_EQ(playsOf(g.playScreen.numberSound), 0);
 
         clickCell(cells.c, rightButton);
         const struct {
@@ -139,7 +139,7 @@ TEST_P(ScriptedGame, PlacesMarksErasesAndUndoesClickByClick)
             harness::forgetAllPlays(g);
             clickNow(at.x, at.y);
             EXPECT_EQ(g.selectedNumber, at.number) << "click at " << at.x << ", " << at.y;
-            EXPECT_EQ(playsOf(g.numberSound), at.inPanel ? 1 : 0) << "click at " << at.x << ", " << at.y;
+            EXPECT_EQ(playsOf(g.playScreen.numberSound), at.inPanel ? 1 : 0) << "click at " << at.x << ", " << at.y;
             EXPECT_EQ(isSelected(KtPoint(-1, -1)), !at.inPanel) << "click at " << at.x << ", " << at.y;
         }
         EXPECT_EQ(depth(), 1) << "a click beside the board recorded a step";
@@ -155,8 +155,8 @@ TEST_P(ScriptedGame, PlacesMarksErasesAndUndoesClickByClick)
         EXPECT_EQ(cell(cells.a).value, 5);
         EXPECT_TRUE(isSelected(cells.a));
         EXPECT_EQ(depth(), 1);
-        EXPECT_EQ(playsOf(g.placeSound), 1);
-        EXPECT_EQ(playsOf(g.testSound), 0);
+        EXPECT_EQ(playsOf(g.playScreen.placeSound), 1);
+        EXPECT_EQ(playsOf(g.playScreen.testSound), 0);
 
         clickCell(cells.a, leftButton);
         EXPECT_EQ(cell(cells.a).value, 0) << "the same number twice does not empty the cell";
@@ -165,7 +165,7 @@ TEST_P(ScriptedGame, PlacesMarksErasesAndUndoesClickByClick)
         EXPECT_EQ(cell(cells.a).value, 5) << "undo did not bring the number back";
         EXPECT_TRUE(isSelected(cells.a));
         EXPECT_EQ(depth(), 1);
-        EXPECT_EQ(playsOf(g.placeSound), 2) << "undo played a sound";
+        EXPECT_EQ(playsOf(g.playScreen.placeSound), 2) << "undo played a sound";
 
         // A click beside everything clears the selection without a step.
         clickNow(100, 100);
@@ -183,8 +183,8 @@ TEST_P(ScriptedGame, PlacesMarksErasesAndUndoesClickByClick)
         EXPECT_EQ(markCount(cell(cells.a)), 0);
         EXPECT_TRUE(isSelected(cells.a));
         EXPECT_EQ(depth(), 2) << "the selection move was not recorded";
-        EXPECT_EQ(playsOf(g.testSound), 1);
-        clickNow(g.undoRect.x + 10, g.undoRect.y + 10);
+        EXPECT_EQ(playsOf(g.playScreen.testSound), 1);
+        clickNow(g.playScreen.undoRect.x + 10, g.playScreen.undoRect.y + 10);
         EXPECT_EQ(cell(cells.a).value, 5);
         EXPECT_TRUE(isSelected(KtPoint(-1, -1))) << "undo did not move the selection back";
         EXPECT_EQ(depth(), 1);
@@ -198,7 +198,7 @@ TEST_P(ScriptedGame, PlacesMarksErasesAndUndoesClickByClick)
         EXPECT_EQ(cell(cells.g).value, g.puzzle.givens[cellIndex(cells.g.x, cells.g.y)]);
         EXPECT_TRUE(isSelected(cells.a)) << "a click on a given moved the selection";
         EXPECT_EQ(depth(), 2) << "a click on a given recorded a step";
-        EXPECT_EQ(playsOf(g.placeSound) + playsOf(g.testSound), 0);
+        EXPECT_EQ(playsOf(g.playScreen.placeSound) + playsOf(g.playScreen.testSound), 0);
     });
 
     // Marks by the right button, note mode by T and by the box, marks kept
@@ -212,7 +212,7 @@ TEST_P(ScriptedGame, PlacesMarksErasesAndUndoesClickByClick)
         EXPECT_TRUE(cell(cells.b).marks[2] && cell(cells.b).marks[6]);
         EXPECT_EQ(markCount(cell(cells.b)), 2);
         EXPECT_EQ(cell(cells.b).value, 0);
-        EXPECT_EQ(playsOf(g.testSound), 2);
+        EXPECT_EQ(playsOf(g.playScreen.testSound), 2);
 
         pressKeyNow(vkT);
         EXPECT_TRUE(g.noteMode);
@@ -283,8 +283,8 @@ TEST_P(ScriptedGame, PlacesMarksErasesAndUndoesClickByClick)
         KtPoint centre = harness::cellCentre(g, cells.c.x, cells.c.y);
         harness::pressMouseNow(centre.x, centre.y);
         EXPECT_EQ(cell(cells.c).value, 4);
-        harness::moveMouseNow(g.undoRect.x + 3, g.undoRect.y + 3);
-        harness::releaseMouseNow(g.undoRect.x + 3, g.undoRect.y + 3);
+        harness::moveMouseNow(g.playScreen.undoRect.x + 3, g.playScreen.undoRect.y + 3);
+        harness::releaseMouseNow(g.playScreen.undoRect.x + 3, g.playScreen.undoRect.y + 3);
         EXPECT_EQ(cell(cells.c).value, 0) << "the release over undo did not undo the press";
 
         for (int i = depth(); i >= 0; --i)

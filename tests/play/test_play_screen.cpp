@@ -73,8 +73,8 @@ int digitInkOnBoard(const Sudoku& game, const Frame& frame)
     int count = 0;
     for (int x = 0; x < 9; ++x)
         for (int y = 0; y < 9; ++y)
-            for (const KtFont* font : {&game.originalFont, &game.puzzleFont, &game.conflictFont,
-                                       &game.puzzleSmallFont, &game.conflictSmallFont})
+            for (const KtFont* font : {&game.playScreen.originalFont, &game.playScreen.puzzleFont, &game.playScreen.conflictFont,
+                                       &game.playScreen.puzzleSmallFont, &game.playScreen.conflictSmallFont})
                 count += inkCount(frame, *font, cellInside(game, x, y));
     return count;
 }
@@ -85,7 +85,7 @@ int digitInkOnBoard(const Sudoku& game, const Frame& frame)
 bool showsClock(Sudoku& game, const Frame& frame, int t)
 {
     for (int shown : {t, t - 1})
-        if (harness::showsText(frame, game.gameBackground, game.mainFont, 32, 195, hoursMinutesSeconds(shown)))
+        if (harness::showsText(frame, game.playScreen.gameBackground, game.mainFont, 32, 195, hoursMinutesSeconds(shown)))
             return true;
     return false;
 }
@@ -118,7 +118,7 @@ TEST(PlayScreen, NewGameWaitsASecondAndDropsTheInputQueuedMeanwhile)
     run.then([&](Sudoku& game) {
            clicked = getSeconds();
            for (int i = 0; i < 2; ++i)
-               harness::click(game.playRect.x + 10, game.playRect.y + 10);
+               harness::click(game.menuScreen.playRect.x + 10, game.menuScreen.playRect.y + 10);
            for (int x = 0; x < 9; ++x) {
                for (int y = 0; y < 9; ++y) {
                    KtPoint centre = harness::cellCentre(game, x, y);
@@ -195,11 +195,11 @@ TEST(PlayScreen, DrawsTheBoardPanelClockAndButtonsAsTheGameStands)
     run.then([&](Sudoku& game) {
         cells = chooseDrawnCells(game);
         ASSERT_TRUE(cells.found);
-        const int w = game.zoneSprites[0].width(), h = game.zoneSprites[0].height();
+        const int w = game.playScreen.zoneSprites[0].width(), h = game.playScreen.zoneSprites[0].height();
         ASSERT_GT(w, 0);
 
         Frame frame = harness::drawFrameNow();
-        EXPECT_EQ(harness::closestPicture(frame, {"undo_button.png", "undo_void.png"}, game.undoRect.x, game.undoRect.y),
+        EXPECT_EQ(harness::closestPicture(frame, {"undo_button.png", "undo_void.png"}, game.playScreen.undoRect.x, game.playScreen.undoRect.y),
                   1)
             << "no undo_void.png while there is nothing to undo";
         for (int x = 0; x < 9; ++x) {
@@ -207,9 +207,9 @@ TEST(PlayScreen, DrawsTheBoardPanelClockAndButtonsAsTheGameStands)
                 const KtRect inside = cellInside(game, x, y);
                 const KtPoint centre = harness::cellCentre(game, x, y);
                 if (game.puzzle.cell(x, y).given) {
-                    EXPECT_TRUE(inkCentredAt(frame, game.originalFont, inside, centre)) << "given at " << x << ", " << y;
+                    EXPECT_TRUE(inkCentredAt(frame, game.playScreen.originalFont, inside, centre)) << "given at " << x << ", " << y;
                 } else {
-                    EXPECT_EQ(inkCount(frame, game.originalFont, inside) + inkCount(frame, game.puzzleFont, inside), 0)
+                    EXPECT_EQ(inkCount(frame, game.playScreen.originalFont, inside) + inkCount(frame, game.playScreen.puzzleFont, inside), 0)
                         << "open cell " << x << ", " << y << " shows a digit";
                 }
             }
@@ -230,15 +230,15 @@ TEST(PlayScreen, DrawsTheBoardPanelClockAndButtonsAsTheGameStands)
             KtPoint cell;
             const KtFont* font;
             const char* what;
-        } digits[] = {{cells.p, &game.puzzleFont, "entered digit"},
-                      {cells.q, &game.conflictFont, "clashing digit"},
-                      {cells.g2, &game.conflictFont, "clashing given"},
-                      {cells.g, &game.originalFont, "given"}};
+        } digits[] = {{cells.p, &game.playScreen.puzzleFont, "entered digit"},
+                      {cells.q, &game.playScreen.conflictFont, "clashing digit"},
+                      {cells.g2, &game.playScreen.conflictFont, "clashing given"},
+                      {cells.g, &game.playScreen.originalFont, "given"}};
         for (const auto& digit : digits) {
             const KtRect inside = cellInside(game, digit.cell.x, digit.cell.y);
             EXPECT_TRUE(inkCentredAt(frame, *digit.font, inside, harness::cellCentre(game, digit.cell.x, digit.cell.y)))
                 << digit.what;
-            for (const KtFont* other : {&game.originalFont, &game.puzzleFont, &game.conflictFont}) {
+            for (const KtFont* other : {&game.playScreen.originalFont, &game.playScreen.puzzleFont, &game.playScreen.conflictFont}) {
                 if (other != digit.font) {
                     EXPECT_EQ(inkCount(frame, *other, inside), 0) << digit.what << " in two fonts";
                 }
@@ -252,11 +252,11 @@ TEST(PlayScreen, DrawsTheBoardPanelClockAndButtonsAsTheGameStands)
             const bool clashing = k + 1 == value(game, cells.g);
             const bool plain = k + 1 == game.puzzle.solution[cellIndex(cells.m.x, cells.m.y)];
             if (plain)
-                EXPECT_TRUE(inkCentredAt(frame, game.puzzleSmallFont, third, centre)) << "mark " << k + 1;
+                EXPECT_TRUE(inkCentredAt(frame, game.playScreen.puzzleSmallFont, third, centre)) << "mark " << k + 1;
             else if (clashing)
-                EXPECT_TRUE(inkCentredAt(frame, game.conflictSmallFont, third, centre)) << "mark " << k + 1;
+                EXPECT_TRUE(inkCentredAt(frame, game.playScreen.conflictSmallFont, third, centre)) << "mark " << k + 1;
             else
-                EXPECT_EQ(inkCount(frame, game.puzzleSmallFont, third) + inkCount(frame, game.conflictSmallFont, third), 0)
+                EXPECT_EQ(inkCount(frame, game.playScreen.puzzleSmallFont, third) + inkCount(frame, game.playScreen.conflictSmallFont, third), 0)
                     << "mark " << k + 1 << " shown";
         }
 
@@ -268,9 +268,9 @@ TEST(PlayScreen, DrawsTheBoardPanelClockAndButtonsAsTheGameStands)
         EXPECT_LT(placed + 4.0, harness::pictureDistance(frame, "game_select.png", sx - 1, sy - 1));
 
         // Caption and best time of a fresh profile.
-        EXPECT_TRUE(harness::showsText(frame, game.gameBackground, game.mainFont, 185, 10, KtString("Classic (Normal)")));
+        EXPECT_TRUE(harness::showsText(frame, game.playScreen.gameBackground, game.mainFont, 185, 10, KtString("Classic (Normal)")));
         KtString best("Anonymous - 10:00:00");
-        EXPECT_TRUE(harness::showsText(frame, game.gameBackground, game.mainFont, 670 - game.mainFont.textWidth(best),
+        EXPECT_TRUE(harness::showsText(frame, game.playScreen.gameBackground, game.mainFont, 670 - game.mainFont.textWidth(best),
                                        10, best));
         EXPECT_TRUE(showsClock(game, frame, clockSeconds(game)));
     });
@@ -286,27 +286,27 @@ TEST(PlayScreen, DrawsTheBoardPanelClockAndButtonsAsTheGameStands)
                                             (s + "_highlight.png").c_str()},
                                            rect.x, rect.y);
         };
-        harness::moveMouseNow(game.pauseRect.x + 5, game.pauseRect.y + 5);
+        harness::moveMouseNow(game.playScreen.pauseRect.x + 5, game.playScreen.pauseRect.y + 5);
         Frame frame = harness::drawFrameNow();
-        EXPECT_EQ(shown(frame, "pause", game.pauseRect), 2);
-        EXPECT_EQ(shown(frame, "exit_game", game.exitGameRect), 0);
-        EXPECT_EQ(shown(frame, "undo", game.undoRect), 0);
-        EXPECT_EQ(shown(frame, "reset", game.resetRect), 0);
-        harness::pressMouseNow(game.resetRect.x + 5, game.resetRect.y + 5);
-        EXPECT_EQ(shown(harness::drawFrameNow(), "reset", game.resetRect), 1);
-        harness::moveMouseNow(game.resetRect.x + 5, game.resetRect.y - 5);
-        EXPECT_EQ(shown(harness::drawFrameNow(), "reset", game.resetRect), 0);
-        harness::moveMouseNow(game.exitGameRect.x + 5, game.exitGameRect.y + 5);
-        EXPECT_EQ(shown(harness::drawFrameNow(), "exit_game", game.exitGameRect), 2);
+        EXPECT_EQ(shown(frame, "pause", game.playScreen.pauseRect), 2);
+        EXPECT_EQ(shown(frame, "exit_game", game.playScreen.exitGameRect), 0);
+        EXPECT_EQ(shown(frame, "undo", game.playScreen.undoRect), 0);
+        EXPECT_EQ(shown(frame, "reset", game.playScreen.resetRect), 0);
+        harness::pressMouseNow(game.playScreen.resetRect.x + 5, game.playScreen.resetRect.y + 5);
+        EXPECT_EQ(shown(harness::drawFrameNow(), "reset", game.playScreen.resetRect), 1);
+        harness::moveMouseNow(game.playScreen.resetRect.x + 5, game.playScreen.resetRect.y - 5);
+        EXPECT_EQ(shown(harness::drawFrameNow(), "reset", game.playScreen.resetRect), 0);
+        harness::moveMouseNow(game.playScreen.exitGameRect.x + 5, game.playScreen.exitGameRect.y + 5);
+        EXPECT_EQ(shown(harness::drawFrameNow(), "exit_game", game.playScreen.exitGameRect), 2);
         harness::releaseMouseNow(100, 30);
         EXPECT_EQ(game.state, StatePlaying);
 
-        harness::moveMouseNow(game.undoRect.x + 5, game.undoRect.y + 5);
+        harness::moveMouseNow(game.playScreen.undoRect.x + 5, game.playScreen.undoRect.y + 5);
         while (game.history.canUndo())
             pressKeyNow(vkZ);
         EXPECT_EQ(harness::closestPicture(harness::drawFrameNow(),
                                           {"undo_button.png", "undo_down.png", "undo_highlight.png", "undo_void.png"},
-                                          game.undoRect.x, game.undoRect.y),
+                                          game.playScreen.undoRect.x, game.playScreen.undoRect.y),
                   3);
     });
 
@@ -367,7 +367,7 @@ TEST(PlayScreen, DrawsTheBoardPanelClockAndButtonsAsTheGameStands)
         .then([&](Sudoku& game) {
             Frame frame = harness::drawFrameNow();
             EXPECT_TRUE(showsClock(game, frame, pausedAt)) << "the clock ran while stopped";
-            game.resumeClock();
+            game.playScreen.resumeClock();
             EXPECT_EQ(game.clock.pauseStart, 0.0f);
             frame = harness::drawFrameNow();
             EXPECT_TRUE(showsClock(game, frame, pausedAt + 1) || showsClock(game, frame, pausedAt))
@@ -385,13 +385,13 @@ TEST(PlayScreen, DrawsTheBoardPanelClockAndButtonsAsTheGameStands)
         game.profile.bestTimes[best] = 100 * 3600 + 59.9f;
         Frame frame = harness::drawFrameNow();
         EXPECT_TRUE(showsClock(game, frame, 3600 + 61));
-        EXPECT_TRUE(harness::showsText(frame, game.gameBackground, game.mainFont, 185, 10, KtString("Chaos (Hard)")));
+        EXPECT_TRUE(harness::showsText(frame, game.playScreen.gameBackground, game.mainFont, 185, 10, KtString("Chaos (Hard)")));
         KtString text("Anonymous - 100:00:59");
-        EXPECT_TRUE(harness::showsText(frame, game.gameBackground, game.mainFont, 670 - game.mainFont.textWidth(text),
+        EXPECT_TRUE(harness::showsText(frame, game.playScreen.gameBackground, game.mainFont, 670 - game.mainFont.textWidth(text),
                                        10, text));
         game.profile.bestTimes[best] = 0.0f;
         frame = harness::drawFrameNow();
-        EXPECT_TRUE(harness::showsText(frame, game.gameBackground, game.mainFont, 400, 10, KtString()))
+        EXPECT_TRUE(harness::showsText(frame, game.playScreen.gameBackground, game.mainFont, 400, 10, KtString()))
             << "a best time of 0 is shown";
     });
     EXPECT_TRUE(run.play(5));
@@ -410,12 +410,12 @@ TEST(PlayScreen, EveryGradeFitsWithinTheClockBoxWidth)
     ScriptedRun run;
     harness::startGame(run, 1);
     run.then([](Sudoku& game) {
-        const uint32_t ink = harness::fontInk(game.smallFont);
+        const uint32_t ink = harness::fontInk(game.playScreen.smallFont);
         const KtRect line(0, play::gradeY - 4, play::boardLeft, 22);
         for (int t = 0; t < techniqueCount; ++t) {
             game.grade = static_cast<Technique>(t);
             const std::string text = gradeLine(game.grade);
-            EXPECT_LE(play::gradeX + game.smallFont.textWidth(KtString::fromText(text.c_str())), play::gradeRight)
+            EXPECT_LE(play::gradeX + game.playScreen.smallFont.textWidth(KtString::fromText(text.c_str())), play::gradeRight)
                 << text;
             const harness::Ink drawn = harness::inkIn(harness::drawFrameNow(), line, ink);
             ASSERT_GT(drawn.count, 0) << text;
@@ -462,7 +462,7 @@ TEST(PlayScreen, SolvingByClicksCompletesEachDigitAndStopsTheClock)
                 clickCell(wrong.x, wrong.y);
                 Frame frame = harness::drawFrameNow();
                 EXPECT_FALSE(doneShown(frame, 2)) << "nine 2s with a clash count as complete";
-                EXPECT_EQ(playsOf(game.doneSound), 0);
+                EXPECT_EQ(playsOf(game.playScreen.doneSound), 0);
                 clickCell(wrong.x, wrong.y); // the same number again empties it
                 clickCell(open[2].back().x, open[2].back().y);
             } else {
@@ -477,18 +477,18 @@ TEST(PlayScreen, SolvingByClicksCompletesEachDigitAndStopsTheClock)
             Frame frame = harness::drawFrameNow();
             EXPECT_TRUE(doneShown(frame, d)) << "digit " << d << " complete without its overlay";
             EXPECT_FALSE(doneShown(frame, d + 1));
-            EXPECT_EQ(playsOf(game.doneSound), 1) << "digit " << d;
+            EXPECT_EQ(playsOf(game.playScreen.doneSound), 1) << "digit " << d;
             harness::drawFrameNow();
-            EXPECT_EQ(playsOf(game.doneSound), 1) << "digit " << d << ": the sound played again";
-            harness::forgetPlays(game.doneSound);
+            EXPECT_EQ(playsOf(game.playScreen.doneSound), 1) << "digit " << d << ": the sound played again";
+            harness::forgetPlays(game.playScreen.doneSound);
             if (d == 1 && !open[1].empty()) {
                 const KtPoint again = open[1].front();
                 clickCell(again.x, again.y);
                 EXPECT_FALSE(doneShown(harness::drawFrameNow(), 1));
                 clickCell(again.x, again.y);
                 EXPECT_TRUE(doneShown(harness::drawFrameNow(), 1));
-                EXPECT_EQ(playsOf(game.doneSound), 1) << "a digit completed again stayed silent";
-                harness::forgetPlays(game.doneSound);
+                EXPECT_EQ(playsOf(game.playScreen.doneSound), 1) << "a digit completed again stayed silent";
+                harness::forgetPlays(game.playScreen.doneSound);
             }
         }
 
@@ -534,10 +534,10 @@ TEST(PlayScreen, TheChosenDigitIsHighlightedUnlessErasedSwitchedOffOrPaused)
         return (framePixel(frame, area.x + frameX, area.y + highlight.height / 2) & 0xFFFFFF) == frameColour;
     };
     auto strongMarks = [&](const Sudoku& game, const Frame& frame) {
-        return inkCount(frame, game.highlightSmallFont, cellInside(game, empty.x, empty.y));
+        return inkCount(frame, game.playScreen.highlightSmallFont, cellInside(game, empty.x, empty.y));
     };
     auto plainMarks = [&](const Sudoku& game, const Frame& frame) {
-        return inkCount(frame, game.puzzleSmallFont, cellInside(game, empty.x, empty.y));
+        return inkCount(frame, game.playScreen.puzzleSmallFont, cellInside(game, empty.x, empty.y));
     };
     ScriptedRun run;
     harness::startGame(run, 0);
@@ -574,7 +574,7 @@ TEST(PlayScreen, TheChosenDigitIsHighlightedUnlessErasedSwitchedOffOrPaused)
            const Frame paused = harness::drawFrameNow();
            EXPECT_FALSE(framed(game, paused)) << "the hidden board shows the highlight";
            EXPECT_EQ(strongMarks(game, paused) + plainMarks(game, paused), 0);
-           game.resumeClock();
+           game.playScreen.resumeClock();
            harness::gameChanged();
        });
     EXPECT_TRUE(run.play(2));

@@ -182,7 +182,7 @@ void startGame(ScriptedRun& run, int difficulty, int button)
 {
     run.then([difficulty, button](Sudoku& game) {
            click(difficultyRows[difficulty].x + 5, difficultyRows[difficulty].y + 5, button);
-           click(game.playRect.x + 10, game.playRect.y + 10);
+           click(game.menuScreen.playRect.x + 10, game.menuScreen.playRect.y + 10);
        })
         .waitFor([](Sudoku& game) { return game.state == StatePlaying; }, "the board", 150);
 }
@@ -207,15 +207,15 @@ void forgetPlays(const KtSound& sound)
 
 void forgetAllPlays(const Sudoku& game)
 {
-    for (const KtSound* sound : {&game.checkSound, &game.numberSound, &game.placeSound, &game.testSound,
-                                 &game.finishSound, &game.doneSound})
+    for (const KtSound* sound : {&game.checkSound, &game.playScreen.numberSound, &game.playScreen.placeSound, &game.playScreen.testSound,
+                                 &game.finishSound, &game.playScreen.doneSound})
         forgetPlays(*sound);
 }
 
 KtRect cellArea(const Sudoku& game, int x, int y)
 {
-    const int w = game.zoneSprites[0].width();
-    const int h = game.zoneSprites[0].height();
+    const int w = game.playScreen.zoneSprites[0].width();
+    const int h = game.playScreen.zoneSprites[0].height();
     return KtRect(175 + x * w, 46 + y * h, w, h);
 }
 

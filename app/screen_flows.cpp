@@ -1,0 +1,97 @@
+// The flows from one screen to another, run by the application object: the
+// menu's commands (a new game among them), the end of a solved game, the
+// exit question of a game, and the saving of the profile they share.
+#include "app/sudoku.h"
+
+#include "base/utilities.h"
+#include "display/display.h"
+#include "menus/exit_and_help.h"
+#include "menus/game_over.h"
+#include "menus/save_failure.h"
+#include "menus/settings_dialog.h"
+#include "profile/best_times.h"
+
+void Sudoku::issueMenuCommand(MenuCommand command, int choice)
+{
+    switch (command) {
+    case MenuCommand::ChooseKind:
+    case MenuCommand::ChooseLevel:
+        menuScreen.choose(command, choice);
+        break;
+    case MenuCommand::Play:
+        redraw();
+        playScreen.startNewGame();
+        break;
+    case MenuCommand::Help:
+        redraw();
+        showHelp();
+        break;
+    case MenuCommand::Settings: {
+        redraw();
+        SettingsDialog settings;
+        settings.open(*this, profile, levelRecord, options);
+        break;
+    }
+    case MenuCommand::Exit:
+        redraw();
+        endLoop();
+        break;
+    case MenuCommand::None:
+        break;
+    }
+}
+
+// A qualifying time is filed at once under the name entered last, and the
+// solved game is given up only once the stored profile holds it: a kill at
+// any moment leaves the time filed or the game kept. The name the player
+// then types renames the entry.
+void Sudoku::finishGame()
+{
+    const float elapsed = getSeconds() - clock.startTime;
+    clock.finish(getSeconds());
+    // A hinted game files no time, however fast.
+    const BestPlaces best = bestPlacesOf(profile, levelRecord, profile.kind, levelInForce(profile, levelRecord));
+    const bool qualifies = !hintUsed && qualifiesForBestTimes(best, elapsed);
+    const int place = qualifies ? fileBestTime(best, profile, elapsed, profile.playerName) : 0;
+    bool filedAndKept = true;
+    if (qualifies) {
+        const bool laterLevelsKept = saveLevelRecord(levelRecord);
+        filedAndKept = profile.save() && laterLevelsKept;
+    }
+    if (filedAndKept)
+        playScreen.dropKeptGame();
+    showGameOver(hintUsed, finishSound, *this);
+    if (qualifies) {
+        const KtString name = askPlayerName(mainFont, profile.playerName);
+        nameBestTime(best, profile, place, name.text());
+    }
+    saveProfile();
+    playScreen.dropKeptGame();
+    if (askToPlayAgain())
+        playScreen.startNewGame();
+    else
+        state = StateMenu;
+}
+
+// The clock stands still while the question is open.
+bool Sudoku::confirmExit()
+{
+    playScreen.stopClock();
+    const ExitAnswer answer = askToExit();
+    if (answer == ExitAnswer::ToMenu) {
+        // The unfinished game is dropped, and not kept either; its time is
+        // not filed.
+        playScreen.dropKeptGame();
+        state = StateMenu;
+        saveProfile();
+        return false;
+    }
+    playScreen.resumeClock();
+    return answer == ExitAnswer::Quit;
+}
+
+void Sudoku::saveProfile()
+{
+    saveLevelRecord(levelRecord);
+    saveProfileTelling(profile, mainFont, saveFailureTold);
+}

@@ -1,0 +1,39 @@
+// The main menu: the kind tabs, the level rows with their check marks, the
+// four buttons and the best times of the kind and level chosen. It is
+// handed what the screens share and the profile; its tabs, rows, buttons
+// and keys name commands, which the application runs.
+#pragma once
+
+#include "base/kt_types.h"
+#include "media/kt_sprite.h"
+#include "menus/menu_commands.h"
+#include "profile/level_record.h"
+#include "profile/player_profile.h"
+#include "widgets/screen_kit.h"
+
+class MenuScreen {
+public:
+    MenuScreen(ScreenKit& kit, PlayerProfile& profile, LevelRecord& laterLevels);
+
+    void draw() const;
+    // A press on a kind tab or a level row (any button) chooses it; choice
+    // is set to the kind or level.
+    MenuCommand commandAtPress(int x, int y, int& choice) const;
+    // The button a release is over: play, help, settings or exit.
+    MenuCommand commandAtRelease(int x, int y) const;
+    // Enter plays, F1 opens the help, as their buttons do.
+    MenuCommand commandForKey(int code) const;
+    // Runs the commands that choose: the kind or the level of the next game.
+    void choose(MenuCommand command, int choice);
+
+    ScreenKit& kit;
+    PlayerProfile& profile;
+    LevelRecord& laterLevels;
+    KtSprite menuBackground;
+    KtSprite playButton[3], helpButton[3], settingsButton[3], exitMenuButton[3];
+    KtRect playRect, helpRect, settingsRect, exitMenuRect;
+    // The kind tabs above the menu card, Classic, Random, Chaos: each normal,
+    // highlighted and chosen.
+    KtSprite kindTabs[3][3];
+    KtRect kindTabRects[3];
+};

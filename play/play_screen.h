@@ -1,0 +1,153 @@
+// The play screen: the board, the number panel, the clock, the caption and
+// its four buttons drawn from the game model; presses, keys and buttons
+// turned into commands; the pause and reset dialogs, the hint over the
+// board, and the game kept between runs. It is handed the game, what the
+// screens share, the profile and the application's state; the end of a
+// solved game goes to its owner.
+#pragma once
+
+#include "base/kt_types.h"
+#include "media/kt_font.h"
+#include "media/kt_sound.h"
+#include "media/kt_sprite.h"
+#include "platform/state_file_writer.h"
+#include "play/game_model.h"
+#include "play/play_commands.h"
+#include "profile/level_record.h"
+#include "profile/player_profile.h"
+#include "widgets/screen_kit.h"
+
+#include <cstdint>
+#include <vector>
+
+struct PlayCues;
+struct SavedGameInfo;
+
+// The application's states, which the screens route by.
+enum SudokuState : uint32_t {
+    StateSplash = 1,  // splash picture while the media load
+    StateMenu = 2,    // main menu
+    StateLoading = 3, // a new puzzle is being generated
+    StatePlaying = 4, // a puzzle is being played
+};
+
+// What the play screen hands upward: a solved board ends the game.
+class PlayScreenOwner {
+public:
+    // The clock stops, the game-over flow runs (a new game or the menu).
+    virtual void finishGame() = 0;
+
+protected:
+    ~PlayScreenOwner() = default;
+};
+
+class PlayScreen {
+public:
+    PlayScreen(GameModel& game, ScreenKit& kit, PlayerProfile& profile, LevelRecord& laterLevels, uint32_t& state,
+               PlayScreenOwner& owner);
+
+    // Starts a game of the profile's kind and difficulty: the loading picture
+    // over the menu while the puzzle is generated, at least one second in
+    // all, with the clock already running.
+    void startNewGame();
+    // Stops the clock for a dialog, unless it stands still already (the
+    // window went away), so that span counts neither.
+    void stopClock();
+    // Lets the clock run on after a dialog stopped it; the stopped span does
+    // not count.
+    void resumeClock();
+    // The clock's time: what has been played, pauses and dialogs left out.
+    float playedSeconds() const;
+    // While a game's clock runs, the window going out of sight stops it at
+    // once; when it is back (and the play screen on top), the pause opens.
+    void windowHidden();
+    bool pauseOnReturn();
+
+    void draw();
+    void mouseDown(int x, int y, int button);
+    // The four buttons issue their commands on release.
+    void mouseUp(int x, int y);
+    void keyDown(int code);
+    // Runs a command of the play screen: the screen's own (exit, pause,
+    // undo, reset, hint) here, the others through the play rules.
+    void issue(const Command& command);
+
+    // Puts the newest step of the undo history back and rechecks the board;
+    // nothing without one.
+    void undo();
+    // The play screen's dialogs, each with the clock stopped while it is
+    // open: the pause (any answer resumes) and the reset question (yes
+    // clears the player's digits and marks).
+    void pauseGame();
+    void confirmReset();
+    // The hint for the board over the play screen until a key or a click
+    // closes it; the clock runs on, and the game files no best time.
+    void showHint();
+
+    // The game in progress kept between runs. keepGame saves it when the
+    // game changed since the last save (evenUnchanged: also when only the
+    // time has), on the play screen of an unsolved game only; dropKeptGame
+    // removes it; both hand the file to keptGameWriter and return at once.
+    // offerKeptGame asks after the splash whether to continue a kept game
+    // and, when the player says so, goes on with it.
+    void keepGame(bool evenUnchanged = false);
+    // While the clock runs, saves the time when 10 s of it have gone by
+    // since the last save, so that a crash takes back no more than that.
+    void keepRunningTime();
+    void dropKeptGame();
+    void offerKeptGame();
+
+    GameModel& game;
+    ScreenKit& kit;
+    PlayerProfile& profile;
+    LevelRecord& laterLevels;
+    uint32_t& state;
+
+    KtSprite exitGameButton[3], pauseButton[3], resetButton[3];
+    KtSprite undoButton[4];
+    KtRect exitGameRect, pauseRect, undoRect, resetRect;
+    KtSprite gameBackground, gameOverlay;
+    KtSprite zoneSprites[9];
+    KtSprite selectSprite, sideHighlightSprite, sideNumbersSprite, sideNumbersSmallSprite, sideSelectSprite,
+        lineHorzSprite, lineVertSprite, doneSprite;
+    KtFont originalFont, puzzleFont, conflictFont, puzzleSmallFont, conflictSmallFont;
+    // The grade line's font, and the hint's: its card, its font and its
+    // marks on the board.
+    KtFont smallFont, hintFont;
+    KtSprite hintPanelSprite, hintStepsPanelSprite, hintChangeSprite, hintReasonSprite, hintHouseSprite,
+        hintCandidateSprite, hintRemovedSprite, hintFramedCandidateSprite, hintFramedRemovedSprite;
+    KtSprite highlightSprite;   // over every cell that holds the chosen digit
+    KtFont highlightSmallFont;  // the chosen digit's marks
+    KtSound numberSound, placeSound, testSound, doneSound;
+
+    // The kept game's record as last saved, and the thread that writes the
+    // file, so that no click waits for the disk.
+    std::vector<uint8_t> keptRecord;
+    float keptPlayedSeconds = 0.0f; // the clock's time in keptRecord
+    StateFileWriter keptGameWriter;
+    bool clockStoppedWhileAway = false; // the window went away: pause when it is back
+
+private:
+    // The play screen, back to front, in the helpers below.
+    KtPoint boardCell() const; // the size of a cell: the first zone picture's
+    void drawZoneTiles();
+    void drawDigitHighlights();
+    void drawCellTexts();
+    void batchCellText(int x, int y, const KtFont* const fonts[]);
+    void drawZoneBorders();
+    void drawNumberPanel();
+    void drawClock();
+    void drawCaption();
+    void drawGrade();
+    void drawButtons();
+    // Answers what the play rules gave back: the sound, the done sound and
+    // the end of a solved game.
+    void applyPlayCues(const PlayCues& cues);
+    // The kept game: read (or refused and set aside), asked about, and
+    // continued on the play screen with its clock going on.
+    bool readKeptGame(SavedGameInfo& info);
+    bool askToContinue(const SavedGameInfo& info);
+    void continueKeptGame(const SavedGameInfo& info);
+
+    PlayScreenOwner& owner;
+};
