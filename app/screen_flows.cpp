@@ -49,8 +49,9 @@ void Sudoku::finishGame()
 {
     const float elapsed = getSeconds() - clock.startTime;
     clock.finish(getSeconds());
-    // A hinted game files no time, however fast.
-    const BestPlaces best = bestPlacesOf(profile, levelRecord, profile.kind, levelInForce(profile, levelRecord));
+    // A hinted game files no time, however fast; a time goes under the
+    // game's own kind and level.
+    const BestPlaces best = bestPlacesOf(profile, levelRecord, static_cast<int>(kind), difficulty);
     const bool qualifies = !hintUsed && qualifiesForBestTimes(best, elapsed);
     const int place = qualifies ? fileBestTime(best, profile, elapsed, profile.playerName) : 0;
     bool filedAndKept = true;

@@ -5,9 +5,19 @@
 
 namespace {
 
-BestPlaces placesInForce(PlayerProfile& profile)
+PuzzleKind chosenKind(const PlayerProfile& profile)
 {
-    const int first = PlayerProfile::bestTimeIndexOf(profile.kind, static_cast<Difficulty>(profile.difficulty), 0);
+    return static_cast<PuzzleKind>(profile.kind);
+}
+
+Difficulty chosenLevel(const PlayerProfile& profile)
+{
+    return static_cast<Difficulty>(profile.difficulty);
+}
+
+BestPlaces placesOf(PlayerProfile& profile, PuzzleKind kind, Difficulty level)
+{
+    const int first = PlayerProfile::bestTimeIndexOf(static_cast<int>(kind), level, 0);
     return {&profile.bestNames[first], &profile.bestTimes[first]};
 }
 
@@ -15,17 +25,32 @@ BestPlaces placesInForce(PlayerProfile& profile)
 
 bool qualifiesForBestTimes(const PlayerProfile& profile, float elapsed)
 {
-    return qualifiesForBestTimes(placesInForce(const_cast<PlayerProfile&>(profile)), elapsed);
+    return qualifiesForBestTimes(profile, chosenKind(profile), chosenLevel(profile), elapsed);
 }
 
 int fileBestTime(PlayerProfile& profile, float elapsed, const char* name)
 {
-    return fileBestTime(placesInForce(profile), profile, elapsed, name);
+    return fileBestTime(profile, chosenKind(profile), chosenLevel(profile), elapsed, name);
 }
 
 void nameBestTime(PlayerProfile& profile, int place, const char* name)
 {
-    nameBestTime(placesInForce(profile), profile, place, name);
+    nameBestTime(profile, chosenKind(profile), chosenLevel(profile), place, name);
+}
+
+bool qualifiesForBestTimes(const PlayerProfile& profile, PuzzleKind kind, Difficulty level, float elapsed)
+{
+    return qualifiesForBestTimes(placesOf(const_cast<PlayerProfile&>(profile), kind, level), elapsed);
+}
+
+int fileBestTime(PlayerProfile& profile, PuzzleKind kind, Difficulty level, float elapsed, const char* name)
+{
+    return fileBestTime(placesOf(profile, kind, level), profile, elapsed, name);
+}
+
+void nameBestTime(PlayerProfile& profile, PuzzleKind kind, Difficulty level, int place, const char* name)
+{
+    nameBestTime(placesOf(profile, kind, level), profile, place, name);
 }
 
 bool qualifiesForBestTimes(const BestPlaces& places, float elapsed)
