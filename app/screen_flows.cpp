@@ -49,15 +49,16 @@ void Sudoku::finishGame()
 {
     const float elapsed = getSeconds() - clock.startTime;
     clock.finish(getSeconds());
-    // A hinted game files no time, however fast.
-    const bool qualifies = !hintUsed && qualifiesForBestTimes(profile, elapsed);
-    const int place = qualifies ? fileBestTime(profile, elapsed, profile.playerName) : 0;
+    // A hinted game files no time, however fast; a time goes under the
+    // game's own kind and level.
+    const bool qualifies = !hintUsed && qualifiesForBestTimes(profile, kind, difficulty, elapsed);
+    const int place = qualifies ? fileBestTime(profile, kind, difficulty, elapsed, profile.playerName) : 0;
     if (!qualifies || profile.save())
         playScreen.dropKeptGame();
     showGameOver(hintUsed, finishSound, *this);
     if (qualifies) {
         const KtString name = askPlayerName(mainFont, profile.playerName);
-        nameBestTime(profile, place, name.text());
+        nameBestTime(profile, kind, difficulty, place, name.text());
     }
     saveProfile();
     playScreen.dropKeptGame();

@@ -320,8 +320,8 @@ constexpr HelpSection helpColumns[2] = {
       "Undo (Z) takes back one step. Pause (Space or P) stops the clock; "
       "Reset clears your entries; Escape asks to quit; F11 switches full "
       "screen.",
-      "Hint (H) frames a wrong digit, or the next logical step and why. A "
-      "hinted game files no best time.",
+      "Hint (H) frames a wrong digit, or the next digit and, one by one, "
+      "the steps it needs. A hinted game files no best time.",
       nullptr}},
 };
 

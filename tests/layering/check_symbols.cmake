@@ -6,13 +6,11 @@
 # libraries and the function named.
 #
 #   cmake -DTABLE=<layering table> -DOBJECTS=<object list> -DNM=<nm>
-#         [-DCXXFILT=<c++filt>] [-DUNCHECKED=<libraries>] -P check_symbols.cmake
+#         [-DCXXFILT=<c++filt>] -P check_symbols.cmake
 #
 # TABLE is the layering table of check_layering.cmake (only its library and
 # links facts are read). OBJECTS has one fact a line, written by the build:
 #   object L FILE       FILE (an archive or an object file) is part of L
-# The symbols UNCHECKED libraries use are not checked (what they define still
-# is: a library calling into one of them is caught).
 cmake_minimum_required(VERSION 3.16)
 
 file(STRINGS "${TABLE}" facts REGEX "^(library|links) ")
@@ -86,9 +84,6 @@ endfunction()
 
 set(broken 0)
 foreach(library IN LISTS built)
-  if(library IN_LIST UNCHECKED)
-    continue()
-  endif()
   reach_of(${library} reach)
   list(REMOVE_DUPLICATES undefined_of_${library})
   foreach(symbol IN LISTS undefined_of_${library})
