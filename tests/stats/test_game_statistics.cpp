@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -173,11 +174,17 @@ TEST(Dates, DayNumbersReadAsCalendarDates)
 
 TEST(Dates, LocalMidnightStartsTheNextDay)
 {
-    setenv("TZ", "UTC", 1);
-    tzset();
-    const std::time_t lastSecond = 20000LL * 86400 + 86399;
-    EXPECT_EQ(localDay(lastSecond), 20000);
-    EXPECT_EQ(localDay(lastSecond + 1), 20001);
+    std::tm lastSecond{};
+    lastSecond.tm_year = 2026 - 1900;
+    lastSecond.tm_mon = 11;
+    lastSecond.tm_mday = 31;
+    lastSecond.tm_hour = 23;
+    lastSecond.tm_min = 59;
+    lastSecond.tm_sec = 59;
+    lastSecond.tm_isdst = -1;
+    const std::time_t moment = std::mktime(&lastSecond);
+    EXPECT_EQ(dateOfDay(localDay(moment)), "2026-12-31");
+    EXPECT_EQ(dateOfDay(localDay(moment + 1)), "2027-01-01");
 }
 
 TEST(Csv, OneRowPerKindAndLevelThenAllOfThem)

@@ -6,6 +6,7 @@
 #include "stats/statistics_store.h"
 
 #include "platform/state_files.h"
+#include "tests/support/process_environment.h"
 
 #include <gtest/gtest.h>
 
@@ -135,15 +136,19 @@ TEST(StatisticsStore, NoFileIsAFreshRecordAndASavedOneComesBack)
 
 TEST(StatisticsStore, TheFileLivesInTheDataFolder)
 {
+#ifdef _WIN32
+    EXPECT_EQ(dataFolder(), stateFolder()) << "beside the kept game";
+#else
     const std::string savedData = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
     const std::string savedHome = std::getenv("HOME") ? std::getenv("HOME") : "";
-    setenv("XDG_DATA_HOME", "/somewhere/data", 1);
+    setEnvironmentVariable("XDG_DATA_HOME", "/somewhere/data", true);
     EXPECT_EQ(statisticsPath(), "/somewhere/data/umbergrid/statistics");
-    unsetenv("XDG_DATA_HOME");
-    setenv("HOME", "/home/player", 1);
+    unsetEnvironmentVariable("XDG_DATA_HOME");
+    setEnvironmentVariable("HOME", "/home/player", true);
     EXPECT_EQ(statisticsPath(), "/home/player/.local/share/umbergrid/statistics");
-    setenv("XDG_DATA_HOME", savedData.c_str(), 1);
-    setenv("HOME", savedHome.c_str(), 1);
+    setEnvironmentVariable("XDG_DATA_HOME", savedData.c_str(), true);
+    setEnvironmentVariable("HOME", savedHome.c_str(), true);
+#endif
 }
 
 TEST(StatisticsStore, ABadFileIsSetAsideWithOneLineAndCountingStartsAfresh)
