@@ -1,5 +1,5 @@
 // The application object: the life of the program, the splash timing and
-// the routing of input and drawing by state.
+// the routing of input and drawing by state to the menu and play screens.
 #include "app/sudoku.h"
 
 #include "display/display.h"
@@ -8,7 +8,6 @@
 #include "profile/game_options.h"
 #include "base/utilities.h"
 #include "layout/screen_layout.h"
-#include "play/saved_game.h"
 #include "platform/platform.h"
 
 float splashStart = 0.0f;
