@@ -24,7 +24,7 @@ GameStatistics fullRecord()
     GameStatistics statistics;
     for (int game = 0; game < 70; ++game) {
         const auto kind = static_cast<PuzzleKind>(game % statisticsKindCount);
-        const auto level = static_cast<Difficulty>(game % difficultyCount);
+        const auto level = static_cast<Difficulty>(game / statisticsKindCount % 3);
         countStart(statistics, kind, level);
         countSolve(statistics, kind, level, 40000 + 997u * game, game % 4 == 0, 19990 + game / 3);
     }
@@ -103,7 +103,7 @@ TEST(StatisticsText, ATextTheGameCannotHaveWrittenIsRefusedAndChangesNothing)
         {"a row twice", withLine("row 1 1", "row 0 0 1 0 0 0 0 - 0 0"), "a kind and level twice"},
         {"more solved than started", withLine("row 2 2", "row 2 2 0 1 0 0 1000 20000 1 1"), "more games solved"},
         {"a best time without an unaided game", withLine("row 2 2", "row 2 2 1 0 0 500 0 - 0 0"), "a best time"},
-        {"a game out of order", withLine("game 5 ", "game 2 19991 43988 0"), "out of order"},
+        {"a game out of order", withLine("game 14 ", "game 3 19994 52961 1"), "out of order"},
         {"a game numbered past the solved", withLine("game 2 ", "game 1000 19990 40997 1"), "past the games"},
         {"a game neither helped nor not", withLine("game 2 ", "game 2 19990 40997 2"), "neither unaided"},
         {"a game faster than the best", withLine("game 5 ", "game 5 19991 1 1"), "faster than the best"},
