@@ -58,17 +58,23 @@ StateFileRead readStateFile(const char* name, std::size_t capacity, std::vector<
 }
 
 bool writeStateFile(const char* name, const void* data, std::size_t size, bool reportFailure,
-                    GameFolder folder)
+                    std::string* reason, GameFolder folder)
 {
     const std::string path = folderPath(folder);
-    if (path.empty())
+    if (path.empty()) {
+        if (reason)
+            *reason = "no state folder (no home folder)";
         return false;
+    }
     const std::string file = pathInFolder(path, name);
     if (makeFolders(path) && replaceFileAtomically(path, file, data, size))
         return true;
+    const std::string why = std::strerror(errno);
+    if (reason)
+        *reason = why;
     if (reportFailure)
         std::fprintf(stderr, "umbergrid: cannot save \"%s\": %s; what was saved before is kept\n",
-                     file.c_str(), std::strerror(errno));
+                     file.c_str(), why.c_str());
     return false;
 }
 

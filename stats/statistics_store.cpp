@@ -48,5 +48,5 @@ GameStatistics loadStatistics()
 bool saveStatistics(const GameStatistics& statistics)
 {
     const std::string text = writeStatisticsText(statistics);
-    return writeStateFile(statisticsFileName, text.data(), text.size(), true, GameFolder::Data);
+    return writeStateFile(statisticsFileName, text.data(), text.size(), true, nullptr, GameFolder::Data);
 }

@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
         check(statistics == before);
     }
     // The same bytes as the stored file: taken as read, or set aside.
-    writeStateFile(statisticsFileName, data, size, true, GameFolder::Data);
+    writeStateFile(statisticsFileName, data, size, true, nullptr, GameFolder::Data);
     const GameStatistics loaded = loadStatistics();
     check(loaded == (reason.empty() ? statistics : GameStatistics{}));
     return 0;
