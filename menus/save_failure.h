@@ -1,7 +1,8 @@
-// The lines of the dialog that tells a failed save of the profile: where
-// (the file, broken over two lines after a '/' when it is too wide) and why
-// (broken between words on the lines left, three in all), each fitted into
-// the room the dialog has, in Latin-1 for the font.
+// Saving the profile with the dialog that tells its first failure, and the
+// lines of that dialog: where (the file, broken over two lines after a '/'
+// when it is too wide) and why (broken between words on the lines left,
+// three in all), each fitted into the room the dialog has, in Latin-1 for
+// the font.
 #pragma once
 
 #include "base/kt_string.h"

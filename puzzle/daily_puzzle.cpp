@@ -10,13 +10,6 @@ constexpr Difficulty weekdayLevels[7] = {
     Difficulty::Hard,   Difficulty::Expert, Difficulty::Extreme,
 };
 
-// A level the table of levels does not hold yet plays as its hardest row.
-constexpr Difficulty inTable(Difficulty difficulty)
-{
-    return isDifficulty(static_cast<int>(difficulty)) ? difficulty
-                                                      : static_cast<Difficulty>(difficultyCount - 1);
-}
-
 // SplitMix64's finalizer: every bit of the input moves about half the
 // output's bits.
 uint64_t mixed(uint64_t x)
@@ -65,7 +58,7 @@ int weekdayOf(const CalendarDay& day)
 
 Difficulty dailyLevel(int weekday)
 {
-    return inTable(weekdayLevels[weekday >= 0 && weekday < 7 ? weekday : 0]);
+    return weekdayLevels[weekday >= 0 && weekday < 7 ? weekday : 0];
 }
 
 PuzzleCode dailyCode(const CalendarDay& day, PuzzleKind kind)

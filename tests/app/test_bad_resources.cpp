@@ -5,6 +5,7 @@
 // from the libraries underneath. A game is played with garbage fonts and
 // sounds, and a profile that cannot be read gives a fresh game.
 #include "app/sudoku.h"
+#include "tests/support/process_environment.h"
 #include "media/load_failure.h"
 #include "platform/audio_system.h"
 #include "tests/support/broken_files.h"
@@ -36,8 +37,8 @@ constexpr std::size_t filesLoadedByTheMenu = 84;
 std::string runToTheMenu(const std::string& resources, bool& reached)
 {
     const std::string buildResources = std::getenv("UMBERGRID_RESOURCES");
-    setenv("UMBERGRID_RESOURCES", resources.c_str(), 1);
-    setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+    setEnvironmentVariable("UMBERGRID_RESOURCES", resources.c_str(), true);
+    setEnvironmentVariable("SDL_AUDIODRIVER", "no_such_driver", true);
     forgetReportedLoadFailures();
     forgetNoSoundReport();
     harness::useOwnSettingsFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -51,8 +52,8 @@ std::string runToTheMenu(const std::string& resources, bool& reached)
         }
     });
     const std::string said = testing::internal::GetCapturedStderr();
-    setenv("UMBERGRID_RESOURCES", buildResources.c_str(), 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setEnvironmentVariable("UMBERGRID_RESOURCES", buildResources.c_str(), true);
+    setEnvironmentVariable("SDL_AUDIODRIVER", "dummy", true);
     reached = menuShown && ended;
     return said;
 }
@@ -117,7 +118,7 @@ TEST(BrokenMedia, AGameIsPlayedWithGarbageFontsAndSounds)
             fs::copy_file(good + "/" + name, resources + "/" + name);
         broken += garbage;
     }
-    setenv("UMBERGRID_RESOURCES", resources.c_str(), 1);
+    setEnvironmentVariable("UMBERGRID_RESOURCES", resources.c_str(), true);
     forgetReportedLoadFailures();
     harness::useOwnSettingsFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
 
@@ -138,7 +139,7 @@ TEST(BrokenMedia, AGameIsPlayedWithGarbageFontsAndSounds)
     testing::internal::CaptureStderr();
     const bool played = run.play(3);
     const std::vector<std::string> lines = linesOf(testing::internal::GetCapturedStderr());
-    setenv("UMBERGRID_RESOURCES", good.c_str(), 1);
+    setEnvironmentVariable("UMBERGRID_RESOURCES", good.c_str(), true);
     EXPECT_TRUE(played);
     EXPECT_EQ(lines.size(), static_cast<std::size_t>(broken)) << testing::PrintToString(lines);
     for (const std::string& line : lines)

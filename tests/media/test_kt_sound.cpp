@@ -2,6 +2,7 @@
 // the on/off switch, volumes, loading good and bad WAV files, and the mixed
 // output pulled straight from the device.
 #include "media/kt_sound.h"
+#include "tests/support/process_environment.h"
 
 #include "platform/audio_device.h"
 #include "tests/media/media_fixtures.h"
@@ -44,7 +45,7 @@ std::vector<const KtSoundCore*> voicesOf(const KtSound& sound)
 class SoundTest : public ::testing::Test {
 protected:
     // Never the player's speakers, however the test is started.
-    static void SetUpTestSuite() { setenv("SDL_AUDIODRIVER", "dummy", 0); }
+    static void SetUpTestSuite() { setEnvironmentVariable("SDL_AUDIODRIVER", "dummy", false); }
     void TearDown() override { enableSound(); }
 
     // Loads the sound and takes the device's output over, so that only
@@ -279,11 +280,11 @@ TEST_F(SoundTest, WithoutADeviceEverySoundIsSilent)
 {
     ASSERT_EQ(soundDevice(), nullptr);
     const std::string driver = getenv("SDL_AUDIODRIVER") ? getenv("SDL_AUDIODRIVER") : "";
-    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    setEnvironmentVariable("SDL_AUDIODRIVER", "no-such-driver", true);
     {
         KtSound first(KtString::fromText(toneFile().c_str()));
         KtSound second;
-        setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
+        setEnvironmentVariable("SDL_AUDIODRIVER", driver.c_str(), true);
         EXPECT_FALSE(second.load(KtString::fromText(toneFile().c_str()))); // no second try
         EXPECT_EQ(soundDevice(), nullptr);
         for (KtSound* sound : {&first, &second}) {

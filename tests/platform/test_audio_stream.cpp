@@ -4,6 +4,7 @@
 // be heard, keeps a held output held, and a play it cannot open again for is
 // silent and said once; the beep's device likewise.
 #include "platform/audio_device.h"
+#include "tests/support/process_environment.h"
 #include "platform/audio_system.h"
 #include "platform/beep_sound.h"
 #include "tests/support/text_lines.h"
@@ -53,7 +54,7 @@ class AudioStream : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        setEnvironmentVariable("SDL_AUDIODRIVER", "dummy", true);
         device = openAudioDevice();
         ASSERT_NE(device, nullptr);
         ASSERT_EQ(audioDeviceSampleRate(device), static_cast<int>(sampleRate));

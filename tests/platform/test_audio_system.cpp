@@ -2,6 +2,7 @@
 // own, however often sound is asked for, and none of the audio libraries'
 // noise.
 #include "platform/audio_device.h"
+#include "tests/support/process_environment.h"
 #include "platform/audio_system.h"
 #include "platform/platform.h"
 #include "tests/support/text_lines.h"
@@ -30,16 +31,16 @@ protected:
     void SetUp() override { forgetNoSoundReport(); }
     void TearDown() override
     {
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        unsetenv("AUDIODEV");
+        setEnvironmentVariable("SDL_AUDIODRIVER", "dummy", true);
+        unsetEnvironmentVariable("AUDIODEV");
     }
 };
 
 TEST_P(NoSound, IsSaidOnceInTheGamesOwnWords)
 {
-    setenv("SDL_AUDIODRIVER", GetParam().driver, 1);
+    setEnvironmentVariable("SDL_AUDIODRIVER", GetParam().driver, true);
     if (GetParam().device)
-        setenv("AUDIODEV", GetParam().device, 1);
+        setEnvironmentVariable("AUDIODEV", GetParam().device, true);
     testing::internal::CaptureStderr();
     AudioDevice* first = openAudioDevice();
     AudioDevice* second = openAudioDevice();

@@ -3,6 +3,7 @@
 // brought inside the allowed sizes when it is), and its round trip beside
 // the profile.
 #include "platform/window_size_setting.h"
+#include "tests/support/process_environment.h"
 
 #include <gtest/gtest.h>
 
@@ -97,7 +98,7 @@ protected:
     {
         folder = fs::temp_directory_path() / ("umbergrid-window-" + std::to_string(getpid()));
         fs::remove_all(folder);
-        setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+        setEnvironmentVariable("XDG_CONFIG_HOME", folder.string().c_str(), true);
     }
     void TearDown() override { fs::remove_all(folder); }
     fs::path valueFile() const { return folder / "Software" / "Ketterby" / "Settings" / "UmbergridWindow"; }

@@ -3,6 +3,9 @@
 // side (CTest starts each case as its own process) never share a profile.
 #pragma once
 
+#include "tests/support/process_environment.h"
+#include "tests/support/unique_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -21,17 +24,16 @@ protected:
             ? std::filesystem::path(configHome)
             : std::filesystem::temp_directory_path();
         std::filesystem::create_directories(root);
-        std::string pattern = (root / "profile-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-        setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+        folder = makeUniqueFolder(root, "profile").string();
+        ASSERT_FALSE(folder.empty());
+        setEnvironmentVariable("XDG_CONFIG_HOME", folder.c_str(), true);
     }
     void TearDown() override
     {
         if (savedConfigHome.empty())
-            unsetenv("XDG_CONFIG_HOME");
+            unsetEnvironmentVariable("XDG_CONFIG_HOME");
         else
-            setenv("XDG_CONFIG_HOME", savedConfigHome.c_str(), 1);
+            setEnvironmentVariable("XDG_CONFIG_HOME", savedConfigHome.c_str(), true);
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
     }

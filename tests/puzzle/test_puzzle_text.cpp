@@ -209,11 +209,11 @@ TEST(PuzzleLevel, AGradedLevelTakesTheGradesOfItsBandAndCountsDecideTheRest)
         const Level& found = levelOf(levelOfPuzzle(grade, 30));
         bool someBandHolds = false;
         for (const Level& level : levels)
-            if (!level.grades.holds(Technique::Guess) && level.grades.holds(grade)) {
+            if (level.graded() && level.grades.holds(grade)) {
                 someBandHolds = true;
                 EXPECT_LE(level.difficulty, found.difficulty) << "the hardest band holding the grade wins";
             }
-        EXPECT_EQ(found.grades.holds(grade) && !found.grades.holds(Technique::Guess), someBandHolds) << t;
+        EXPECT_EQ(found.graded() && found.grades.holds(grade), someBandHolds) << t;
     }
     const struct {
         Technique grade;
@@ -228,6 +228,10 @@ TEST(PuzzleLevel, AGradedLevelTakesTheGradesOfItsBandAndCountsDecideTheRest)
         {Technique::HiddenSingle, 17, Difficulty::Hard},
         {Technique::Guess, 50, Difficulty::Easy},
         {Technique::Guess, 20, Difficulty::Hard},
+        {Technique::NakedPair, 40, Difficulty::Expert},
+        {Technique::XWing, 25, Difficulty::Expert},
+        {Technique::Swordfish, 25, Difficulty::Extreme},
+        {Technique::AlternatingChain, 22, Difficulty::Extreme},
     };
     for (const auto& c : counted)
         EXPECT_EQ(levelOfPuzzle(c.grade, c.givens), c.level) << static_cast<int>(c.grade) << " " << c.givens;

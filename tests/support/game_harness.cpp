@@ -1,6 +1,7 @@
 // The in-process game runner: a frame observer drives the script, and the
 // platform's message queue carries the injected input.
 #include "tests/support/game_harness.h"
+#include "tests/support/process_environment.h"
 
 #include "display/display.h"
 #include "base/frame_requests.h"
@@ -256,7 +257,7 @@ void useOwnSettingsFolder(const std::string& name)
     std::string own = base + "/" + name;
     std::error_code error;
     std::filesystem::remove_all(own, error);
-    setenv("XDG_CONFIG_HOME", own.c_str(), 1);
+    setEnvironmentVariable("XDG_CONFIG_HOME", own.c_str(), true);
 }
 
 void post(const PlatformMessage& m)

@@ -7,3 +7,8 @@ void setEnvironmentVariable(const char* name, const char* value, bool replace)
 {
     setenv(name, value, replace ? 1 : 0);
 }
+
+void unsetEnvironmentVariable(const char* name)
+{
+    unsetenv(name);
+}

@@ -9,3 +9,9 @@ void setEnvironmentVariable(const char* name, const char* value, bool replace)
         return;
     _putenv_s(name, value);
 }
+
+// An empty value takes the variable away.
+void unsetEnvironmentVariable(const char* name)
+{
+    _putenv_s(name, "");
+}

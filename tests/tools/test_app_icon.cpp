@@ -1,6 +1,7 @@
 // The desktop icons the build draws: one square PNG per size of the icon
-// theme and a scalable SVG, the same bytes on every run, and sharp: the
-// cells' edges fall on whole pixels at every size, and the 7 shows.
+// theme and a scalable SVG, the Windows icon file holding those up to 256
+// pixels, the same bytes on every run, and sharp: the cells' edges fall on
+// whole pixels at every size, and the 7 shows.
 #include "tests/tools/resource_files.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +28,16 @@ fs::path iconFile(const fs::path& theme, int size) {
 
 fs::path scalableFile(const fs::path& theme) {
   return theme / "hicolor" / "scalable" / "apps" / (iconName + ".svg");
+}
+
+fs::path windowsIconFile(const fs::path& theme) { return theme / (iconName + ".ico"); }
+
+unsigned little16(const std::vector<std::uint8_t>& bytes, std::size_t at) {
+  return bytes[at] | bytes[at + 1] << 8;
+}
+
+std::uint32_t little32(const std::vector<std::uint8_t>& bytes, std::size_t at) {
+  return little16(bytes, at) | static_cast<std::uint32_t>(little16(bytes, at + 2)) << 16;
 }
 
 struct Rgb { int r, g, b; };
@@ -103,6 +114,31 @@ TEST(AppIcon, TheSevenShowsAtEverySize) {
   }
 }
 
+// An icon file: its directory names every size up to 256 (256 written as
+// 0), 32 bits a pixel, and points at that size's PNG, byte for byte.
+TEST(AppIcon, TheWindowsIconHoldsEverySizeUpTo256AsPng) {
+  const std::vector<std::uint8_t> ico = resources::readBytes(windowsIconFile(UMBERGRID_BUILD_ICONS));
+  ASSERT_GE(ico.size(), 6u);
+  EXPECT_EQ(little16(ico, 0), 0u);
+  EXPECT_EQ(little16(ico, 2), 1u) << "an icon, not a cursor";
+  std::vector<int> sizes;
+  for (int size : iconSizes)
+    if (size <= 256) sizes.push_back(size);
+  ASSERT_EQ(little16(ico, 4), sizes.size());
+  ASSERT_GE(ico.size(), 6 + 16 * sizes.size());
+  for (std::size_t i = 0; i < sizes.size(); ++i) {
+    const std::size_t entry = 6 + 16 * i;
+    const int side = ico[entry] == 0 ? 256 : ico[entry];
+    EXPECT_EQ(side, sizes[i]);
+    EXPECT_EQ(ico[entry + 1], ico[entry]) << sizes[i];
+    EXPECT_EQ(little16(ico, entry + 6), 32u) << sizes[i];
+    const std::uint32_t length = little32(ico, entry + 8), offset = little32(ico, entry + 12);
+    ASSERT_LE(std::uint64_t(offset) + length, ico.size()) << sizes[i];
+    const std::vector<std::uint8_t> png(ico.begin() + offset, ico.begin() + offset + length);
+    EXPECT_EQ(png, resources::readBytes(iconFile(UMBERGRID_BUILD_ICONS, sizes[i]))) << sizes[i];
+  }
+}
+
 TEST(AppIcon, WritesTheSameBytesEveryRun) {
   const fs::path fresh = fs::temp_directory_path() / ("umbergrid-icons-" + std::to_string(::getpid()));
   fs::remove_all(fresh);
@@ -115,6 +151,8 @@ TEST(AppIcon, WritesTheSameBytesEveryRun) {
         << size;
   EXPECT_EQ(resources::readBytes(scalableFile(fresh)),
             resources::readBytes(scalableFile(UMBERGRID_BUILD_ICONS)));
+  EXPECT_EQ(resources::readBytes(windowsIconFile(fresh)),
+            resources::readBytes(windowsIconFile(UMBERGRID_BUILD_ICONS)));
   fs::remove_all(fresh);
 }
 

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Builds Umbergrid for 64-bit Windows on a Debian 12 machine and tests it
+# under Wine: installs what it needs through apt-get, builds the libraries
+# the game links (once; kept in build-windows/deps), cross-builds the game,
+# the solver and the tests, runs the tests under Wine, and leaves
+#   build-windows/Umbergrid/                 the game ready to run as it is
+#   build-windows/Umbergrid-VERSION-setup.exe  its installer
+# then installs that under Wine and plays it once in a virtual X server.
+#   bash tools/build-windows.sh
+# UMBERGRID_JOBS sets the number of compile jobs (default: all cores);
+# UMBERGRID_HOST_BUILD names a native build whose resource generators to use
+# (default: a sub-build of its own).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root="$PWD"
+out="$root/build-windows"
+jobs="${UMBERGRID_JOBS:-$(nproc)}"
+
+# What the cross build needs on top of the native build's packages.
+packages=(g++-mingw-w64-x86-64-posix wine wine64 nsis dpkg-dev xvfb xauth xdotool imagemagick)
+bash tools/setup.sh
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  as_root=()
+  [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+  export DEBIAN_FRONTEND=noninteractive
+  "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=600 update -qq
+  "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+UMBERGRID_JOBS="$jobs" bash tools/build-windows-deps.sh "$out/deps"
+
+# Wine in a prefix of this build's own, without the prompts for Mono and
+# Gecko, and without a sound device.
+. tools/windows_wine.sh "$out/wine"
+
+host_build=()
+if [ -n "${UMBERGRID_HOST_BUILD:-}" ]; then
+  host_build=(-DUMBERGRID_HOST_BUILD="$(cd "$UMBERGRID_HOST_BUILD" && pwd)")
+fi
+cmake -S . -B "$out/game" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+  -DUMBERGRID_WINDOWS_DEPS="$out/deps/prefix" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${host_build[@]}" >/dev/null
+cmake --build "$out/game" -j"$jobs"
+# Each test has two minutes: one that hangs under Wine fails instead of
+# holding the run.
+ctest --test-dir "$out/game" --output-on-failure --timeout 120 -j"$((2 * jobs))"
+echo "Not run under Wine (see the README's Windows section):"
+sed 's/^/  /' "$out/game/tests-not-on-windows.txt"
+
+# The game's folder, ready to run as it is, and the installer made from it.
+rm -rf "$out/Umbergrid"
+cmake --install "$out/game" --prefix "$out/Umbergrid" --strip >/dev/null
+cmake --build "$out/game" --target installer
+installer="$out/Umbergrid-$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$out/game/CMakeCache.txt")-setup.exe"
+bash tools/windows-smoke-test.sh "$installer" "$out/smoke"
+echo "Windows build: $out/Umbergrid and $installer"
