@@ -106,12 +106,19 @@ printf '2G00-0001S' > "$work/fuzz_puzzle_text/code"
 printf '2G00-0001S' > "$work/fuzz_puzzle_code/code"
 printf ' 32oi-OLolD\n' > "$work/fuzz_puzzle_code/loose"
 printf '2G00-0001T' > "$work/fuzz_puzzle_code/mistyped"
+# Records of games: one of three games in two kinds and levels, an empty
+# one and one cut short.
+mkdir -p "$work/fuzz_statistics"
+printf 'umbergrid statistics 1\nsolved 3\ndays 20002 3 3\ndaily - 0 0\nrow 0 0 3 2 2 90250 210750 20002 1 1\ngame 1 20000 120500 1\ngame 3 20002 90250 1\nrow 2 2 1 1 0 0 600000 20001 1 1\ngame 2 20001 600000 0\nend\n' \
+  > "$work/fuzz_statistics/three-games"
+printf 'umbergrid statistics 1\nsolved 0\ndays - 0 0\ndaily - 0 0\nend\n' > "$work/fuzz_statistics/empty"
+printf 'umbergrid statistics 1\nsolved 1\ndays 20000 1 1\nrow 1 1 1 1' > "$work/fuzz_statistics/cut-short"
 export UMBERGRID_RESOURCES="$PWD/$resources"
 # Options of one target, beyond the common ones.
 options() {
   case "$1" in
     fuzz_kt_textbox) echo -detect_leaks=0 ;; # its leaks are reported at exit
-    fuzz_game_options | fuzz_level_record) echo -close_fd_mask=2 ;; # the refusal line of every input
+    fuzz_game_options | fuzz_level_record | fuzz_statistics) echo -close_fd_mask=2 ;; # the refusal line of every input
   esac
 }
 
@@ -133,7 +140,7 @@ run() {
 status=0
 for pair in "fuzz_png_decoder fuzz_kt_font_file" "fuzz_wave_file fuzz_player_profile" \
     "fuzz_text_editor fuzz_kt_textbox" "fuzz_puzzle_line fuzz_window_size" "fuzz_game_options fuzz_saved_game" \
-    "fuzz_level_record fuzz_puzzle_text" "fuzz_puzzle_code"; do
+    "fuzz_level_record fuzz_statistics" "fuzz_puzzle_text fuzz_puzzle_code"; do
   pids=()
   for target in $pair; do
     run "$target" &
