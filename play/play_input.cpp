@@ -1,5 +1,5 @@
 // Input on the play screen: presses on the board, the note-mode box and the
-// number panel, the keys and the four buttons (on release) issue commands;
+// number panel, the keys and the five buttons (on release) issue commands;
 // the play rules run those that change the game, the screen answers its
 // own. The rules' cues are answered here, and the game is kept after every
 // change they made.
@@ -27,13 +27,14 @@ void PlayScreen::mouseDown(int x, int y, int button)
         applyPlayCues(pressElsewhere(game));
 }
 
-// The four buttons issue their commands on release.
+// The five buttons issue their commands on release.
 void PlayScreen::mouseUp(int x, int y)
 {
     const std::pair<const KtRect*, PlayCommand> buttons[] = {
         {&exitGameRect, PlayCommand::Exit},
         {&pauseRect, PlayCommand::Pause},
         {&undoRect, PlayCommand::Undo},
+        {&redoRect, PlayCommand::Redo},
         {&resetRect, PlayCommand::Reset},
     };
     for (const auto& button : buttons) {
@@ -48,7 +49,7 @@ void PlayScreen::mouseUp(int x, int y)
 
 void PlayScreen::keyDown(int code)
 {
-    issue(commandForKey(game, code, shiftHeld()));
+    issue(commandForKey(game, code, shiftHeld(), ctrlHeld()));
 }
 
 // The screen's own commands are answered here (the screen drawn first, as

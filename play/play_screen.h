@@ -116,8 +116,8 @@ public:
     uint32_t& state;
 
     KtSprite exitGameButton[3], pauseButton[3], resetButton[3];
-    KtSprite undoButton[4];
-    KtRect exitGameRect, pauseRect, undoRect, resetRect;
+    KtSprite undoButton[4], redoButton[4];
+    KtRect exitGameRect, pauseRect, undoRect, redoRect, resetRect;
     KtSprite gameBackground, gameOverlay;
     KtSprite zoneSprites[9];
     KtSprite selectSprite, sideHighlightSprite, sideNumbersSprite, sideNumbersSmallSprite, sideSelectSprite,

@@ -183,7 +183,8 @@ constexpr Size checkBox{32, 32};
 // Buttons: sizes per family.
 constexpr Size dialogButton{122, 40};  // yes, no, main, done, clear, play
 constexpr Size menuButton{140, 40};    // help, settings, exit
-constexpr Size sideButton{136, 44};    // pause, undo, reset, exit (play)
+constexpr Size sideButton{136, 44};    // pause, reset, exit (play)
+constexpr Size halfSideButton{66, 44}; // undo and redo, side by side (play)
 constexpr int buttonRadius = 9;
 
 // Main menu: the kind tabs, Classic, Random, Chaos from the left.
@@ -205,6 +206,7 @@ constexpr const char* exitMenu = "Exit";
 constexpr const char* exitGame = "Exit";
 constexpr const char* pause = "Pause";
 constexpr const char* undo = "Undo";
+constexpr const char* redo = "Redo";
 constexpr const char* reset = "Reset";
 constexpr const char* yes = "Yes";
 constexpr const char* no = "No";

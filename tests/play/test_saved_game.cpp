@@ -224,7 +224,7 @@ const BadRecord badRecords[] = {
     {"Garbage", [](std::vector<uint8_t>& b) { b.assign(600, 0x5A); }, false, "not a saved game"},
     {"CutShort", [](std::vector<uint8_t>& b) { b.resize(b.size() / 2); }, false, "cut short"},
     {"LastByteGone", [](std::vector<uint8_t>& b) { b.pop_back(); }, false, "checksum"},
-    {"AnotherVersion", [](std::vector<uint8_t>& b) { b[6] = 2; }, true, "another version"},
+    {"AnotherVersion", [](std::vector<uint8_t>& b) { b[6] = 3; }, true, "another version"},
     {"WrongChecksum", [](std::vector<uint8_t>& b) { b[cellAt(40, 3)] ^= 1; }, false, "checksum"},
     {"Huge", [](std::vector<uint8_t>& b) { b.resize(savedGameMaxSize + 1); }, true, "larger than any game"},
     {"UnknownKind", [](std::vector<uint8_t>& b) { b[kindAt] = 3; }, true, "unknown kind"},
