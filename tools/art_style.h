@@ -331,7 +331,8 @@ constexpr HelpSection helpColumns[2] = {
       "The arrows move the selection; Enter acts as a left click, "
       "Shift+Enter as a right click, Delete erases. C fills every empty "
       "cell with its candidates, Shift+C clears every mark.",
-      "Undo (Z) takes back one step. Pause (Space or P) stops the clock; "
+      "Undo (Z) takes back one step, Redo (Ctrl+Y or Ctrl+Shift+Z) does "
+      "it again. Pause (Space or P) stops the clock; "
       "Reset clears your entries; Escape asks to quit; F11 switches full "
       "screen.",
       "Hint (H) frames a wrong digit, or the next digit and, one by one, "
