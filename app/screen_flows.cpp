@@ -29,7 +29,7 @@ void Sudoku::issueMenuCommand(MenuCommand command, int choice)
     case MenuCommand::Settings: {
         redraw();
         SettingsDialog settings;
-        settings.open(*this, profile, options);
+        settings.open(*this, profile, levelRecord, options);
         break;
     }
     case MenuCommand::Exit:
@@ -49,15 +49,22 @@ void Sudoku::finishGame()
 {
     const float elapsed = getSeconds() - clock.startTime;
     clock.finish(getSeconds());
-    // A hinted game files no time, however fast.
-    const bool qualifies = !hintUsed && qualifiesForBestTimes(profile, elapsed);
-    const int place = qualifies ? fileBestTime(profile, elapsed, profile.playerName) : 0;
-    if (!qualifies || profile.save())
+    // A hinted game files no time, however fast; a time goes under the
+    // game's own kind and level.
+    const BestPlaces best = bestPlacesOf(profile, levelRecord, static_cast<int>(kind), difficulty);
+    const bool qualifies = !hintUsed && qualifiesForBestTimes(best, elapsed);
+    const int place = qualifies ? fileBestTime(best, profile, elapsed, profile.playerName) : 0;
+    bool filedAndKept = true;
+    if (qualifies) {
+        const bool laterLevelsKept = saveLevelRecord(levelRecord);
+        filedAndKept = profile.save() && laterLevelsKept;
+    }
+    if (filedAndKept)
         playScreen.dropKeptGame();
     showGameOver(hintUsed, finishSound, *this);
     if (qualifies) {
         const KtString name = askPlayerName(mainFont, profile.playerName);
-        nameBestTime(profile, place, name.text());
+        nameBestTime(best, profile, place, name.text());
     }
     saveProfile();
     playScreen.dropKeptGame();
@@ -73,9 +80,10 @@ bool Sudoku::confirmExit()
     playScreen.stopClock();
     const ExitAnswer answer = askToExit();
     if (answer == ExitAnswer::ToMenu) {
-        // The unfinished game is dropped, and not kept either; its time is
-        // not filed.
-        playScreen.dropKeptGame();
+        // The unfinished game is kept, with the clock as it stopped for the
+        // question, to be continued like any kept game; its time is not
+        // filed.
+        playScreen.keepGame(true);
         state = StateMenu;
         saveProfile();
         return false;
@@ -86,5 +94,6 @@ bool Sudoku::confirmExit()
 
 void Sudoku::saveProfile()
 {
+    saveLevelRecord(levelRecord);
     saveProfileTelling(profile, mainFont, saveFailureTold);
 }

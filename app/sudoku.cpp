@@ -1,5 +1,5 @@
 // The application object: the life of the program, the splash timing and
-// the routing of input and drawing by state.
+// the routing of input and drawing by state to the menu and play screens.
 #include "app/sudoku.h"
 
 #include "display/display.h"
@@ -8,7 +8,7 @@
 #include "profile/game_options.h"
 #include "base/utilities.h"
 #include "layout/screen_layout.h"
-#include "play/saved_game.h"
+#include "menus/save_failure.h"
 #include "platform/platform.h"
 
 float splashStart = 0.0f;
@@ -19,7 +19,7 @@ constexpr float splashSeconds = 2.0f;
 
 } // namespace
 
-Sudoku::Sudoku() : menuScreen(*this, profile), playScreen(*this, *this, profile, state, *this)
+Sudoku::Sudoku() : menuScreen(*this, profile, levelRecord), playScreen(*this, *this, profile, levelRecord, state, *this)
 {
     options = loadGameOptions();
     // A kind or difficulty from the command line counts as the player's
@@ -27,7 +27,7 @@ Sudoku::Sudoku() : menuScreen(*this, profile), playScreen(*this, *this, profile,
     if (startOptions.kind >= 0)
         profile.kind = static_cast<int8_t>(startOptions.kind);
     if (startOptions.difficulty >= 0)
-        profile.difficulty = static_cast<int8_t>(startOptions.difficulty);
+        chooseLevel(profile, levelRecord, static_cast<Difficulty>(startOptions.difficulty));
     if (!profile.soundOption)
         disableSound();
     // Every screen draws by state: a change of state is a new picture.
@@ -143,6 +143,7 @@ void Sudoku::onFrame()
     // does (a full screen dropped while the window is inactive still counts).
     keepFullScreenOption(fullScreenChosen());
     playScreen.keepRunningTime();
+    tellFailedKeep();
     if (state != StateSplash)
         return;
     if (splashStart == 0.0f) {
@@ -153,12 +154,31 @@ void Sudoku::onFrame()
     }
 }
 
+// The kept game failing to be saved (a full disk, a read-only folder) is
+// told in the game, not only on the standard error stream: once for every
+// run of failing saves, when no other dialog is open, with the clock
+// stopped meanwhile.
+void Sudoku::tellFailedKeep()
+{
+    StoreFailure failure;
+    if (state == StateSplash || loopDepth() != 1 ||
+        !playScreen.keptGameWriter.newFailure(failure.file, failure.reason))
+        return;
+    const bool playing = state == StatePlaying;
+    if (playing)
+        playScreen.stopClock();
+    tellFailure(mainFont, "dialog_game_not_saved.png", failure);
+    if (playing)
+        playScreen.resumeClock();
+}
+
 void Sudoku::leaveSplash()
 {
     state = StateMenu;
     splashStart = 0.0f;
     splashSprite.release(); // never shown again: its textures go
-    playScreen.offerKeptGame();
+    if (!playScreen.offerKeptGame())
+        tellFailure(mainFont, "dialog_game_refused.png", playScreen.keptGameRefusal);
 }
 
 bool Sudoku::skipSplash()

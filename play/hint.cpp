@@ -52,8 +52,8 @@ std::string leadSentence(const CellDigit& placement, size_t later)
     if (later == 0)
         return " That leaves " + digit + " for the framed cell.";
     if (later == 1)
-        return " One more step like it then leaves " + digit + " for the framed cell.";
-    return " " + std::to_string(later) + " more steps like it then leave " + digit + " for the framed cell.";
+        return " The next step then leaves " + digit + " for the framed cell.";
+    return " " + std::to_string(later) + " more steps then leave " + digit + " for the framed cell.";
 }
 
 HintStage stageOf(const SolvingStep& step, PuzzleKind kind)

@@ -10,9 +10,11 @@
 #include "media/kt_font.h"
 #include "media/kt_sound.h"
 #include "media/kt_sprite.h"
+#include "platform/settings_store.h"
 #include "platform/state_file_writer.h"
 #include "play/game_model.h"
 #include "play/play_commands.h"
+#include "profile/level_record.h"
 #include "profile/player_profile.h"
 #include "widgets/screen_kit.h"
 
@@ -42,7 +44,8 @@ protected:
 
 class PlayScreen {
 public:
-    PlayScreen(GameModel& game, ScreenKit& kit, PlayerProfile& profile, uint32_t& state, PlayScreenOwner& owner);
+    PlayScreen(GameModel& game, ScreenKit& kit, PlayerProfile& profile, LevelRecord& laterLevels, uint32_t& state,
+               PlayScreenOwner& owner);
 
     // Starts a game of the profile's kind and difficulty: the loading picture
     // over the menu while the puzzle is generated, at least one second in
@@ -87,17 +90,20 @@ public:
     // time has), on the play screen of an unsolved game only; dropKeptGame
     // removes it; both hand the file to keptGameWriter and return at once.
     // offerKeptGame asks after the splash whether to continue a kept game
-    // and, when the player says so, goes on with it.
+    // and, when the player says so, goes on with it; false when a kept game
+    // was found that cannot be continued (keptGameRefusal says why and where
+    // its file is now).
     void keepGame(bool evenUnchanged = false);
     // While the clock runs, saves the time when 10 s of it have gone by
     // since the last save, so that a crash takes back no more than that.
     void keepRunningTime();
     void dropKeptGame();
-    void offerKeptGame();
+    bool offerKeptGame();
 
     GameModel& game;
     ScreenKit& kit;
     PlayerProfile& profile;
+    LevelRecord& laterLevels;
     uint32_t& state;
 
     KtSprite exitGameButton[3], pauseButton[3], resetButton[3];
@@ -123,6 +129,7 @@ public:
     float keptPlayedSeconds = 0.0f; // the clock's time in keptRecord
     StateFileWriter keptGameWriter;
     bool clockStoppedWhileAway = false; // the window went away: pause when it is back
+    StoreFailure keptGameRefusal;
 
 private:
     // The play screen, back to front, in the helpers below.
@@ -143,6 +150,7 @@ private:
     // The kept game: read (or refused and set aside), asked about, and
     // continued on the play screen with its clock going on.
     bool readKeptGame(SavedGameInfo& info);
+    void refuseKeptGame(const char* reason, bool setAside);
     bool askToContinue(const SavedGameInfo& info);
     void continueKeptGame(const SavedGameInfo& info);
 

@@ -232,7 +232,7 @@ constexpr DialogText dialogTexts[] = {
       "The givens stay and the clock runs on.", nullptr}},
     {"dialog_exit.png", "Quit Umbergrid?",
      {"Yes quits the game, No carries on playing,",
-      "Main menu leaves this puzzle unfinished.", nullptr}},
+      "Main menu keeps this puzzle for later.", nullptr}},
     {"dialog_again.png", "Play again?",
      {"Start a new puzzle of the same kind", "and difficulty?", nullptr}},
     {"dialog_clear.png", "Clear best times?",
@@ -245,6 +245,14 @@ constexpr DialogText dialogTexts[] = {
     // layout::saveFailureText.
     {"dialog_save_failed.png", "Profile not saved",
      {"Your name, settings and best times could not be saved:", nullptr,
+      nullptr}},
+    // The same for the kept game found at the start: where its file is
+    // now, and why it was not continued.
+    {"dialog_game_not_saved.png", "Game not saved",
+     {"Your game in progress could not be kept for later:", nullptr,
+      nullptr}},
+    {"dialog_game_refused.png", "Game not continued",
+     {"Your saved game could not be read. Its file is kept:", nullptr,
       nullptr}},
 };
 
@@ -306,8 +314,9 @@ constexpr HelpSection helpColumns[2] = {
       "and placing it tidies its marks from its row, column and zone "
       "(Settings switch both off).",
       "The grade under the clock names the hardest technique the puzzle "
-      "needs. Solve fast for a place among the three best times, kept for "
-      "each kind and difficulty.",
+      "needs: at Expert more than singles and locked candidates, at "
+      "Extreme more than subsets and the X-Wing. Solve fast for a place "
+      "among the three best times of each kind and difficulty.",
       nullptr}},
     {"Controls",
      {"Choose a digit in the panel on the right or with the keys 1 to 9; "
@@ -320,8 +329,8 @@ constexpr HelpSection helpColumns[2] = {
       "Undo (Z) takes back one step. Pause (Space or P) stops the clock; "
       "Reset clears your entries; Escape asks to quit; F11 switches full "
       "screen.",
-      "Hint (H) frames a wrong digit, or the next logical step and why. A "
-      "hinted game files no best time.",
+      "Hint (H) frames a wrong digit, or the next digit and, one by one, "
+      "the steps it needs. A hinted game files no best time.",
       nullptr}},
 };
 

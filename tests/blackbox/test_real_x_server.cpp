@@ -42,7 +42,7 @@ constexpr int clientHeight = 600;
 constexpr double showsPicture = 4.0;
 
 // Places on the screens, the top-left corners the game puts them at.
-constexpr int hardRowX = 514, hardRowY = 335;
+constexpr int hardRowX = 514, hardRowY = 318;
 constexpr int playButtonX = 171, playButtonY = 265;
 constexpr int boardLeft = 175, boardTop = 46;
 constexpr int panelMarkX = 726, panelMarkY = 77, panelSlot = 50;
@@ -410,7 +410,7 @@ TEST_F(RealXServer, HardGameTakesClicksAndKeysAsksBeforeClosingAndStoresTheDiffi
 }
 
 // Places of the settings dialog over the menu.
-constexpr int settingsButtonX = 330, settingsButtonY = 524;
+constexpr int settingsButtonX = 330, settingsButtonY = 552;
 constexpr int fullScreenRowX = 198, fullScreenRowY = 268, windowRowY = 309;
 constexpr int doneButtonX = 339, doneButtonY = 364;
 // The dialog's title, where nothing else is drawn over its picture.
@@ -468,11 +468,15 @@ TEST_F(RealXServer, AResizedWindowScalesThePictureMapsClicksBackAndIsKept)
     leaveTheGameAndClose();
     EXPECT_EQ(storedWindowSize(settingsFolder() / "UmbergridWindow"), std::make_pair(1000, 750));
 
-    // The next start opens at the kept size.
+    // The next start opens at the kept size, and offers the game left for
+    // the menu; Not now leads to the menu.
     startGame();
     const WindowFacts facts = display->facts(window);
     EXPECT_EQ(facts.width, 1000);
     EXPECT_EQ(facts.height, 750);
+    awaitScreen("the continue question at the next start",
+                [](const Frame& f) { return shows(f, "dialog_continue_classic_hard.png"); });
+    ASSERT_TRUE(input->key("Escape"));
     awaitScreen("the menu at the next start", [](const Frame& f) { return shows(f, "menu_background.png", menuTitleArea); });
     closeFromMenu();
 }

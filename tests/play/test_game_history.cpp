@@ -1,9 +1,11 @@
 // The game's history without a display: sequences of commands on a
 // generated Classic puzzle, with the board, the selection and what can be
-// undone and redone after each; and a kept game in the record's first
-// layout, written byte by byte, read back with its history whole.
+// undone and redone after each; a kept game in the record's first layout,
+// written byte by byte, read back with its history whole; and the command
+// every key names.
 #include "play/play_rules.h"
 
+#include "base/kt_events.h"
 #include "base/utilities.h"
 #include "play/saved_game.h"
 #include "play/saved_game_bytes.h"
@@ -274,6 +276,55 @@ TEST_F(History, AKeptGameOfTheFirstLayoutComesBackWithItsWholeHistory)
     EXPECT_EQ(back.puzzle.cell(cells[A].x, cells[A].y).value, 5);
     EXPECT_FALSE(back.puzzle.cell(cells[B].x, cells[B].y).marks[4]);
     EXPECT_EQ(back.selectedCell.x, cells[A].x);
+}
+
+// Every key of the play screen names its command, with the cell, number or
+// step it needs, for a selected cell in note mode or not.
+struct KeyCase {
+    int code;
+    bool shift, noteMode;
+    PlayCommand name;
+    int number; // Place, Mark, ChooseNumber
+    KtPoint step; // MoveSelection
+};
+
+const KeyCase keyCases[] = {
+    {KeyEnter, false, false, Place, 4, {}},           {KeyPadEnter, true, false, Mark, 4, {}},
+    {KeyEnter, false, true, Mark, 4, {}},              {KeyEnter, true, true, Place, 4, {}},
+    {KeyDelete, false, false, Erase, 0, {}},           {KeyPadDelete, false, true, Erase, 0, {}},
+    {KeyC, false, false, Fill, 0, {}},                 {KeyC, true, false, Clear, 0, {}},
+    {KeyLeft, false, false, PlayCommand::MoveSelection, 0, {-1, 0}},
+    {KeyPadDown, false, false, PlayCommand::MoveSelection, 0, {0, 1}},
+    {Key0 + 7, false, false, Number, 7, {}},           {KeyPad0 + 2, false, false, Number, 2, {}},
+    {KeyBackspace, false, false, Number, 0, {}},       {KeyT, false, false, PlayCommand::SwitchNoteMode, 0, {}},
+    {KeyZ, false, false, Undo, 0, {}},                 {KeySpace, false, false, PlayCommand::Pause, 0, {}},
+    {KeyP, false, false, PlayCommand::Pause, 0, {}},   {KeyH, false, false, PlayCommand::Hint, 0, {}},
+    {KeyEscape, false, false, PlayCommand::Exit, 0, {}}, {KeyA, false, false, PlayCommand::None, 0, {}},
+};
+
+TEST_F(History, EveryKeyNamesItsCommand)
+{
+    game.selectedCell = cells[A];
+    game.selectedNumber = 4;
+    for (const KeyCase& c : keyCases) {
+        SCOPED_TRACE("key " + std::to_string(c.code) + (c.shift ? " with Shift" : "") +
+                     (c.noteMode ? " in note mode" : ""));
+        game.noteMode = c.noteMode;
+        const Command command = commandForKey(game, c.code, c.shift);
+        EXPECT_EQ(command.name, c.name);
+        if (c.name == Place || c.name == Mark || c.name == Erase) {
+            EXPECT_EQ(command.cell.x, cells[A].x);
+            EXPECT_EQ(command.cell.y, cells[A].y);
+        }
+        if (c.name == Place || c.name == Mark || c.name == Erase || c.name == Number) {
+            EXPECT_EQ(command.number, c.number);
+        }
+        EXPECT_EQ(command.step.x, c.step.x);
+        EXPECT_EQ(command.step.y, c.step.y);
+    }
+    game.selectedCell.set(-1, -1);
+    EXPECT_EQ(commandForKey(game, KeyEnter, false).name, PlayCommand::None) << "Enter without a selection";
+    EXPECT_EQ(commandForKey(game, KeyDelete, false).name, PlayCommand::None) << "Delete without a selection";
 }
 
 } // namespace

@@ -206,4 +206,29 @@ TEST_F(BestTimes, BrokenStoredThirdPlaceGivesTheFreshTable)
     }
 }
 
+// A game's time goes into the table of its own kind and level, whatever the
+// profile has chosen since: the chosen table is neither asked nor changed.
+TEST_F(BestTimes, AGameFilesUnderItsOwnKindAndLevel)
+{
+    PlayerProfile profile;
+    profile.resetBestTimes();
+    profile.kind = 0;
+    profile.difficulty = 0;
+    const int chosen = PlayerProfile::bestTimeIndex(0, 0, 0);
+    const int own = PlayerProfile::bestTimeIndex(2, 2, 0);
+    for (int place = 0; place < 3; ++place) {
+        profile.bestTimes[chosen + place] = 10.0f; // nothing beats these
+        profile.bestTimes[own + place] = 1000.0f;
+    }
+    EXPECT_TRUE(qualifiesForBestTimes(profile, PuzzleKind::Chaos, Difficulty::Hard, 500.0f));
+    EXPECT_FALSE(qualifiesForBestTimes(profile, 500.0f));
+    const int place = fileBestTime(profile, PuzzleKind::Chaos, Difficulty::Hard, 500.0f, "Own");
+    EXPECT_EQ(place, 0);
+    nameBestTime(profile, PuzzleKind::Chaos, Difficulty::Hard, place, "Renamed");
+    EXPECT_EQ(profile.bestTimes[own], 500.0f);
+    EXPECT_STREQ(profile.bestNames[own], "Renamed");
+    for (int place = 0; place < 3; ++place)
+        EXPECT_EQ(profile.bestTimes[chosen + place], 10.0f) << "the chosen table changed";
+}
+
 } // namespace
