@@ -49,6 +49,17 @@ void writeCells(ByteWriter& out, const PuzzleModel& puzzle)
     }
 }
 
+// A step's cell and one of its entries, and the selection before it.
+void writeStepStart(ByteWriter& out, const Change& change, const CellEntry& entry)
+{
+    out.u8(static_cast<uint8_t>(change.x));
+    out.u8(static_cast<uint8_t>(change.y));
+    out.u8(static_cast<uint8_t>(entry.value));
+    out.u16(markBits(entry.marks));
+    out.s8(static_cast<int8_t>(change.selectionBefore.x));
+    out.s8(static_cast<int8_t>(change.selectionBefore.y));
+}
+
 // The newest changes before the history's cursor, oldest first: each
 // with the cell and the selection as they were before it.
 void writeUndoSteps(ByteWriter& out, const GameHistory& history)
@@ -58,12 +69,7 @@ void writeUndoSteps(ByteWriter& out, const GameHistory& history)
     out.u32(static_cast<uint32_t>(count));
     for (std::size_t i = first; i < history.undoableCount(); ++i) {
         const Change& change = history.undoable(i);
-        out.u8(static_cast<uint8_t>(change.x));
-        out.u8(static_cast<uint8_t>(change.y));
-        out.u8(static_cast<uint8_t>(change.before.value));
-        out.u16(markBits(change.before.marks));
-        out.s8(static_cast<int8_t>(change.selectionBefore.x));
-        out.s8(static_cast<int8_t>(change.selectionBefore.y));
+        writeStepStart(out, change, change.before);
         out.u8(i != first && change.joined ? 1 : 0);
     }
 }
@@ -82,12 +88,7 @@ void writeRedoSteps(ByteWriter& out, const GameHistory& history)
     out.u32(static_cast<uint32_t>(count));
     for (std::size_t i = 0; i < count; ++i) {
         const Change& change = history.redoable(i);
-        out.u8(static_cast<uint8_t>(change.x));
-        out.u8(static_cast<uint8_t>(change.y));
-        out.u8(static_cast<uint8_t>(change.after.value));
-        out.u16(markBits(change.after.marks));
-        out.s8(static_cast<int8_t>(change.selectionBefore.x));
-        out.s8(static_cast<int8_t>(change.selectionBefore.y));
+        writeStepStart(out, change, change.after);
         out.s8(static_cast<int8_t>(change.selectionAfter.x));
         out.s8(static_cast<int8_t>(change.selectionAfter.y));
         out.u8(change.joined ? 1 : 0);

@@ -140,6 +140,24 @@ const char* checkStep(const StagedGame& game, const StagedStep& step)
     return nullptr;
 }
 
+// A step: the cell, its digit and marks, the selection (a redo step's
+// before and after), whether it is joined; checked.
+const char* readStep(ByteReader& in, const StagedGame& game, StagedStep& step, bool redo)
+{
+    step.x = in.u8();
+    step.y = in.u8();
+    step.value = in.u8();
+    step.marks = in.u16();
+    step.selectionX = in.s8();
+    step.selectionY = in.s8();
+    if (redo) {
+        step.selectionAfterX = in.s8();
+        step.selectionAfterY = in.s8();
+    }
+    step.joined = in.u8();
+    return checkStep(game, step);
+}
+
 // What is left after the undo steps: the seal, and in the second version
 // the redo step count before it.
 std::size_t afterUndoSteps(const StagedGame& game)
@@ -154,17 +172,9 @@ const char* readSteps(ByteReader& in, StagedGame& game)
         (game.version == firstVersion && in.remaining() != count * stepSize + checksumSize))
         return "the undo history does not fit the record";
     game.steps.resize(count);
-    for (StagedStep& step : game.steps) {
-        step.x = in.u8();
-        step.y = in.u8();
-        step.value = in.u8();
-        step.marks = in.u16();
-        step.selectionX = in.s8();
-        step.selectionY = in.s8();
-        step.joined = in.u8();
-        if (const char* reason = checkStep(game, step))
+    for (StagedStep& step : game.steps)
+        if (const char* reason = readStep(in, game, step, false))
             return reason;
-    }
     // The game never writes the oldest step joined: nothing older is kept.
     if (!game.steps.empty() && game.steps.front().joined)
         return "the oldest undo step is joined to no older one";
@@ -179,19 +189,9 @@ const char* readRedoSteps(ByteReader& in, StagedGame& game)
     if (count > savedUndoStepLimit || in.remaining() != count * redoStepSize + checksumSize)
         return "the redo steps do not fit the record";
     game.redoSteps.resize(count);
-    for (StagedStep& step : game.redoSteps) {
-        step.x = in.u8();
-        step.y = in.u8();
-        step.value = in.u8();
-        step.marks = in.u16();
-        step.selectionX = in.s8();
-        step.selectionY = in.s8();
-        step.selectionAfterX = in.s8();
-        step.selectionAfterY = in.s8();
-        step.joined = in.u8();
-        if (const char* reason = checkStep(game, step))
+    for (StagedStep& step : game.redoSteps)
+        if (const char* reason = readStep(in, game, step, true))
             return reason;
-    }
     // The cursor stands between actions: the first redo step starts one.
     if (!game.redoSteps.empty() && game.redoSteps.front().joined)
         return "the first redo step is joined to an undo step";
