@@ -59,6 +59,7 @@ void MenuScreen::draw() const
         kit.mainFont.drawText(bestNameX, y, KtString("%s%s", number.c_str(), name.c_str()));
         kit.mainFont.drawText(bestTimeX, y, hoursMinutesSeconds(wholeSeconds(best.times[place])));
     }
+    focus.draw();
 }
 
 MenuScreen::MenuScreen(ScreenKit& shared, PlayerProfile& player, LevelRecord& later)
@@ -97,12 +98,47 @@ MenuCommand MenuScreen::commandAtRelease(int x, int y) const
     return MenuCommand::None;
 }
 
-MenuCommand MenuScreen::commandForKey(int code) const
+std::vector<MenuScreen::Control> MenuScreen::controls() const
 {
-    if (code == KeyEnter || code == KeyPadEnter)
-        return MenuCommand::Play;
+    enum Group { Tabs, Rows, Buttons };
+    std::vector<Control> list;
+    for (int kind = 0; kind < 3; ++kind)
+        list.push_back({{kindTabRects[kind], Tabs, FocusAxis::Across, kind == profile.kind}, MenuCommand::ChooseKind, kind});
+    const int level = static_cast<int>(levelInForce(profile, laterLevels));
+    for (int row = 0; row < difficultyCount; ++row) {
+        const KtRect box = kit.checkSprite.rect().offset(difficultyRows[row]);
+        list.push_back({{box, Rows, FocusAxis::Down, row == level}, MenuCommand::ChooseLevel, row});
+    }
+    const std::pair<KtRect, MenuCommand> buttons[] = {
+        {playRect, MenuCommand::Play},
+        {helpRect, MenuCommand::Help},
+        {settingsRect, MenuCommand::Settings},
+        {exitMenuRect, MenuCommand::Exit},
+    };
+    for (const auto& button : buttons)
+        list.push_back({{button.first, Buttons, FocusAxis::Across, false}, button.second, 0});
+    return list;
+}
+
+MenuCommand MenuScreen::commandForKey(int code, int& choice)
+{
+    if (code == KeyEscape)
+        return MenuCommand::Exit;
     if (code == KeyF1)
         return MenuCommand::Help;
+    const std::vector<Control> list = controls();
+    std::vector<FocusControl> places;
+    for (const Control& control : list)
+        places.push_back(control.focus);
+    focus.setControls(std::move(places));
+    const FocusStep step = focus.keyDown(code, shiftHeld());
+    if (step == FocusStep::Act) {
+        const Control& control = list[focus.focused()];
+        choice = control.choice;
+        return control.command;
+    }
+    if (step == FocusStep::None && (code == KeyEnter || code == KeyPadEnter))
+        return MenuCommand::Play;
     return MenuCommand::None;
 }
 
