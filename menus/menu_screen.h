@@ -12,7 +12,17 @@
 #include "widgets/key_focus.h"
 #include "widgets/screen_kit.h"
 
+#include <cstdint>
 #include <vector>
+
+// A game kept but not on the board, which the Continue button takes up
+// again: what the button shows beside it.
+struct ContinueOffer {
+    bool shown = false;
+    int kind = 0;
+    int level = 0;
+    uint32_t playedMilliseconds = 0;
+};
 
 class MenuScreen {
 public:
@@ -22,7 +32,8 @@ public:
     // A press on a kind tab or a level row (any button) chooses it; choice
     // is set to the kind or level.
     MenuCommand commandAtPress(int x, int y, int& choice) const;
-    // The button a release is over: play, help, settings or exit.
+    // The button a release is over: play, continue (while one is offered),
+    // help, settings or exit.
     MenuCommand commandAtRelease(int x, int y) const;
     // The keys: Tab, Shift+Tab and the arrows move the focus over the tabs,
     // the rows and the buttons, and Space or Enter acts on the focused one
@@ -47,9 +58,15 @@ public:
     KtSprite menuBackground;
     KtSprite playButton[3], helpButton[3], settingsButton[3], exitMenuButton[3];
     KtRect playRect, helpRect, settingsRect, exitMenuRect;
+    KtSprite continueButton[3];
+    KtRect continueRect;
+    ContinueOffer continueOffer; // set by the application before each frame
     // The kind tabs above the menu card, Classic, Random, Chaos: each normal,
     // highlighted and chosen.
     KtSprite kindTabs[3][3];
     KtRect kindTabRects[3];
     KeyFocus focus;
+
+private:
+    void drawContinueOffer() const;
 };

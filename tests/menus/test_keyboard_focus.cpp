@@ -97,8 +97,9 @@ TEST(KeyboardFocus, MenuKeysMoveTheFocusInReadingOrderAndWithinAGroupAndActOnIt)
         {"Enter chooses a level", {down, down, down, enter}, firstRow + 2, 0, 2},
         {"Up wraps", {up, up}, firstRow + 4, 0, 0},
         {"Down moves no tab", {tab, down}, 0, 0, 0},
-        {"Right along the buttons", times(9, tab) + std::vector<Key>{right}, helpControl, 0, 0},
-        {"Left wraps the buttons", times(9, tab) + std::vector<Key>{left}, exitControl, 0, 0},
+        {"Right moves Play nowhere", times(9, tab) + std::vector<Key>{right}, playControl, 0, 0},
+        {"Right along the buttons", times(10, tab) + std::vector<Key>{right}, settingsControl, 0, 0},
+        {"Left wraps the buttons", times(10, tab) + std::vector<Key>{left}, exitControl, 0, 0},
         {"Shift+Tab then Left", {shiftTab, left}, settingsControl, 0, 0},
     };
     ScriptedRun run;
@@ -284,9 +285,17 @@ TEST(KeyboardFocus, AWholeRunByKeysAlone)
         .waitFor([](Sudoku& g) { return g.state == StateMenu && !harness::openDialog(); }, "the menu")
         .then([&](Sudoku& g) {
             highlightBefore = g.options.highlightDigit;
-            // From Play, where the focus was left, to Settings.
+            // The focus is where it was left, on Play; below it now the
+            // kept game's Continue.
             EXPECT_EQ(g.menuScreen.focus.focused(), playControl);
-            pressAll({right, right, enter});
+            press(down);
+        })
+        .then([](Sudoku& g) {
+            const int at = g.menuScreen.focus.focused();
+            ASSERT_EQ(at, playControl + 1);
+            EXPECT_EQ(g.menuScreen.controls()[at].command, MenuCommand::Continue);
+            // Tab to Help, Right to Settings.
+            pressAll({tab, right, enter});
         })
         .waitFor([](Sudoku&) { return settingsOnTop() != nullptr; }, "the settings")
         .then([](Sudoku&) { pressAll({tab, space, escape}); })
