@@ -181,9 +181,10 @@ TEST(KeyboardFocus, ExitQuestionKeysReachEveryButtonAndEscapeGoesOn)
     harness::startGame(run, 0);
     for (const Case& c : cases) {
         run.then([](Sudoku& g) {
+               // Back to the kept game by the menu's Continue, below Play.
                if (g.state == StateMenu) {
                    g.menuScreen.focus.clear();
-                   press(enter);
+                   pressAll(times(10, tab) + std::vector<Key>{enter});
                }
            })
             .waitFor([](Sudoku& g) { return g.state == StatePlaying; }, "a game")
