@@ -143,6 +143,7 @@ public:
     StateFileWriter keptGameWriter;
     bool clockStoppedWhileAway = false; // the window went away: pause when it is back
     StoreFailure keptGameRefusal;
+    bool keptGameOlder = false; // the kept file is older than its game (its last saves failed)
 
 private:
     // The loading picture while putOnBoard makes the new game, then play.
