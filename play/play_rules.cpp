@@ -101,7 +101,7 @@ Command boardKeyCommand(const GameModel& state, int code, bool shift)
     return made;
 }
 
-// With Ctrl held: Y and Shift+Z redo, Z undoes.
+// With Ctrl held: Y and Shift+Z redo, Z undoes; other keys ask nothing.
 Command ctrlKeyCommand(int code, bool shift)
 {
     if (code == KeyY || (code == KeyZ && shift))
@@ -174,11 +174,8 @@ PlayCues stepThroughHistory(GameModel& state, bool back)
 
 Command commandForKey(const GameModel& state, int code, bool shift, bool ctrl)
 {
-    if (ctrl) {
-        const Command withCtrl = ctrlKeyCommand(code, shift);
-        if (withCtrl.name != PlayCommand::None)
-            return withCtrl;
-    }
+    if (ctrl)
+        return ctrlKeyCommand(code, shift);
     const Command onBoard = boardKeyCommand(state, code, shift);
     return onBoard.name != PlayCommand::None ? onBoard : otherKeyCommand(code);
 }
@@ -245,6 +242,7 @@ PlayCues startPlay(GameModel& state, Difficulty difficulty, PuzzleKind kind, Puz
     state.kind = kind;
     state.difficulty = difficulty;
     state.origin = origin;
+    state.hasCode = false;
     state.history.clear();
     state.selectedCell.set(-1, -1);
     state.noteMode = false;

@@ -58,8 +58,9 @@ PlayCues pressElsewhere(GameModel& state);
 // the row or column, and select the top-left cell when none is; Enter is a
 // left press on the selected cell, Shift+Enter a right press, Delete a press
 // with the eraser; C fills every empty cell's marks with its candidates,
-// Shift+C clears every mark. The screen's commands (pause, undo, exit,
-// hint) are handed back in cues.command, not run.
+// Shift+C clears every mark; with Ctrl no other key asks anything. The
+// screen's commands (pause, undo, exit, hint) are handed back in
+// cues.command, not run.
 PlayCues pressKey(GameModel& state, int code, bool shift = false, bool ctrl = false);
 // Puts the newest step of the history back and checks the board.
 PlayCues undoClick(GameModel& state);
