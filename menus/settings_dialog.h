@@ -24,7 +24,7 @@ public:
     void open(ScreenKit& kit, PlayerProfile& profile, GameOptions& options);
 
     void onDraw() override;
-    // Escape and Enter click done.
+    // Escape and Enter work done as a click on it does.
     void onKeyDown(int code) override;
     // The option rows act on the press.
     void onMouseDown(int x, int y, int button) override;
