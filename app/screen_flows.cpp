@@ -29,7 +29,7 @@ void Sudoku::issueMenuCommand(MenuCommand command, int choice)
     case MenuCommand::Settings: {
         redraw();
         SettingsDialog settings;
-        settings.open(*this, profile, options);
+        settings.open(*this, profile, levelRecord, options);
         break;
     }
     case MenuCommand::Exit:
@@ -51,14 +51,20 @@ void Sudoku::finishGame()
     clock.finish(getSeconds());
     // A hinted game files no time, however fast; a time goes under the
     // game's own kind and level.
-    const bool qualifies = !hintUsed && qualifiesForBestTimes(profile, kind, difficulty, elapsed);
-    const int place = qualifies ? fileBestTime(profile, kind, difficulty, elapsed, profile.playerName) : 0;
-    if (!qualifies || profile.save())
+    const BestPlaces best = bestPlacesOf(profile, levelRecord, static_cast<int>(kind), difficulty);
+    const bool qualifies = !hintUsed && qualifiesForBestTimes(best, elapsed);
+    const int place = qualifies ? fileBestTime(best, profile, elapsed, profile.playerName) : 0;
+    bool filedAndKept = true;
+    if (qualifies) {
+        const bool laterLevelsKept = saveLevelRecord(levelRecord);
+        filedAndKept = profile.save() && laterLevelsKept;
+    }
+    if (filedAndKept)
         playScreen.dropKeptGame();
     showGameOver(hintUsed, finishSound, *this);
     if (qualifies) {
         const KtString name = askPlayerName(mainFont, profile.playerName);
-        nameBestTime(profile, kind, difficulty, place, name.text());
+        nameBestTime(best, profile, place, name.text());
     }
     saveProfile();
     playScreen.dropKeptGame();
@@ -87,5 +93,6 @@ bool Sudoku::confirmExit()
 
 void Sudoku::saveProfile()
 {
+    saveLevelRecord(levelRecord);
     saveProfileTelling(profile, mainFont, saveFailureTold);
 }

@@ -75,14 +75,14 @@ CommandLine parseCommandLine(int argc, const char* const* argv)
 
 const char* usageText()
 {
-    return "Usage: umbergrid [--kind classic|random|chaos] [--difficulty easy|normal|hard]\n"
+    return "Usage: umbergrid [--kind classic|random|chaos] [--difficulty easy|normal|hard|expert|extreme]\n"
            "\n"
            "Starts Umbergrid, the Sudoku game. The kind and difficulty given here\n"
            "replace the ones in your profile and are kept for the next start.\n"
            "\n"
            "  --kind KIND          Classic (3 x 3 boxes), Random (irregular zones)\n"
            "                       or Chaos (scattered zones)\n"
-           "  --difficulty LEVEL   easy, normal or hard\n"
+           "  --difficulty LEVEL   easy, normal, hard, expert or extreme\n"
            "  -h, --help           show this help and exit\n"
            "  --version            show the version and exit\n";
 }

@@ -18,7 +18,7 @@ constexpr float splashSeconds = 2.0f;
 
 } // namespace
 
-Sudoku::Sudoku() : menuScreen(*this, profile), playScreen(*this, *this, profile, state, *this)
+Sudoku::Sudoku() : menuScreen(*this, profile, levelRecord), playScreen(*this, *this, profile, levelRecord, state, *this)
 {
     options = loadGameOptions();
     // A kind or difficulty from the command line counts as the player's
@@ -26,7 +26,7 @@ Sudoku::Sudoku() : menuScreen(*this, profile), playScreen(*this, *this, profile,
     if (startOptions.kind >= 0)
         profile.kind = static_cast<int8_t>(startOptions.kind);
     if (startOptions.difficulty >= 0)
-        profile.difficulty = static_cast<int8_t>(startOptions.difficulty);
+        chooseLevel(profile, levelRecord, static_cast<Difficulty>(startOptions.difficulty));
     if (!profile.soundOption)
         disableSound();
     // Every screen draws by state: a change of state is a new picture.

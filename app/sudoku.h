@@ -15,6 +15,7 @@
 #include "menus/menu_screen.h"
 #include "play/game_model.h"
 #include "play/play_screen.h"
+#include "profile/level_record.h"
 #include "profile/player_profile.h"
 #include "widgets/screen_kit.h"
 
@@ -58,6 +59,7 @@ public:
     // be seen, and the game ends at once (the platform says why).
     bool windowShown = false;
     PlayerProfile profile;
+    HeldLevelRecord levelRecord; // the levels past the profile record's
     KtSprite splashSprite, loadingSprite;
     KtSound finishSound;
     bool saveFailureTold = false; // a failed save had its dialog in this run

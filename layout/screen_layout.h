@@ -16,9 +16,9 @@ constexpr int screenHeight = 600;
 // ------------------------------------------------------------ main menu
 
 constexpr KtPoint playButton{171, 265};
-constexpr KtPoint helpButton{161, 524};
-constexpr KtPoint settingsButton{330, 524};
-constexpr KtPoint exitMenuButton{499, 524};
+constexpr KtPoint helpButton{161, 552};
+constexpr KtPoint settingsButton{330, 552};
+constexpr KtPoint exitMenuButton{499, 552};
 
 // The kind tabs, centred above the menu card: Classic, Random, Chaos from
 // the left, each kindTabStep right of the one before.
@@ -28,11 +28,16 @@ KtPoint kindTabAt(int kind);
 
 // The check box of each level, from the top; one for every row of the table
 // of levels.
-constexpr KtPoint difficultyRows[] = {{514, 254}, {514, 294}, {514, 335}};
+constexpr KtPoint difficultyRows[] = {{514, 250}, {514, 284}, {514, 318}, {514, 352}, {514, 386}};
 
+// The menu card holding the new game, the levels and the best times; the
+// line between the levels and the best times, and the best times' heading.
+constexpr KtRect menuCard{150, 198, 500, 342};
+constexpr int menuDividerY = 428;
+constexpr int bestTimesHeadingY = 445;
 // The best-time list: names from the left column, times from the right.
-constexpr KtPoint bestNameText{188, 425};
-constexpr KtPoint bestTimeText{518, 425};
+constexpr KtPoint bestNameText{188, 463};
+constexpr KtPoint bestTimeText{518, 463};
 
 // ------------------------------------------------------------ play screen
 

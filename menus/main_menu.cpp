@@ -40,8 +40,9 @@ void MenuScreen::draw() const
             break;
         }
     }
-    if (isDifficulty(profile.difficulty))
-        kit.checkSprite.drawAt(difficultyRows[profile.difficulty]);
+    const Difficulty level = levelInForce(profile, laterLevels);
+    if (isDifficulty(static_cast<int>(level)))
+        kit.checkSprite.drawAt(difficultyRows[static_cast<int>(level)]);
 
     kit.drawButton(playButton, playRect);
     kit.drawButton(helpButton, helpRect);
@@ -49,18 +50,21 @@ void MenuScreen::draw() const
     kit.drawButton(exitMenuButton, exitMenuRect);
 
     const int lineHeight = kit.mainFont.textHeight(KtString());
+    const BestPlaces best = bestPlacesOf(profile, laterLevels, profile.kind, level);
     for (int place = 0; place < 3; ++place) {
-        const int index = PlayerProfile::bestTimeIndexOf(profile.kind, static_cast<Difficulty>(profile.difficulty), place);
         const int y = bestListY + place * lineHeight;
         const KtString number("%d- ", place + 1);
         const int room = bestTimeX - bestNameGap - bestNameX - kit.mainFont.textWidth(number);
-        const KtString name = fittedText(kit.mainFont, KtString::fromText(profile.bestNames[index]), room);
+        const KtString name = fittedText(kit.mainFont, KtString::fromText(best.names[place]), room);
         kit.mainFont.drawText(bestNameX, y, KtString("%s%s", number.c_str(), name.c_str()));
-        kit.mainFont.drawText(bestTimeX, y, hoursMinutesSeconds(wholeSeconds(profile.bestTimes[index])));
+        kit.mainFont.drawText(bestTimeX, y, hoursMinutesSeconds(wholeSeconds(best.times[place])));
     }
 }
 
-MenuScreen::MenuScreen(ScreenKit& shared, PlayerProfile& player) : kit(shared), profile(player) {}
+MenuScreen::MenuScreen(ScreenKit& shared, PlayerProfile& player, LevelRecord& later)
+    : kit(shared), profile(player), laterLevels(later)
+{
+}
 
 MenuCommand MenuScreen::commandAtPress(int x, int y, int& choice) const
 {
@@ -103,17 +107,23 @@ MenuCommand MenuScreen::commandForKey(int code) const
 }
 
 // A kind or a level chosen is stored at once, as the settings are, so no
-// exit is needed to keep it.
+// exit is needed to keep it. A level past the profile record's is kept
+// beside it, and the profile keeps the last of its own.
 void MenuScreen::choose(MenuCommand command, int choice)
 {
-    int8_t* const field = command == MenuCommand::ChooseKind    ? &profile.kind
-                          : command == MenuCommand::ChooseLevel ? &profile.difficulty
-                                                                : nullptr;
-    if (!field)
+    if (command == MenuCommand::ChooseKind) {
+        kit.checkSound.play();
+        if (profile.kind == choice)
+            return;
+        profile.kind = static_cast<int8_t>(choice);
+    } else if (command == MenuCommand::ChooseLevel) {
+        kit.checkSound.play();
+        if (static_cast<int>(levelInForce(profile, laterLevels)) == choice)
+            return;
+        chooseLevel(profile, laterLevels, static_cast<Difficulty>(choice));
+        saveLevelRecord(laterLevels);
+    } else {
         return;
-    kit.checkSound.play();
-    if (*field == choice)
-        return;
-    *field = static_cast<int8_t>(choice);
+    }
     profile.save();
 }

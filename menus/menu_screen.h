@@ -7,12 +7,13 @@
 #include "base/kt_types.h"
 #include "media/kt_sprite.h"
 #include "menus/menu_commands.h"
+#include "profile/level_record.h"
 #include "profile/player_profile.h"
 #include "widgets/screen_kit.h"
 
 class MenuScreen {
 public:
-    MenuScreen(ScreenKit& kit, PlayerProfile& profile);
+    MenuScreen(ScreenKit& kit, PlayerProfile& profile, LevelRecord& laterLevels);
 
     void draw() const;
     // A press on a kind tab or a level row (any button) chooses it; choice
@@ -27,6 +28,7 @@ public:
 
     ScreenKit& kit;
     PlayerProfile& profile;
+    LevelRecord& laterLevels;
     KtSprite menuBackground;
     KtSprite playButton[3], helpButton[3], settingsButton[3], exitMenuButton[3];
     KtRect playRect, helpRect, settingsRect, exitMenuRect;

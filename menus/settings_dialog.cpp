@@ -3,6 +3,7 @@
 #include "menus/settings_dialog.h"
 
 #include "display/display.h"
+#include "profile/level_record.h"
 #include "profile/player_profile.h"
 #include "widgets/screen_kit.h"
 #include "base/utilities.h"
@@ -39,7 +40,7 @@ KtRect placed(const KtSprite& sprite, KtPoint at)
 
 } // namespace
 
-void SettingsDialog::open(ScreenKit& screens, PlayerProfile& player, GameOptions& playOptions)
+void SettingsDialog::open(ScreenKit& screens, PlayerProfile& player, LevelRecord& later, GameOptions& playOptions)
 {
     background.load(KtString("dialog_settings_background.png"));
     picture.load(KtString("dialog_settings.png"));
@@ -49,6 +50,7 @@ void SettingsDialog::open(ScreenKit& screens, PlayerProfile& player, GameOptions
     doneRect = placed(doneImages[0], donePosition);
     kit = &screens;
     profile = &player;
+    laterLevels = &later;
     options = &playOptions;
     loopLevel = loopDepth() + 1;
     runLoop();
@@ -180,5 +182,7 @@ void SettingsDialog::askClear()
     if (askYesNo("dialog_clear.png") == 1 && kit) {
         profile->resetBestTimes();
         profile->save();
+        laterLevels->resetBestTimes();
+        saveLevelRecord(*laterLevels);
     }
 }

@@ -11,6 +11,7 @@
 #include "base/kt_types.h"
 
 struct GameOptions;
+struct LevelRecord;
 struct PlayerProfile;
 struct ScreenKit;
 
@@ -21,7 +22,7 @@ public:
     // Loads the pictures and runs the dialog's loop over the profile and the
     // play options, with the check box of the screens; returns when done
     // ends it, or when the window's close does.
-    void open(ScreenKit& kit, PlayerProfile& profile, GameOptions& options);
+    void open(ScreenKit& kit, PlayerProfile& profile, LevelRecord& laterLevels, GameOptions& options);
 
     void onDraw() override;
     // Escape and Enter work done as a click on it does.
@@ -43,6 +44,7 @@ public:
     // What the dialog shows and changes: null until it is opened.
     ScreenKit* kit = nullptr;
     PlayerProfile* profile = nullptr;
+    LevelRecord* laterLevels = nullptr;
     GameOptions* options = nullptr;
 
 private:

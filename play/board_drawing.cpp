@@ -264,13 +264,13 @@ void PlayScreen::drawCaption()
     const KtString caption("%s (%s)", puzzleKindName(game.kind), difficultyName(game.difficulty));
     kit.mainFont.drawText(captionX, captionY, caption);
 
-    const int best = PlayerProfile::bestTimeIndexOf(static_cast<int>(game.kind), game.difficulty, 0);
-    if (profile.bestTimes[best] <= 0.0f)
+    const BestPlaces best = bestPlacesOf(profile, laterLevels, static_cast<int>(game.kind), game.difficulty);
+    if (best.times[0] <= 0.0f)
         return;
-    const KtString time = hoursMinutesSeconds(wholeSeconds(profile.bestTimes[best]));
+    const KtString time = hoursMinutesSeconds(wholeSeconds(best.times[0]));
     const int room = bestTimeRight - kit.mainFont.textWidth(KtString(" - %s", time.c_str())) -
                      (captionX + kit.mainFont.textWidth(caption) + captionGap);
-    const KtString name = fittedText(kit.mainFont, KtString::fromText(profile.bestNames[best]), room);
+    const KtString name = fittedText(kit.mainFont, KtString::fromText(best.names[0]), room);
     const KtString text("%s - %s", name.c_str(), time.c_str());
     kit.mainFont.drawText(bestTimeRight - kit.mainFont.textWidth(text), captionY, text);
 }

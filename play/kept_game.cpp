@@ -111,7 +111,7 @@ void PlayScreen::continueKeptGame(const SavedGameInfo& info)
 {
     // The menu comes back with the kind and level of the game continued.
     profile.kind = static_cast<int8_t>(game.kind);
-    profile.difficulty = static_cast<int8_t>(game.difficulty);
+    chooseLevel(profile, laterLevels, game.difficulty);
     game.clock.start(getSeconds(), static_cast<float>(info.playedMilliseconds / 1000.0));
     state = StatePlaying;
     keptRecord = writeSavedGame(game, info);

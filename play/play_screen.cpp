@@ -15,9 +15,9 @@ constexpr float minimumLoadingSeconds = 1.0f;
 
 } // namespace
 
-PlayScreen::PlayScreen(GameModel& played, ScreenKit& shared, PlayerProfile& player, uint32_t& appState,
-                       PlayScreenOwner& screenOwner)
-    : game(played), kit(shared), profile(player), state(appState), keptGameWriter(savedGameFileName),
+PlayScreen::PlayScreen(GameModel& played, ScreenKit& shared, PlayerProfile& player, LevelRecord& later,
+                       uint32_t& appState, PlayScreenOwner& screenOwner)
+    : game(played), kit(shared), profile(player), laterLevels(later), state(appState), keptGameWriter(savedGameFileName),
       owner(screenOwner)
 {
 }
@@ -29,7 +29,7 @@ void PlayScreen::startNewGame()
     redraw();
 
     const PuzzleKind chosenKind = static_cast<PuzzleKind>(profile.kind);
-    const Difficulty chosenLevel = static_cast<Difficulty>(profile.difficulty);
+    const Difficulty chosenLevel = levelInForce(profile, laterLevels);
     PuzzleGenerator(game.puzzle, chosenKind, chosenLevel, randomBelow).generate();
     game.puzzle.loadPuzzle();
     const PlayCues cues = startPlay(game, chosenLevel, chosenKind, PuzzleOrigin::Generated);

@@ -13,6 +13,7 @@
 #include "platform/state_file_writer.h"
 #include "play/game_model.h"
 #include "play/play_commands.h"
+#include "profile/level_record.h"
 #include "profile/player_profile.h"
 #include "widgets/screen_kit.h"
 
@@ -42,7 +43,8 @@ protected:
 
 class PlayScreen {
 public:
-    PlayScreen(GameModel& game, ScreenKit& kit, PlayerProfile& profile, uint32_t& state, PlayScreenOwner& owner);
+    PlayScreen(GameModel& game, ScreenKit& kit, PlayerProfile& profile, LevelRecord& laterLevels, uint32_t& state,
+               PlayScreenOwner& owner);
 
     // Starts a game of the profile's kind and difficulty: the loading picture
     // over the menu while the puzzle is generated, at least one second in
@@ -98,6 +100,7 @@ public:
     GameModel& game;
     ScreenKit& kit;
     PlayerProfile& profile;
+    LevelRecord& laterLevels;
     uint32_t& state;
 
     KtSprite exitGameButton[3], pauseButton[3], resetButton[3];

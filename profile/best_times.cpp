@@ -15,9 +15,10 @@ Difficulty chosenLevel(const PlayerProfile& profile)
     return static_cast<Difficulty>(profile.difficulty);
 }
 
-int firstPlace(PuzzleKind kind, Difficulty level)
+BestPlaces placesOf(PlayerProfile& profile, PuzzleKind kind, Difficulty level)
 {
-    return PlayerProfile::bestTimeIndexOf(static_cast<int>(kind), level, 0);
+    const int first = PlayerProfile::bestTimeIndexOf(static_cast<int>(kind), level, 0);
+    return {&profile.bestNames[first], &profile.bestTimes[first]};
 }
 
 } // namespace
@@ -39,34 +40,46 @@ void nameBestTime(PlayerProfile& profile, int place, const char* name)
 
 bool qualifiesForBestTimes(const PlayerProfile& profile, PuzzleKind kind, Difficulty level, float elapsed)
 {
-    const float third = profile.bestTimes[firstPlace(kind, level) + 2];
-    return elapsed < third || third == 0.0f;
+    return qualifiesForBestTimes(placesOf(const_cast<PlayerProfile&>(profile), kind, level), elapsed);
 }
 
 int fileBestTime(PlayerProfile& profile, PuzzleKind kind, Difficulty level, float elapsed, const char* name)
 {
-    const int first = firstPlace(kind, level);
-    setProfileName(profile.bestNames[first + 2], name);
+    return fileBestTime(placesOf(profile, kind, level), profile, elapsed, name);
+}
+
+void nameBestTime(PlayerProfile& profile, PuzzleKind kind, Difficulty level, int place, const char* name)
+{
+    nameBestTime(placesOf(profile, kind, level), profile, place, name);
+}
+
+bool qualifiesForBestTimes(const BestPlaces& places, float elapsed)
+{
+    const float third = places.times[2];
+    return elapsed < third || third == 0.0f;
+}
+
+int fileBestTime(const BestPlaces& places, PlayerProfile& profile, float elapsed, const char* name)
+{
+    setProfileName(places.names[2], name);
     // Longer than any stored record may hold, it is filed as the longest.
-    profile.bestTimes[first + 2] = elapsed < longestBestTime ? elapsed : longestBestTime;
-    setProfileName(profile.playerName, profile.bestNames[first + 2]);
+    places.times[2] = elapsed < longestBestTime ? elapsed : longestBestTime;
+    setProfileName(profile.playerName, places.names[2]);
     int filed = 2;
-    for (int place = 2; place >= 1; --place) {
-        const int below = first + place;
+    for (int below = 2; below >= 1; --below) {
         const int above = below - 1;
-        if (profile.bestTimes[above] > profile.bestTimes[below] || profile.bestTimes[above] == 0.0f) {
-            std::swap(profile.bestNames[above], profile.bestNames[below]);
-            std::swap(profile.bestTimes[above], profile.bestTimes[below]);
-            if (filed == place)
-                filed = place - 1;
+        if (places.times[above] > places.times[below] || places.times[above] == 0.0f) {
+            std::swap(places.names[above], places.names[below]);
+            std::swap(places.times[above], places.times[below]);
+            if (filed == below)
+                filed = above;
         }
     }
     return filed;
 }
 
-void nameBestTime(PlayerProfile& profile, PuzzleKind kind, Difficulty level, int place, const char* name)
+void nameBestTime(const BestPlaces& places, PlayerProfile& profile, int place, const char* name)
 {
-    char (&field)[profileNameSize] = profile.bestNames[firstPlace(kind, level) + place];
-    setProfileName(field, name);
-    setProfileName(profile.playerName, field);
+    setProfileName(places.names[place], name);
+    setProfileName(profile.playerName, places.names[place]);
 }

@@ -3,6 +3,7 @@
 // profile's current one), and how it is filed. Free of any display.
 #pragma once
 
+#include "profile/level_record.h"
 #include "profile/player_profile.h"
 #include "puzzle/puzzle_model.h"
 
@@ -30,3 +31,10 @@ void nameBestTime(PlayerProfile& profile, int place, const char* name);
 bool qualifiesForBestTimes(const PlayerProfile& profile, PuzzleKind kind, Difficulty level, float elapsed);
 int fileBestTime(PlayerProfile& profile, PuzzleKind kind, Difficulty level, float elapsed, const char* name);
 void nameBestTime(PlayerProfile& profile, PuzzleKind kind, Difficulty level, int place, const char* name);
+
+// The same for three places wherever they are kept (bestPlacesOf, for the
+// levels past the profile record's too): the name becomes the profile's
+// next one all the same.
+bool qualifiesForBestTimes(const BestPlaces& places, float elapsed);
+int fileBestTime(const BestPlaces& places, PlayerProfile& profile, float elapsed, const char* name);
+void nameBestTime(const BestPlaces& places, PlayerProfile& profile, int place, const char* name);

@@ -22,8 +22,6 @@ namespace {
 const char* const makerName = "Ketterby";
 const char* const productName = "Umbergrid";
 constexpr uint8_t recordVersion = 2;
-const char* const freshName = "Anonymous";
-constexpr float freshTimes[3] = {36000.0f, 72000.0f, 108000.0f};
 
 const char* textOrNull(const KtString& text)
 {
@@ -135,7 +133,7 @@ void PlayerProfile::makeFresh()
     std::memset(static_cast<void*>(this), 0, profileRecordSize);
     version = recordVersion;
     soundOption = 1;
-    setProfileName(playerName, freshName);
+    setProfileName(playerName, freshBestName);
     resetBestTimes();
 }
 
@@ -147,8 +145,8 @@ void PlayerProfile::resetBestTimes()
                 const int i = bestTimeIndex(kindValue, recordLevel, place);
                 // Nothing of the old name stays behind its terminator.
                 std::memset(bestNames[i], 0, profileNameSize);
-                setProfileName(bestNames[i], freshName);
-                bestTimes[i] = freshTimes[place];
+                setProfileName(bestNames[i], freshBestName);
+                bestTimes[i] = freshBestTimes[place];
             }
         }
     }

@@ -14,6 +14,9 @@ struct StoreFailure;
 constexpr int profileNameSize = 65;   // 64 characters and the terminator
 constexpr int recordLevelCount = 3;   // the levels whose best times the record holds
 constexpr int bestTimeCount = 3 * recordLevelCount * 3; // kinds x levels x places
+// A fresh record's holder of every best place, and its times.
+constexpr const char* freshBestName = "Anonymous";
+constexpr float freshBestTimes[3] = {36000.0f, 72000.0f, 108000.0f};
 // The longest best time a loaded record keeps: 99999 hours (as the nearest
 // single-precision value), which still fits the clock's whole seconds.
 constexpr float longestBestTime = 99999.0f * 3600.0f;
@@ -63,7 +66,8 @@ struct PlayerProfile {
     {
         return (kind * recordLevelCount + recordLevel) * 3 + place;
     }
-    // The same for a level of the table, whose row names its record level.
+    // The same for one of the record's levels of the table, whose row names
+    // its record level.
     static constexpr int bestTimeIndexOf(int kind, Difficulty difficulty, int place)
     {
         return bestTimeIndex(kind, levelOf(difficulty).bestTimeSlot, place);
@@ -74,14 +78,14 @@ private:
     void refuseStored(const char* reason);
 };
 
-constexpr bool slotsInRecord()
+constexpr bool recordSlotsFirst()
 {
     for (const Level& level : levels)
-        if (level.bestTimeSlot >= recordLevelCount)
+        if ((level.bestTimeSlot < recordLevelCount) != (static_cast<int>(level.difficulty) < recordLevelCount))
             return false;
     return true;
 }
-static_assert(slotsInRecord(), "no level's best times lie past the record's levels");
+static_assert(recordSlotsFirst(), "the record holds the first levels' best times; the later ones lie beside it");
 
 static_assert(offsetof(PlayerProfile, version) == 0, "profile layout");
 static_assert(offsetof(PlayerProfile, fullScreenOption) == 1, "profile layout");

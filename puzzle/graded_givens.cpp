@@ -10,20 +10,6 @@
 
 #include <algorithm>
 
-bool gradeBandOf(Difficulty difficulty, GradeBand& band)
-{
-    switch (difficulty) {
-    case Difficulty::Expert:
-        band = {Technique::NakedPair, Technique::AlternatingChain}; // beyond singles and locked candidates
-        return true;
-    case Difficulty::Extreme:
-        band = {Technique::Swordfish, Technique::AlternatingChain}; // beyond subsets and the X-wing
-        return true;
-    default:
-        return false;
-    }
-}
-
 namespace {
 
 // The cells in random order (a Fisher-Yates shuffle).

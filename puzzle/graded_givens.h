@@ -6,10 +6,6 @@
 #include "puzzle/levels.h"
 #include "puzzle/puzzle_generator.h"
 
-// The band of a level graded by technique; false for a level whose givens
-// are chosen by counts alone.
-bool gradeBandOf(Difficulty difficulty, GradeBand& band);
-
 // On the model's zones and solution, visits the cells in random order and
 // takes away every given the puzzle can do without, then grades what is
 // left; model.givens holds it. Classic boards keep a given when the puzzle

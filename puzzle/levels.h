@@ -17,14 +17,15 @@ enum class Difficulty : int8_t {
     Easy = 0,
     Normal = 1,
     Hard = 2,
-    Expert = 3,  // graded: needs a technique beyond singles and locked candidates
-    Extreme = 4, // graded: needs one beyond subsets and the X-wing
+    Expert = 3,
+    Extreme = 4,
 };
 
 // What a level asks of the givens: the generator's first pass places
 // firstGivens while every count stays below admitBelow; the second pass must
 // give a cell whose count is at most mustGiveAtMost; a puzzle needs more than
-// minimumAbove givens in the end.
+// minimumAbove givens in the end. A level graded by technique has no counts
+// (all 0): its solution is thinned until every given is needed.
 struct GivenRules {
     int firstGivens;
     int admitBelow;
@@ -43,6 +44,11 @@ struct GradeBand {
 
 // Every grade, a guess included: the generator does not grade such a level.
 constexpr GradeBand anyGrade{Technique::NakedSingle, Technique::Guess};
+// Beyond singles and locked candidates: a subset, a fish, a wing or a chain.
+constexpr GradeBand expertGrades{Technique::NakedPair, Technique::AlternatingChain};
+// Beyond subsets and the X-wing: a swordfish, a jellyfish, a wing or a chain.
+constexpr GradeBand extremeGrades{Technique::Swordfish, Technique::AlternatingChain};
+constexpr GivenRules thinnedGivens{0, 0, 0, 0};
 
 struct Level {
     Difficulty difficulty;
@@ -51,7 +57,13 @@ struct Level {
     GivenRules givens;
     bool flagsClashingMarks; // an empty cell's mark of a digit placed in its houses
     GradeBand grades;
-    int8_t bestTimeSlot;     // the level's best times in the profile record
+    // Where the level's best times sit: slots below the profile record's
+    // level count are in the record, the others beside it.
+    int8_t bestTimeSlot;
+
+    // Whether the generator grades the level's puzzles (a guess is outside
+    // its band).
+    constexpr bool graded() const { return !grades.holds(Technique::Guess); }
 };
 
 // The rows in the order of their values. The resource build reads each row's
@@ -64,6 +76,10 @@ inline constexpr Level levels[] = {
      {26, 4, 2, 29}, true, anyGrade, 1},
     {Difficulty::Hard, "Hard", "hard",
      {23, 4, 1, 25}, false, anyGrade, 2},
+    {Difficulty::Expert, "Expert", "expert",
+     thinnedGivens, false, expertGrades, 3},
+    {Difficulty::Extreme, "Extreme", "extreme",
+     thinnedGivens, false, extremeGrades, 4},
 };
 constexpr int difficultyCount = static_cast<int>(sizeof levels / sizeof levels[0]);
 

@@ -440,9 +440,9 @@ bool PuzzleGenerator::mustGive(int x, int y) const
 // and replace the puzzle until its grade lies in their band.
 void PuzzleGenerator::chooseGivens()
 {
-    GradeBand band;
-    if (gradeBandOf(difficulty, band)) {
-        while (!thinGivensIntoBand(model, kind, band, random))
+    const Level& level = levelOf(difficulty);
+    if (level.graded()) {
+        while (!thinGivensIntoBand(model, kind, level.grades, random))
             replacePuzzle();
         return;
     }

@@ -306,8 +306,9 @@ constexpr HelpSection helpColumns[2] = {
       "and placing it tidies its marks from its row, column and zone "
       "(Settings switch both off).",
       "The grade under the clock names the hardest technique the puzzle "
-      "needs. Solve fast for a place among the three best times, kept for "
-      "each kind and difficulty.",
+      "needs: at Expert more than singles and locked candidates, at "
+      "Extreme more than subsets and the X-Wing. Solve fast for a place "
+      "among the three best times of each kind and difficulty.",
       nullptr}},
     {"Controls",
      {"Choose a digit in the panel on the right or with the keys 1 to 9; "

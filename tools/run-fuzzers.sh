@@ -44,6 +44,10 @@ mkdir -p "$work/fuzz_game_options"
 printf '\001\003' > "$work/fuzz_game_options/both-on"
 printf '\001\000' > "$work/fuzz_game_options/both-off"
 printf '\002\003\000' > "$work/fuzz_game_options/later-version"
+# The later levels' record: a value of an earlier shape, and one of the
+# game's own is added by the fuzzer from the first one it saves.
+mkdir -p "$work/fuzz_level_record"
+printf '\001\377' > "$work/fuzz_level_record/short"
 # Kept games as the game saves them: a game played and saved placement
 # after placement, stopped after a moment, three times.
 mkdir -p "$work/fuzz_saved_game"
@@ -92,7 +96,7 @@ export UMBERGRID_RESOURCES="$PWD/$resources"
 options() {
   case "$1" in
     fuzz_kt_textbox) echo -detect_leaks=0 ;; # its leaks are reported at exit
-    fuzz_game_options) echo -close_fd_mask=2 ;; # the refusal line of every input
+    fuzz_game_options | fuzz_level_record) echo -close_fd_mask=2 ;; # the refusal line of every input
   esac
 }
 
@@ -113,7 +117,7 @@ run() {
 
 status=0
 for pair in "fuzz_png_decoder fuzz_kt_font_file" "fuzz_wave_file fuzz_player_profile" \
-    "fuzz_text_editor fuzz_kt_textbox" "fuzz_puzzle_line fuzz_window_size" "fuzz_game_options fuzz_saved_game"; do
+    "fuzz_text_editor fuzz_kt_textbox" "fuzz_puzzle_line fuzz_window_size" "fuzz_game_options fuzz_saved_game" "fuzz_level_record"; do
   pids=()
   for target in $pair; do
     run "$target" &

@@ -95,7 +95,7 @@ bool writeMenu(const std::string& folder, int lineHeight) {
   drawLattice(cr);
   drawTitle(cr, 92, 60);
 
-  drawCard(cr, {150, 198, 500, 306}, 14);
+  drawCard(cr, {layout::menuCard.x, layout::menuCard.y, layout::menuCard.w, layout::menuCard.h}, 14);
   const TextStyle heading{Face::SansBold, 13, mutedCream};
   const art::Point play = layout::playButton;
   drawTextLine(cr, heading, play.x, 240, newGame, Align::Left);
@@ -118,9 +118,9 @@ bool writeMenu(const std::string& folder, int lineHeight) {
   }
 
   setColour(cr, umberLight, 0.6);
-  cairo_rectangle(cr, 170, 388, 460, 1);
+  cairo_rectangle(cr, 170, layout::menuDividerY, 460, 1);
   cairo_fill(cr);
-  drawTextLine(cr, heading, layout::bestNameText.x, 405, bestTimes, Align::Left);
+  drawTextLine(cr, heading, layout::bestNameText.x, layout::bestTimesHeadingY, bestTimes, Align::Left);
   for (int i = 0; i < 3; i += 2) {  // stripes behind the first and third row
     roundedRect(cr, 176, layout::bestNameText.y + i * lineHeight - 2, 448,
                 lineHeight + 1, 4);

@@ -5,6 +5,7 @@
 //
 // Usage: bench_levels [puzzles per combination (default 300)] [seed]
 #include "base/utilities.h"
+#include "puzzle/levels.h"
 #include "puzzle/logic_solver.h"
 #include "puzzle/puzzle_generator.h"
 
@@ -17,8 +18,7 @@
 
 namespace {
 
-constexpr int levelCount = 5;
-const char* const levelNames[levelCount] = {"Easy", "Normal", "Hard", "Expert", "Extreme"};
+
 
 double at(const std::vector<double>& sorted, double share)
 {
@@ -70,11 +70,11 @@ int main(int argc, char** argv)
     static PuzzleModel model;
     std::vector<Column> columns;
     for (int k = 0; k < 3; ++k)
-        for (int d = 0; d < levelCount; ++d) {
+        for (int d = 0; d < difficultyCount; ++d) {
             const auto kind = static_cast<PuzzleKind>(k);
             const auto level = static_cast<Difficulty>(d);
             Column column;
-            column.name = std::string(puzzleKindName(kind)) + " " + levelNames[d];
+            column.name = std::string(puzzleKindName(kind)) + " " + difficultyName(level);
             std::vector<double> times;
             for (int n = 0; n < puzzles; ++n) {
                 const auto start = std::chrono::steady_clock::now();
@@ -84,7 +84,7 @@ int main(int argc, char** argv)
                 ++column.grades[static_cast<int>(solvePuzzle(model.zones, model.givens, false).grade)];
             }
             std::sort(times.begin(), times.end());
-            std::printf("%s %s %.2f %.2f %.2f %.2f\n", puzzleKindName(kind), levelNames[d], at(times, 0.5),
+            std::printf("%s %s %.2f %.2f %.2f %.2f\n", puzzleKindName(kind), difficultyName(level), at(times, 0.5),
                         at(times, 0.9), at(times, 0.99), times.back());
             std::fflush(stdout);
             columns.push_back(column);

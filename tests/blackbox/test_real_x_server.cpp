@@ -42,7 +42,7 @@ constexpr int clientHeight = 600;
 constexpr double showsPicture = 4.0;
 
 // Places on the screens, the top-left corners the game puts them at.
-constexpr int hardRowX = 514, hardRowY = 335;
+constexpr int hardRowX = 514, hardRowY = 318;
 constexpr int playButtonX = 171, playButtonY = 265;
 constexpr int boardLeft = 175, boardTop = 46;
 constexpr int panelMarkX = 726, panelMarkY = 77, panelSlot = 50;
@@ -410,7 +410,7 @@ TEST_F(RealXServer, HardGameTakesClicksAndKeysAsksBeforeClosingAndStoresTheDiffi
 }
 
 // Places of the settings dialog over the menu.
-constexpr int settingsButtonX = 330, settingsButtonY = 524;
+constexpr int settingsButtonX = 330, settingsButtonY = 552;
 constexpr int fullScreenRowX = 198, fullScreenRowY = 268, windowRowY = 309;
 constexpr int doneButtonX = 339, doneButtonY = 364;
 // The dialog's title, where nothing else is drawn over its picture.

@@ -54,7 +54,7 @@ TEST(LongNames, AreCutWhereTheyAreDrawnAndKeptWhole)
            const std::vector<uint32_t> emptyFrame = harness::drawFrameNow();
            // The times' column and the gap before it, on the three rows.
            const int lineHeight = g.mainFont.textHeight(KtString());
-           EXPECT_TRUE(sameIn(longFrame, emptyFrame, KtRect(506, 425, 294, 3 * lineHeight)))
+           EXPECT_TRUE(sameIn(longFrame, emptyFrame, KtRect(506, 463, 294, 3 * lineHeight)))
                << "a name runs over the best times in the menu";
            setNames(g, longName.c_str());
            harness::clickAt(harness::centreOf(g.menuScreen.playRect));

@@ -23,7 +23,7 @@ namespace {
 using harness::Frame;
 using harness::ScriptedRun;
 
-const KtPoint rows[3] = {KtPoint(514, 254), KtPoint(514, 294), KtPoint(514, 335)};
+const KtPoint rows[5] = {KtPoint(514, 250), KtPoint(514, 284), KtPoint(514, 318), KtPoint(514, 352), KtPoint(514, 386)};
 
 void useOwnSettingsFolder()
 {
@@ -143,6 +143,40 @@ TEST(MainMenu, ButtonsFollowPressAndPointerAndActOnReleaseAlone)
     EXPECT_EQ(stored.difficulty, 2) << "the exit did not save the difficulty chosen";
 }
 
+// The two rows past the profile record's levels: a click puts Expert or
+// Extreme in force with its check mark and its own best-time list, the
+// profile keeps the last of its own levels, and both come back after the
+// exit saved them.
+TEST(MainMenu, TheLaterRowsChooseTheirLevelBesideTheProfileAndShowTheirOwnTimes)
+{
+    useOwnSettingsFolder();
+    ScriptedRun run;
+    run.then([](Sudoku& game) {
+        harness::clickNow(rows[2].x + 3, rows[2].y + 3);
+        for (int row : {3, 4}) {
+            harness::clickNow(rows[row].x + 3, rows[row].y + 3);
+            EXPECT_EQ(levelInForce(game.profile, game.levelRecord), static_cast<Difficulty>(row));
+            EXPECT_EQ(game.profile.difficulty, 2) << "a later level went into the profile record";
+            const Frame frame = harness::drawFrameNow();
+            for (int other = 0; other < difficultyCount; ++other)
+                EXPECT_EQ(rowShown(frame, other), other == row ? 1 : 0) << "row " << other << " with " << row << " chosen";
+        }
+        std::strcpy(game.levelRecord.bestNames[0][1][0], "Xena");
+        game.levelRecord.bestTimes[0][1][0] = 61.0f;
+        EXPECT_TRUE(harness::showsText(harness::drawFrameNow(), game.menuScreen.menuBackground, game.mainFont, 188, 463,
+                                       KtString("1- Xena")));
+        harness::pressMouseNow(20, 20);
+        postRelease(game.menuScreen.exitMenuRect.x + 5, game.menuScreen.exitMenuRect.y + 5);
+    });
+    EXPECT_TRUE(run.endsByItself().play());
+
+    PlayerProfile stored;
+    EXPECT_EQ(stored.difficulty, 2);
+    const LevelRecord record = loadLevelRecord();
+    EXPECT_EQ(record.chosenLevel, 4);
+    EXPECT_STREQ(record.bestNames[0][1][0], "Xena");
+}
+
 // The list of the kind and difficulty in force: a fresh profile's
 // Anonymous at 10, 20 and 30 hours, then entries of another difficulty and
 // kind as they are chosen, times cut to whole seconds and hours never
@@ -156,10 +190,10 @@ TEST(MainMenu, BestTimesFollowTheDifficultyAndKindAndPlayStartsAGame)
         const int line = game.mainFont.textHeight(KtString());
         bool all = true;
         for (int i = 0; i < 3; ++i) {
-            const bool name = harness::showsText(frame, game.menuScreen.menuBackground, game.mainFont, 188, 425 + i * line,
+            const bool name = harness::showsText(frame, game.menuScreen.menuBackground, game.mainFont, 188, 463 + i * line,
                                                  KtString("%d- %s", i + 1, names[i]));
             const bool time =
-                harness::showsText(frame, game.menuScreen.menuBackground, game.mainFont, 518, 425 + i * line, KtString::fromText(times[i]));
+                harness::showsText(frame, game.menuScreen.menuBackground, game.mainFont, 518, 463 + i * line, KtString::fromText(times[i]));
             EXPECT_TRUE(name) << "place " << i + 1 << ": " << names[i];
             EXPECT_TRUE(time) << "place " << i + 1 << ": " << times[i];
             all = all && name && time;
@@ -274,7 +308,7 @@ TEST(MainMenu, KindTabsChooseWithAnyButtonShowAtOnceAndLeadTheListAndTheNextGame
             EXPECT_EQ(tabShown(frame, game, kind), 2) << "the chosen tab does not show at once";
             EXPECT_EQ(tabShown(frame, game, 0), 0);
             if (kind == 2) {
-                EXPECT_TRUE(harness::showsText(frame, game.menuScreen.menuBackground, game.mainFont, 188, 425,
+                EXPECT_TRUE(harness::showsText(frame, game.menuScreen.menuBackground, game.mainFont, 188, 463,
                                                KtString("1- Chaotic Carl")))
                     << "the list does not follow the kind";
             }

@@ -29,9 +29,10 @@ TEST_F(PlayScreenAlone, RunsCommandsOnTheGameItIsHandedAndHandsTheSolvedBoardUp)
     startPlay(game, Difficulty::Easy, PuzzleKind::Random);
     ScreenKit kit;
     PlayerProfile profile;
+    LevelRecord laterLevels;
     uint32_t state = StatePlaying;
     CountingOwner owner;
-    PlayScreen screen(game, kit, profile, state, owner);
+    PlayScreen screen(game, kit, profile, laterLevels, state, owner);
 
     // Every open cell but the last gets its digit; the last one solves.
     std::vector<KtPoint> open;

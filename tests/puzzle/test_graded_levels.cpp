@@ -52,7 +52,7 @@ TEST_P(GradedLevel, SeededPuzzlesAreSolvedWithoutAGuessInsideTheBand)
 INSTANTIATE_TEST_SUITE_P(EveryKind, GradedLevel, ::testing::ValuesIn(levelBands),
                          [](const ::testing::TestParamInfo<LevelBand>& info) { return std::string(info.param.name); });
 
-TEST(GradeBands, EachLevelStartsAboveTheTechniquesItLeavesOutAndStopsShortOfAGuess)
+TEST(GradeBands, EachGradedLevelStartsAboveTheTechniquesItLeavesOutAndStopsShortOfAGuess)
 {
     struct Edge {
         Difficulty level;
@@ -67,14 +67,12 @@ TEST(GradeBands, EachLevelStartsAboveTheTechniquesItLeavesOutAndStopsShortOfAGue
         {Difficulty::Extreme, Technique::AlternatingChain, true}, {Difficulty::Extreme, Technique::Guess, false},
     };
     for (const Edge& edge : edges) {
-        GradeBand band{};
-        ASSERT_TRUE(gradeBandOf(edge.level, band)) << static_cast<int>(edge.level);
-        EXPECT_EQ(band.holds(edge.grade), edge.accepted)
-            << static_cast<int>(edge.level) << " " << techniqueName(edge.grade);
+        ASSERT_TRUE(levelOf(edge.level).graded()) << difficultyName(edge.level);
+        EXPECT_EQ(levelOf(edge.level).grades.holds(edge.grade), edge.accepted)
+            << difficultyName(edge.level) << " " << techniqueName(edge.grade);
     }
-    GradeBand band{};
     for (Difficulty countedLevel : {Difficulty::Easy, Difficulty::Normal, Difficulty::Hard})
-        EXPECT_FALSE(gradeBandOf(countedLevel, band)) << difficultyName(countedLevel);
+        EXPECT_FALSE(levelOf(countedLevel).graded()) << difficultyName(countedLevel);
 }
 
 } // namespace

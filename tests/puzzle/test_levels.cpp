@@ -15,7 +15,7 @@ TEST(Levels, AWordNamesItsLevelInAnyLetterCase)
         const char* text;
         int difficulty;
     } cases[] = {
-        {"easy", 0}, {"NORMAL", 1}, {"Hard", 2}, {"hArD", 2},
+        {"easy", 0}, {"NORMAL", 1}, {"Hard", 2}, {"hArD", 2}, {"expert", 3}, {"EXTREME", 4},
         {"", -1}, {"eas", -1}, {"easy ", -1}, {"hardest", -1},
     };
     for (const auto& c : cases)
@@ -24,7 +24,7 @@ TEST(Levels, AWordNamesItsLevelInAnyLetterCase)
 
 TEST(Levels, ARefusalOffersEveryWordInOrder)
 {
-    EXPECT_EQ(difficultyChoice(), "easy, normal or hard");
+    EXPECT_EQ(difficultyChoice(), "easy, normal, hard, expert or extreme");
 }
 
 TEST(Levels, AValueOutsideTheTableHasNoNameAndTheFirstLevelsRules)

@@ -127,7 +127,8 @@ TEST_P(GeneratedPuzzles, EveryStepIsSoundAndTheGradeIsTheHardestStep)
 
 INSTANTIATE_TEST_SUITE_P(EveryKindAndDifficulty, GeneratedPuzzles,
                          ::testing::Combine(::testing::Values(PuzzleKind::Classic, PuzzleKind::Random, PuzzleKind::Chaos),
-                                            ::testing::Values(Difficulty::Easy, Difficulty::Normal, Difficulty::Hard)),
+                                            ::testing::Values(Difficulty::Easy, Difficulty::Normal, Difficulty::Hard,
+                                                              Difficulty::Expert, Difficulty::Extreme)),
                          [](const ::testing::TestParamInfo<Combination>& info) {
                              return std::string(puzzleKindName(std::get<0>(info.param)))
                                     + difficultyName(std::get<1>(info.param));

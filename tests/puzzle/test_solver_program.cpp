@@ -149,6 +149,33 @@ TEST(SolverProgram, GeneratedPuzzlesRepeatWithTheirSeedAndAreSolved)
         EXPECT_EQ(line.rfind("solved ", 0), 0u) << line;
 }
 
+TEST(SolverProgram, GradedLevelsAreGeneratedInTheirBand)
+{
+    struct Level {
+        const char* arguments;
+        std::vector<std::string> grades; // the grades the level leaves out
+    };
+    const Level levels[] = {
+        {"--generate chaos expert 4 7", {"naked-single", "hidden-single", "locked-candidates", "guess"}},
+        {"--generate Classic EXTREME 4 7",
+         {"naked-single", "hidden-single", "locked-candidates", "naked-pair", "hidden-pair", "naked-triple",
+          "hidden-triple", "naked-quad", "hidden-quad", "x-wing", "guess"}},
+    };
+    for (const Level& level : levels) {
+        const Outcome generated = runSolver(level.arguments);
+        ASSERT_EQ(generated.status, 0) << level.arguments;
+        ASSERT_EQ(generated.lines.size(), 4u) << level.arguments;
+        std::string input;
+        for (const std::string& line : generated.lines)
+            input += line + "\n";
+        for (const std::string& result : runSolver("", input).lines) {
+            ASSERT_EQ(result.rfind("solved ", 0), 0u) << result;
+            const std::string grade = result.substr(7, result.find(' ', 7) - 7);
+            EXPECT_EQ(std::count(level.grades.begin(), level.grades.end(), grade), 0) << level.arguments << ": " << grade;
+        }
+    }
+}
+
 TEST(SolverProgram, HelpVersionAndRefusals)
 {
     const Outcome help = runSolver("--help");
