@@ -80,9 +80,10 @@ bool Sudoku::confirmExit()
     playScreen.stopClock();
     const ExitAnswer answer = askToExit();
     if (answer == ExitAnswer::ToMenu) {
-        // The unfinished game is dropped, and not kept either; its time is
-        // not filed.
-        playScreen.dropKeptGame();
+        // The unfinished game is kept, with the clock as it stopped for the
+        // question, to be continued like any kept game; its time is not
+        // filed.
+        playScreen.keepGame(true);
         state = StateMenu;
         saveProfile();
         return false;

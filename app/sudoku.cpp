@@ -8,6 +8,7 @@
 #include "profile/game_options.h"
 #include "base/utilities.h"
 #include "layout/screen_layout.h"
+#include "menus/save_failure.h"
 #include "platform/platform.h"
 
 float splashStart = 0.0f;
@@ -157,7 +158,8 @@ void Sudoku::leaveSplash()
     state = StateMenu;
     splashStart = 0.0f;
     splashSprite.release(); // never shown again: its textures go
-    playScreen.offerKeptGame();
+    if (!playScreen.offerKeptGame())
+        tellFailure(mainFont, "dialog_game_refused.png", playScreen.keptGameRefusal);
 }
 
 bool Sudoku::skipSplash()

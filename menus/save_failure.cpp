@@ -1,6 +1,7 @@
 // Saving the profile while the game runs. A save that fails is told on the
 // standard error stream (by the store) every time and, the first time in a
-// run, by a dialog that says where and why in the main font.
+// run, by a dialog that says where and why in the main font; the dialog
+// that tells a file's failure, where and why, serves the kept game too.
 #include "menus/save_failure.h"
 
 #include "base/latin1_text.h"
@@ -88,14 +89,19 @@ std::vector<KtString> saveFailureLines(const KtFont& font, const StoreFailure& f
     return lines;
 }
 
+void tellFailure(const KtFont& font, const char* picture, const StoreFailure& failure)
+{
+    const std::vector<KtString> lines = saveFailureLines(font, failure);
+    KtButton done = dialogButton(layout::singleButton, "done");
+    showMessageDialog(KtString::fromText(dialogBackgroundFile), KtString::fromText(picture), done,
+                      [&] { drawCentredLines(font, lines); });
+}
+
 void saveProfileTelling(PlayerProfile& profile, const KtFont& mainFont, bool& saveFailureTold)
 {
     StoreFailure failure;
     if (profile.save(&failure) || saveFailureTold)
         return;
     saveFailureTold = true;
-    const std::vector<KtString> lines = saveFailureLines(mainFont, failure);
-    KtButton done = dialogButton(layout::singleButton, "done");
-    showMessageDialog(KtString::fromText(dialogBackgroundFile), KtString("dialog_save_failed.png"), done,
-                      [&] { drawCentredLines(mainFont, lines); });
+    tellFailure(mainFont, "dialog_save_failed.png", failure);
 }

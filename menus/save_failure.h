@@ -19,6 +19,10 @@ constexpr int32_t saveFailureLineRoom = 488;
 std::vector<KtString> saveFailureLines(const KtFont& font, const StoreFailure& failure,
                                        int32_t room = saveFailureLineRoom);
 
+// A one-button dialog of the text picture with the lines of where and why
+// below it, in the font: a failed save, a kept game not continued.
+void tellFailure(const KtFont& font, const char* picture, const StoreFailure& failure);
+
 // Saves the profile; the first failed save of a run (failureTold still
 // false) is told by a dialog that says where and why (each is said on the
 // standard error stream as well).

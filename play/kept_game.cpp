@@ -29,13 +29,6 @@ uint32_t wholeMilliseconds(float seconds)
     return milliseconds >= 4294967295.0 ? 4294967295u : static_cast<uint32_t>(milliseconds);
 }
 
-void refuseKeptGame(const char* reason)
-{
-    std::fprintf(stderr, "umbergrid: cannot continue the saved game \"%s\": %s\n",
-                 stateFilePath(keptGameName).c_str(), reason);
-    setStateFileAside(keptGameName);
-}
-
 } // namespace
 
 float PlayScreen::playedSeconds() const
@@ -81,21 +74,20 @@ bool PlayScreen::readKeptGame(SavedGameInfo& info)
     case StateFileRead::Missing:
         return false;
     case StateFileRead::Failed:
-        std::fprintf(stderr, "umbergrid: cannot continue the saved game \"%s\": %s\n",
-                     stateFilePath(keptGameName).c_str(), why.c_str());
+        refuseKeptGame(why.c_str(), false);
         return false;
     case StateFileRead::NotAFile:
-        refuseKeptGame(why.c_str());
+        refuseKeptGame(why.c_str(), true);
         return false;
     case StateFileRead::TooLong:
-        refuseKeptGame("larger than any game can be");
+        refuseKeptGame("larger than any game can be", true);
         return false;
     case StateFileRead::Read:
         break;
     }
     std::string reason;
     if (!readSavedGame(bytes.data(), bytes.size(), game, info, reason)) {
-        refuseKeptGame(reason.c_str());
+        refuseKeptGame(reason.c_str(), true);
         return false;
     }
     // A solved board has nothing left to play.
@@ -118,9 +110,22 @@ void PlayScreen::continueKeptGame(const SavedGameInfo& info)
     keptPlayedSeconds = playedSeconds();
 }
 
-void PlayScreen::offerKeptGame()
+// The refusal is said on the standard error stream at once, and kept for the
+// player to be told after the splash: a file that could be read is set aside
+// as ".bad", one that could not is left where it is.
+void PlayScreen::refuseKeptGame(const char* reason, bool setAside)
+{
+    const std::string file = stateFilePath(keptGameName);
+    std::fprintf(stderr, "umbergrid: cannot continue the saved game \"%s\": %s\n", file.c_str(), reason);
+    keptGameRefusal.file = setAside && setStateFileAside(keptGameName) ? file + ".bad" : file;
+    keptGameRefusal.reason = reason;
+}
+
+bool PlayScreen::offerKeptGame()
 {
     SavedGameInfo info;
+    keptGameRefusal = StoreFailure();
     if (readKeptGame(info) && askToContinue(info))
         continueKeptGame(info);
+    return keptGameRefusal.reason.empty();
 }

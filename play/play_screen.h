@@ -10,6 +10,7 @@
 #include "media/kt_font.h"
 #include "media/kt_sound.h"
 #include "media/kt_sprite.h"
+#include "platform/settings_store.h"
 #include "platform/state_file_writer.h"
 #include "play/game_model.h"
 #include "play/play_commands.h"
@@ -89,13 +90,15 @@ public:
     // time has), on the play screen of an unsolved game only; dropKeptGame
     // removes it; both hand the file to keptGameWriter and return at once.
     // offerKeptGame asks after the splash whether to continue a kept game
-    // and, when the player says so, goes on with it.
+    // and, when the player says so, goes on with it; false when a kept game
+    // was found that cannot be continued (keptGameRefusal says why and where
+    // its file is now).
     void keepGame(bool evenUnchanged = false);
     // While the clock runs, saves the time when 10 s of it have gone by
     // since the last save, so that a crash takes back no more than that.
     void keepRunningTime();
     void dropKeptGame();
-    void offerKeptGame();
+    bool offerKeptGame();
 
     GameModel& game;
     ScreenKit& kit;
@@ -126,6 +129,7 @@ public:
     float keptPlayedSeconds = 0.0f; // the clock's time in keptRecord
     StateFileWriter keptGameWriter;
     bool clockStoppedWhileAway = false; // the window went away: pause when it is back
+    StoreFailure keptGameRefusal;
 
 private:
     // The play screen, back to front, in the helpers below.
@@ -146,6 +150,7 @@ private:
     // The kept game: read (or refused and set aside), asked about, and
     // continued on the play screen with its clock going on.
     bool readKeptGame(SavedGameInfo& info);
+    void refuseKeptGame(const char* reason, bool setAside);
     bool askToContinue(const SavedGameInfo& info);
     void continueKeptGame(const SavedGameInfo& info);
 

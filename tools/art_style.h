@@ -232,7 +232,7 @@ constexpr DialogText dialogTexts[] = {
       "The givens stay and the clock runs on.", nullptr}},
     {"dialog_exit.png", "Quit Umbergrid?",
      {"Yes quits the game, No carries on playing,",
-      "Main menu leaves this puzzle unfinished.", nullptr}},
+      "Main menu keeps this puzzle for later.", nullptr}},
     {"dialog_again.png", "Play again?",
      {"Start a new puzzle of the same kind", "and difficulty?", nullptr}},
     {"dialog_clear.png", "Clear best times?",
@@ -245,6 +245,11 @@ constexpr DialogText dialogTexts[] = {
     // layout::saveFailureText.
     {"dialog_save_failed.png", "Profile not saved",
      {"Your name, settings and best times could not be saved:", nullptr,
+      nullptr}},
+    // The same for the kept game found at the start: where its file is
+    // now, and why it was not continued.
+    {"dialog_game_refused.png", "Game not continued",
+     {"Your saved game could not be read. Its file is kept:", nullptr,
       nullptr}},
 };
 

@@ -18,7 +18,9 @@
 //   frame    the cost of one drawn frame of the menu and of the play
 //            screen, with the sprites' drawing shortcuts on and off
 //            (seconds: frames drawn each way)
-// It keeps its profile in a folder of its own, never the player's. The video
+// It keeps its profile in a folder of its own and its kept game in a state
+// folder of its own run, never the player's (nor another run's: a game kept
+// there would open the continue question in the middle of the measure). The video
 // driver is SDL's choice of SDL_VIDEODRIVER (offscreen when unset).
 #include "display/display.h"
 #include "base/frame_requests.h"
@@ -36,8 +38,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 
 namespace {
 
@@ -269,10 +273,15 @@ int main(int argc, char** argv)
         return 2;
     }
 
+    char stateHome[] = "/tmp/umbergrid-bench-state-XXXXXX";
+    if (mkdtemp(stateHome))
+        setenv("XDG_STATE_HOME", stateHome, 1);
     Stretch s = std::strcmp(scenario, "bare") == 0 ? runBare(seconds, warmUp) : runGame(scenario, seconds, warmUp);
     std::printf("%-8s %-9s %5.1f s  %5.1f due/s  %5.2f drawn/s (%5.2f in an area)  %.4f CPU s per wall s  "
                 "VmHWM %ld kB\n",
                 scenario, std::getenv("SDL_VIDEODRIVER"), s.wallUsed, s.frames / s.wallUsed,
                 s.drawn / s.wallUsed, s.inArea / s.wallUsed, s.cpuUsed / s.wallUsed, s.peakKb);
+    std::error_code ignored;
+    std::filesystem::remove_all(stateHome, ignored);
     return 0;
 }

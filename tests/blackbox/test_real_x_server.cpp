@@ -468,11 +468,15 @@ TEST_F(RealXServer, AResizedWindowScalesThePictureMapsClicksBackAndIsKept)
     leaveTheGameAndClose();
     EXPECT_EQ(storedWindowSize(settingsFolder() / "UmbergridWindow"), std::make_pair(1000, 750));
 
-    // The next start opens at the kept size.
+    // The next start opens at the kept size, and offers the game left for
+    // the menu; Not now leads to the menu.
     startGame();
     const WindowFacts facts = display->facts(window);
     EXPECT_EQ(facts.width, 1000);
     EXPECT_EQ(facts.height, 750);
+    awaitScreen("the continue question at the next start",
+                [](const Frame& f) { return shows(f, "dialog_continue_classic_hard.png"); });
+    ASSERT_TRUE(input->key("Escape"));
     awaitScreen("the menu at the next start", [](const Frame& f) { return shows(f, "menu_background.png", menuTitleArea); });
     closeFromMenu();
 }

@@ -2,16 +2,20 @@
 // on the play screen and the pause save it, quitting keeps it, the next start
 // asks whether to continue it and Continue brings back the board, marks,
 // history, choices and clock; Not now keeps it until Play replaces it; the
-// exit question's Main menu and a solved board remove it; a bad file is set
-// aside with one line and the menu follows; a signal during a dialog ends
-// the game with the profile saved and the game kept.
+// exit question's Main menu keeps it too; a solved board removes it; a
+// file that cannot be continued is set aside with one line and told in a
+// dialog before the menu; the clock is kept every 10 s without a move; a
+// signal during a dialog ends the game with the profile saved and the game
+// kept.
 #include "app/sudoku.h"
 #include "base/kt_events.h"
 #include "base/utilities.h"
 #include "menus/game_over.h"
 #include "platform/platform.h"
 #include "platform/state_files.h"
+#include "play/play_rules.h"
 #include "play/saved_game.h"
+#include "puzzle/puzzle_generator.h"
 #include "tests/support/game_harness.h"
 #include "widgets/kt_dialog.h"
 #include "tests/support/player_actions.h"
@@ -19,7 +23,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <csignal>
+#include <filesystem>
+#include <sys/stat.h>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -29,6 +36,7 @@
 namespace {
 
 using harness::ScriptedRun;
+namespace fs = std::filesystem;
 
 std::vector<uint8_t> fileBytes(const std::string& path)
 {
@@ -179,10 +187,29 @@ TEST(KeptGame, EveryChangeAndThePauseSaveQuittingKeepsAndContinueBringsItAllBack
             harness::clickAt(harness::centreOf(g.playScreen.exitGameRect));
         })
         .waitFor(harness::dialogOpen, "the exit question")
-        .then([](Sudoku& g) { harness::clickAt(KtPoint(499 + 20, 364 + 10)); (void)g; }) // main menu
+        .then([&](Sudoku& g) {
+            clockLeft = g.playScreen.playedSeconds();
+            harness::clickAt(KtPoint(499 + 20, 364 + 10)); // main menu
+        })
         .waitFor([](Sudoku& g) { return g.state == StateMenu && !harness::openDialog(); }, "the menu")
-        .then([](Sudoku& g) { EXPECT_FALSE(gameKept(g)) << "Main menu kept the game"; });
+        .then([&](Sudoku& g) {
+            const KeptCheck kept = checkKept(g);
+            EXPECT_TRUE(kept.readable) << "Main menu dropped the game";
+            EXPECT_NEAR(kept.seconds, clockLeft, 0.01f) << "the time kept is not the one the question stopped";
+        });
     EXPECT_TRUE(again.play(6));
+
+    // The game left for the menu is offered like any kept game.
+    harness::keepSavedGameForNextRun();
+    ScriptedRun third;
+    third.waitFor(harness::dialogOpen, "the continue question")
+        .then([](Sudoku&) { harness::pressKey(harness::vkEnter); })
+        .waitFor(playing, "the board of the game left for the menu")
+        .then([&](Sudoku& g) {
+            EXPECT_EQ(std::memcmp(g.puzzle.cells, cellsLeft, sizeof cellsLeft), 0) << "the board differs";
+            EXPECT_NEAR(g.playScreen.playedSeconds(), clockLeft, 0.5f);
+        });
+    EXPECT_TRUE(third.play(14));
 }
 
 // A player who thinks without a move loses no more than 10 s of the clock
@@ -279,27 +306,119 @@ TEST(KeptGame, ASolvedGameIsGoneBeforeTheGameOverPictureAndNotOffered)
     EXPECT_TRUE(again.play(10));
 }
 
-TEST(KeptGame, ABadFileIsSetAsideWithOneLineAndTheMenuFollows)
+// A whole record of a game, as the game writes it.
+std::vector<uint8_t> wholeRecord()
 {
-    harness::useOwnSettingsFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
-    const std::string garbage = "this is no saved game, but the player may want it back";
-    ASSERT_TRUE(writeStateFile(savedGameFileName, garbage.data(), garbage.size()));
+    GameModel game;
+    PuzzleGenerator(game.puzzle, PuzzleKind::Classic, Difficulty::Easy, randomBelow).generate();
+    game.puzzle.loadPuzzle();
+    startPlay(game, Difficulty::Easy);
+    SavedGameInfo info;
+    info.playedMilliseconds = 83000;
+    return writeSavedGame(game, info);
+}
+
+void writeBytes(const std::string& path, const std::vector<uint8_t>& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// A kept file the game cannot continue, made from a whole record; the
+// reason the game gives (null: whatever the reader finds).
+struct BadKeptFile {
+    const char* what;
+    bool (*make)(const std::string& path, std::vector<uint8_t> record); // false: no bytes to keep
+    const char* reason;
+};
+
+const BadKeptFile badKeptFiles[] = {
+    {"garbage",
+     [](const std::string& path, std::vector<uint8_t>) {
+         const std::string garbage = "this is no saved game, but the player may want it back";
+         writeBytes(path, std::vector<uint8_t>(garbage.begin(), garbage.end()));
+         return true;
+     },
+     "not a saved game"},
+    {"empty", [](const std::string& path, std::vector<uint8_t>) { writeBytes(path, {}); return true; },
+     "not a saved game"},
+    {"cut", [](const std::string& path, std::vector<uint8_t> r) { r.resize(r.size() / 2); writeBytes(path, r); return true; },
+     nullptr},
+    {"altered", [](const std::string& path, std::vector<uint8_t> r) { r[r.size() / 2] ^= 0x20; writeBytes(path, r); return true; },
+     "cut short or damaged (the checksum does not match)"},
+    {"appended", [](const std::string& path, std::vector<uint8_t> r) { r.push_back(7); writeBytes(path, r); return true; },
+     nullptr},
+    {"another version", [](const std::string& path, std::vector<uint8_t> r) { r[6] ^= 0x40; writeBytes(path, r); return true; },
+     "saved by another version of the game"},
+    {"larger than any game",
+     [](const std::string& path, std::vector<uint8_t>) {
+         writeBytes(path, std::vector<uint8_t>(savedGameMaxSize + 1, 0x55));
+         return true;
+     },
+     "larger than any game can be"},
+    {"a folder", [](const std::string& path, std::vector<uint8_t>) { mkdir(path.c_str(), 0700); return false; },
+     "Is a directory"},
+    {"a FIFO", [](const std::string& path, std::vector<uint8_t>) { mkfifo(path.c_str(), 0600); return false; },
+     "not a regular file but a FIFO"},
+};
+
+class BadKeptGame : public ::testing::TestWithParam<BadKeptFile> {};
+
+// Each is said in one line, set aside whole as ".bad" and told after the
+// splash in a dialog: that the game could not be continued, why in a few
+// words, and where its file is now. Then the menu.
+TEST_P(BadKeptGame, IsSetAsideSaidInOneLineAndToldInADialogBeforeTheMenu)
+{
+    const BadKeptFile& bad = GetParam();
+    std::string name;
+    for (const char* p = bad.what; *p; ++p)
+        if (std::isalnum(static_cast<unsigned char>(*p)))
+            name += *p;
+    harness::useOwnSettingsFolder("bad-kept-" + name);
+    ASSERT_TRUE(writeStateFile(savedGameFileName, "x", 1)); // the state folder
+    removeStateFile(savedGameFileName);
+    const bool bytes = bad.make(keptFile(), wholeRecord());
+    const std::vector<uint8_t> written = bytes ? fileBytes(keptFile()) : std::vector<uint8_t>();
     harness::keepSavedGameForNextRun();
     ::testing::internal::CaptureStderr();
+    std::string toldFile, toldReason;
     ScriptedRun run;
-    run.skipFrames(5).then([](Sudoku& g) {
-        EXPECT_EQ(harness::openDialog(), nullptr);
-        EXPECT_EQ(g.state, StateMenu);
-    });
+    run.waitFor(harness::dialogOpen, "the dialog of the game not continued")
+        .then([&](Sudoku& g) {
+            EXPECT_EQ(g.state, StateMenu);
+            ASSERT_NE(harness::openDialog()->overlay, nullptr) << "not the dialog that says where and why";
+            toldFile = g.playScreen.keptGameRefusal.file;
+            toldReason = g.playScreen.keptGameRefusal.reason;
+            harness::saveScreenshot("game-refused");
+            harness::pressKey(harness::vkEnter);
+        })
+        .waitFor([](Sudoku& g) { return g.state == StateMenu && !harness::openDialog(); }, "the menu");
     EXPECT_TRUE(run.play(11));
     const std::string errors = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(errors.find("umbergrid: cannot continue the saved game \"" + keptFile() + "\": not a saved game\n"),
+    EXPECT_EQ(toldFile, keptFile() + ".bad") << "the dialog does not say where the file is now";
+    if (bad.reason) {
+        EXPECT_EQ(toldReason, bad.reason);
+    }
+    EXPECT_FALSE(toldReason.empty());
+    EXPECT_NE(errors.find("umbergrid: cannot continue the saved game \"" + keptFile() + "\": " + toldReason + "\n"),
               std::string::npos)
         << errors;
-    EXPECT_FALSE(gameKept());
-    const std::vector<uint8_t> aside = fileBytes(keptFile() + ".bad");
-    EXPECT_EQ(std::string(aside.begin(), aside.end()), garbage) << "the refused file was not set aside whole";
+    EXPECT_FALSE(fs::exists(fs::symlink_status(keptFile()))) << "the refused file is still in the way";
+    if (bytes)
+        EXPECT_EQ(fileBytes(keptFile() + ".bad"), written) << "the refused file was not set aside whole";
+    else
+        EXPECT_TRUE(fs::exists(fs::symlink_status(keptFile() + ".bad")));
+    fs::remove_all(keptFile() + ".bad");
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, BadKeptGame, ::testing::ValuesIn(badKeptFiles),
+                         [](const ::testing::TestParamInfo<BadKeptFile>& info) {
+                             std::string name;
+                             for (const char* p = info.param.what; *p; ++p)
+                                 if (std::isalnum(static_cast<unsigned char>(*p)))
+                                     name += *p;
+                             return name;
+                         });
 
 // The session ending (SIGHUP, SIGTERM) and Ctrl+C in the terminal (SIGINT)
 // alike.
