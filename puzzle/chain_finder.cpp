@@ -28,6 +28,9 @@ public:
             for (int cell : grid.openCells())
                 if (bitCount(grid.candidates(cell)) == 2)
                     pairCells.add(cell);
+        if (digit != 0)
+            for (int d = digit > 0 ? digit : 1; d <= (digit > 0 ? digit : boardSize); ++d)
+                findConjugates(d);
     }
 
     // The shortest chain from any start, if it is shorter than `longest`
@@ -48,6 +51,20 @@ public:
 private:
     bool reached(int state) const { return stamp[state] == searchNumber; }
 
+    // The houses where the digit has exactly two places.
+    void findConjugates(int d)
+    {
+        for (int house = 0; house < houseCount; ++house) {
+            const CellSet places = grid.cellsWith(d) & grid.houses().cells[house];
+            int8_t* pair = conjugates[house][d - 1];
+            pair[0] = pair[1] = -1;
+            if (places.count() == 2) {
+                pair[0] = static_cast<int8_t>(places.first());
+                pair[1] = static_cast<int8_t>((places & ~places.lowest()).first());
+            }
+        }
+    }
+
     // Calls visit(other) for each candidate strongly linked to the node.
     template <class Visit>
     void strongLinks(int node, Visit visit) const
@@ -58,9 +75,9 @@ private:
         if (digit == 0)
             return;
         for (uint8_t house : grid.houses().housesOf[cell]) {
-            const CellSet places = grid.cellsWith(d) & grid.houses().cells[house];
-            if (places.count() == 2)
-                visit(nodeOf((places & ~CellSet::single(cell)).first(), d));
+            const int8_t* pair = conjugates[house][d - 1];
+            if (pair[0] >= 0)
+                visit(nodeOf(pair[0] == cell ? pair[1] : pair[0], d));
         }
     }
 
@@ -108,6 +125,9 @@ private:
     const CellSet* peers;
     const int digit;
     CellSet pairCells;
+    // The two places of a digit in a house (-1 unless there are exactly
+    // two), for the digits this search follows: house, digit - 1.
+    int8_t conjugates[houseCount][boardSize][2];
     // States are node * 2 + 1 when the next link must be strong, node * 2
     // when it must be weak.
     int16_t parent[2 * nodeCount];
@@ -137,7 +157,7 @@ void ChainSearch::searchFrom(int start, int& longest, std::vector<int>& bestChai
             return;
         const bool strong = state % 2 == 1;
         bool done = false;
-        auto reach = [&](int next) {
+        auto reach = [&](int next) __attribute__((always_inline)) {
             const int nextState = 2 * next + (strong ? 0 : 1);
             if (done || reached(nextState))
                 return;
@@ -145,7 +165,10 @@ void ChainSearch::searchFrom(int start, int& longest, std::vector<int>& bestChai
             depth[nextState] = static_cast<int16_t>(links);
             parent[nextState] = static_cast<int16_t>(state);
             queue[tail++] = static_cast<int16_t>(nextState);
-            if (!strong)
+            // An earlier start that ends here was searched before: had the
+            // two ends an effect, the reverse of this chain would have been
+            // found from there, no longer than this one.
+            if (!strong || next < start)
                 return;
             std::vector<CellDigit> removed;
             excludedByBoth(start, next, removed);

@@ -58,9 +58,8 @@ void recordFish(int digit, int size, bool rowsAreBase, unsigned baseLines, unsig
 }
 
 // Base lines in rows (or columns), cover lines across them.
-bool fishAlong(const CandidateGrid& grid, int digit, int size, bool rowsAreBase, SolvingStep& step)
+bool fishAlong(const LinePlaces& places, int digit, int size, bool rowsAreBase, SolvingStep& step)
 {
-    const LinePlaces places = placesOf(grid.cellsWith(digit));
     const unsigned* base = rowsAreBase ? places.byRow : places.byColumn;
     const unsigned* cover = rowsAreBase ? places.byColumn : places.byRow;
     int lines[boardSize];
@@ -90,9 +89,11 @@ bool fishAlong(const CandidateGrid& grid, int digit, int size, bool rowsAreBase,
 
 bool findFish(const CandidateGrid& grid, int size, SolvingStep& step)
 {
-    for (int digit = 1; digit <= boardSize; ++digit)
+    for (int digit = 1; digit <= boardSize; ++digit) {
+        const LinePlaces places = placesOf(grid.cellsWith(digit));
         for (bool rowsAreBase : {true, false})
-            if (fishAlong(grid, digit, size, rowsAreBase, step))
+            if (fishAlong(places, digit, size, rowsAreBase, step))
                 return true;
+    }
     return false;
 }
