@@ -1,11 +1,12 @@
 // Walks the solver to its next placement, then back from it: a removing step
 // stays when it removes a candidate that a later kept step (or the placement)
-// needs gone.
+// needs gone. Then each kept removal is tried without.
 #include "puzzle/needed_steps.h"
 
 #include "puzzle/step_finder.h"
 #include "puzzle/step_reliance.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace {
@@ -18,6 +19,41 @@ std::vector<CellDigit> neededRemovals(const SolvingStep& step, const CandidateMa
         if (gone.has(removal))
             needed.push_back(removal);
     return needed;
+}
+
+// Whether the steps, each with the removals it keeps, still hold one after
+// the other from `start`, and so the last one, which places.
+bool stillHold(const std::vector<SolvingStep>& steps, const CandidateGrid& start)
+{
+    CandidateGrid grid = start;
+    for (const SolvingStep& step : steps) {
+        if (!stepHolds(step, grid))
+            return false;
+        grid.apply(step);
+    }
+    return true;
+}
+
+// A removal kept because a link or a house it lies on was the first choice
+// may be needless when another choice holds already: each removal in turn is
+// left out, and stays out when the steps still hold without it. A step left
+// with no removals goes.
+void dropNeedlessRemovals(std::vector<SolvingStep>& steps, const CandidateGrid& start)
+{
+    for (size_t k = 0; k + 1 < steps.size(); ++k) {
+        std::vector<CellDigit>& removals = steps[k].eliminations;
+        for (size_t r = 0; r < removals.size();) {
+            const CellDigit removal = removals[r];
+            removals.erase(removals.begin() + static_cast<std::ptrdiff_t>(r));
+            if (stillHold(steps, start))
+                continue;
+            removals.insert(removals.begin() + static_cast<std::ptrdiff_t>(r), removal);
+            ++r;
+        }
+    }
+    steps.erase(std::remove_if(steps.begin(), steps.end() - 1,
+                               [](const SolvingStep& step) { return step.eliminations.empty(); }),
+                steps.end() - 1);
 }
 
 } // namespace
@@ -49,5 +85,7 @@ std::vector<SolvingStep> stepsToNextPlacement(const CandidateGrid& grid, const i
         removing[k].eliminations = std::move(needed);
         kept.push_back(std::move(removing[k]));
     }
-    return std::vector<SolvingStep>(kept.rbegin(), kept.rend());
+    std::vector<SolvingStep> steps(kept.rbegin(), kept.rend());
+    dropNeedlessRemovals(steps, grid);
+    return steps;
 }

@@ -34,11 +34,11 @@ void eachPatternCellHoldsOnlyItsDigits(const SolvingStep& step, CandidateMask& g
         cellHoldsOnly(cell, digits[cell], gone);
 }
 
-// The open cells of the house, but `kept`, that `digit` is gone from on
-// `grid`, counted: how much a link through that house leans on.
-int goneFrom(const CandidateGrid& grid, int house, const CellSet& kept, int digit)
+// The cells of the house, but `kept`, that still hold `digit` on the start
+// grid, counted: how many removals a link through that house leans on.
+int stillHolding(const CandidateGrid& start, int house, const CellSet& kept, int digit)
 {
-    return (grid.houses().cells[house] & ~kept & grid.openCells() & ~grid.cellsWith(digit)).count();
+    return (start.houses().cells[house] & ~kept & start.cellsWith(digit)).count();
 }
 
 // A strong link between two candidates of one digit: they are its only
@@ -52,7 +52,7 @@ void linkOfOneDigit(const CellDigit& a, const CellDigit& b, const CandidateGrid&
     for (uint8_t house : houses.housesOf[a.cell]) {
         if (!houses.cells[house].has(b.cell) || (before.cellsWith(a.digit) & houses.cells[house]) != ends)
             continue;
-        const int lean = goneFrom(start, house, ends, a.digit);
+        const int lean = stillHolding(start, house, ends, a.digit);
         if (chosen < 0 || lean < leaning) {
             chosen = house;
             leaning = lean;
@@ -100,7 +100,47 @@ void fishBase(const SolvingStep& step, const CandidateGrid& before, CandidateMas
         houseHoldsOnly(before, step.houses[k], cover, lowestDigit(step.digits), gone);
 }
 
+bool isChain(Technique technique)
+{
+    return technique == Technique::XChain || technique == Technique::XYChain
+           || technique == Technique::AlternatingChain;
+}
+
+// Each strong link of the chain holds on the grid.
+bool chainHolds(const SolvingStep& step, const CandidateGrid& grid)
+{
+    const HouseMap& houses = grid.houses();
+    for (size_t k = 0; k + 1 < step.pattern.size(); k += 2) {
+        const CellDigit& a = step.pattern[k];
+        const CellDigit& b = step.pattern[k + 1];
+        if (a.cell == b.cell) {
+            if ((grid.candidates(a.cell) & ~(digitBit(a.digit) | digitBit(b.digit))) != 0)
+                return false;
+            continue;
+        }
+        const CellSet ends = CellSet::single(a.cell) | CellSet::single(b.cell);
+        bool strong = false;
+        for (uint8_t house : houses.housesOf[a.cell])
+            strong = strong || (grid.cellsWith(a.digit) & houses.cells[house]) == ends;
+        if (!strong)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
+
+bool stepHolds(const SolvingStep& step, const CandidateGrid& grid)
+{
+    if (isChain(step.technique))
+        return chainHolds(step, grid);
+    CandidateMask gone;
+    addCandidatesRelied(step, grid, grid, gone);
+    for (int cell = 0; cell < cellCount; ++cell)
+        if ((grid.candidates(cell) & gone.bits[cell]) != 0)
+            return false;
+    return true;
+}
 
 void addCandidatesRelied(const SolvingStep& step, const CandidateGrid& before, const CandidateGrid& start,
                          CandidateMask& gone)

@@ -20,8 +20,12 @@ struct CandidateMask {
 };
 
 // Adds to `gone` the candidates the step (found on `before`) needs gone.
-// Where a link of a chain holds in two houses, the one whose candidates
-// were gone already on `start` is chosen, so that fewer earlier steps are
-// needed.
+// Where a link of a chain holds in two houses, the one that needed fewer
+// removals since `start` is chosen, so that fewer earlier steps are needed.
 void addCandidatesRelied(const SolvingStep& step, const CandidateGrid& before, const CandidateGrid& start,
                          CandidateMask& gone);
+
+// Whether the step, found on another grid, still holds on this one: the
+// candidates it rests on are gone (a chain's link of one digit may hold in
+// any house its two cells share). Its pattern is taken to be there.
+bool stepHolds(const SolvingStep& step, const CandidateGrid& grid);

@@ -3,6 +3,7 @@
 // single's last stage rings. A table of boards with the hint each must
 // give, and the property over whole games of generated puzzles.
 #include "play/hint.h"
+#include "tests/play/stage_checks.h"
 
 #include "base/utilities.h"
 #include "puzzle/candidate_grid.h"
@@ -130,7 +131,8 @@ CandidateGrid candidatesWithout(const HouseMap& houses, const PuzzleModel& board
 }
 
 // Whether the last stage's single holds on the grid: its cell has no other
-// candidate, or its house no other place for its digit.
+// candidate, or its house no other place for its digit; a guess's cell has
+// only the candidates it names to choose from.
 bool singleHolds(const CandidateGrid& grid, const Hint& hint)
 {
     const HintStage& last = hint.stages.back();
@@ -139,7 +141,10 @@ bool singleHolds(const CandidateGrid& grid, const Hint& hint)
         return grid.candidates(placed.cell) == digitBit(placed.digit);
     if (last.technique == Technique::HiddenSingle)
         return (grid.cellsWith(placed.digit) & grid.houses().cells[last.houses.at(0)]) == CellSet::single(placed.cell);
-    return true; // a guess rests on nothing
+    unsigned named = 0;
+    for (const CellDigit& reason : last.reasons)
+        named |= digitBit(reason.digit);
+    return grid.candidates(placed.cell) == named;
 }
 
 // Whether a removal can matter to a stage: it is in one of the stage's
@@ -178,6 +183,45 @@ void expectEveryRemovalNeeded(const PuzzleModel& board, const Hint& hint, const 
     }
 }
 
+std::string boardLine(const PuzzleModel& board)
+{
+    int32_t digits[cellCount];
+    for (int i = 0; i < cellCount; ++i)
+        digits[i] = board.cells[i].value;
+    return formatPuzzleLine(digits, board.zones);
+}
+
+// The hint's stages played on the board's candidates, each checked before
+// its removals are made, all but `left`; then the single. Whether every
+// stage and the single held.
+bool stagesLeadToTheSingle(const HouseMap& houses, const PuzzleModel& board, const Hint& hint, const CellDigit* left)
+{
+    int32_t digits[cellCount];
+    for (int i = 0; i < cellCount; ++i)
+        digits[i] = board.cells[i].value;
+    CandidateGrid grid(houses, digits);
+    for (size_t k = 0; k + 1 < hint.stages.size(); ++k) {
+        if (!stageHolds(grid, hint.stages[k]))
+            return false;
+        for (const CellDigit& removal : hint.stages[k].removals)
+            if (left == nullptr || !(removal == *left))
+                grid.eliminate(removal.cell, removal.digit);
+    }
+    return singleHolds(grid, hint);
+}
+
+// The stages, each as its technique defines it, lead to the single, and
+// without any one of their removals they no longer do.
+void expectTheStagesNeeded(const PuzzleModel& board, const Hint& hint, const HouseMap& houses)
+{
+    const std::string why = told(hint);
+    ASSERT_TRUE(stagesLeadToTheSingle(houses, board, hint, nullptr)) << why;
+    for (size_t k = 0; k + 1 < hint.stages.size(); ++k)
+        for (const CellDigit& removal : hint.stages[k].removals)
+            EXPECT_FALSE(stagesLeadToTheSingle(houses, board, hint, &removal))
+                << "without " << cellName(removal.cell) << ":" << int(removal.digit) << ", " << why << "\non the board " << boardLine(board);
+}
+
 // Whole games played hint by hint, on generated puzzles of every kind and
 // difficulty, and on the same puzzles with a third of their givens taken
 // away, which need many more removing steps. Each hint's digit is placed.
@@ -200,6 +244,7 @@ TEST(HintSteps, EveryRemovalShownIsNeededOverWholeGames)
                 break;
             ASSERT_EQ(hint.kind, HintKind::Step);
             expectEveryRemovalNeeded(board, hint, houses);
+            expectTheStagesNeeded(board, hint, houses);
             removingStages += static_cast<int>(hint.stages.size()) - 1;
             longest = std::max(longest, static_cast<int>(hint.stages.size()));
             const CellDigit placement = hint.placements.at(0);
