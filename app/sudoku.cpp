@@ -143,6 +143,7 @@ void Sudoku::onFrame()
     // does (a full screen dropped while the window is inactive still counts).
     keepFullScreenOption(fullScreenChosen());
     playScreen.keepRunningTime();
+    tellFailedKeep();
     if (state != StateSplash)
         return;
     if (splashStart == 0.0f) {
@@ -151,6 +152,24 @@ void Sudoku::onFrame()
     } else if (getSeconds() - splashStart >= splashSeconds) {
         leaveSplash();
     }
+}
+
+// The kept game failing to be saved (a full disk, a read-only folder) is
+// told in the game, not only on the standard error stream: once for every
+// run of failing saves, when no other dialog is open, with the clock
+// stopped meanwhile.
+void Sudoku::tellFailedKeep()
+{
+    StoreFailure failure;
+    if (state == StateSplash || loopDepth() != 1 ||
+        !playScreen.keptGameWriter.newFailure(failure.file, failure.reason))
+        return;
+    const bool playing = state == StatePlaying;
+    if (playing)
+        playScreen.stopClock();
+    tellFailure(mainFont, "dialog_game_not_saved.png", failure);
+    if (playing)
+        playScreen.resumeClock();
 }
 
 void Sudoku::leaveSplash()

@@ -76,6 +76,9 @@ private:
     // The question asked when the window closes during a game: true to quit,
     // false to go on or (with the state set to the menu) to leave the game.
     bool confirmExit();
+    // A failed save of the kept game, told by a dialog once for every run
+    // of failing saves.
+    void tellFailedKeep();
     // The full-screen option as the display has it, saved when it changed.
     void keepFullScreenOption(bool fullScreen);
 };

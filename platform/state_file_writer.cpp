@@ -47,6 +47,17 @@ void StateFileWriter::ask(Request request, std::vector<uint8_t> bytes)
     changed.notify_all();
 }
 
+bool StateFileWriter::newFailure(std::string& file, std::string& reason)
+{
+    std::unique_lock<std::mutex> guard(lock);
+    if (!failureUntold)
+        return false;
+    failureUntold = false;
+    file = failedFile;
+    reason = failureReason;
+    return true;
+}
+
 // A request still waiting when the writer is destroyed is carried out
 // first: nothing asked for is lost.
 void StateFileWriter::work()
@@ -63,11 +74,21 @@ void StateFileWriter::work()
         guard.unlock();
         // A save that keeps failing (a full disk, a read-only folder) is
         // reported once, not at every click, until one succeeds again.
+        std::string reason;
+        bool saved = true;
         if (request == Request::Replace)
-            failing = !writeStateFile(name.c_str(), bytes.data(), bytes.size(), !failing);
+            saved = writeStateFile(name.c_str(), bytes.data(), bytes.size(), !failing, &reason);
         else
             removeStateFile(name.c_str());
+        const bool failedAnew = !saved && !failing;
+        if (request == Request::Replace)
+            failing = !saved;
         guard.lock();
+        if (failedAnew) {
+            failureUntold = true;
+            failedFile = stateFilePath(name.c_str());
+            failureReason = reason;
+        }
         busy = false;
         changed.notify_all();
     }

@@ -2,7 +2,8 @@
 // game never waits for the disk: each request replaces the one still
 // waiting (the newest content wins, a removal included), and the file is
 // written as writeStateFile writes it, atomically. A failure is reported
-// once until a save succeeds again.
+// once until a save succeeds again, on the standard error stream and to
+// whoever asks for it (the game tells the player).
 #pragma once
 
 #include <condition_variable>
@@ -26,6 +27,10 @@ public:
     void remove();
     // Returns once every request made so far is done.
     void finish();
+    // True once for every run of failing saves (a full disk, a read-only
+    // folder), after its first failure: where and why. A save that succeeds
+    // ends the run; the next failure is news again.
+    bool newFailure(std::string& file, std::string& reason);
 
 private:
     enum class Request { None, Replace, Remove };
@@ -41,5 +46,7 @@ private:
     bool busy = false;     // a request is being carried out
     bool stopping = false;
     bool failing = false;  // the last save failed and was reported (worker only)
+    bool failureUntold = false; // the failure below is news to newFailure
+    std::string failedFile, failureReason;
     std::thread worker;    // started with the first request
 };

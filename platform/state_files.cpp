@@ -48,17 +48,24 @@ StateFileRead readStateFile(const char* name, std::size_t capacity, std::vector<
     return got > capacity ? StateFileRead::TooLong : StateFileRead::Read;
 }
 
-bool writeStateFile(const char* name, const void* data, std::size_t size, bool reportFailure)
+bool writeStateFile(const char* name, const void* data, std::size_t size, bool reportFailure,
+                    std::string* reason)
 {
     const std::string folder = stateFolder();
-    if (folder.empty())
+    if (folder.empty()) {
+        if (reason)
+            *reason = "no state folder (no home folder)";
         return false;
+    }
     const std::string file = pathInFolder(folder, name);
     if (makeFolders(folder) && replaceFileAtomically(folder, file, data, size))
         return true;
+    const std::string why = std::strerror(errno);
+    if (reason)
+        *reason = why;
     if (reportFailure)
         std::fprintf(stderr, "umbergrid: cannot save \"%s\": %s; what was saved before is kept\n",
-                     file.c_str(), std::strerror(errno));
+                     file.c_str(), why.c_str());
     return false;
 }
 

@@ -30,8 +30,10 @@ StateFileRead readStateFile(const char* name, std::size_t capacity, std::vector<
 
 // Replaces the file atomically, creating the folder as needed. On failure
 // the file keeps what it held and the reason goes to the standard error
-// stream in one line (unless told not to report it).
-bool writeStateFile(const char* name, const void* data, std::size_t size, bool reportFailure = true);
+// stream in one line (unless told not to report it) and, when asked, into
+// reason.
+bool writeStateFile(const char* name, const void* data, std::size_t size, bool reportFailure = true,
+                    std::string* reason = nullptr);
 
 // Removes the file; a missing file counts as removed.
 bool removeStateFile(const char* name);

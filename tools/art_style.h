@@ -248,6 +248,9 @@ constexpr DialogText dialogTexts[] = {
       nullptr}},
     // The same for the kept game found at the start: where its file is
     // now, and why it was not continued.
+    {"dialog_game_not_saved.png", "Game not saved",
+     {"Your game in progress could not be kept for later:", nullptr,
+      nullptr}},
     {"dialog_game_refused.png", "Game not continued",
      {"Your saved game could not be read. Its file is kept:", nullptr,
       nullptr}},

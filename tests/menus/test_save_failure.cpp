@@ -2,7 +2,8 @@
 // a run opens a dialog that names the file and the reason in the main
 // font, later ones are only said on the standard error stream; and the
 // dialog's lines, a long file broken after a folder and the reason, always
-// fit the card.
+// fit the card; and a kept game that cannot be saved is told in the game
+// once until a save succeeds again.
 #include "app/sudoku.h"
 #include "menus/save_failure.h"
 #include "tests/support/frame_capture.h"
@@ -93,6 +94,71 @@ TEST(SaveFailure, TheFirstFailedSaveOfARunIsToldByADialogLaterOnesOnlyOnTheError
     // end.
     EXPECT_EQ(linesSaying(said, "umbergrid: cannot save \"" + file + "\": Permission denied"), 4) << said;
     EXPECT_FALSE(fs::exists(file));
+}
+
+// An open cell of the board's lower rows, the n-th.
+KtPoint openCell(const Sudoku& game, int n)
+{
+    for (int y = 7; y < 9; ++y)
+        for (int x = 0; x < 9; ++x)
+            if (!game.puzzle.cell(x, y).given && game.puzzle.cell(x, y).value == 0 && n-- == 0)
+                return KtPoint(x, y);
+    return KtPoint(0, 8);
+}
+
+// A kept game that cannot be saved (a full disk: the writing thread keeps
+// the capabilities a read-only folder would take away) is told in the game, with the clock stopped, once for every run of failing saves: the
+// first failure opens the dialog of where and why, the next ones do not,
+// and after a save that succeeded a new failure opens it again.
+TEST(SaveFailure, AKeptGameThatCannotBeSavedIsToldOnceUntilASaveSucceeds)
+{
+    harness::useOwnSettingsFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::optional<FullDisk> full;
+    int placed = 0;
+    const auto place = [&](Sudoku& g) {
+        const KtPoint cell = openCell(g, 0);
+        harness::placeByClick(g, cell.x, cell.y, 1 + placed++ % 9);
+    };
+    const auto notSavedOpen = [](Sudoku&) { return openDialog() && openDialog()->overlay; };
+    harness::ScriptedRun run;
+    harness::startGame(run, 0);
+    run.then([&](Sudoku& g) {
+           g.playScreen.keptGameWriter.finish();
+           full.emplace(100);
+           place(g);
+       })
+        .waitFor(notSavedOpen, "the dialog of the game not saved")
+        .then([](Sudoku& g) {
+            EXPECT_NE(g.clock.pauseStart, 0.0f) << "the clock runs during the dialog";
+            const harness::Frame frame = readFramePixels();
+            EXPECT_GT(harness::inkIn(frame, linesArea, harness::fontInk(g.mainFont)).count, 200)
+                << "no text where the dialog tells where and why";
+            harness::pressKey(harness::vkEnter);
+        })
+        .waitFor(harness::dialogClosed, "the board again")
+        .then(place)
+        .skipFrames(30)
+        .then([&](Sudoku& g) {
+            EXPECT_EQ(openDialog(), nullptr) << "a second failure in a row was told again";
+            EXPECT_EQ(g.clock.pauseStart, 0.0f);
+            full.reset();
+            place(g);
+        })
+        .skipFrames(5)
+        .then([&](Sudoku& g) {
+            g.playScreen.keptGameWriter.finish();
+            EXPECT_EQ(openDialog(), nullptr);
+            full.emplace(100);
+            place(g);
+        })
+        .waitFor(notSavedOpen, "the dialog again, after a save that succeeded")
+        .then([&](Sudoku&) {
+            full.reset();
+            harness::pressKey(harness::vkEnter);
+        })
+        .waitFor(harness::dialogClosed, "the board");
+    EXPECT_TRUE(run.play(6));
+    full.reset();
 }
 
 // The lines in the main font: a file too wide for the card broken after
