@@ -37,18 +37,24 @@ int onlyDigit(unsigned digits) { return __builtin_popcount(digits) == 1 ? __buil
 
 bool sees(const CandidateGrid& grid, int a, int b) { return grid.houses().peers[a].has(b); }
 
+// The stage's one digit goes nowhere in `within` but in `to`, and each
+// removal takes it from the rest of `to`.
+bool confined(const CandidateGrid& grid, const HintStage& stage, const CellSet& within, const CellSet& to)
+{
+    const int digit = onlyDigit(patternDigits(stage));
+    if (digit == 0 || !((grid.cellsWith(digit) & within & ~to).empty()))
+        return false;
+    for (const CellDigit& r : stage.removals)
+        if (r.digit != digit || !to.has(r.cell) || within.has(r.cell))
+            return false;
+    return true;
+}
+
 // A digit confined within one house to where it meets another.
 bool locked(const CandidateGrid& grid, const HintStage& stage)
 {
-    const CellSet& confining = grid.houses().cells[stage.houses.at(0)];
-    const CellSet& other = grid.houses().cells[stage.houses.at(1)];
-    const int digit = onlyDigit(patternDigits(stage));
-    if (digit == 0 || !((grid.cellsWith(digit) & confining & ~other).empty()))
-        return false;
-    for (const CellDigit& r : stage.removals)
-        if (r.digit != digit || !other.has(r.cell) || confining.has(r.cell))
-            return false;
-    return true;
+    const CellSet* houses = grid.houses().cells;
+    return confined(grid, stage, houses[stage.houses.at(0)], houses[stage.houses.at(1)]);
 }
 
 // n cells of a house holding only n digits between them, or n digits of a
@@ -77,19 +83,14 @@ bool subset(const CandidateGrid& grid, const HintStage& stage, bool naked)
     return true;
 }
 
+// A digit confined within the base lines to the cover lines.
 bool fish(const CandidateGrid& grid, const HintStage& stage)
 {
     const size_t size = stage.houses.size() / 2;
-    const int digit = onlyDigit(patternDigits(stage));
     CellSet base, cover;
     for (size_t k = 0; k < stage.houses.size(); ++k)
         (k < size ? base : cover) = (k < size ? base : cover) | grid.houses().cells[stage.houses[k]];
-    if (digit == 0 || !((grid.cellsWith(digit) & base & ~cover).empty()))
-        return false;
-    for (const CellDigit& r : stage.removals)
-        if (r.digit != digit || !cover.has(r.cell) || base.has(r.cell))
-            return false;
-    return true;
+    return confined(grid, stage, base, cover);
 }
 
 // A pivot and two two-candidate cells it sees, holding all their
