@@ -1,7 +1,11 @@
-// The entry point of Umbergrid: the command line, then the game.
+// The entry point of Umbergrid: the command line (help, version, the
+// record of games as CSV), then the game.
 #include "app/program.h"
 #include "app/start_options.h"
 #include "platform/platform.h"
+#include "stats/calendar_day.h"
+#include "stats/statistics_csv.h"
+#include "stats/statistics_store.h"
 
 #include <cstdio>
 
@@ -15,6 +19,12 @@ int main(int argc, char** argv)
         return 0;
     case StartAction::ShowVersion:
         std::printf("%s\n", versionText());
+        return 0;
+    case StartAction::PrintStatistics:
+        std::fputs(statisticsCsv(loadStatistics(), today()).c_str(), stdout);
+        return 0;
+    case StartAction::PrintGames:
+        std::fputs(solvedGamesCsv(loadStatistics()).c_str(), stdout);
         return 0;
     case StartAction::Refuse:
         std::fprintf(stderr, "umbergrid: %s\n", commandLine.error.c_str());

@@ -47,6 +47,11 @@ CommandLine parseCommandLine(int argc, const char* const* argv)
             result.action = StartAction::ShowVersion;
             return result;
         }
+        if (argument == "--statistics" || argument == "--games") {
+            if (result.action != StartAction::PrintGames)
+                result.action = argument == "--games" ? StartAction::PrintGames : StartAction::PrintStatistics;
+            continue;
+        }
         std::string name = argument;
         std::string value;
         bool hasValue = false;
@@ -83,6 +88,9 @@ const char* usageText()
            "  --kind KIND          Classic (3 x 3 boxes), Random (irregular zones)\n"
            "                       or Chaos (scattered zones)\n"
            "  --difficulty LEVEL   easy, normal, hard, expert or extreme\n"
+           "  --statistics         print the figures of your games as CSV (a row for\n"
+           "                       each kind and difficulty) and exit\n"
+           "  --games              print your latest solved games as CSV and exit\n"
            "  -h, --help           show this help and exit\n"
            "  --version            show the version and exit\n";
 }

@@ -1,5 +1,6 @@
-// The command line: the puzzle kind and difficulty to start with, and the
-// usual --help and --version.
+// The command line: the puzzle kind and difficulty to start with, the
+// record of games printed for a spreadsheet, and the usual --help and
+// --version.
 #pragma once
 
 #include <string>
@@ -14,6 +15,8 @@ enum class StartAction {
     Run,         // start the game with the options
     ShowHelp,    // print the usage and stop
     ShowVersion, // print the version and stop
+    PrintStatistics, // print the figures of every kind and level as CSV and stop
+    PrintGames,  // print the solved games the record keeps as CSV and stop
     Refuse,      // a bad option or value: say why and stop with status 2
 };
 
@@ -26,7 +29,8 @@ struct CommandLine {
 // Reads the arguments after the program name. Options take their value as
 // the next argument or after "=": --kind classic|random|chaos,
 // --difficulty and a level's word (values in any letter case); -h, --help;
-// --version. The first bad argument decides.
+// --version; --statistics, and --games (with or without --statistics) for
+// the solved games. The first bad argument decides.
 CommandLine parseCommandLine(int argc, const char* const* argv);
 
 // The usage text for --help, ending in a newline.

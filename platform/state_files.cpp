@@ -11,18 +11,27 @@
 #include <cstdio>
 #include <cstring>
 
-std::string stateFilePath(const char* name)
+namespace {
+
+std::string folderPath(GameFolder folder)
 {
-    const std::string folder = stateFolder();
-    return folder.empty() ? folder : pathInFolder(folder, name);
+    return folder == GameFolder::Data ? dataFolder() : stateFolder();
+}
+
+} // namespace
+
+std::string stateFilePath(const char* name, GameFolder folder)
+{
+    const std::string path = folderPath(folder);
+    return path.empty() ? path : pathInFolder(path, name);
 }
 
 StateFileRead readStateFile(const char* name, std::size_t capacity, std::vector<unsigned char>& bytes,
-                            std::string& reason)
+                            std::string& reason, GameFolder folder)
 {
     bytes.clear();
     reason.clear();
-    const std::string file = stateFilePath(name);
+    const std::string file = stateFilePath(name, folder);
     if (file.empty())
         return StateFileRead::Missing;
     int fd = -1;
@@ -49,16 +58,16 @@ StateFileRead readStateFile(const char* name, std::size_t capacity, std::vector<
 }
 
 bool writeStateFile(const char* name, const void* data, std::size_t size, bool reportFailure,
-                    std::string* reason)
+                    std::string* reason, GameFolder folder)
 {
-    const std::string folder = stateFolder();
-    if (folder.empty()) {
+    const std::string path = folderPath(folder);
+    if (path.empty()) {
         if (reason)
             *reason = "no state folder (no home folder)";
         return false;
     }
-    const std::string file = pathInFolder(folder, name);
-    if (makeFolders(folder) && replaceFileAtomically(folder, file, data, size))
+    const std::string file = pathInFolder(path, name);
+    if (makeFolders(path) && replaceFileAtomically(path, file, data, size))
         return true;
     const std::string why = std::strerror(errno);
     if (reason)
@@ -69,14 +78,14 @@ bool writeStateFile(const char* name, const void* data, std::size_t size, bool r
     return false;
 }
 
-bool removeStateFile(const char* name)
+bool removeStateFile(const char* name, GameFolder folder)
 {
-    const std::string file = stateFilePath(name);
+    const std::string file = stateFilePath(name, folder);
     return file.empty() || removeFile(file) || errno == ENOENT;
 }
 
-bool setStateFileAside(const char* name)
+bool setStateFileAside(const char* name, GameFolder folder)
 {
-    const std::string file = stateFilePath(name);
+    const std::string file = stateFilePath(name, folder);
     return !file.empty() && renameFile(file, file + ".bad");
 }

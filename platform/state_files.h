@@ -12,8 +12,14 @@
 // ($HOME, else the password database's) is an absolute path (on Windows:
 // when neither %LOCALAPPDATA% nor the known folder it names is).
 std::string stateFolder();
+// The data folder; empty as the state folder is, with $XDG_DATA_HOME in
+// place of $XDG_STATE_HOME.
+std::string dataFolder();
+
+// Which folder a file belongs to.
+enum class GameFolder { State, Data };
 // A file of that folder by name; empty without a state folder.
-std::string stateFilePath(const char* name);
+std::string stateFilePath(const char* name, GameFolder folder = GameFolder::State);
 
 enum class StateFileRead {
     Missing, // there is no such file (or no state folder)
@@ -26,18 +32,18 @@ enum class StateFileRead {
 // Reads at most capacity bytes, plus one to tell a file that is too long.
 // Never blocks on what stands at the path: only a regular file is read.
 StateFileRead readStateFile(const char* name, std::size_t capacity, std::vector<unsigned char>& bytes,
-                            std::string& reason);
+                            std::string& reason, GameFolder folder = GameFolder::State);
 
 // Replaces the file atomically, creating the folder as needed. On failure
 // the file keeps what it held and the reason goes to the standard error
 // stream in one line (unless told not to report it) and, when asked, into
 // reason.
 bool writeStateFile(const char* name, const void* data, std::size_t size, bool reportFailure = true,
-                    std::string* reason = nullptr);
+                    std::string* reason = nullptr, GameFolder folder = GameFolder::State);
 
 // Removes the file; a missing file counts as removed.
-bool removeStateFile(const char* name);
+bool removeStateFile(const char* name, GameFolder folder = GameFolder::State);
 
 // Renames the file to the same name with ".bad" added, replacing an older
 // one, so that it is out of the way yet nothing of it is lost.
-bool setStateFileAside(const char* name);
+bool setStateFileAside(const char* name, GameFolder folder = GameFolder::State);

@@ -51,3 +51,9 @@ std::string stateFolder()
         base.pop_back();
     return utf8Text(base) + "\\Umbergrid";
 }
+
+// The record of games played is kept beside the game in progress.
+std::string dataFolder()
+{
+    return stateFolder();
+}

@@ -91,12 +91,19 @@ printf '%s\n' '..6....4895.2..6.....1.59..62....38.....94.1.7....2...3..45.1.2.7
 printf '%s %s\r\n%s\n\n' '.28.3.5..........17.6.5.84.3......7....748.....4..1.28...2.3..4....8.......4.53..' \
   '123456789123456789123456789123456789123456789123456789123456789123456789123456789' '12x' \
   > "$work/fuzz_puzzle_line/zoned"
+# Records of games: one of three games in two kinds and levels, an empty
+# one and one cut short.
+mkdir -p "$work/fuzz_statistics"
+printf 'umbergrid statistics 1\nsolved 3\ndays 20002 3 3\ndaily - 0 0\nrow 0 0 3 2 2 90250 210750 20002 1 1\ngame 1 20000 120500 1\ngame 3 20002 90250 1\nrow 2 2 1 1 0 0 600000 20001 1 1\ngame 2 20001 600000 0\nend\n' \
+  > "$work/fuzz_statistics/three-games"
+printf 'umbergrid statistics 1\nsolved 0\ndays - 0 0\ndaily - 0 0\nend\n' > "$work/fuzz_statistics/empty"
+printf 'umbergrid statistics 1\nsolved 1\ndays 20000 1 1\nrow 1 1 1 1' > "$work/fuzz_statistics/cut-short"
 export UMBERGRID_RESOURCES="$PWD/$resources"
 # Options of one target, beyond the common ones.
 options() {
   case "$1" in
     fuzz_kt_textbox) echo -detect_leaks=0 ;; # its leaks are reported at exit
-    fuzz_game_options | fuzz_level_record) echo -close_fd_mask=2 ;; # the refusal line of every input
+    fuzz_game_options | fuzz_level_record | fuzz_statistics) echo -close_fd_mask=2 ;; # the refusal line of every input
   esac
 }
 
@@ -117,7 +124,8 @@ run() {
 
 status=0
 for pair in "fuzz_png_decoder fuzz_kt_font_file" "fuzz_wave_file fuzz_player_profile" \
-    "fuzz_text_editor fuzz_kt_textbox" "fuzz_puzzle_line fuzz_window_size" "fuzz_game_options fuzz_saved_game" "fuzz_level_record"; do
+    "fuzz_text_editor fuzz_kt_textbox" "fuzz_puzzle_line fuzz_window_size" "fuzz_game_options fuzz_saved_game" \
+    "fuzz_level_record fuzz_statistics"; do
   pids=()
   for target in $pair; do
     run "$target" &

@@ -1,8 +1,9 @@
 // The built program started as a player starts it from a terminal: help,
-// version and refused options end it at once; a refusal leaves the stored
+// version, the record of games as CSV and refused options end it at once; a refusal leaves the stored
 // profile as it was; without Resources it says where it looked and ends,
 // and so it does without a window.
 #include "profile/player_profile.h"
+#include "stats/statistics_file.h"
 
 #include <gtest/gtest.h>
 
@@ -131,6 +132,38 @@ TEST_F(CommandLineTest, WithoutAWindowItSaysWhyAndEnds)
     EXPECT_EQ(outcome.status, 1) << "124 is a game still running after 20 seconds";
     EXPECT_EQ(outcome.err.rfind("umbergrid: cannot start the video system: ", 0), 0u) << outcome.err;
     EXPECT_EQ(outcome.err.find('\n'), outcome.err.size() - 1) << "not one line: " << outcome.err;
+}
+
+// The record of games in the data folder printed for a spreadsheet: the
+// figures with --statistics, the games with --games; a record that cannot
+// be read says so in one line and prints an empty one.
+TEST_F(CommandLineTest, TheRecordOfGamesPrintsAsCsv)
+{
+    GameStatistics statistics;
+    countStart(statistics, PuzzleKind::Random, Difficulty::Normal);
+    countSolve(statistics, PuzzleKind::Random, Difficulty::Normal, 245125, false, 20000);
+    fs::create_directories(configHome / "umbergrid");
+    std::ofstream(configHome / "umbergrid" / "statistics", std::ios::binary) << writeStatisticsText(statistics);
+    const std::string dataHome = "XDG_DATA_HOME='" + configHome.string() + "' ";
+
+    const Outcome figures = runCommand(dataHome + "'" UMBERGRID_BINARY "' --statistics", configHome);
+    EXPECT_EQ(figures.status, 0);
+    EXPECT_TRUE(figures.err.empty()) << figures.err;
+    EXPECT_EQ(figures.out.rfind("kind,level,started,solved,", 0), 0u) << figures.out;
+    EXPECT_NE(figures.out.find("\nRandom,Normal,1,1,1,245.125,245.125,245.125,"), std::string::npos) << figures.out;
+    EXPECT_NE(figures.out.find("\nClassic,Easy,0,0,0,,,,0,0\n"), std::string::npos) << figures.out;
+
+    const Outcome games = runCommand(dataHome + "'" UMBERGRID_BINARY "' --statistics --games", configHome);
+    EXPECT_EQ(games.status, 0);
+    EXPECT_EQ(games.out, "kind,level,game,date,seconds,unaided\nRandom,Normal,1,2024-10-04,245.125,yes\n");
+
+    std::ofstream(configHome / "umbergrid" / "statistics", std::ios::binary | std::ios::trunc) << "garbage";
+    const Outcome refused = runCommand(dataHome + "'" UMBERGRID_BINARY "' --games", configHome);
+    EXPECT_EQ(refused.status, 0);
+    EXPECT_EQ(refused.err.rfind("umbergrid: cannot use the statistics ", 0), 0u) << refused.err;
+    EXPECT_EQ(refused.err.find('\n'), refused.err.size() - 1) << "not one line: " << refused.err;
+    EXPECT_EQ(refused.out, "kind,level,game,date,seconds,unaided\n");
+    EXPECT_TRUE(fs::exists(configHome / "umbergrid" / "statistics.bad"));
 }
 
 } // namespace

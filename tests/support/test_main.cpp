@@ -2,7 +2,8 @@
 // and dummy audio drivers unless told otherwise, always with a private
 // settings folder (on Windows a registry key) so no test touches the
 // player's configuration, a state folder of its own process (so no kept
-// game or lock of another test is ever seen), and knows where the build
+// game, lock or record of games of another test is ever seen; the data
+// folder is the same one), and knows where the build
 // keeps the game's Resources.
 #include "tests/support/process_environment.h"
 #include "tests/support/unique_folder.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv)
         // registry key that stands in for the player's on Windows is named
         // after the folder.
         setEnvironmentVariable("XDG_STATE_HOME", stateHome.string().c_str(), true);
+        setEnvironmentVariable("XDG_DATA_HOME", stateHome.string().c_str(), true);
         setEnvironmentVariable("LOCALAPPDATA", stateHome.string().c_str(), true);
         const std::string key = "Software\\Umbergrid tests\\" + stateHome.filename().string();
         setEnvironmentVariable("UMBERGRID_REGISTRY_KEY", key.c_str(), true);
