@@ -41,6 +41,7 @@ void PlayScreen::startNewGame()
     // made, must not act on the new board.
     discardQueuedInput();
     state = StatePlaying;
+    owner.gameStarted();
     applyPlayCues(cues);
 }
 
