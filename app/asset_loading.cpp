@@ -29,6 +29,7 @@ void Sudoku::loadAssets()
     menuScreen.menuBackground.load(KtString("menu_background.png"));
     menuScreen.playRect = loadButton(menuScreen.playButton, 3, "play", layout::playButton);
     menuScreen.helpRect = loadButton(menuScreen.helpButton, 3, "help", layout::helpButton);
+    menuScreen.continueRect = loadButton(menuScreen.continueButton, 3, "continue", layout::continueMenuButton);
     menuScreen.settingsRect = loadButton(menuScreen.settingsButton, 3, "settings", layout::settingsButton);
     menuScreen.exitMenuRect = loadButton(menuScreen.exitMenuButton, 3, "exit_menu", layout::exitMenuButton);
     for (int kind = 0; kind < 3; ++kind) {

@@ -8,6 +8,7 @@
 #include "display/display.h"
 #include "menus/exit_and_help.h"
 #include "menus/game_over.h"
+#include "menus/replace_question.h"
 #include "menus/save_failure.h"
 #include "menus/settings_dialog.h"
 #include "profile/best_times.h"
@@ -24,7 +25,13 @@ void Sudoku::issueMenuCommand(MenuCommand command, int choice)
         break;
     case MenuCommand::Play:
         redraw();
-        playScreen.startNewGame();
+        // A kept game is not replaced unasked.
+        if (!playScreen.gameOnHold || askToReplaceKeptGame())
+            playScreen.startNewGame();
+        break;
+    case MenuCommand::Continue:
+        redraw();
+        playScreen.continueHeldGame();
         break;
     case MenuCommand::Help:
         redraw();
@@ -105,7 +112,7 @@ bool Sudoku::confirmExit()
         // The unfinished game is kept, with the clock as it stopped for the
         // question, to be continued like any kept game; its time is not
         // filed.
-        playScreen.keepGame(true);
+        playScreen.holdGame();
         state = StateMenu;
         saveProfile();
         return false;

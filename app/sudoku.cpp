@@ -60,6 +60,12 @@ Sudoku::~Sudoku() = default;
 
 void Sudoku::onDraw()
 {
+    // The menu offers the game on hold, with the kind, level and time it
+    // was kept with.
+    menuScreen.continueOffer.shown = playScreen.gameOnHold;
+    menuScreen.continueOffer.kind = static_cast<int>(kind);
+    menuScreen.continueOffer.level = static_cast<int>(difficulty);
+    menuScreen.continueOffer.playedMilliseconds = playScreen.heldInfo.playedMilliseconds;
     switch (state) {
     case StateSplash:
         if (splashSprite.isEmpty())

@@ -16,6 +16,11 @@ constexpr int screenHeight = 600;
 // ------------------------------------------------------------ main menu
 
 constexpr KtPoint playButton{171, 265};
+// The kept game's Continue button below the hint, its kind, level and time
+// beside it in two lines.
+constexpr KtPoint continueMenuButton{171, 370};
+constexpr KtPoint continueMenuText{305, 372};
+constexpr int continueMenuTextRoom = 115;
 constexpr KtPoint helpButton{161, 552};
 constexpr KtPoint settingsButton{330, 552};
 constexpr KtPoint exitMenuButton{499, 552};

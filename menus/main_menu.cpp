@@ -1,5 +1,5 @@
 // The main menu: the kind tabs, the difficulty rows with their check marks,
-// the four buttons, and the best times of the kind and difficulty in force;
+// the four buttons (and Continue while a game is kept), and the best times of the kind and difficulty in force;
 // the commands its presses, releases and keys name.
 #include "base/kt_events.h"
 #include "menus/menu_screen.h"
@@ -7,6 +7,7 @@
 #include "layout/screen_layout.h"
 #include "media/text_fitting.h"
 #include "puzzle/levels.h"
+#include "puzzle/puzzle_model.h"
 
 #include <iterator>
 #include <utility>
@@ -48,6 +49,8 @@ void MenuScreen::draw() const
     kit.drawButton(helpButton, helpRect);
     kit.drawButton(settingsButton, settingsRect);
     kit.drawButton(exitMenuButton, exitMenuRect);
+    if (continueOffer.shown)
+        drawContinueOffer();
 
     const int lineHeight = kit.mainFont.textHeight(KtString());
     const BestPlaces best = bestPlacesOf(profile, laterLevels, profile.kind, level);
@@ -59,6 +62,19 @@ void MenuScreen::draw() const
         kit.mainFont.drawText(bestNameX, y, KtString("%s%s", number.c_str(), name.c_str()));
         kit.mainFont.drawText(bestTimeX, y, hoursMinutesSeconds(wholeSeconds(best.times[place])));
     }
+}
+
+// The Continue button, and beside it the kept game's kind and level, and
+// its time played.
+void MenuScreen::drawContinueOffer() const
+{
+    kit.drawButton(continueButton, continueRect);
+    const KtString what("%s %s", puzzleKindName(static_cast<PuzzleKind>(continueOffer.kind)),
+                        difficultyName(static_cast<Difficulty>(continueOffer.level)));
+    const KtPoint at = layout::continueMenuText;
+    kit.mainFont.drawText(at.x, at.y, fittedText(kit.mainFont, what, layout::continueMenuTextRoom));
+    const float played = static_cast<float>(continueOffer.playedMilliseconds / 1000.0);
+    kit.mainFont.drawText(at.x, at.y + kit.mainFont.textHeight(KtString()), hoursMinutesSeconds(wholeSeconds(played)));
 }
 
 MenuScreen::MenuScreen(ScreenKit& shared, PlayerProfile& player, LevelRecord& later)
@@ -87,12 +103,13 @@ MenuCommand MenuScreen::commandAtRelease(int x, int y) const
 {
     const std::pair<const KtRect*, MenuCommand> buttons[] = {
         {&playRect, MenuCommand::Play},
+        {continueOffer.shown ? &continueRect : nullptr, MenuCommand::Continue},
         {&helpRect, MenuCommand::Help},
         {&settingsRect, MenuCommand::Settings},
         {&exitMenuRect, MenuCommand::Exit},
     };
     for (const auto& button : buttons)
-        if (button.first->contains(x, y))
+        if (button.first && button.first->contains(x, y))
             return button.second;
     return MenuCommand::None;
 }

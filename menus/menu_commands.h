@@ -9,6 +9,7 @@ enum class MenuCommand : uint8_t {
     ChooseKind,  // a kind tab: the kind of the next game
     ChooseLevel, // a level row: the level of the next game
     Play,        // a new game of the kind and level chosen
+    Continue,    // the kept game, back on the board
     Help,        // the help picture
     Settings,    // the settings dialog
     Exit,        // the program ends

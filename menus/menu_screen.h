@@ -11,6 +11,17 @@
 #include "profile/player_profile.h"
 #include "widgets/screen_kit.h"
 
+#include <cstdint>
+
+// A game kept but not on the board, which the Continue button takes up
+// again: what the button shows beside it.
+struct ContinueOffer {
+    bool shown = false;
+    int kind = 0;
+    int level = 0;
+    uint32_t playedMilliseconds = 0;
+};
+
 class MenuScreen {
 public:
     MenuScreen(ScreenKit& kit, PlayerProfile& profile, LevelRecord& laterLevels);
@@ -19,7 +30,8 @@ public:
     // A press on a kind tab or a level row (any button) chooses it; choice
     // is set to the kind or level.
     MenuCommand commandAtPress(int x, int y, int& choice) const;
-    // The button a release is over: play, help, settings or exit.
+    // The button a release is over: play, continue (while one is offered),
+    // help, settings or exit.
     MenuCommand commandAtRelease(int x, int y) const;
     // Enter plays, F1 opens the help, as their buttons do.
     MenuCommand commandForKey(int code) const;
@@ -32,8 +44,14 @@ public:
     KtSprite menuBackground;
     KtSprite playButton[3], helpButton[3], settingsButton[3], exitMenuButton[3];
     KtRect playRect, helpRect, settingsRect, exitMenuRect;
+    KtSprite continueButton[3];
+    KtRect continueRect;
+    ContinueOffer continueOffer; // set by the application before each frame
     // The kind tabs above the menu card, Classic, Random, Chaos: each normal,
     // highlighted and chosen.
     KtSprite kindTabs[3][3];
     KtRect kindTabRects[3];
+
+private:
+    void drawContinueOffer() const;
 };

@@ -61,6 +61,7 @@ void PlayScreen::keepRunningTime()
 
 void PlayScreen::dropKeptGame()
 {
+    gameOnHold = false;
     keptRecord.clear();
     keptGameWriter.remove();
 }
@@ -125,7 +126,26 @@ bool PlayScreen::offerKeptGame()
 {
     SavedGameInfo info;
     keptGameRefusal = StoreFailure();
-    if (readKeptGame(info) && askToContinue(info))
-        continueKeptGame(info);
+    if (readKeptGame(info)) {
+        if (askToContinue(info)) {
+            continueKeptGame(info);
+        } else {
+            gameOnHold = true;
+            heldInfo = info;
+        }
+    }
     return keptGameRefusal.reason.empty();
+}
+
+void PlayScreen::holdGame()
+{
+    keepGame(true);
+    gameOnHold = true;
+    heldInfo.playedMilliseconds = wholeMilliseconds(playedSeconds());
+}
+
+void PlayScreen::continueHeldGame()
+{
+    gameOnHold = false;
+    continueKeptGame(heldInfo);
 }

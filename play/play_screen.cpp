@@ -25,6 +25,7 @@ PlayScreen::PlayScreen(GameModel& played, ScreenKit& shared, PlayerProfile& play
 void PlayScreen::startNewGame()
 {
     state = StateLoading;
+    gameOnHold = false; // a kept game is replaced by the new one's first save
     const float loadingBegan = getSeconds();
     redraw();
 

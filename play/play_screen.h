@@ -14,6 +14,7 @@
 #include "platform/state_file_writer.h"
 #include "play/game_model.h"
 #include "play/play_commands.h"
+#include "play/saved_game.h"
 #include "profile/level_record.h"
 #include "profile/player_profile.h"
 #include "widgets/screen_kit.h"
@@ -102,6 +103,14 @@ public:
     void keepRunningTime();
     void dropKeptGame();
     bool offerKeptGame();
+    // A game kept but not on the board (Not now in the continue question, or
+    // Main menu in the exit question): holdGame keeps the game in play and
+    // leaves it on hold; continueHeldGame takes it up again on the board,
+    // the clock going on from its time.
+    void holdGame();
+    void continueHeldGame();
+    bool gameOnHold = false;
+    SavedGameInfo heldInfo;
 
     GameModel& game;
     ScreenKit& kit;

@@ -3,6 +3,10 @@
 
 CandidateGrid::CandidateGrid(const HouseMap& houses, const int32_t given[cellCount]) : map(&houses)
 {
+    for (uint32_t& count : houseChangeCounts)
+        count = 1;
+    for (uint32_t& count : digitChangeCounts)
+        count = 1;
     for (int i = 0; i < cellCount; ++i) {
         const bool placed = given[i] >= 1 && given[i] <= boardSize;
         digits[i] = static_cast<int8_t>(placed ? given[i] : 0);
@@ -22,6 +26,10 @@ void CandidateGrid::place(int cell, int digit)
 {
     if (digits[cell] != 0)
         return;
+    for (unsigned bits = candidateBits[cell]; bits != 0; bits &= bits - 1)
+        changed(cell, __builtin_ctz(bits) + 1);
+    for (int peer : map->peers[cell] & byDigit[digit - 1])
+        changed(peer, digit);
     for (int d = 1; d <= boardSize; ++d)
         byDigit[d - 1].remove(cell);
     candidateBits[cell] = 0;
@@ -34,8 +42,17 @@ void CandidateGrid::place(int cell, int digit)
 
 void CandidateGrid::eliminate(int cell, int digit)
 {
+    if (candidateBits[cell] & digitBit(digit))
+        changed(cell, digit);
     candidateBits[cell] = static_cast<uint16_t>(candidateBits[cell] & ~digitBit(digit));
     byDigit[digit - 1].remove(cell);
+}
+
+void CandidateGrid::changed(int cell, int digit)
+{
+    for (uint8_t house : map->housesOf[cell])
+        ++houseChangeCounts[house];
+    ++digitChangeCounts[digit - 1];
 }
 
 void CandidateGrid::apply(const SolvingStep& step)

@@ -36,10 +36,32 @@ public:
     // The step's placements, then its eliminations.
     void apply(const SolvingStep& step);
 
+    // How often the candidates of a house, or of a digit anywhere, have
+    // changed: a finder that found nothing in a house (or for a digit) can
+    // pass it over while its count is the same.
+    uint32_t houseChanges(int house) const { return houseChangeCounts[house]; }
+    uint32_t digitChanges(int digit) const { return digitChangeCounts[digit - 1]; }
+
+    // Where finders note the count at which they last found nothing; 0 is
+    // never a count. Kept with the grid, so a copy carries what is known.
+    struct Unproductive {
+        uint32_t nakedSubset[3][houseCount] = {};  // size 2-4, house
+        uint32_t hiddenSubset[3][houseCount] = {}; // size 2-4, house
+        uint32_t lockedCandidates[boardSize] = {}; // digit - 1, across every house
+        uint32_t fish[3][boardSize] = {};          // size 2-4, digit - 1
+        uint32_t xChain[boardSize] = {};           // digit - 1
+    };
+    mutable Unproductive unproductive;
+
 private:
+    // A candidate of the cell for the digit came or went.
+    void changed(int cell, int digit);
+
     const HouseMap* map;
     int8_t digits[cellCount];
     uint16_t candidateBits[cellCount];
     CellSet byDigit[boardSize];
     CellSet open;
+    uint32_t houseChangeCounts[houseCount];
+    uint32_t digitChangeCounts[boardSize];
 };

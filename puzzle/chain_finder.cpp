@@ -200,8 +200,17 @@ bool findChain(const CandidateGrid& grid, Technique technique, int firstDigit, i
     int longest = nodeCount;
     std::vector<int> chain;
     std::vector<CellDigit> removed;
-    for (int digit = firstDigit; digit <= lastDigit; ++digit)
+    for (int digit = firstDigit; digit <= lastDigit; ++digit) {
+        // An X-chain is one digit's: a digit whose places have not changed
+        // since an unbounded search found nothing for it has none.
+        uint32_t* const unproductive = digit > 0 ? &grid.unproductive.xChain[digit - 1] : nullptr;
+        if (unproductive && *unproductive == grid.digitChanges(digit))
+            continue;
+        const bool unbounded = longest == nodeCount;
         ChainSearch(grid, digit).search(longest, chain, removed);
+        if (unproductive && unbounded && longest == nodeCount)
+            *unproductive = grid.digitChanges(digit);
+    }
     if (removed.empty())
         return false;
     step.technique = technique;

@@ -89,11 +89,17 @@ bool fishAlong(const LinePlaces& places, int digit, int size, bool rowsAreBase, 
 
 bool findFish(const CandidateGrid& grid, int size, SolvingStep& step)
 {
+    // A fish is one digit's: a digit whose places have not changed since
+    // the search last found nothing for it is passed over.
+    uint32_t* const unproductive = grid.unproductive.fish[size - 2];
     for (int digit = 1; digit <= boardSize; ++digit) {
+        if (unproductive[digit - 1] == grid.digitChanges(digit))
+            continue;
         const LinePlaces places = placesOf(grid.cellsWith(digit));
         for (bool rowsAreBase : {true, false})
             if (fishAlong(places, digit, size, rowsAreBase, step))
                 return true;
+        unproductive[digit - 1] = grid.digitChanges(digit);
     }
     return false;
 }

@@ -30,11 +30,16 @@ bool lockedIn(const CandidateGrid& grid, int confining, int digit, SolvingStep& 
 
 } // namespace
 
+// A lock is one digit's: a digit whose places have not changed since a
+// whole search last found nothing is passed over.
 bool findLockedCandidates(const CandidateGrid& grid, SolvingStep& step)
 {
+    uint32_t* const unproductive = grid.unproductive.lockedCandidates;
     for (uint8_t house : houseSearchOrder)
         for (int digit = 1; digit <= boardSize; ++digit)
-            if (lockedIn(grid, house, digit, step))
+            if (unproductive[digit - 1] != grid.digitChanges(digit) && lockedIn(grid, house, digit, step))
                 return true;
+    for (int digit = 1; digit <= boardSize; ++digit)
+        unproductive[digit - 1] = grid.digitChanges(digit);
     return false;
 }

@@ -80,18 +80,29 @@ bool hiddenIn(const CandidateGrid& grid, int house, int size, SolvingStep& step)
 
 } // namespace
 
+// Each house in turn, but those whose candidates have not changed since
+// the search last found nothing there: a subset lies within its house.
+template <class InHouse>
+bool findInChangedHouses(const CandidateGrid& grid, uint32_t (&unproductive)[houseCount], InHouse inHouse)
+{
+    for (uint8_t house : houseSearchOrder) {
+        if (unproductive[house] == grid.houseChanges(house))
+            continue;
+        if (inHouse(house))
+            return true;
+        unproductive[house] = grid.houseChanges(house);
+    }
+    return false;
+}
+
 bool findNakedSubset(const CandidateGrid& grid, int size, SolvingStep& step)
 {
-    for (uint8_t house : houseSearchOrder)
-        if (nakedIn(grid, house, size, step))
-            return true;
-    return false;
+    return findInChangedHouses(grid, grid.unproductive.nakedSubset[size - 2],
+                               [&](int house) { return nakedIn(grid, house, size, step); });
 }
 
 bool findHiddenSubset(const CandidateGrid& grid, int size, SolvingStep& step)
 {
-    for (uint8_t house : houseSearchOrder)
-        if (hiddenIn(grid, house, size, step))
-            return true;
-    return false;
+    return findInChangedHouses(grid, grid.unproductive.hiddenSubset[size - 2],
+                               [&](int house) { return hiddenIn(grid, house, size, step); });
 }

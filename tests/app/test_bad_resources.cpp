@@ -26,9 +26,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The splash picture, the eighty-two media of the splash (the hint's, the
-// highlight's and the nine kind tabs among them) and the window's icon.
-constexpr std::size_t filesLoadedByTheMenu = 84;
+// The splash picture, the eighty-five media of the splash (the hint's, the
+// highlight's, the nine kind tabs and the menu's Continue button among
+// them) and the window's icon.
+constexpr std::size_t filesLoadedByTheMenu = 87;
 
 // A run of the game from its splash to the menu, closed there, with the
 // given Resources folder and no sound device. Answers what it said on the

@@ -121,6 +121,10 @@ TEST(ExitAndHelp, HelpShowsItsPictureAndTheExitQuestionStopsTheClockAndAnswers)
             EXPECT_EQ(g.profile.bestTimes[PlayerProfile::bestTimeIndex(0, 1, 0)], 36000.0f);
             harness::clickAt(harness::centreOf(g.menuScreen.playRect));
         })
+        // The game left for the menu is kept: Play asks before replacing it.
+        .waitFor([](Sudoku&) { return openDialog() && openDialog()->button2 && !openDialog()->button3; },
+                 "the question before the kept game is replaced")
+        .then([](Sudoku&) { harness::pressKey(harness::vkEnter); }) // yes
         .waitFor([](Sudoku& g) { return g.state == StatePlaying; }, "the board", 150)
         .then([](Sudoku&) { harness::closeWindow(); })
         .waitFor([](Sudoku&) { return exitQuestionOpen(); }, "the exit question")

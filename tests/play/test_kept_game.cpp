@@ -1,8 +1,9 @@
 // The game in progress kept between runs, as a player meets it: every change
 // on the play screen and the pause save it, quitting keeps it, the next start
 // asks whether to continue it and Continue brings back the board, marks,
-// history, choices and clock; Not now keeps it until Play replaces it; the
-// exit question's Main menu keeps it too; a solved board removes it; a
+// history, choices and clock; Not now keeps it, shown in the menu by a
+// Continue button, and Play asks before replacing it; the exit question's
+// Main menu keeps it too; a solved board removes it; a
 // file that cannot be continued is set aside with one line and told in a
 // dialog before the menu; the clock is kept every 10 s without a move; a
 // signal during a dialog ends the game with the profile saved and the game
@@ -19,6 +20,7 @@
 #include "tests/support/game_harness.h"
 #include "widgets/kt_dialog.h"
 #include "tests/support/player_actions.h"
+#include "tests/support/screen_checks.h"
 #include "tests/support/scripted_run.h"
 
 #include <gtest/gtest.h>
@@ -240,38 +242,80 @@ TEST(KeptGame, ARunningClockIsKeptEveryTenSecondsWithoutAMove)
     EXPECT_TRUE(run.play(13));
 }
 
-TEST(KeptGame, NotNowKeepsItUntilPlayReplacesIt)
+// Not now keeps the game, and the menu shows it: a Continue button with the
+// kind, level and time beside it, which takes the game up again; Play asks
+// before a new game replaces it (No keeps it, Yes replaces it).
+TEST(KeptGame, NotNowKeepsItShownInTheMenuAndPlayAsksBeforeReplacingIt)
 {
     harness::useOwnSettingsFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    Cell cellsLeft[cellCount];
     {
         ScriptedRun run;
         harness::startGame(run, 0);
-        run.then([](Sudoku& g) {
+        run.then([&](Sudoku& g) {
             const std::vector<KtPoint> cells = openCells(g, 1);
             harness::placeByClick(g, cells[0].x, cells[0].y, 3);
         });
         ASSERT_TRUE(run.play(7)); // closed: the question answered yes
     }
-    const std::vector<uint8_t> kept = fileBytes(keptFile());
-    ASSERT_FALSE(kept.empty());
-
-    harness::keepSavedGameForNextRun();
-    ScriptedRun again;
-    again.waitFor(harness::dialogOpen, "the continue question")
-        .then([](Sudoku&) { harness::pressKey(harness::vkEscape); })
-        .waitFor(harness::dialogClosed, "the menu")
-        .then([&](Sudoku& g) {
-            EXPECT_EQ(g.state, StateMenu);
-            EXPECT_EQ(fileBytes(keptFile()), kept) << "Not now changed the kept game";
-            harness::clickAt(harness::centreOf(g.menuScreen.playRect));
-        })
-        .waitFor(playing, "a new game")
-        .then([&](Sudoku& g) {
-            g.playScreen.keptGameWriter.finish();
-            EXPECT_NE(fileBytes(keptFile()), kept) << "Play did not replace the kept game";
-            EXPECT_TRUE(checkKept(g).same);
-        });
-    EXPECT_TRUE(again.play(8));
+    std::vector<uint8_t> kept;
+    const auto replaceQuestionOpen = [](Sudoku&) {
+        return harness::openDialog() && harness::openDialog()->button2 && !harness::openDialog()->button3;
+    };
+    for (bool replace : {false, true}) {
+        SCOPED_TRACE(replace ? "replaced" : "continued");
+        kept = fileBytes(keptFile()); // the game as the run before left it
+        ASSERT_FALSE(kept.empty());
+        harness::keepSavedGameForNextRun();
+        ScriptedRun again;
+        again.waitFor(harness::dialogOpen, "the continue question")
+            .then([](Sudoku&) { harness::pressKey(harness::vkEscape); })
+            .waitFor(harness::dialogClosed, "the menu")
+            .then([&](Sudoku& g) {
+                EXPECT_EQ(g.state, StateMenu);
+                EXPECT_EQ(fileBytes(keptFile()), kept) << "Not now changed the kept game";
+                const harness::Frame frame = harness::drawFrameNow();
+                const KtRect button = g.menuScreen.continueRect;
+                EXPECT_LT(harness::pictureDistance(frame, "continue_button.png", button.x, button.y), 0.05)
+                    << "the menu shows no Continue button";
+                EXPECT_TRUE(harness::showsText(frame, g.menuScreen.menuBackground, g.mainFont, 305, 372,
+                                               KtString("Classic Easy")))
+                    << "the kind and level are not beside it";
+                harness::saveScreenshot("menu-continue");
+                std::memcpy(cellsLeft, g.puzzle.cells, sizeof cellsLeft);
+                harness::clickAt(harness::centreOf(g.menuScreen.playRect));
+            })
+            .waitFor(replaceQuestionOpen, "the question before the kept game is replaced")
+            .then([](Sudoku&) { harness::pressKey(harness::vkEscape); }) // no
+            .waitFor(harness::dialogClosed, "the menu again")
+            .then([&](Sudoku& g) {
+                EXPECT_EQ(g.state, StateMenu);
+                EXPECT_EQ(fileBytes(keptFile()), kept) << "No replaced the kept game";
+                if (replace)
+                    harness::pressKey(harness::vkEnter); // Play, as its button
+                else
+                    harness::clickAt(harness::centreOf(g.menuScreen.continueRect));
+            });
+        if (replace) {
+            again.waitFor(replaceQuestionOpen, "the question again, asked by Enter")
+                .then([](Sudoku&) { harness::pressKey(harness::vkEnter); }) // yes
+                .waitFor(playing, "a new game")
+                .then([&](Sudoku& g) {
+                    g.playScreen.keptGameWriter.finish();
+                    EXPECT_NE(fileBytes(keptFile()), kept) << "Yes did not replace the kept game";
+                    EXPECT_TRUE(checkKept(g).same);
+                    EXPECT_FALSE(g.playScreen.gameOnHold);
+                });
+        } else {
+            again.waitFor(playing, "the kept game on the board")
+                .then([&](Sudoku& g) {
+                    EXPECT_EQ(std::memcmp(g.puzzle.cells, cellsLeft, sizeof cellsLeft), 0) << "the board differs";
+                    EXPECT_EQ(g.clock.pauseStart, 0.0f) << "a continued game runs";
+                    EXPECT_TRUE(checkKept(g).same);
+                });
+        }
+        EXPECT_TRUE(again.play(8));
+    }
 }
 
 TEST(KeptGame, ASolvedGameIsGoneBeforeTheGameOverPictureAndNotOffered)

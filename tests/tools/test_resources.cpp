@@ -132,7 +132,7 @@ const std::vector<std::string>& fullScreenPictures() {
       "dialog_pause.png", "dialog_reset.png", "dialog_exit.png",
       "dialog_again.png", "dialog_clear.png", "dialog_textbox.png",
       "hint_panel.png", "hint_steps_panel.png", "game_over_hinted.png", "dialog_save_failed.png",
-      "dialog_game_refused.png", "dialog_game_not_saved.png"};
+      "dialog_game_refused.png", "dialog_game_not_saved.png", "dialog_replace.png"};
   return names;
 }
 
@@ -439,6 +439,7 @@ TEST(ResourceLayout, PicturesDrawnOnTopLeaveWidgetsVisible) {
       {"dialog_pause.png", {button("play_button.png", singleButton)}},
       {"dialog_reset.png", yesNo},
       {"dialog_again.png", yesNo},
+      {"dialog_replace.png", yesNo},
       {"dialog_clear.png", yesNo},
       {"dialog_exit.png",
        {button("yes_button.png", threeButtons[0]), button("no_button.png", threeButtons[1]),
