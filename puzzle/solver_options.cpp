@@ -98,6 +98,19 @@ std::string readGenerate(const std::vector<std::string>& words, size_t& at, Solv
     return "";
 }
 
+// CODE from words[at]; `at` moves past it.
+std::string readCode(const std::vector<std::string>& words, size_t& at, SolverCommand& command)
+{
+    if (at >= words.size())
+        return "--code needs a puzzle CODE (try --help)";
+    std::string reason;
+    if (!readPuzzleCode(words[at], command.code, reason))
+        return "'" + words[at] + "': " + reason;
+    ++at;
+    command.action = SolverAction::ShowCode;
+    return "";
+}
+
 // The arguments after the program name, "--generate=KIND" split into two
 // words as the game takes "--kind=chaos".
 std::vector<std::string> wordsOf(int argc, const char* const* argv)
@@ -162,6 +175,12 @@ SolverCommand parseSolverCommand(int argc, const char* const* argv)
         }
         if (argument == "--steps") {
             command.steps = true;
+        } else if (argument == "--with-codes") {
+            command.withCodes = true;
+        } else if (argument == "--code" && command.action == SolverAction::Solve) {
+            const std::string error = readCode(words, at, command);
+            if (!error.empty())
+                return refuse(error);
         } else if (argument == "--generate" && command.action != SolverAction::Generate) {
             const std::string error = readGenerate(words, at, command);
             if (!error.empty())
@@ -170,15 +189,19 @@ SolverCommand parseSolverCommand(int argc, const char* const* argv)
             return refuse(unknownArgument(argument));
         }
     }
-    if (command.steps && command.action == SolverAction::Generate)
-        return refuse("--steps does not go with --generate");
+    if (command.steps && command.action != SolverAction::Solve)
+        return refuse(command.action == SolverAction::Generate ? "--steps does not go with --generate"
+                                                               : "--steps does not go with --code");
+    if (command.withCodes && command.action != SolverAction::Generate)
+        return refuse("--with-codes goes with --generate");
     return command;
 }
 
 const char* solverUsageText()
 {
     static const std::string text = "Usage: umbergrid-solver [--steps]\n"
-           "       umbergrid-solver --generate KIND DIFFICULTY N [SEED]\n"
+           "       umbergrid-solver --generate KIND DIFFICULTY N [SEED] [--with-codes]\n"
+           "       umbergrid-solver --code CODE\n"
            "\n"
            "Solves Sudoku puzzles by logic, as a player would, and grades each by the\n"
            "hardest technique it needed. Reads one puzzle a line from the standard\n"
@@ -195,6 +218,9 @@ const char* solverUsageText()
            "                       zones; KIND classic, random or chaos (also as\n"
            "                       --generate=KIND), DIFFICULTY easy, normal or hard;\n"
            "                       a SEED (0 to 18446744073709551615) repeats a run\n"
+           "  --with-codes         with --generate: each puzzle's code after its line\n"
+           "  --code CODE          print the line of the puzzle a code names, as the\n"
+           "                       game plays it\n"
            "  -h, --help           show this help and exit\n"
            "  --version            show the version and exit\n"
            "\n" + techniqueList();

@@ -1,7 +1,8 @@
 // The command line of umbergrid-solver: --steps, --generate KIND DIFFICULTY
-// N [SEED], --help and --version.
+// N [SEED] [--with-codes], --code CODE, --help and --version.
 #pragma once
 
+#include "puzzle/puzzle_code.h"
 #include "puzzle/puzzle_model.h"
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 enum class SolverAction {
     Solve,       // read puzzles from the standard input
     Generate,    // print generated puzzles
+    ShowCode,    // print the puzzle of a code
     ShowHelp,    // print the usage and stop
     ShowVersion, // print the version and stop
     Refuse,      // a bad option or value: say why and stop with status 2
@@ -23,6 +25,8 @@ struct SolverCommand {
     uint64_t count = 0;
     bool seeded = false; // a seed was given; otherwise each run differs
     uint64_t seed = 0;
+    bool withCodes = false; // print each generated puzzle's code after its line
+    PuzzleCode code;        // for ShowCode
     std::string error; // one line, for Refuse
 };
 

@@ -1,7 +1,9 @@
 // umbergrid-solver: solves and grades puzzles read from the standard input,
-// one a line, or prints puzzles of the game's generator.
+// one a line, or prints puzzles of the game's generator, with their codes
+// when asked, or the puzzle of a code.
 #include "base/utilities.h"
 #include "puzzle/logic_solver.h"
+#include "puzzle/puzzle_code.h"
 #include "puzzle/puzzle_generator.h"
 #include "puzzle/puzzle_line.h"
 #include "puzzle/solver_options.h"
@@ -52,8 +54,14 @@ void generate(const SolverCommand& command)
     seedRandom(command.seeded ? command.seed : std::random_device()());
     static PuzzleModel model;
     for (uint64_t n = 0; n < command.count; ++n) {
-        PuzzleGenerator(model, command.kind, command.difficulty, randomBelow).generate();
-        printLine(formatPuzzleLine(model.givens, model.zones));
+        if (!command.withCodes) {
+            PuzzleGenerator(model, command.kind, command.difficulty, randomBelow).generate();
+            printLine(formatPuzzleLine(model.givens, model.zones));
+            continue;
+        }
+        const PuzzleCode code = newPuzzleCode(command.kind, command.difficulty);
+        generateFromCode(code, model);
+        printLine(formatPuzzleLine(model.givens, model.zones) + " " + formatPuzzleCode(code));
     }
 }
 
@@ -75,6 +83,12 @@ int main(int argc, char** argv)
     case SolverAction::Generate:
         generate(command);
         return 0;
+    case SolverAction::ShowCode: {
+        static PuzzleModel model;
+        generateFromCode(command.code, model);
+        printLine(formatPuzzleLine(model.givens, model.zones));
+        return 0;
+    }
     case SolverAction::Solve:
         solveInput(command.steps);
         return 0;

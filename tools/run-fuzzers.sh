@@ -91,6 +91,21 @@ printf '%s\n' '..6....4895.2..6.....1.59..62....38.....94.1.7....2...3..45.1.2.7
 printf '%s %s\r\n%s\n\n' '.28.3.5..........17.6.5.84.3......7....748.....4..1.28...2.3..4....8.......4.53..' \
   '123456789123456789123456789123456789123456789123456789123456789123456789123456789' '12x' \
   > "$work/fuzz_puzzle_line/zoned"
+# Pasted puzzles: a framed grid, a line with lettered zones, a clash, a
+# code; and codes, one typed loosely and one mistyped.
+mkdir -p "$work/fuzz_puzzle_text" "$work/fuzz_puzzle_code"
+printf '%s\n' '+-------+-------+-------+' '| . . 6 | . . . | . 4 8 |' '| 9 5 . | 2 . . | 6 . . |' \
+  '| . . . | 1 . 5 | 9 . . |' '+-------+-------+-------+' '| 6 2 . | . . . | 3 8 . |' '| . . . | . 9 4 | . 1 . |' \
+  '| 7 . . | . . 2 | . . . |' '+-------+-------+-------+' '| 3 . . | 4 5 . | 1 . 2 |' '| . 7 2 | . . . | . . . |' \
+  '| 1 . . | 8 . 3 | . 5 . |' '+-------+-------+-------+' > "$work/fuzz_puzzle_text/framed"
+printf '%s %s\n' '546.3.2.9.89213..76.8.5..2121546..9..971.2.5483.6.41.5.6..2.7387...4691.9.157834.' \
+  'biiiiiiaabiieeeiaabbbgeeeaabbggeeefabbgggfffaccgggfffacccddhhffccddddhhhccdddhhhh' > "$work/fuzz_puzzle_text/zoned"
+printf '%s\n' '6.6....4895.2..6.....1.59..62....38.....94.1.7....2...3..45.1.2.72......1..8.3.5.' \
+  > "$work/fuzz_puzzle_text/clash"
+printf '2G00-0001S' > "$work/fuzz_puzzle_text/code"
+printf '2G00-0001S' > "$work/fuzz_puzzle_code/code"
+printf ' 32oi-OLolD\n' > "$work/fuzz_puzzle_code/loose"
+printf '2G00-0001T' > "$work/fuzz_puzzle_code/mistyped"
 # Records of games: one of three games in two kinds and levels, an empty
 # one and one cut short.
 mkdir -p "$work/fuzz_statistics"
@@ -125,7 +140,7 @@ run() {
 status=0
 for pair in "fuzz_png_decoder fuzz_kt_font_file" "fuzz_wave_file fuzz_player_profile" \
     "fuzz_text_editor fuzz_kt_textbox" "fuzz_puzzle_line fuzz_window_size" "fuzz_game_options fuzz_saved_game" \
-    "fuzz_level_record fuzz_statistics"; do
+    "fuzz_level_record fuzz_statistics" "fuzz_puzzle_text fuzz_puzzle_code"; do
   pids=()
   for target in $pair; do
     run "$target" &

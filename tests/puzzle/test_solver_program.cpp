@@ -149,6 +149,25 @@ TEST(SolverProgram, GeneratedPuzzlesRepeatWithTheirSeedAndAreSolved)
         EXPECT_EQ(line.rfind("solved ", 0), 0u) << line;
 }
 
+// Each generated puzzle's code, printed after its line, names the same
+// puzzle; a code's line is the one the game plays.
+TEST(SolverProgram, CodesOfGeneratedPuzzlesPrintTheirLines)
+{
+    const Outcome generated = runSolver("--generate chaos normal 3 5 --with-codes");
+    EXPECT_EQ(generated.status, 0) << generated.err;
+    ASSERT_EQ(generated.lines.size(), 3u);
+    EXPECT_EQ(runSolver("--with-codes --generate chaos normal 3 5").lines, generated.lines);
+    for (const std::string& line : generated.lines) {
+        ASSERT_EQ(line.size(), 163u + 1 + 10) << line;
+        const Outcome shown = runSolver("--code " + line.substr(164));
+        EXPECT_EQ(shown.status, 0) << shown.err;
+        EXPECT_EQ(shown.lines, std::vector<std::string>{line.substr(0, 163)});
+    }
+    EXPECT_EQ(runSolver("--code 2g00-0001s").lines,
+              std::vector<std::string>{"546.3.2.9.89213..76.8.5..2121546..9..971.2.5483.6.41.5.6..2.7387...4691.9.157834. "
+                                       "299999911299555911222755511227755561227776661337776661333448866334444888334448888"});
+}
+
 TEST(SolverProgram, GradedLevelsAreGeneratedInTheirBand)
 {
     struct Level {
@@ -224,6 +243,12 @@ TEST(SolverProgram, ArgumentFaultsSayWhatIsWrong)
          "'12345678901234567890123' is too large for a seed (at most 18446744073709551615)"},
         {"--generate classic hard 1 7 --bogus", "unknown option '--bogus' (try --help)"},
         {"--steps --generate classic easy 1", "--steps does not go with --generate"},
+        {"--code", "--code needs a puzzle CODE (try --help)"},
+        {"--code 2G00-0001T", "'2G00-0001T': the code is mistyped (its check character does not fit)"},
+        {"--code 2G00", "'2G00': not a puzzle code (nine characters 0-9 and A-Z)"},
+        {"--steps --code 2G00-0001S", "--steps does not go with --code"},
+        {"--with-codes", "--with-codes goes with --generate"},
+        {"--code 2G00-0001S --with-codes", "--with-codes goes with --generate"},
     };
     for (const Case& c : cases) {
         const Outcome refused = runSolver(c.arguments, easy + "\n");
