@@ -80,6 +80,12 @@ void StateFileWriter::work()
             saved = writeStateFile(name.c_str(), bytes.data(), bytes.size(), !failing, &reason);
         else
             removeStateFile(name.c_str());
+        // The file as saved before a run of failures is marked older than
+        // the game until a save succeeds (or the file goes).
+        if (!saved && !failing)
+            olderMarked = markStateFileOlder(name.c_str()) || olderMarked;
+        else if (saved && olderMarked)
+            olderMarked = !removeOlderStateFile(name.c_str());
         const bool failedAnew = !saved && !failing;
         if (request == Request::Replace)
             failing = !saved;

@@ -3,7 +3,8 @@
 // waiting (the newest content wins, a removal included), and the file is
 // written as writeStateFile writes it, atomically. A failure is reported
 // once until a save succeeds again, on the standard error stream and to
-// whoever asks for it (the game tells the player).
+// whoever asks for it (the game tells the player); meanwhile the file as
+// saved before is marked older than the game (see markStateFileOlder).
 #pragma once
 
 #include <condition_variable>
@@ -46,6 +47,7 @@ private:
     bool busy = false;     // a request is being carried out
     bool stopping = false;
     bool failing = false;  // the last save failed and was reported (worker only)
+    bool olderMarked = false; // the file was marked older than the game (worker only)
     bool failureUntold = false; // the failure below is news to newFailure
     std::string failedFile, failureReason;
     std::thread worker;    // started with the first request

@@ -84,6 +84,28 @@ bool removeStateFile(const char* name, GameFolder folder)
     return file.empty() || removeFile(file) || errno == ENOENT;
 }
 
+bool markStateFileOlder(const char* name)
+{
+    const std::string file = stateFilePath(name);
+    return !file.empty() && renameFile(file, file + ".older");
+}
+
+bool removeOlderStateFile(const char* name)
+{
+    const std::string file = stateFilePath(name);
+    return file.empty() || removeFile(file + ".older") || errno == ENOENT;
+}
+
+bool takeBackOlderStateFile(const char* name)
+{
+    const std::string file = stateFilePath(name);
+    std::vector<unsigned char> ignored;
+    std::string reason;
+    if (file.empty() || readStateFile(name, 0, ignored, reason) != StateFileRead::Missing)
+        return false;
+    return renameFile(file + ".older", file);
+}
+
 bool setStateFileAside(const char* name, GameFolder folder)
 {
     const std::string file = stateFilePath(name, folder);

@@ -44,6 +44,16 @@ bool writeStateFile(const char* name, const void* data, std::size_t size, bool r
 // Removes the file; a missing file counts as removed.
 bool removeStateFile(const char* name, GameFolder folder = GameFolder::State);
 
+// At the first of a run of failing saves, the file as saved before is
+// renamed to the same name with ".older" added (a rename needs no room on a
+// full disk), so that a later start can tell it is older than the game; a
+// save that succeeds removes it again.
+bool markStateFileOlder(const char* name);
+bool removeOlderStateFile(const char* name);
+// Puts an older file back under its name when the name holds none; true
+// when it did.
+bool takeBackOlderStateFile(const char* name);
+
 // Renames the file to the same name with ".bad" added, replacing an older
 // one, so that it is out of the way yet nothing of it is lost.
 bool setStateFileAside(const char* name, GameFolder folder = GameFolder::State);

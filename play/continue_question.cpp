@@ -30,11 +30,19 @@ const char* kindStem(PuzzleKind kind)
 // dialog above it does.
 class ContinueCard : public KtEvents {
 public:
-    ContinueCard(const KtFont& font, const SavedGameInfo& info, PuzzleKind kind, Difficulty difficulty)
+    ContinueCard(const KtFont& font, const SavedGameInfo& info, PuzzleKind kind, Difficulty difficulty, bool older)
         : font(font), background(KtString::fromText(dialogBackgroundFile)),
           question(KtString("dialog_continue_%s_%s.png", kindStem(kind), levelOf(difficulty).word)),
-          playedTime(hoursMinutesSeconds(wholeSeconds(static_cast<float>(info.playedMilliseconds / 1000.0))))
+          playedTime(playedLine(info, older))
     {
+    }
+
+    // The time played; for a file older than its game, with a word that its
+    // last moves could not be saved.
+    static KtString playedLine(const SavedGameInfo& info, bool older)
+    {
+        const KtString time = hoursMinutesSeconds(wholeSeconds(static_cast<float>(info.playedMilliseconds / 1000.0)));
+        return older ? KtString("%s - its last moves could not be saved", time.c_str()) : time;
     }
 
     void onDraw() override
@@ -55,7 +63,7 @@ private:
 
 bool PlayScreen::askToContinue(const SavedGameInfo& info)
 {
-    ContinueCard card(kit.mainFont, info, game.kind, game.difficulty);
+    ContinueCard card(kit.mainFont, info, game.kind, game.difficulty, keptGameOlder);
     KtButton notNow = dialogButton(layout::pairButtons[1], "not_now");
     KtButton goOn = dialogButton(layout::pairButtons[0], "continue");
     return showDialog(KtString(), KtString(), goOn, notNow) == 1;

@@ -69,6 +69,9 @@ void PlayScreen::dropKeptGame()
 bool PlayScreen::readKeptGame(SavedGameInfo& info)
 {
     keptGameWriter.finish();
+    // A file left older than its game by failing saves is the game as it
+    // was last saved, and the continue question says so.
+    keptGameOlder = takeBackOlderStateFile(keptGameName);
     std::vector<unsigned char> bytes;
     std::string why;
     switch (readStateFile(keptGameName, savedGameMaxSize, bytes, why)) {

@@ -142,6 +142,7 @@ public:
     StateFileWriter keptGameWriter;
     bool clockStoppedWhileAway = false; // the window went away: pause when it is back
     StoreFailure keptGameRefusal;
+    bool keptGameOlder = false; // the kept file is older than its game (its last saves failed)
 
 private:
     // The play screen, back to front, in the helpers below.

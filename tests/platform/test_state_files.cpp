@@ -118,6 +118,38 @@ TEST_F(StateFiles, AFailedSaveKeepsThePreviousFileAndSaysSo)
     }
 }
 
+// At the first of a run of failing saves (a full disk) the file as saved
+// before is marked older than the game, by a rename that needs no room, for
+// a later start to tell; the next save that succeeds removes the mark, and
+// a start that finds only the older file takes it back.
+TEST_F(StateFiles, AFailingSaveMarksTheFileOlderUntilASaveSucceeds)
+{
+    const fs::path file = root / "umbergrid" / "game";
+    const fs::path older = file.string() + ".older";
+    const std::vector<unsigned char> before = {'o', 'l', 'd'}, after(5000, 9);
+    ASSERT_TRUE(writeStateFile("game", before.data(), before.size()));
+    StateFileWriter writer("game");
+    ::testing::internal::CaptureStderr();
+    {
+        FullDisk full(1000);
+        writer.replace(after);
+        writer.finish();
+    }
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_EQ(contents(older), before) << "the game as saved before was not kept as older";
+    EXPECT_TRUE(takeBackOlderStateFile("game"));
+    EXPECT_EQ(contents(file), before);
+    EXPECT_FALSE(fs::exists(older));
+    EXPECT_FALSE(takeBackOlderStateFile("game")) << "there is no older file now";
+
+    ASSERT_TRUE(markStateFileOlder("game"));
+    writer.replace(after);
+    writer.finish();
+    EXPECT_EQ(contents(file), std::vector<unsigned char>(after.begin(), after.end()));
+    EXPECT_FALSE(fs::exists(older)) << "a save that succeeded left the mark";
+}
+
 // Whatever stands at a state file's path that is no regular file is refused
 // at once, saying what it is: a FIFO held the start on its open forever.
 TEST_F(StateFiles, WhatIsNoRegularFileIsRefusedWithoutWaitingOnIt)

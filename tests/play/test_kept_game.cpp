@@ -464,6 +464,31 @@ INSTANTIATE_TEST_SUITE_P(Files, BadKeptGame, ::testing::ValuesIn(badKeptFiles),
                              return name;
                          });
 
+// A kept file its last saves could not replace (a full disk marked it older)
+// is still offered, and the continue question says that its last moves
+// could not be saved.
+TEST(KeptGame, AFileOlderThanItsGameIsOfferedAndSaidToBeOlder)
+{
+    harness::useOwnSettingsFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    const std::vector<uint8_t> record = wholeRecord();
+    ASSERT_TRUE(writeStateFile(savedGameFileName, record.data(), record.size()));
+    ASSERT_TRUE(markStateFileOlder(savedGameFileName));
+    harness::keepSavedGameForNextRun();
+    ScriptedRun run;
+    run.waitFor(harness::dialogOpen, "the continue question")
+        .then([](Sudoku& g) {
+            EXPECT_TRUE(g.playScreen.keptGameOlder) << "the question does not say the file is older";
+            harness::saveScreenshot("continue-older");
+            harness::pressKey(harness::vkEnter);
+        })
+        .waitFor(playing, "the board of the older game")
+        .then([](Sudoku& g) {
+            EXPECT_NEAR(g.playScreen.playedSeconds(), 83.0f, 0.5f);
+            EXPECT_TRUE(checkKept(g).same) << "the older game is not kept under its name again";
+        });
+    EXPECT_TRUE(run.play(15));
+}
+
 // The session ending (SIGHUP, SIGTERM) and Ctrl+C in the terminal (SIGINT)
 // alike.
 class KeptGameAtASignal : public ::testing::TestWithParam<int> {};
