@@ -113,9 +113,10 @@ public:
             const bool leadingZero = word[i] == '0' && i + 1 < word.size() && i == (negative ? 1u : 0u);
             if (word[i] < '0' || word[i] > '9' || leadingZero || (negative && word == "-0"))
                 return fail("a number the game does not write");
-            if (i >= 19)
+            const int digit = word[i] - '0';
+            if (result > (std::numeric_limits<int64_t>::max() - digit) / 10)
                 return fail("a number out of range");
-            result = result * 10 + (word[i] - '0');
+            result = result * 10 + digit;
         }
         if (negative)
             result = -result;
