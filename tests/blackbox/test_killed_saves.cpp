@@ -5,6 +5,7 @@
 // And the real game killed at the end of a solved game, from the solving
 // click to the name entry: a new best time is filed, or the game is kept.
 #include "tests/blackbox/child_process.h"
+#include "tests/blackbox/killed_saves_judge.h"
 
 #include "play/saved_game.h"
 
@@ -27,24 +28,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<uint8_t> fileBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-// The last number the child wrote on a line of its own.
-long lastReported(const fs::path& output)
-{
-    std::ifstream in(output);
-    std::string line;
-    long last = 0;
-    while (std::getline(in, line))
-        if (!in.eof())
-            last = std::atol(line.c_str());
-    return last;
-}
-
 TEST(KilledSaves, EveryKillLeavesAWholeGameOfTheLastSaveOrTheOneInFlight)
 {
     char folderTemplate[] = "/tmp/umbergrid-kills-XXXXXX";
@@ -66,26 +49,13 @@ TEST(KilledSaves, EveryKillLeavesAWholeGameOfTheLastSaveOrTheOneInFlight)
             ASSERT_TRUE(saver.running()) << "the saver stopped by itself: " << saver.describeExit();
         } // SIGKILL here
         ++killed;
-        const long reported = lastReported(output);
-        const std::vector<uint8_t> bytes = fileBytes(kept);
-        if (reported == 0 && bytes.empty())
-            continue; // killed before its first save
-        GameModel game;
-        SavedGameInfo info;
-        std::string reason;
-        ASSERT_TRUE(readSavedGame(bytes.data(), bytes.size(), game, info, reason))
-            << "round " << round << ": a torn file (" << reason << ")";
-        EXPECT_GE(static_cast<long>(info.playedMilliseconds), reported) << "round " << round << ": a save was lost";
-        EXPECT_LE(static_cast<long>(info.playedMilliseconds), reported + 1) << "round " << round;
-        ++judged;
-        fs::remove(kept);
+        const KilledSave judgement = judgeKilledSave(round, output, kept);
+        ASSERT_NE(judgement, KilledSave::Torn);
+        judged += judgement == KilledSave::Whole;
     }
     EXPECT_GE(killed, 10);
     EXPECT_GE(judged, 5) << "too few kills came after a save";
-    int leftovers = 0;
-    for (const auto& entry : fs::directory_iterator(scratch / "umbergrid"))
-        leftovers += entry.path().filename().string().rfind(savedGameFileName, 0) == 0;
-    EXPECT_LE(leftovers, killed) << "temporary files beyond one per kill";
+    EXPECT_LE(filesLikeTheKeptGame(scratch / "umbergrid"), killed) << "temporary files beyond one per kill";
     fs::remove_all(scratch);
 }
 

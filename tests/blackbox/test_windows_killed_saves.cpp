@@ -3,43 +3,21 @@
 // %LOCALAPPDATA%\Umbergrid, the one of the last placement it reported
 // saved or of the placement whose save was in flight; nothing torn, nothing
 // older, no temporary file left to pile up.
-#include "play/saved_game.h"
+#include "tests/blackbox/killed_saves_judge.h"
 
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
 #include <thread>
-#include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::vector<uint8_t> fileBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-// The last number the saver wrote on a line of its own.
-long lastReported(const fs::path& output)
-{
-    std::ifstream in(output);
-    std::string line;
-    long last = 0;
-    while (std::getline(in, line))
-        if (!in.eof())
-            last = std::atol(line.c_str());
-    return last;
-}
 
 // The saver, its standard output going to a file, in the state folder the
 // environment names; killed when it goes.
@@ -100,26 +78,13 @@ TEST(KilledSavesOnWindows, EveryKillLeavesAWholeGameOfTheLastSaveOrTheOneInFligh
             ASSERT_TRUE(saver.stillRunning()) << "the saver stopped by itself";
         } // TerminateProcess here
         ++killed;
-        const long reported = lastReported(output);
-        const std::vector<uint8_t> bytes = fileBytes(kept);
-        if (reported == 0 && bytes.empty())
-            continue; // killed before its first save
-        GameModel game;
-        SavedGameInfo info;
-        std::string reason;
-        ASSERT_TRUE(readSavedGame(bytes.data(), bytes.size(), game, info, reason))
-            << "round " << round << ": a torn file (" << reason << ")";
-        EXPECT_GE(static_cast<long>(info.playedMilliseconds), reported) << "round " << round << ": a save was lost";
-        EXPECT_LE(static_cast<long>(info.playedMilliseconds), reported + 1) << "round " << round;
-        ++judged;
-        fs::remove(kept);
+        const KilledSave judgement = judgeKilledSave(round, output, kept);
+        ASSERT_NE(judgement, KilledSave::Torn);
+        judged += judgement == KilledSave::Whole;
     }
     EXPECT_GE(killed, 10);
     EXPECT_GE(judged, 5) << "too few kills came after a save";
-    int leftovers = 0;
-    for (const auto& entry : fs::directory_iterator(scratch / "Umbergrid"))
-        leftovers += entry.path().filename().string().rfind(savedGameFileName, 0) == 0;
-    EXPECT_LE(leftovers, killed) << "temporary files beyond one per kill";
+    EXPECT_LE(filesLikeTheKeptGame(scratch / "Umbergrid"), killed) << "temporary files beyond one per kill";
 }
 
 } // namespace
