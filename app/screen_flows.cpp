@@ -11,6 +11,7 @@
 #include "menus/replace_question.h"
 #include "menus/save_failure.h"
 #include "menus/settings_dialog.h"
+#include "play/puzzle_transfer.h"
 #include "profile/best_times.h"
 #include "stats/calendar_day.h"
 
@@ -60,10 +61,10 @@ void Sudoku::finishGame()
 {
     const float elapsed = getSeconds() - clock.startTime;
     clock.finish(getSeconds());
-    // A hinted game files no time, however fast; a time goes under the
-    // game's own kind and level.
+    // A hinted game or a puzzle brought in files no time, however fast; a
+    // time goes under the game's own kind and level.
     const BestPlaces best = bestPlacesOf(profile, levelRecord, static_cast<int>(kind), difficulty);
-    const bool qualifies = !hintUsed && qualifiesForBestTimes(best, elapsed);
+    const bool qualifies = filesBestTime(*this) && qualifiesForBestTimes(best, elapsed);
     const int place = qualifies ? fileBestTime(best, profile, elapsed, profile.playerName) : 0;
     bool filedAndKept = true;
     if (qualifies) {
@@ -74,7 +75,9 @@ void Sudoku::finishGame()
         playScreen.dropKeptGame();
         countSolvedGame(elapsed);
     }
-    showGameOver(hintUsed, finishSound, *this);
+    showGameOver(hintUsed ? NoTimeReason::Hinted
+                 : filesBestTime(*this) ? NoTimeReason::None : NoTimeReason::BroughtIn,
+                 finishSound, *this);
     if (qualifies) {
         const KtString name = askPlayerName(mainFont, profile.playerName);
         nameBestTime(best, profile, place, name.text());
@@ -95,8 +98,11 @@ void Sudoku::gameStarted()
     saveStatistics(statistics);
 }
 
+// A puzzle brought in counts no more than it files a best time.
 void Sudoku::countSolvedGame(float elapsed)
 {
+    if (!filesBestTime(*this))
+        return;
     playScreen.keptGameWriter.finish();
     const double milliseconds = std::min(std::max(elapsed * 1000.0, 0.0), 4e9);
     countSolve(statistics, kind, difficulty, static_cast<uint32_t>(milliseconds + 0.5), hintUsed, today());
