@@ -98,10 +98,10 @@ void Sudoku::gameStarted()
     saveStatistics(statistics);
 }
 
-// A puzzle brought in counts no more than it files a best time.
+// A puzzle of the player's own or a shared one counts in no kind and level.
 void Sudoku::countSolvedGame(float elapsed)
 {
-    if (!filesBestTime(*this))
+    if (origin != PuzzleOrigin::Generated && origin != PuzzleOrigin::Daily)
         return;
     playScreen.keptGameWriter.finish();
     const double milliseconds = std::min(std::max(elapsed * 1000.0, 0.0), 4e9);
