@@ -12,5 +12,6 @@ enum class MenuCommand : uint8_t {
     Continue,    // the kept game, back on the board
     Help,        // the help picture
     Settings,    // the settings dialog
+    Statistics,  // the statistics of the kind and level chosen
     Exit,        // the program ends
 };
