@@ -14,6 +14,7 @@
 #include "menus/statistics_screen.h"
 #include "play/puzzle_transfer.h"
 #include "profile/best_times.h"
+#include "puzzle/daily_puzzle.h"
 #include "stats/calendar_day.h"
 
 #include <algorithm>
@@ -30,6 +31,11 @@ void Sudoku::issueMenuCommand(MenuCommand command, int choice)
         // A kept game is not replaced unasked.
         if (!playScreen.gameOnHold || askToReplaceKeptGame())
             playScreen.startNewGame();
+        break;
+    case MenuCommand::Daily:
+        redraw();
+        if (!playScreen.gameOnHold || askToReplaceKeptGame())
+            playScreen.startDailyGame(dailyCode(calendarDayOf(today()), static_cast<PuzzleKind>(profile.kind)));
         break;
     case MenuCommand::Continue:
         redraw();

@@ -148,6 +148,8 @@ MenuCommand MenuScreen::commandForKey(int code, int& choice)
         return MenuCommand::Help;
     if (code == KeyS)
         return MenuCommand::Statistics;
+    if (code == KeyA + ('D' - 'A'))
+        return MenuCommand::Daily;
     const std::vector<Control> list = controls();
     std::vector<FocusControl> places;
     for (const Control& control : list)
