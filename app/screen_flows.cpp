@@ -112,7 +112,8 @@ void Sudoku::gameStarted()
     saveStatistics(statistics);
 }
 
-// A puzzle of the player's own or a shared one counts in no kind and level.
+// A puzzle of the player's own or a shared one counts in no kind and level;
+// the day's puzzle also lengthens the run of days it was solved.
 void Sudoku::countSolvedGame(float elapsed)
 {
     if (origin != PuzzleOrigin::Generated && origin != PuzzleOrigin::Daily)
@@ -120,6 +121,8 @@ void Sudoku::countSolvedGame(float elapsed)
     playScreen.keptGameWriter.finish();
     const double milliseconds = std::min(std::max(elapsed * 1000.0, 0.0), 4e9);
     countSolve(statistics, kind, difficulty, static_cast<uint32_t>(milliseconds + 0.5), hintUsed, today());
+    if (origin == PuzzleOrigin::Daily)
+        statistics.dailyRun.add(today());
     saveStatistics(statistics);
 }
 
