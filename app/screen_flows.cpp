@@ -11,6 +11,7 @@
 #include "menus/replace_question.h"
 #include "menus/save_failure.h"
 #include "menus/settings_dialog.h"
+#include "menus/statistics_screen.h"
 #include "play/puzzle_transfer.h"
 #include "profile/best_times.h"
 #include "puzzle/daily_puzzle.h"
@@ -44,6 +45,13 @@ void Sudoku::issueMenuCommand(MenuCommand command, int choice)
         redraw();
         showHelp();
         break;
+    case MenuCommand::Statistics: {
+        redraw();
+        const Difficulty level = levelInForce(profile, levelRecord);
+        const PuzzleKind chosenKind = static_cast<PuzzleKind>(profile.kind);
+        showStatistics(mainFont, statistics.row(chosenKind, level), chosenKind, level, today());
+        break;
+    }
     case MenuCommand::Settings: {
         redraw();
         SettingsDialog settings;

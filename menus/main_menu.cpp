@@ -148,6 +148,8 @@ MenuCommand MenuScreen::commandForKey(int code, int& choice)
         return MenuCommand::Exit;
     if (code == KeyF1)
         return MenuCommand::Help;
+    if (code == KeyS)
+        return MenuCommand::Statistics;
     if (code == KeyA + ('D' - 'A'))
         return MenuCommand::Daily;
     const std::vector<Control> list = controls();
