@@ -336,9 +336,11 @@ constexpr HelpSection helpColumns[2] = {
       "Delete erases; C fills the candidates, Shift+C clears the marks.",
       "Z undoes, Ctrl+Y or Ctrl+Shift+Z redoes, Space or P pauses, Reset "
       "clears your entries, Escape asks to quit, F11: full screen. H: a "
-      "hint (no best time then).",
+      "hint (no best time then). Ctrl+C copies the puzzle, Ctrl+V plays "
+      "a copied one.",
       "Menu and dialogs: Tab and the arrows move a ring, Space or Enter "
-      "acts on it, Escape says no (quits in the menu), F1: this help.",
+      "acts on it, Escape says no (quits in the menu), F1: this help, "
+      "D: the day's puzzle.",
       nullptr}},
 };
 
