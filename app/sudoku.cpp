@@ -105,8 +105,11 @@ void Sudoku::onKeyDown(int code)
     }
     if (state == StatePlaying)
         playScreen.keyDown(code);
-    else if (state == StateMenu)
-        issueMenuCommand(menuScreen.commandForKey(code));
+    else if (state == StateMenu) {
+        int choice = 0;
+        const MenuCommand command = menuScreen.commandForKey(code, choice);
+        issueMenuCommand(command, choice);
+    }
     else
         skipSplash();
 }
