@@ -95,7 +95,9 @@ build_sdl2() {
   [ -f "$(done_stamp sdl2)" ] && return
   fetch_source libsdl2
   build_target=()
-  cross_cmake sdl2 "$(source_dir libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+  # The game uses SDL's video, events and audio only.
+  cross_cmake sdl2 "$(source_dir libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
+    -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_RENDER=OFF -DSDL_VULKAN=OFF
   cmake --install "$deps/build/sdl2" >>"$deps/build/sdl2.log"
   touch "$(done_stamp sdl2)"
 }

@@ -9,15 +9,18 @@
 #   bash tools/build-windows.sh
 # UMBERGRID_JOBS sets the number of compile jobs (default: all cores);
 # UMBERGRID_HOST_BUILD names a native build whose resource generators to use
-# (default: a sub-build of its own).
+# (default: a sub-build of its own); UMBERGRID_WINDOWS_BUILD another folder
+# than build-windows.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$PWD"
-out="$root/build-windows"
+out="${UMBERGRID_WINDOWS_BUILD:-$root/build-windows}"
+mkdir -p "$out"
+out="$(cd "$out" && pwd)"
 jobs="${UMBERGRID_JOBS:-$(nproc)}"
 
 # What the cross build needs on top of the native build's packages.
-packages=(g++-mingw-w64-x86-64-posix wine wine64 nsis dpkg-dev xvfb xauth xdotool imagemagick)
+packages=(g++-mingw-w64-x86-64-posix wine wine64 nsis dpkg-dev xvfb xauth xdotool python3)
 bash tools/setup.sh
 missing=()
 for p in "${packages[@]}"; do
@@ -34,7 +37,9 @@ fi
 UMBERGRID_JOBS="$jobs" bash tools/build-windows-deps.sh "$out/deps"
 
 # Wine in a prefix of this build's own, without the prompts for Mono and
-# Gecko, and without a sound device.
+# Gecko, and without a sound device; a copy of it, fresh, for the installer.
+. tools/windows_wine.sh "$out/wine-fresh"
+export UMBERGRID_WINE_TEMPLATE="$out/wine-fresh"
 . tools/windows_wine.sh "$out/wine"
 
 host_build=()
@@ -42,12 +47,17 @@ if [ -n "${UMBERGRID_HOST_BUILD:-}" ]; then
   host_build=(-DUMBERGRID_HOST_BUILD="$(cd "$UMBERGRID_HOST_BUILD" && pwd)")
 fi
 cmake -S . -B "$out/game" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-  -DUMBERGRID_WINDOWS_DEPS="$out/deps/prefix" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${host_build[@]}" >/dev/null
+  -DUMBERGRID_WINDOWS_DEPS="$out/deps/prefix" -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DUMBERGRID_BENCH=OFF \
+  "${host_build[@]}" >/dev/null
 cmake --build "$out/game" -j"$jobs"
-# Each test has two minutes: one that hangs under Wine fails instead of
-# holding the run.
-ctest --test-dir "$out/game" --output-on-failure --timeout 120 -j"$((2 * jobs))"
-echo "Not run under Wine (see the README's Windows section):"
+# On a virtual X server, where Wine shows the windows of the tests that make
+# one. Each test has two minutes, so one that hangs under Wine fails instead
+# of holding the run, and a second try: Wine's loader now and then fails an
+# assertion as a program ends, after the test has passed.
+xvfb-run -a -s "-screen 0 1280x1024x24" bash tools/windows_ctest.sh "$out/game" "$out/wine" \
+  --output-on-failure --timeout 120 --repeat until-pass:2 -j"$((2 * jobs))"
+echo "Not run under Wine (docs/windows.md tells why):"
 sed 's/^/  /' "$out/game/tests-not-on-windows.txt"
 
 # The game's folder, ready to run as it is, and the installer made from it.

@@ -368,6 +368,16 @@ void writeBytes(const std::string& path, const std::vector<uint8_t>& bytes)
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
+// The letters and digits of a case's words: its name for a test.
+std::string lettersAndDigits(const char* words)
+{
+    std::string name;
+    for (const char* p = words; *p; ++p)
+        if (std::isalnum(static_cast<unsigned char>(*p)))
+            name += *p;
+    return name;
+}
+
 // A kept file the game cannot continue, made from a whole record; the
 // reason the game gives (null: whatever the reader finds).
 struct BadKeptFile {
@@ -414,11 +424,7 @@ class BadKeptGame : public ::testing::TestWithParam<BadKeptFile> {};
 TEST_P(BadKeptGame, IsSetAsideSaidInOneLineAndToldInADialogBeforeTheMenu)
 {
     const BadKeptFile& bad = GetParam();
-    std::string name;
-    for (const char* p = bad.what; *p; ++p)
-        if (std::isalnum(static_cast<unsigned char>(*p)))
-            name += *p;
-    harness::useOwnSettingsFolder("bad-kept-" + name);
+    harness::useOwnSettingsFolder("bad-kept-" + lettersAndDigits(bad.what));
     ASSERT_TRUE(writeStateFile(savedGameFileName, "x", 1)); // the state folder
     removeStateFile(savedGameFileName);
     const bool bytes = bad.make(keptFile(), wholeRecord());
@@ -457,11 +463,7 @@ TEST_P(BadKeptGame, IsSetAsideSaidInOneLineAndToldInADialogBeforeTheMenu)
 
 INSTANTIATE_TEST_SUITE_P(Files, BadKeptGame, ::testing::ValuesIn(badKeptFiles),
                          [](const ::testing::TestParamInfo<BadKeptFile>& info) {
-                             std::string name;
-                             for (const char* p = info.param.what; *p; ++p)
-                                 if (std::isalnum(static_cast<unsigned char>(*p)))
-                                     name += *p;
-                             return name;
+                             return lettersAndDigits(info.param.what);
                          });
 
 // A kept file its last saves could not replace (a full disk marked it older)

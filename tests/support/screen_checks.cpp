@@ -108,7 +108,7 @@ uint32_t fontInk(const KtFont& font)
     for (int row = 0, y = heldBottom; row < tiles.tilesDown; y += tiles.tileHeights[row++]) {
         for (int column = 0, x = tiles.held.x; column < tiles.tilesAcross; x += tiles.tileWidths[column++]) {
             glBindTexture(GL_TEXTURE_2D, tiles.textures[row * tiles.tilesAcross + column]);
-            glGetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_BYTE,
+            glGetTexImage(GL_TEXTURE_2D, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE,
                           strip.data() + (static_cast<std::size_t>(y) * width + x) * 4);
         }
     }
