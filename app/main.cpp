@@ -33,5 +33,6 @@ int main(int argc, char** argv)
         break;
     }
     startOptions = commandLine.options;
+    startPuzzle = commandLine.puzzle;
     return runProgram(platformProgramFolder());
 }

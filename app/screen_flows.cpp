@@ -10,6 +10,7 @@
 #include "menus/replace_question.h"
 #include "menus/save_failure.h"
 #include "menus/settings_dialog.h"
+#include "play/puzzle_transfer.h"
 #include "profile/best_times.h"
 
 void Sudoku::issueMenuCommand(MenuCommand command, int choice)
@@ -56,10 +57,10 @@ void Sudoku::finishGame()
 {
     const float elapsed = getSeconds() - clock.startTime;
     clock.finish(getSeconds());
-    // A hinted game files no time, however fast; a time goes under the
-    // game's own kind and level.
+    // A hinted game or a puzzle brought in files no time, however fast; a
+    // time goes under the game's own kind and level.
     const BestPlaces best = bestPlacesOf(profile, levelRecord, static_cast<int>(kind), difficulty);
-    const bool qualifies = !hintUsed && qualifiesForBestTimes(best, elapsed);
+    const bool qualifies = filesBestTime(*this) && qualifiesForBestTimes(best, elapsed);
     const int place = qualifies ? fileBestTime(best, profile, elapsed, profile.playerName) : 0;
     bool filedAndKept = true;
     if (qualifies) {
@@ -68,7 +69,9 @@ void Sudoku::finishGame()
     }
     if (filedAndKept)
         playScreen.dropKeptGame();
-    showGameOver(hintUsed, finishSound, *this);
+    showGameOver(hintUsed ? NoTimeReason::Hinted
+                 : filesBestTime(*this) ? NoTimeReason::None : NoTimeReason::BroughtIn,
+                 finishSound, *this);
     if (qualifies) {
         const KtString name = askPlayerName(mainFont, profile.playerName);
         nameBestTime(best, profile, place, name.text());

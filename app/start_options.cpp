@@ -2,6 +2,7 @@
 #include "app/start_options.h"
 
 #include "puzzle/levels.h"
+#include "puzzle/puzzle_text.h"
 
 #include <cstring>
 #include <strings.h>
@@ -11,6 +12,7 @@
 #endif
 
 StartOptions startOptions;
+std::string startPuzzle;
 
 namespace {
 
@@ -62,12 +64,19 @@ CommandLine parseCommandLine(int argc, const char* const* argv)
             hasValue = true;
         }
         bool isKind = name == "--kind";
-        if (!isKind && name != "--difficulty")
+        if (!isKind && name != "--difficulty" && name != "--puzzle")
             return refuse("unknown option '" + argument + "' (try --help)");
         if (!hasValue) {
             if (i + 1 >= argc)
                 return refuse("option '" + name + "' needs a value (try --help)");
             value = argv[++i];
+        }
+        if (name == "--puzzle") {
+            const ReadPuzzle puzzle = readPuzzleText(value);
+            if (!puzzle.accepted)
+                return refuse("--puzzle: the puzzle cannot be played: " + puzzle.refusal);
+            result.puzzle = value;
+            continue;
         }
         int index = isKind ? kindOfName(value.c_str()) : difficultyOfWord(value.c_str());
         if (index < 0)
@@ -81,6 +90,7 @@ CommandLine parseCommandLine(int argc, const char* const* argv)
 const char* usageText()
 {
     return "Usage: umbergrid [--kind classic|random|chaos] [--difficulty easy|normal|hard|expert|extreme]\n"
+           "                [--puzzle CODE_OR_LINE]\n"
            "\n"
            "Starts Umbergrid, the Sudoku game. The kind and difficulty given here\n"
            "replace the ones in your profile and are kept for the next start.\n"
@@ -88,6 +98,10 @@ const char* usageText()
            "  --kind KIND          Classic (3 x 3 boxes), Random (irregular zones)\n"
            "                       or Chaos (scattered zones)\n"
            "  --difficulty LEVEL   easy, normal, hard, expert or extreme\n"
+           "  --puzzle CODE_OR_LINE\n"
+           "                       play this puzzle at once: a puzzle code, or 81\n"
+           "                       cells row by row (1-9, . or 0 open), optionally\n"
+           "                       a space and 81 zone labels; it files no best time\n"
            "  --statistics         print the figures of your games as CSV (a row for\n"
            "                       each kind and difficulty) and exit\n"
            "  --games              print your latest solved games as CSV and exit\n"

@@ -1,4 +1,5 @@
-// The command line: the puzzle kind and difficulty to start with, the
+// The command line: the puzzle kind and difficulty to start with, a puzzle
+// to play at once, the
 // record of games printed for a spreadsheet, and the usual --help and
 // --version.
 #pragma once
@@ -23,12 +24,14 @@ enum class StartAction {
 struct CommandLine {
     StartAction action = StartAction::Run;
     StartOptions options;
+    std::string puzzle; // a puzzle code or line to play at once; "" for none
     std::string error; // one line, for Refuse
 };
 
 // Reads the arguments after the program name. Options take their value as
 // the next argument or after "=": --kind classic|random|chaos,
-// --difficulty and a level's word (values in any letter case); -h, --help;
+// --difficulty and a level's word (values in any letter case), --puzzle and
+// a code or puzzle line that can be played; -h, --help;
 // --version; --statistics, and --games (with or without --statistics) for
 // the solved games. The first bad argument decides.
 CommandLine parseCommandLine(int argc, const char* const* argv);
@@ -41,3 +44,5 @@ const char* versionText();
 // The options the program was started with; the application applies them
 // to the profile when it starts.
 extern StartOptions startOptions;
+// The puzzle the program was started with, played once the menu is up.
+extern std::string startPuzzle;

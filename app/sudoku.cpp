@@ -97,10 +97,19 @@ bool Sudoku::onCloseQuery()
 
 void Sudoku::onKeyDown(int code)
 {
+    // Ctrl+V plays the clipboard's puzzle from the menu and the board; a
+    // text box open in a dialog takes its keys before they come here.
+    if ((state == StatePlaying || state == StateMenu) && isKeyDown(KeyCtrl) && code == KeyA + ('V' - 'A')) {
+        pastePuzzle();
+        return;
+    }
     if (state == StatePlaying)
         playScreen.keyDown(code);
-    else if (state == StateMenu)
-        issueMenuCommand(menuScreen.commandForKey(code));
+    else if (state == StateMenu) {
+        int choice = 0;
+        const MenuCommand command = menuScreen.commandForKey(code, choice);
+        issueMenuCommand(command, choice);
+    }
     else
         skipSplash();
 }
@@ -185,6 +194,12 @@ void Sudoku::leaveSplash()
     splashSprite.release(); // never shown again: its textures go
     if (!playScreen.offerKeptGame())
         tellFailure(mainFont, "dialog_game_refused.png", playScreen.keptGameRefusal);
+    // The puzzle the command line names, once.
+    if (!startPuzzle.empty()) {
+        const std::string puzzle = startPuzzle;
+        startPuzzle.clear();
+        playPuzzleText(puzzle, PuzzleOrigin::Typed);
+    }
 }
 
 bool Sudoku::skipSplash()

@@ -20,6 +20,7 @@
 #include "widgets/screen_kit.h"
 
 #include <cstdint>
+#include <string>
 
 class Sudoku : public KtEvents, public GameModel, public ScreenKit, public PlayScreenOwner {
 public:
@@ -50,6 +51,13 @@ public:
     // dialog that says where and why (each is said on the standard error
     // stream as well).
     void saveProfile();
+
+    // Ctrl+V: the clipboard's text read as a puzzle and played (after the
+    // question when it would replace a game in play or kept), or refused
+    // with a dialog that says why, the game in play going on as it was.
+    void pastePuzzle();
+    // The same for any text and how it came.
+    void playPuzzleText(const std::string& text, PuzzleOrigin origin);
 
     // Runs a command of the menu; choice is the kind or level chosen.
     void issueMenuCommand(MenuCommand command, int choice = 0);

@@ -26,12 +26,12 @@ KtString askPlayerName(const KtFont& font, const char* lastName)
     return showTextDialog(KtString::fromText(dialogBackgroundFile), KtString("dialog_textbox.png"), done, box);
 }
 
-GameOverLayer::GameOverLayer(bool hinted)
+GameOverLayer::GameOverLayer(const char* noTimePicture)
     : startTime(getSeconds()), loopLevel(loopDepth() + 1)
 {
     picture.load(KtString("game_over.png"));
-    if (hinted)
-        hintedLine.load(KtString("game_over_hinted.png"));
+    if (noTimePicture)
+        hintedLine.load(KtString::fromText(noTimePicture));
 }
 
 void GameOverLayer::onDraw()
@@ -58,12 +58,13 @@ void GameOverLayer::onFrame()
         endLoop();
 }
 
-void showGameOver(bool hinted, KtSound& finishSound, ScreenKit& kit)
+void showGameOver(NoTimeReason noTime, KtSound& finishSound, ScreenKit& kit)
 {
     finishSound.play();
     redraw();
     {
-        GameOverLayer gameOver(hinted);
+        const char* const pictures[] = {nullptr, "game_over_hinted.png", "game_over_own.png"};
+        GameOverLayer gameOver(pictures[static_cast<int>(noTime)]);
         runLoop();
     }
     // The release of the press that solved the board went to the layer: the

@@ -1,6 +1,7 @@
 // The end of a solved game: the blinking game-over picture that holds the
 // screen for three and a half seconds, swallowing every input meanwhile;
-// under it, after a hinted game, the line that no best time is filed.
+// under it, after a hinted game or one brought in, the line that no best
+// time is filed.
 // The application runs the flow around it (best time, name entry, the
 // profile saved, play again) with the functions below.
 #pragma once
@@ -20,8 +21,9 @@ constexpr float gameOverBlinkSeconds = 2.5f;
 // ends after gameOverSeconds.
 class GameOverLayer : public KtEvents {
 public:
-    // A hinted game's picture carries the line that no best time is filed.
-    explicit GameOverLayer(bool hinted = false);
+    // A game that files no best time (hinted, or a puzzle brought in from
+    // outside) carries the line that says why; null for none.
+    explicit GameOverLayer(const char* noTimeLine = nullptr);
 
     // Hidden and shown by turns every half-second, then shown for good.
     void onDraw() override;
@@ -30,15 +32,18 @@ public:
 
     float startTime;
     KtSprite picture;
-    KtSprite hintedLine; // empty unless the game was hinted
+    KtSprite hintedLine; // why no best time is filed (a hint, a puzzle brought in); else empty
 
 private:
     int loopLevel; // the depth of the loop the owner runs for the layer
 };
 
+// Why a solved game files no best time, if it does not.
+enum class NoTimeReason { None, Hinted, BroughtIn };
+
 // The finishing sound and the picture over the solved board until its time
 // is up; the press that solved the board is then no longer held.
-void showGameOver(bool hinted, KtSound& finishSound, ScreenKit& kit);
+void showGameOver(NoTimeReason noTime, KtSound& finishSound, ScreenKit& kit);
 // The name entry, starting with the name entered last, wholly selected.
 KtString askPlayerName(const KtFont& font, const char* lastName);
 // Whether the player wants another game.

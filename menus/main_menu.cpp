@@ -62,6 +62,7 @@ void MenuScreen::draw() const
         kit.mainFont.drawText(bestNameX, y, KtString("%s%s", number.c_str(), name.c_str()));
         kit.mainFont.drawText(bestTimeX, y, hoursMinutesSeconds(wholeSeconds(best.times[place])));
     }
+    focus.draw();
 }
 
 // The Continue button, and beside it the kept game's kind and level, and
@@ -114,12 +115,50 @@ MenuCommand MenuScreen::commandAtRelease(int x, int y) const
     return MenuCommand::None;
 }
 
-MenuCommand MenuScreen::commandForKey(int code) const
+std::vector<MenuScreen::Control> MenuScreen::controls() const
 {
-    if (code == KeyEnter || code == KeyPadEnter)
-        return MenuCommand::Play;
+    enum Group { Tabs, Rows, NewGame, Buttons };
+    std::vector<Control> list;
+    for (int kind = 0; kind < 3; ++kind)
+        list.push_back({{kindTabRects[kind], Tabs, FocusAxis::Across, kind == profile.kind}, MenuCommand::ChooseKind, kind});
+    const int level = static_cast<int>(levelInForce(profile, laterLevels));
+    for (int row = 0; row < difficultyCount; ++row) {
+        const KtRect box = kit.checkSprite.rect().offset(difficultyRows[row]);
+        list.push_back({{box, Rows, FocusAxis::Down, row == level}, MenuCommand::ChooseLevel, row});
+    }
+    // Play and Continue stand one above the other, the rest in a row.
+    list.push_back({{playRect, NewGame, FocusAxis::Down, false}, MenuCommand::Play, 0});
+    if (continueOffer.shown)
+        list.push_back({{continueRect, NewGame, FocusAxis::Down, false}, MenuCommand::Continue, 0});
+    const std::pair<KtRect, MenuCommand> buttons[] = {
+        {helpRect, MenuCommand::Help},
+        {settingsRect, MenuCommand::Settings},
+        {exitMenuRect, MenuCommand::Exit},
+    };
+    for (const auto& button : buttons)
+        list.push_back({{button.first, Buttons, FocusAxis::Across, false}, button.second, 0});
+    return list;
+}
+
+MenuCommand MenuScreen::commandForKey(int code, int& choice)
+{
+    if (code == KeyEscape)
+        return MenuCommand::Exit;
     if (code == KeyF1)
         return MenuCommand::Help;
+    const std::vector<Control> list = controls();
+    std::vector<FocusControl> places;
+    for (const Control& control : list)
+        places.push_back(control.focus);
+    focus.setControls(std::move(places));
+    const FocusStep step = focus.keyDown(code, shiftHeld());
+    if (step == FocusStep::Act) {
+        const Control& control = list[focus.focused()];
+        choice = control.choice;
+        return control.command;
+    }
+    if (step == FocusStep::None && (code == KeyEnter || code == KeyPadEnter))
+        return MenuCommand::Play;
     return MenuCommand::None;
 }
 

@@ -9,9 +9,11 @@
 #include "menus/menu_commands.h"
 #include "profile/level_record.h"
 #include "profile/player_profile.h"
+#include "widgets/key_focus.h"
 #include "widgets/screen_kit.h"
 
 #include <cstdint>
+#include <vector>
 
 // A game kept but not on the board, which the Continue button takes up
 // again: what the button shows beside it.
@@ -33,10 +35,22 @@ public:
     // The button a release is over: play, continue (while one is offered),
     // help, settings or exit.
     MenuCommand commandAtRelease(int x, int y) const;
-    // Enter plays, F1 opens the help, as their buttons do.
-    MenuCommand commandForKey(int code) const;
+    // The keys: Tab, Shift+Tab and the arrows move the focus over the tabs,
+    // the rows and the buttons, and Space or Enter acts on the focused one
+    // (choice set as a press sets it); with nothing focused Enter plays. F1
+    // opens the help, Escape asks what Exit does.
+    MenuCommand commandForKey(int code, int& choice);
     // Runs the commands that choose: the kind or the level of the next game.
     void choose(MenuCommand command, int choice);
+
+    // The controls the focus moves over, in reading order: the kind tabs,
+    // the level rows, then the buttons; each with the command it issues.
+    struct Control {
+        FocusControl focus;
+        MenuCommand command;
+        int choice;
+    };
+    std::vector<Control> controls() const;
 
     ScreenKit& kit;
     PlayerProfile& profile;
@@ -51,6 +65,7 @@ public:
     // highlighted and chosen.
     KtSprite kindTabs[3][3];
     KtRect kindTabRects[3];
+    KeyFocus focus;
 
 private:
     void drawContinueOffer() const;

@@ -23,6 +23,21 @@ const KtPoint rowPositions[rowCount] = {layout::settingsRows[0],     layout::set
                                         layout::settingsRows[2],     layout::settingsRows[3],
                                         layout::settingsPlayRows[0], layout::settingsPlayRows[1]};
 
+// The rows in the focus's order, each with its group and axis; clear and
+// done follow them.
+struct FocusRow {
+    SettingsRow row;
+    int group;
+    FocusAxis axis;
+};
+const FocusRow focusRows[rowCount] = {
+    {RowHighlightDigit, 0, FocusAxis::Across}, {RowTidyMarks, 0, FocusAxis::Across},
+    {RowFullScreen, 1, FocusAxis::Down},       {RowWindow, 1, FocusAxis::Down},
+    {RowSoundOn, 2, FocusAxis::Down},          {RowSoundOff, 2, FocusAxis::Down},
+};
+constexpr int focusClear = rowCount;
+constexpr int focusDone = rowCount + 1;
+
 const KtPoint clearPosition = layout::clearButton;
 const KtPoint donePosition = layout::singleButton;
 
@@ -72,6 +87,7 @@ void SettingsDialog::onDraw()
         kit->checkSprite.drawAt(rowPositions[RowTidyMarks]);
     drawButton(clearImages, clearRect);
     drawButton(doneImages, doneRect);
+    focus.draw();
     // Ends the dialog's own loop once. Anything that draws again before the
     // loop looks (a key, a row, the window's close having ended the loop
     // already) must not end the loop below, which would quit the game.
@@ -92,10 +108,47 @@ void SettingsDialog::drawButton(const KtSprite (&images)[3], const KtRect& rect)
     image->drawStretched(rect);
 }
 
+std::vector<FocusControl> SettingsDialog::controls() const
+{
+    std::vector<FocusControl> list;
+    // An arrow into the display or the sound rows lands on the one checked.
+    const bool checked[rowCount] = {profile->fullScreenOption != 0, profile->fullScreenOption == 0,
+                                    profile->soundOption != 0,      profile->soundOption == 0,
+                                    false,                          false};
+    for (const FocusRow& row : focusRows)
+        list.push_back({placed(kit->checkSprite, rowPositions[row.row]), row.group, row.axis, checked[row.row]});
+    list.push_back({clearRect, 3, FocusAxis::Across, false});
+    list.push_back({doneRect, 4, FocusAxis::Across, false});
+    return list;
+}
+
 void SettingsDialog::onKeyDown(int code)
 {
-    if (code != KeyEscape && code != KeyEnter)
+    if (!kit)
         return;
+    if (code == KeyEscape) {
+        clickDone();
+        return;
+    }
+    focus.setControls(controls());
+    const FocusStep step = focus.keyDown(code, shiftHeld());
+    if (step == FocusStep::None && (code == KeyEnter || code == KeyPadEnter)) {
+        clickDone();
+    } else if (step == FocusStep::Act) {
+        const int at = focus.focused();
+        if (at == focusDone) {
+            clickDone();
+        } else if (at == focusClear) {
+            askClear();
+        } else {
+            chooseRow(focusRows[at].row);
+            kit->checkSound.play();
+        }
+    }
+}
+
+void SettingsDialog::clickDone()
+{
     onMouseDown(doneRect.x, doneRect.y, MouseLeft);
     redraw();
     waitSeconds(buttonClickPause);

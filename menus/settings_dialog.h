@@ -9,6 +9,9 @@
 #include "base/kt_events.h"
 #include "media/kt_sprite.h"
 #include "base/kt_types.h"
+#include "widgets/key_focus.h"
+
+#include <vector>
 
 struct GameOptions;
 struct LevelRecord;
@@ -25,7 +28,9 @@ public:
     void open(ScreenKit& kit, PlayerProfile& profile, LevelRecord& laterLevels, GameOptions& options);
 
     void onDraw() override;
-    // Escape and Enter click done.
+    // Tab, Shift+Tab and the arrows move the focus over the option rows,
+    // clear and done; Space or Enter acts on the focused one as a press
+    // would. Escape, and Enter with nothing focused, click done.
     void onKeyDown(int code) override;
     // The option rows act on the press.
     void onMouseDown(int x, int y, int button) override;
@@ -46,11 +51,16 @@ public:
     PlayerProfile* profile = nullptr;
     LevelRecord* laterLevels = nullptr;
     GameOptions* options = nullptr;
+    KeyFocus focus;
 
 private:
     void drawButton(const KtSprite (&images)[3], const KtRect& rect) const;
     void chooseRow(int row);
     void askClear();
+    void clickDone();
+    // The controls in the focus's order: the play rows, the display rows,
+    // the sound rows, clear and done.
+    std::vector<FocusControl> controls() const;
 
     int loopLevel = 0; // the depth of the dialog's own loop while it runs
 };

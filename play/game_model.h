@@ -11,6 +11,7 @@
 #include "play/game_clock.h"
 #include "play/game_history.h"
 #include "profile/game_options.h"
+#include "puzzle/puzzle_code.h"
 #include "puzzle/puzzle_model.h"
 #include "puzzle/solving_step.h"
 
@@ -43,6 +44,8 @@ struct GameModel {
     PuzzleKind kind = PuzzleKind::Classic;
     Difficulty difficulty = Difficulty::Easy;
     PuzzleOrigin origin = PuzzleOrigin::Generated;
+    bool hasCode = false; // the puzzle was made from `code`, which names it
+    PuzzleCode code;
     PuzzleModel puzzle;
     GameHistory history;
     KtPoint selectedCell;         // (-1, -1): none

@@ -1,13 +1,15 @@
 // Input on the play screen: presses on the board, the note-mode box and the
 // number panel, the keys and the four buttons (on release) issue commands;
 // the play rules run those that change the game, the screen answers its
-// own. The rules' cues are answered here, and the game is kept after every
+// own; Ctrl+C copies the puzzle. The rules' cues are answered here, and the game is kept after every
 // change they made.
 #include "base/kt_events.h"
 #include "display/display.h"
 #include "play/play_screen.h"
 #include "play/play_layout.h"
 #include "play/play_rules.h"
+#include "play/puzzle_transfer.h"
+#include "platform/platform.h"
 
 #include <utility>
 
@@ -48,7 +50,17 @@ void PlayScreen::mouseUp(int x, int y)
 
 void PlayScreen::keyDown(int code)
 {
+    if (isKeyDown(KeyCtrl)) {
+        controlKeyDown(code);
+        return;
+    }
     issue(commandForKey(game, code, shiftHeld()));
+}
+
+void PlayScreen::controlKeyDown(int code)
+{
+    if (code == KeyC)
+        platformSetClipboardText(puzzleCopyText(game).c_str());
 }
 
 // The screen's own commands are answered here (the screen drawn first, as

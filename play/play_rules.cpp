@@ -230,6 +230,7 @@ PlayCues startPlay(GameModel& state, Difficulty difficulty, PuzzleKind kind, Puz
     state.kind = kind;
     state.difficulty = difficulty;
     state.origin = origin;
+    state.hasCode = false;
     state.history.clear();
     state.selectedCell.set(-1, -1);
     state.noteMode = false;

@@ -6,7 +6,7 @@
 #include "base/utilities.h"
 #include "play/play_rules.h"
 #include "play/saved_game.h"
-#include "puzzle/puzzle_generator.h"
+#include "play/puzzle_transfer.h"
 
 namespace {
 
@@ -24,16 +24,23 @@ PlayScreen::PlayScreen(GameModel& played, ScreenKit& shared, PlayerProfile& play
 
 void PlayScreen::startNewGame()
 {
+    const PuzzleCode code = newPuzzleCode(static_cast<PuzzleKind>(profile.kind), levelInForce(profile, laterLevels));
+    startGameWith([&] { return startCodePuzzle(game, code, PuzzleOrigin::Generated); });
+}
+
+void PlayScreen::startPuzzle(const ReadPuzzle& puzzle, PuzzleOrigin origin)
+{
+    startGameWith([&] { return startReadPuzzle(game, puzzle, origin); });
+}
+
+void PlayScreen::startGameWith(const std::function<PlayCues()>& putOnBoard)
+{
     state = StateLoading;
     gameOnHold = false; // a kept game is replaced by the new one's first save
     const float loadingBegan = getSeconds();
     redraw();
 
-    const PuzzleKind chosenKind = static_cast<PuzzleKind>(profile.kind);
-    const Difficulty chosenLevel = levelInForce(profile, laterLevels);
-    PuzzleGenerator(game.puzzle, chosenKind, chosenLevel, randomBelow).generate();
-    game.puzzle.loadPuzzle();
-    const PlayCues cues = startPlay(game, chosenLevel, chosenKind, PuzzleOrigin::Generated);
+    const PlayCues cues = putOnBoard();
     clockStoppedWhileAway = false;
     game.clock.start(getSeconds());
 

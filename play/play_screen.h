@@ -14,15 +14,17 @@
 #include "platform/state_file_writer.h"
 #include "play/game_model.h"
 #include "play/play_commands.h"
+#include "play/play_rules.h"
 #include "play/saved_game.h"
+#include "puzzle/puzzle_text.h"
 #include "profile/level_record.h"
 #include "profile/player_profile.h"
 #include "widgets/screen_kit.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
-struct PlayCues;
 struct SavedGameInfo;
 
 // The application's states, which the screens route by.
@@ -52,6 +54,8 @@ public:
     // over the menu while the puzzle is generated, at least one second in
     // all, with the clock already running.
     void startNewGame();
+    // The same for a puzzle read from text (accepted), of the origin given.
+    void startPuzzle(const ReadPuzzle& puzzle, PuzzleOrigin origin);
     // Stops the clock for a dialog, unless it stands still already (the
     // window went away), so that span counts neither.
     void stopClock();
@@ -142,6 +146,10 @@ public:
     bool keptGameOlder = false; // the kept file is older than its game (its last saves failed)
 
 private:
+    // The loading picture while putOnBoard makes the new game, then play.
+    void startGameWith(const std::function<PlayCues()>& putOnBoard);
+    // Ctrl+C copies the puzzle; no other key with Ctrl acts.
+    void controlKeyDown(int code);
     // The play screen, back to front, in the helpers below.
     KtPoint boardCell() const; // the size of a cell: the first zone picture's
     void drawZoneTiles();

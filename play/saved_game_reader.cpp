@@ -215,6 +215,7 @@ void applyStaged(const StagedGame& staged, GameModel& state)
     state.kind = static_cast<PuzzleKind>(staged.kind);
     state.difficulty = static_cast<Difficulty>(staged.difficulty);
     state.origin = PuzzleOrigin::Generated;
+    state.hasCode = false;
     state.noteMode = staged.noteMode != 0;
     state.selectedNumber = staged.selectedNumber;
     state.selectedCell.set(staged.selectionX, staged.selectionY);

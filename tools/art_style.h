@@ -254,6 +254,9 @@ constexpr DialogText dialogTexts[] = {
     {"dialog_game_not_saved.png", "Game not saved",
      {"Your game in progress could not be kept for later:", nullptr,
       nullptr}},
+    // A puzzle pasted or named that cannot be played: why, below the line.
+    {"dialog_puzzle_refused.png", "Puzzle not played",
+     {"This puzzle cannot be played:", nullptr, nullptr}},
     {"dialog_game_refused.png", "Game not continued",
      {"Your saved game could not be read. Its file is kept:", nullptr,
       nullptr}},
@@ -297,6 +300,7 @@ constexpr const char* hintTitle = "Hint";
 constexpr const char* hintClose[2] = {"Any key or click", "closes the hint."};
 constexpr const char* hintSteps[2] = {"H or click: next step", "\xE2\x86\x90: back   Esc: close"};
 constexpr const char* hintedGame = "A hint was used: no best time is filed.";
+constexpr const char* ownPuzzle = "A puzzle brought in: no best time is filed.";
 }  // namespace words
 
 // The help picture: two columns of headed paragraphs.

@@ -122,14 +122,15 @@ bool writeHintCard(const std::string& folder, const char* const (&keys)[2], cons
   return canvas.save(folder, name);
 }
 
-bool writeHintedLine(const std::string& folder) {
+// The line under the solved banner of a game that files no best time.
+bool writeNoTimeLine(const std::string& folder, const char* words, const char* name) {
   Canvas canvas(art::screen);
   cairo_t* cr = canvas.cr();
   const art::Rect line = layout::hintedLine;
   drawCard(cr, line, 10);
   drawTextLine(cr, {art::Face::Sans, 14, cream}, line.x + line.w / 2.0, line.y + line.h / 2.0,
-               art::words::hintedGame, Align::Centre);
-  return canvas.save(folder, "game_over_hinted.png");
+               words, Align::Centre);
+  return canvas.save(folder, name);
 }
 
 }  // namespace
@@ -142,5 +143,6 @@ bool writeHintPieces(const std::string& folder) {
          writeRemovedMark(folder, framedMark, "hint_removed_framed.png") &&
          writeHintCard(folder, art::words::hintClose, "hint_panel.png") &&
          writeHintCard(folder, art::words::hintSteps, "hint_steps_panel.png") &&
-         writeHintedLine(folder);
+         writeNoTimeLine(folder, art::words::hintedGame, "game_over_hinted.png") &&
+         writeNoTimeLine(folder, art::words::ownPuzzle, "game_over_own.png");
 }

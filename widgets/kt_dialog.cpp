@@ -70,6 +70,8 @@ void KtDialogCore::onDraw()
         text->draw();
     if (overlay)
         overlay();
+    if (!textbox || !textbox->core || !textbox->core->editor.focused())
+        focus.draw();
 }
 
 bool KtDialogCore::onCloseQuery()
@@ -82,11 +84,32 @@ void KtDialogCore::onKeyDown(int code)
     if (code == KeyEscape) {
         if (KtButton* button = button2 ? button2 : button1)
             click(*button);
-    } else if (code == KeyEnter || code == KeyPadEnter ||
-               std::find(firstButtonKeys.begin(), firstButtonKeys.end(), code) != firstButtonKeys.end()) {
-        if (button1)
-            click(*button1);
+        return;
     }
+    const std::vector<KtButton*> list = buttons();
+    std::vector<FocusControl> places;
+    for (KtButton* button : list)
+        places.push_back({button->rect, 0, FocusAxis::Across, false});
+    focus.setControls(std::move(places));
+    const FocusStep step = focus.keyDown(code, shiftHeld());
+    if (step == FocusStep::Act)
+        click(*list[focus.focused()]);
+    else if (step == FocusStep::None && button1 &&
+             (code == KeyEnter || code == KeyPadEnter ||
+              std::find(firstButtonKeys.begin(), firstButtonKeys.end(), code) != firstButtonKeys.end()))
+        click(*button1);
+}
+
+std::vector<KtButton*> KtDialogCore::buttons() const
+{
+    std::vector<KtButton*> list;
+    for (KtButton* button : {button1, button2, button3})
+        if (button)
+            list.push_back(button);
+    std::stable_sort(list.begin(), list.end(), [](const KtButton* a, const KtButton* b) {
+        return a->rect.y != b->rect.y ? a->rect.y < b->rect.y : a->rect.x < b->rect.x;
+    });
+    return list;
 }
 
 bool KtDialogCore::onAcceptChar(int, int)

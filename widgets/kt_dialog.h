@@ -10,6 +10,7 @@
 #include "base/kt_events.h"
 #include "base/kt_string.h"
 #include "media/kt_sprite.h"
+#include "widgets/key_focus.h"
 #include "widgets/kt_button.h"
 #include "widgets/kt_textbox.h"
 
@@ -27,7 +28,9 @@ public:
     // box with its text selected, and runs the dialog's loop. None of the
     // objects is owned; button2, button3 and textbox may be null.
     // firstButtonKeys click the first button, as Enter does; the overlay is
-    // drawn last.
+    // drawn last. Tab, Shift+Tab and Left/Right move a focus over the
+    // buttons, Space and Enter click the focused one, Escape the second (the
+    // "no") or the only one; with nothing focused Enter clicks the first.
     KtDialogCore(const KtSprite* background, const KtSprite* text, KtButton* button1, KtButton* button2,
                  KtButton* button3, KtTextbox* textbox, std::vector<int> firstButtonKeys = {},
                  DialogOverlay overlay = nullptr);
@@ -49,8 +52,13 @@ public:
     KtTextbox* textbox;
     std::vector<int> firstButtonKeys;
     DialogOverlay overlay;
+    // The keyboard focus over the buttons, in reading order; Tab leaving the
+    // text box reaches them.
+    KeyFocus focus;
 
 private:
+    // The buttons there are, in reading order.
+    std::vector<KtButton*> buttons() const;
     // Presses and releases the button with the mouse at its top-left corner.
     void click(KtButton& button);
 };

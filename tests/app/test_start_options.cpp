@@ -67,3 +67,34 @@ TEST(StartOptions, RefusalsNameWhatWasWrong)
 }
 
 } // namespace
+
+namespace {
+
+// --puzzle takes a code or a line that can be played, and refuses one that
+// cannot with the reason, before the game starts.
+TEST(StartOptions, APuzzleToPlayIsCheckedOnTheCommandLine)
+{
+    const std::string line = "..6....4895.2..6.....1.59..62....38.....94.1.7....2...3..45.1.2.72......1..8.3.5.";
+    const struct {
+        std::vector<const char*> arguments;
+        std::string puzzle;
+        std::string error;
+    } cases[] = {
+        {{"--puzzle", "2G00-0001S"}, "2G00-0001S", ""},
+        {{"--puzzle=2g000001s", "--kind", "chaos"}, "2g000001s", ""},
+        {{"--puzzle", line.c_str()}, line, ""},
+        {{"--puzzle", "2G00-0001T"}, "",
+         "--puzzle: the puzzle cannot be played: the code is mistyped (its check character does not fit)"},
+        {{"--puzzle", "6.6....4895.2..6.....1.59..62....38.....94.1.7....2...3..45.1.2.72......1..8.3.5."}, "",
+         "--puzzle: the puzzle cannot be played: row 1 has two 6s"},
+        {{"--puzzle"}, "", "option '--puzzle' needs a value (try --help)"},
+    };
+    for (const auto& c : cases) {
+        const CommandLine parsed = parse(c.arguments);
+        EXPECT_EQ(parsed.puzzle, c.puzzle) << c.arguments[0];
+        EXPECT_EQ(parsed.error, c.error) << c.arguments[0];
+        EXPECT_EQ(parsed.action, c.error.empty() ? StartAction::Run : StartAction::Refuse);
+    }
+}
+
+} // namespace

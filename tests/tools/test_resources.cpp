@@ -132,7 +132,8 @@ const std::vector<std::string>& fullScreenPictures() {
       "dialog_pause.png", "dialog_reset.png", "dialog_exit.png",
       "dialog_again.png", "dialog_clear.png", "dialog_textbox.png",
       "hint_panel.png", "hint_steps_panel.png", "game_over_hinted.png", "dialog_save_failed.png",
-      "dialog_game_refused.png", "dialog_game_not_saved.png", "dialog_replace.png"};
+      "dialog_game_refused.png", "dialog_game_not_saved.png", "dialog_replace.png",
+      "game_over_own.png", "dialog_puzzle_refused.png"};
   return names;
 }
 
@@ -448,6 +449,7 @@ TEST(ResourceLayout, PicturesDrawnOnTopLeaveWidgetsVisible) {
       // The lines the game draws itself: where and why.
       {"dialog_save_failed.png", {button("done_button.png", singleButton), rectOf(saveFailureText)}},
       {"dialog_game_refused.png", {button("done_button.png", singleButton), rectOf(saveFailureText)}},
+      {"dialog_puzzle_refused.png", {button("done_button.png", singleButton), rectOf(saveFailureText)}},
       {"dialog_game_not_saved.png", {button("done_button.png", singleButton), rectOf(saveFailureText)}},
       {"game_overlay.png", {boardRect(), kPanel}},
   };

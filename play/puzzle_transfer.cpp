@@ -1,0 +1,42 @@
+// Putting a read or coded puzzle on the board and copying the board's puzzle.
+#include "play/puzzle_transfer.h"
+
+#include "puzzle/puzzle_line.h"
+
+#include <cstring>
+
+PlayCues startCodePuzzle(GameModel& game, const PuzzleCode& code, PuzzleOrigin origin)
+{
+    generateFromCode(code, game.puzzle);
+    game.puzzle.loadPuzzle();
+    const PlayCues cues = startPlay(game, code.difficulty, code.kind, origin);
+    game.hasCode = true;
+    game.code = code;
+    return cues;
+}
+
+PlayCues startReadPuzzle(GameModel& game, const ReadPuzzle& puzzle, PuzzleOrigin origin)
+{
+    std::memcpy(game.puzzle.givens, puzzle.givens, sizeof game.puzzle.givens);
+    std::memcpy(game.puzzle.zones, puzzle.zones, sizeof game.puzzle.zones);
+    std::memcpy(game.puzzle.solution, puzzle.solution, sizeof game.puzzle.solution);
+    game.puzzle.loadPuzzle();
+    const PlayCues cues = startPlay(game, puzzle.difficulty, puzzle.kind, puzzle.fromCode ? PuzzleOrigin::Code : origin);
+    game.hasCode = puzzle.fromCode;
+    game.code = puzzle.code;
+    return cues;
+}
+
+std::string puzzleCopyText(const GameModel& game)
+{
+    std::string text = game.kind == PuzzleKind::Classic ? formatGrid(game.puzzle.givens)
+                                                        : formatPuzzleLine(game.puzzle.givens, game.puzzle.zones);
+    if (game.hasCode)
+        text += "\n" + formatPuzzleCode(game.code);
+    return text + "\n";
+}
+
+bool filesBestTime(const GameModel& game)
+{
+    return !game.hintUsed && game.origin == PuzzleOrigin::Generated;
+}

@@ -1,0 +1,127 @@
+// Puzzles through the window's messages: Ctrl+V in the menu plays the
+// clipboard's puzzle, which files no best time at its game over; a refused
+// paste during a game shows why and leaves the game as it was; Ctrl+C
+// copies the puzzle and its code, and fills no marks as C does.
+#include "app/sudoku.h"
+#include "menus/game_over.h"
+#include "play/puzzle_transfer.h"
+#include "puzzle/puzzle_line.h"
+#include "tests/support/game_harness.h"
+#include "tests/support/platform_messages.h"
+#include "tests/support/player_actions.h"
+#include "tests/support/scripted_run.h"
+#include "widgets/kt_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using harness::ScriptedRun;
+
+constexpr int vkControl = 0x11;
+const std::string classic = "..6....4895.2..6.....1.59..62....38.....94.1.7....2...3..45.1.2.72......1..8.3.5.";
+
+void pressWithControl(int virtualKey)
+{
+    harness::post(keyDownMessage(vkControl));
+    harness::post(keyDownMessage(virtualKey));
+    harness::post(keyUpMessage(virtualKey));
+    harness::post(keyUpMessage(vkControl));
+}
+
+std::string clipboard()
+{
+    char text[512] = {};
+    const std::size_t length = platformClipboardText(text, sizeof text);
+    return std::string(text, length);
+}
+
+int markCount(const Sudoku& game)
+{
+    int count = 0;
+    for (const Cell& cell : game.puzzle.cells)
+        for (bool mark : cell.marks)
+            count += mark;
+    return count;
+}
+
+TEST(PuzzlePaste, APastedPuzzleIsPlayedToItsGameOverWithoutABestTime)
+{
+    harness::useOwnSettingsFolder("puzzle-paste");
+    ScriptedRun run;
+    bool lineShown = false;
+    run.then([](Sudoku&) {
+           ASSERT_TRUE(platformSetClipboardText(("  " + classic + "\n").c_str()));
+           pressWithControl('V');
+       })
+        .waitFor([](Sudoku& g) { return g.state == StatePlaying; }, "the pasted puzzle on the board", 200)
+        .then([&](Sudoku& g) {
+            EXPECT_EQ(g.origin, PuzzleOrigin::Pasted);
+            EXPECT_EQ(formatGrid(g.puzzle.givens), classic);
+            EXPECT_FALSE(filesBestTime(g));
+            for (int x = 0; x < boardSize; ++x)
+                for (int y = 0; y < boardSize; ++y)
+                    if (!g.puzzle.cell(x, y).given) {
+                        g.puzzle.cell(x, y).value = static_cast<int8_t>(g.puzzle.solution[cellIndex(x, y)]);
+                    }
+            // The last open cell is left for a real press.
+            const int last = [&] {
+                for (int i = cellCount - 1; i >= 0; --i)
+                    if (!g.puzzle.cells[i].given)
+                        return i;
+                return -1;
+            }();
+            g.puzzle.cells[last].value = 0;
+            const int digit = g.puzzle.solution[last];
+            harness::pressKey(harness::vkDigit0 + digit);
+            const KtPoint at = harness::cellCentre(g, last / boardSize, last % boardSize);
+            harness::click(at.x, at.y);
+        })
+        .waitFor(
+            [&](Sudoku&) {
+                auto* gameOver = dynamic_cast<GameOverLayer*>(topLayer());
+                lineShown = lineShown || (gameOver && !gameOver->hintedLine.isEmpty());
+                return gameOver != nullptr;
+            },
+            "the game-over picture", 200)
+        .waitFor(harness::dialogOpen, "the question after the game over", 90)
+        .then([&](Sudoku&) {
+            EXPECT_TRUE(lineShown) << "the game over says no best time is filed";
+            EXPECT_FALSE(harness::openDialog()->textbox) << "no name is asked for";
+            harness::pressKey(harness::vkEscape);
+        })
+        .waitFor([](Sudoku& g) { return g.state == StateMenu && !harness::openDialog(); }, "the menu");
+    EXPECT_TRUE(run.play());
+}
+
+TEST(PuzzlePaste, ARefusedPasteLeavesTheGameAndCtrlCCopiesWithoutMarking)
+{
+    harness::useOwnSettingsFolder("puzzle-paste-refused");
+    ScriptedRun run;
+    std::string before;
+    harness::startGame(run, 1);
+    run.then([&](Sudoku& g) {
+           EXPECT_TRUE(g.hasCode) << "a generated puzzle has its code";
+           before = puzzleCopyText(g);
+           pressWithControl('C');
+       })
+        .then([&](Sudoku& g) {
+            EXPECT_EQ(clipboard(), before);
+            EXPECT_EQ(markCount(g), 0) << "Ctrl+C filled the marks";
+            ASSERT_TRUE(platformSetClipboardText(("6" + classic.substr(1)).c_str()));
+            pressWithControl('V');
+        })
+        .waitFor(harness::dialogOpen, "the refusal")
+        .then([](Sudoku&) { harness::pressKey(harness::vkEnter); })
+        .waitFor(harness::dialogClosed, "the refusal closed")
+        .then([&](Sudoku& g) {
+            EXPECT_EQ(g.state, StatePlaying);
+            EXPECT_EQ(puzzleCopyText(g), before) << "the game in play changed";
+            EXPECT_EQ(g.origin, PuzzleOrigin::Generated);
+        });
+    EXPECT_TRUE(run.play());
+}
+
+} // namespace
