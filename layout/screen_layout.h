@@ -66,6 +66,8 @@ constexpr int bestTimeRight = 670;
 // gradeRight, the box's right edge), the hint's card in the left column
 // below it and the room its sentence is written in.
 constexpr KtPoint gradeText{20, 232};
+// The puzzle's code, in the grade's font, above the clock's label.
+constexpr KtPoint codeText{20, 140};
 constexpr int gradeRight = 156;
 constexpr KtRect hintCard{10, 252, 158, 340};
 constexpr KtRect hintText{20, 292, 138, 262};

@@ -147,14 +147,19 @@ void SettingsDialog::onKeyDown(int code)
     }
 }
 
+// Done shows pressed for a moment, with the pointer taken to it, and the
+// dialog closes, as after a click on it.
 void SettingsDialog::clickDone()
 {
-    onMouseDown(doneRect.x, doneRect.y, MouseLeft);
+    pointer.set(doneRect.x, doneRect.y);
+    pressPos = pointer;
+    held = true;
     redraw();
     waitSeconds(buttonClickPause);
     // What was pressed while done showed pressed is not meant for the menu.
     discardQueuedInput();
-    onMouseUp(doneRect.x, doneRect.y, MouseLeft);
+    held = false;
+    closing = true;
 }
 
 void SettingsDialog::onMouseDown(int x, int y, int)

@@ -254,15 +254,23 @@ void PlayScreen::drawGrade()
 {
     const KtString line = KtString::fromText(gradeLine(game.grade).c_str());
     smallFont.drawText(play::gradeX, play::gradeY, fittedText(smallFont, line, play::gradeRight - play::gradeX));
+    if (game.hasCode)
+        smallFont.drawText(play::codeX, play::codeY, KtString("Code %s", formatPuzzleCode(game.code).c_str()));
 }
 
-// The kind and difficulty on the left, the best time of both with its name
-// ending on the right; a name too long for the room between them is cut.
+// The kind and difficulty on the left (a puzzle of the player's own says
+// so), the best time of both with its name ending on the right; a name too
+// long for the room between them is cut. A puzzle brought in shows none.
 void PlayScreen::drawCaption()
 {
     using namespace play;
-    const KtString caption("%s (%s)", puzzleKindName(game.kind), difficultyName(game.difficulty));
+    const bool ownPuzzle = game.origin == PuzzleOrigin::Pasted || game.origin == PuzzleOrigin::Typed;
+    const KtString caption(ownPuzzle ? "Your own puzzle: %s (%s)" : "%s (%s)", puzzleKindName(game.kind),
+                           difficultyName(game.difficulty));
     kit.mainFont.drawText(captionX, captionY, caption);
+    // A puzzle brought in files no best time: none is shown beside it.
+    if (game.origin != PuzzleOrigin::Generated)
+        return;
 
     const BestPlaces best = bestPlacesOf(profile, laterLevels, static_cast<int>(game.kind), game.difficulty);
     if (best.times[0] <= 0.0f)

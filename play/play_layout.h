@@ -25,6 +25,8 @@ constexpr int captionGap = 16;
 
 constexpr int gradeX = layout::gradeText.x;
 constexpr int gradeY = layout::gradeText.y;
+constexpr int codeX = layout::codeText.x;
+constexpr int codeY = layout::codeText.y;
 constexpr int gradeRight = layout::gradeRight;
 
 // The hint's sentence: lines of at most hintTextWidth from (hintTextX,
