@@ -326,18 +326,16 @@ constexpr HelpSection helpColumns[2] = {
       "among the three best times of each kind and difficulty.",
       nullptr}},
     {"Controls",
-     {"Choose a digit in the panel on the right or with the keys 1 to 9; "
-      "the eraser (0 or Backspace) empties a cell.",
-      "Left click places the digit, a second click takes it away; right "
-      "click toggles a pencil mark. Notes (key T) swaps them.",
-      "The arrows move the selection; Enter acts as a left click, "
-      "Shift+Enter as a right click, Delete erases. C fills every empty "
-      "cell with its candidates, Shift+C clears every mark.",
-      "Undo (Z) takes back one step. Pause (Space or P) stops the clock; "
-      "Reset clears your entries; Escape asks to quit; F11 switches full "
-      "screen.",
-      "Hint (H) frames a wrong digit, or the next digit and, one by one, "
-      "the steps it needs. A hinted game files no best time.",
+     {"Choose a digit in the panel or with the keys 1 to 9; the eraser "
+      "(0 or Backspace) empties a cell.",
+      "Left click places the digit (again: takes it away), right click "
+      "marks; Notes (T) swaps them.",
+      "The arrows move the selection, Enter and Shift+Enter click it, "
+      "Delete erases; C fills the candidates, Shift+C clears the marks.",
+      "Z undoes, Space or P pauses, Reset clears your entries, Escape "
+      "asks to quit, F11: full screen. H: a hint (no best time then).",
+      "Menu and dialogs: Tab and the arrows move a ring, Space or Enter "
+      "acts on it, Escape says no (quits in the menu), F1: this help.",
       nullptr}},
 };
 
