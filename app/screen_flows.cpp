@@ -1,6 +1,7 @@
 // The flows from one screen to another, run by the application object: the
 // menu's commands (a new game among them), the end of a solved game, the
-// exit question of a game, and the saving of the profile they share.
+// exit question of a game, the saving of the profile they share, and the
+// record of games counting each game started and solved.
 #include "app/sudoku.h"
 
 #include "base/utilities.h"
@@ -12,6 +13,9 @@
 #include "menus/settings_dialog.h"
 #include "play/puzzle_transfer.h"
 #include "profile/best_times.h"
+#include "stats/calendar_day.h"
+
+#include <algorithm>
 
 void Sudoku::issueMenuCommand(MenuCommand command, int choice)
 {
@@ -67,8 +71,10 @@ void Sudoku::finishGame()
         const bool laterLevelsKept = saveLevelRecord(levelRecord);
         filedAndKept = profile.save() && laterLevelsKept;
     }
-    if (filedAndKept)
+    if (filedAndKept) {
         playScreen.dropKeptGame();
+        countSolvedGame(elapsed);
+    }
     showGameOver(hintUsed ? NoTimeReason::Hinted
                  : filesBestTime(*this) ? NoTimeReason::None : NoTimeReason::BroughtIn,
                  finishSound, *this);
@@ -78,10 +84,29 @@ void Sudoku::finishGame()
     }
     saveProfile();
     playScreen.dropKeptGame();
+    if (!filedAndKept)
+        countSolvedGame(elapsed);
     if (askToPlayAgain())
         playScreen.startNewGame();
     else
         state = StateMenu;
+}
+
+void Sudoku::gameStarted()
+{
+    countStart(statistics, kind, difficulty);
+    saveStatistics(statistics);
+}
+
+// A puzzle of the player's own or a shared one counts in no kind and level.
+void Sudoku::countSolvedGame(float elapsed)
+{
+    if (origin != PuzzleOrigin::Generated && origin != PuzzleOrigin::Daily)
+        return;
+    playScreen.keptGameWriter.finish();
+    const double milliseconds = std::min(std::max(elapsed * 1000.0, 0.0), 4e9);
+    countSolve(statistics, kind, difficulty, static_cast<uint32_t>(milliseconds + 0.5), hintUsed, today());
+    saveStatistics(statistics);
 }
 
 // The clock stands still while the question is open.

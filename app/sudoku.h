@@ -17,6 +17,7 @@
 #include "play/play_screen.h"
 #include "profile/level_record.h"
 #include "profile/player_profile.h"
+#include "stats/statistics_store.h"
 #include "widgets/screen_kit.h"
 
 #include <cstdint>
@@ -46,6 +47,8 @@ public:
     // qualifying time filed under the name the player types, the profile
     // saved, and either a new game or the menu.
     void finishGame() override;
+    // A new game counts as started in the record of games, stored at once.
+    void gameStarted() override;
 
     // Saves the profile; the first save of a run that fails is told by a
     // dialog that says where and why (each is said on the standard error
@@ -67,6 +70,7 @@ public:
     // be seen, and the game ends at once (the platform says why).
     bool windowShown = false;
     PlayerProfile profile;
+    GameStatistics statistics = loadStatistics(); // the record of games
     HeldLevelRecord levelRecord; // the levels past the profile record's
     KtSprite splashSprite, loadingSprite;
     KtSound finishSound;
@@ -76,6 +80,10 @@ public:
     PlayScreen playScreen;
 
 private:
+    // The solved game counts in the record of games, stored at once; only
+    // once the kept game is gone, so that a kill in between loses the
+    // entry instead of counting the game twice.
+    void countSolvedGame(float elapsed);
     // The splash gives way to the menu (its time is up, or the player asked).
     void leaveSplash();
     // A click or key once the media are loaded ends the splash at once;

@@ -49,6 +49,7 @@ void PlayScreen::startGameWith(const std::function<PlayCues()>& putOnBoard)
     // made, must not act on the new board.
     discardQueuedInput();
     state = StatePlaying;
+    owner.gameStarted();
     applyPlayCues(cues);
 }
 

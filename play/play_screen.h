@@ -35,9 +35,12 @@ enum SudokuState : uint32_t {
     StatePlaying = 4, // a puzzle is being played
 };
 
-// What the play screen hands upward: a solved board ends the game.
+// What the play screen hands upward: a new game has started (a game
+// continued has not), a solved board ends the game.
 class PlayScreenOwner {
 public:
+    // The new game stands on the board with its clock running.
+    virtual void gameStarted() {}
     // The clock stops, the game-over flow runs (a new game or the menu).
     virtual void finishGame() = 0;
 

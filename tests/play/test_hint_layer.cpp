@@ -78,7 +78,7 @@ TEST(HintLayer, HOpensAnyKeyOrClickClosesWithoutActingAndAHintedGameFilesNoTime)
     harness::useOwnSettingsFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
     static Cell before[cellCount];
     float clockAtHint = 0.0f;
-    float bestBefore[81] = {};
+    float bestBefore[bestTimeCount] = {}; // as many as the profile holds, no more
     bool lineShown = false;
     ScriptedRun run;
     harness::startGame(run, 1);
