@@ -13,6 +13,7 @@
 #include "menus/settings_dialog.h"
 #include "play/puzzle_transfer.h"
 #include "profile/best_times.h"
+#include "puzzle/daily_puzzle.h"
 #include "stats/calendar_day.h"
 
 #include <algorithm>
@@ -29,6 +30,11 @@ void Sudoku::issueMenuCommand(MenuCommand command, int choice)
         // A kept game is not replaced unasked.
         if (!playScreen.gameOnHold || askToReplaceKeptGame())
             playScreen.startNewGame();
+        break;
+    case MenuCommand::Daily:
+        redraw();
+        if (!playScreen.gameOnHold || askToReplaceKeptGame())
+            playScreen.startDailyGame(dailyCode(calendarDayOf(today()), static_cast<PuzzleKind>(profile.kind)));
         break;
     case MenuCommand::Continue:
         redraw();

@@ -146,6 +146,8 @@ MenuCommand MenuScreen::commandForKey(int code, int& choice)
         return MenuCommand::Exit;
     if (code == KeyF1)
         return MenuCommand::Help;
+    if (code == KeyA + ('D' - 'A'))
+        return MenuCommand::Daily;
     const std::vector<Control> list = controls();
     std::vector<FocusControl> places;
     for (const Control& control : list)

@@ -10,6 +10,7 @@ enum class MenuCommand : uint8_t {
     ChooseLevel, // a level row: the level of the next game
     Play,        // a new game of the kind and level chosen
     Continue,    // the kept game, back on the board
+    Daily,       // today's puzzle of the kind chosen
     Help,        // the help picture
     Settings,    // the settings dialog
     Exit,        // the program ends

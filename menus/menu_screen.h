@@ -38,7 +38,7 @@ public:
     // The keys: Tab, Shift+Tab and the arrows move the focus over the tabs,
     // the rows and the buttons, and Space or Enter acts on the focused one
     // (choice set as a press sets it); with nothing focused Enter plays. F1
-    // opens the help, Escape asks what Exit does.
+    // opens the help, Escape asks what Exit does, D plays the day's puzzle.
     MenuCommand commandForKey(int code, int& choice);
     // Runs the commands that choose: the kind or the level of the next game.
     void choose(MenuCommand command, int choice);

@@ -33,6 +33,11 @@ void PlayScreen::startPuzzle(const ReadPuzzle& puzzle, PuzzleOrigin origin)
     startGameWith([&] { return startReadPuzzle(game, puzzle, origin); });
 }
 
+void PlayScreen::startDailyGame(const PuzzleCode& code)
+{
+    startGameWith([&] { return startCodePuzzle(game, code, PuzzleOrigin::Daily); });
+}
+
 void PlayScreen::startGameWith(const std::function<PlayCues()>& putOnBoard)
 {
     state = StateLoading;

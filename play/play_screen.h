@@ -57,8 +57,10 @@ public:
     // over the menu while the puzzle is generated, at least one second in
     // all, with the clock already running.
     void startNewGame();
-    // The same for a puzzle read from text (accepted), of the origin given.
+    // The same for a puzzle read from text (accepted), of the origin given,
+    // and for the day's puzzle, made from its code.
     void startPuzzle(const ReadPuzzle& puzzle, PuzzleOrigin origin);
+    void startDailyGame(const PuzzleCode& code);
     // Stops the clock for a dialog, unless it stands still already (the
     // window went away), so that span counts neither.
     void stopClock();

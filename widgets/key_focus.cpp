@@ -13,8 +13,8 @@ namespace {
 constexpr int ringGap = 2;
 constexpr int lightWidth = 2;
 constexpr int darkWidth = 2;
-const KtColour ringDark(0xFF1C1408u);
-const KtColour ringLight(0xFFFFF2C0u);
+const KtColour ringDark(0xFF000000u);
+const KtColour ringLight(0xFFFFFFFFu);
 
 void drawFrame(KtColour colour, const KtRect& outer, int width)
 {

@@ -1,11 +1,14 @@
 // Puzzles through the window's messages: Ctrl+V in the menu plays the
 // clipboard's puzzle, which files no best time at its game over; a refused
 // paste during a game shows why and leaves the game as it was; Ctrl+C
-// copies the puzzle and its code, and fills no marks as C does.
+// copies the puzzle and its code, and fills no marks as C does; D in the
+// menu plays the day's puzzle of the kind chosen.
 #include "app/sudoku.h"
 #include "menus/game_over.h"
 #include "play/puzzle_transfer.h"
+#include "puzzle/daily_puzzle.h"
 #include "puzzle/puzzle_line.h"
+#include "stats/calendar_day.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/platform_messages.h"
 #include "tests/support/player_actions.h"
@@ -120,6 +123,27 @@ TEST(PuzzlePaste, ARefusedPasteLeavesTheGameAndCtrlCCopiesWithoutMarking)
             EXPECT_EQ(g.state, StatePlaying);
             EXPECT_EQ(puzzleCopyText(g), before) << "the game in play changed";
             EXPECT_EQ(g.origin, PuzzleOrigin::Generated);
+        });
+    EXPECT_TRUE(run.play());
+}
+
+TEST(PuzzlePaste, DInTheMenuPlaysTheDaysPuzzleOfTheKindChosen)
+{
+    harness::useOwnSettingsFolder("daily-puzzle");
+    ScriptedRun run;
+    run.then([](Sudoku& g) {
+           g.profile.kind = static_cast<int8_t>(PuzzleKind::Random);
+           harness::pressKey('D');
+       })
+        .waitFor([](Sudoku& g) { return g.state == StatePlaying; }, "the day's puzzle on the board", 200)
+        .then([](Sudoku& g) {
+            const PuzzleCode expected = dailyCode(calendarDayOf(today()), PuzzleKind::Random);
+            EXPECT_EQ(g.origin, PuzzleOrigin::Daily);
+            EXPECT_TRUE(g.hasCode);
+            EXPECT_TRUE(g.code == expected) << formatPuzzleCode(g.code);
+            EXPECT_EQ(g.kind, PuzzleKind::Random);
+            EXPECT_EQ(g.difficulty, expected.difficulty);
+            EXPECT_FALSE(filesBestTime(g));
         });
     EXPECT_TRUE(run.play());
 }
