@@ -11,6 +11,7 @@
 #include "menus/replace_question.h"
 #include "menus/save_failure.h"
 #include "menus/settings_dialog.h"
+#include "menus/statistics_screen.h"
 #include "play/puzzle_transfer.h"
 #include "profile/best_times.h"
 #include "puzzle/daily_puzzle.h"
@@ -44,6 +45,13 @@ void Sudoku::issueMenuCommand(MenuCommand command, int choice)
         redraw();
         showHelp();
         break;
+    case MenuCommand::Statistics: {
+        redraw();
+        const Difficulty level = levelInForce(profile, levelRecord);
+        const PuzzleKind chosenKind = static_cast<PuzzleKind>(profile.kind);
+        showStatistics(mainFont, statistics.row(chosenKind, level), chosenKind, level, today());
+        break;
+    }
     case MenuCommand::Settings: {
         redraw();
         SettingsDialog settings;
@@ -104,7 +112,8 @@ void Sudoku::gameStarted()
     saveStatistics(statistics);
 }
 
-// A puzzle of the player's own or a shared one counts in no kind and level.
+// A puzzle of the player's own or a shared one counts in no kind and level;
+// the day's puzzle also lengthens the run of days it was solved.
 void Sudoku::countSolvedGame(float elapsed)
 {
     if (origin != PuzzleOrigin::Generated && origin != PuzzleOrigin::Daily)
@@ -112,6 +121,8 @@ void Sudoku::countSolvedGame(float elapsed)
     playScreen.keptGameWriter.finish();
     const double milliseconds = std::min(std::max(elapsed * 1000.0, 0.0), 4e9);
     countSolve(statistics, kind, difficulty, static_cast<uint32_t>(milliseconds + 0.5), hintUsed, today());
+    if (origin == PuzzleOrigin::Daily)
+        statistics.dailyRun.add(today());
     saveStatistics(statistics);
 }
 

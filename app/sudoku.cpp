@@ -10,6 +10,7 @@
 #include "layout/screen_layout.h"
 #include "menus/save_failure.h"
 #include "platform/platform.h"
+#include "stats/calendar_day.h"
 
 float splashStart = 0.0f;
 
@@ -66,6 +67,7 @@ void Sudoku::onDraw()
     menuScreen.continueOffer.kind = static_cast<int>(kind);
     menuScreen.continueOffer.level = static_cast<int>(difficulty);
     menuScreen.continueOffer.playedMilliseconds = playScreen.heldInfo.playedMilliseconds;
+    menuScreen.dailyRun = statistics.dailyRun.currentOn(today());
     switch (state) {
     case StateSplash:
         if (splashSprite.isEmpty())

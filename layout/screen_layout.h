@@ -66,6 +66,9 @@ constexpr int bestTimeRight = 670;
 // gradeRight, the box's right edge), the hint's card in the left column
 // below it and the room its sentence is written in.
 constexpr KtPoint gradeText{20, 232};
+// The menu's line of the days in a row the day's puzzle was solved, right
+// of the kind tabs.
+constexpr KtPoint dailyRunText{560, 166};
 // The puzzle's code, in the grade's font, above the clock's label.
 constexpr KtPoint codeText{20, 140};
 constexpr int gradeRight = 156;

@@ -51,6 +51,8 @@ void MenuScreen::draw() const
     kit.drawButton(exitMenuButton, exitMenuRect);
     if (continueOffer.shown)
         drawContinueOffer();
+    if (dailyRun > 0)
+        kit.mainFont.drawText(layout::dailyRunText.x, layout::dailyRunText.y, KtString("Daily run: %u", dailyRun));
 
     const int lineHeight = kit.mainFont.textHeight(KtString());
     const BestPlaces best = bestPlacesOf(profile, laterLevels, profile.kind, level);
@@ -146,6 +148,8 @@ MenuCommand MenuScreen::commandForKey(int code, int& choice)
         return MenuCommand::Exit;
     if (code == KeyF1)
         return MenuCommand::Help;
+    if (code == KeyS)
+        return MenuCommand::Statistics;
     if (code == KeyA + ('D' - 'A'))
         return MenuCommand::Daily;
     const std::vector<Control> list = controls();

@@ -13,5 +13,6 @@ enum class MenuCommand : uint8_t {
     Daily,       // today's puzzle of the kind chosen
     Help,        // the help picture
     Settings,    // the settings dialog
+    Statistics,  // the statistics of the kind and level chosen
     Exit,        // the program ends
 };

@@ -61,6 +61,9 @@ public:
     KtSprite continueButton[3];
     KtRect continueRect;
     ContinueOffer continueOffer; // set by the application before each frame
+    // The days in a row the day's puzzle was solved, shown beside the tabs
+    // when there are any; set by the application before each frame.
+    uint32_t dailyRun = 0;
     // The kind tabs above the menu card, Classic, Random, Chaos: each normal,
     // highlighted and chosen.
     KtSprite kindTabs[3][3];

@@ -2,7 +2,8 @@
 // clipboard's puzzle, which files no best time at its game over; a refused
 // paste during a game shows why and leaves the game as it was; Ctrl+C
 // copies the puzzle and its code, and fills no marks as C does; D in the
-// menu plays the day's puzzle of the kind chosen.
+// menu plays the day's puzzle of the kind chosen, whose solve starts the
+// run of days the menu shows.
 #include "app/sudoku.h"
 #include "menus/game_over.h"
 #include "play/puzzle_transfer.h"
@@ -50,6 +51,23 @@ int markCount(const Sudoku& game)
     return count;
 }
 
+// Every open cell but the last takes its digit at once; the last one is
+// placed by a key and a click, which the game checks.
+void solveWithTheLastPress(Sudoku& g)
+{
+    int last = -1;
+    for (int i = 0; i < cellCount; ++i)
+        if (!g.puzzle.cells[i].given) {
+            g.puzzle.cells[i].value = static_cast<int8_t>(g.puzzle.solution[i]);
+            last = i;
+        }
+    ASSERT_GE(last, 0);
+    g.puzzle.cells[last].value = 0;
+    harness::pressKey(harness::vkDigit0 + g.puzzle.solution[last]);
+    const KtPoint at = harness::cellCentre(g, last / boardSize, last % boardSize);
+    harness::click(at.x, at.y);
+}
+
 TEST(PuzzlePaste, APastedPuzzleIsPlayedToItsGameOverWithoutABestTime)
 {
     harness::useOwnSettingsFolder("puzzle-paste");
@@ -64,23 +82,7 @@ TEST(PuzzlePaste, APastedPuzzleIsPlayedToItsGameOverWithoutABestTime)
             EXPECT_EQ(g.origin, PuzzleOrigin::Pasted);
             EXPECT_EQ(formatGrid(g.puzzle.givens), classic);
             EXPECT_FALSE(filesBestTime(g));
-            for (int x = 0; x < boardSize; ++x)
-                for (int y = 0; y < boardSize; ++y)
-                    if (!g.puzzle.cell(x, y).given) {
-                        g.puzzle.cell(x, y).value = static_cast<int8_t>(g.puzzle.solution[cellIndex(x, y)]);
-                    }
-            // The last open cell is left for a real press.
-            const int last = [&] {
-                for (int i = cellCount - 1; i >= 0; --i)
-                    if (!g.puzzle.cells[i].given)
-                        return i;
-                return -1;
-            }();
-            g.puzzle.cells[last].value = 0;
-            const int digit = g.puzzle.solution[last];
-            harness::pressKey(harness::vkDigit0 + digit);
-            const KtPoint at = harness::cellCentre(g, last / boardSize, last % boardSize);
-            harness::click(at.x, at.y);
+            solveWithTheLastPress(g);
         })
         .waitFor(
             [&](Sudoku&) {
@@ -144,7 +146,17 @@ TEST(PuzzlePaste, DInTheMenuPlaysTheDaysPuzzleOfTheKindChosen)
             EXPECT_EQ(g.kind, PuzzleKind::Random);
             EXPECT_EQ(g.difficulty, expected.difficulty);
             EXPECT_FALSE(filesBestTime(g));
-        });
+            EXPECT_EQ(g.menuScreen.dailyRun, 0u);
+            solveWithTheLastPress(g);
+        })
+        .waitFor(harness::dialogOpen, "the question after the game over", 400)
+        .then([](Sudoku& g) {
+            EXPECT_EQ(g.statistics.dailyRun.currentOn(today()), 1u) << "the day's solve was not counted";
+            harness::pressKey(harness::vkEscape);
+        })
+        .waitFor([](Sudoku& g) { return g.state == StateMenu && !harness::openDialog(); }, "the menu")
+        .skipFrames(2)
+        .then([](Sudoku& g) { EXPECT_EQ(g.menuScreen.dailyRun, 1u) << "the menu shows the run"; });
     EXPECT_TRUE(run.play());
 }
 

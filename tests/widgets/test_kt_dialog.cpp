@@ -1,5 +1,6 @@
 // Dialogs run from inside a frame of the game's loop and answered through
-// the window's own message path: the keyboard shortcuts, clicks, the mouse
+// the window's own message path: the keyboard shortcuts, the focus over the
+// buttons (and Tab out of the text box), clicks, the mouse
 // held while Enter clicks, input queued during the pauses, and closing the
 // window.
 #include "widgets/kt_dialog.h"
@@ -15,6 +16,15 @@ namespace {
 
 constexpr int vkEscape = 27;
 constexpr int vkEnter = 13;
+constexpr int vkTab = 9, vkSpace = 32, vkLeft = 0x25, vkRight = 0x27;
+
+// A key as the window reports it, Shift held or not, with its release.
+std::vector<PlatformMessage> keyMessages(int virtualKey, bool shift = false, bool extended = false)
+{
+    PlatformMessage down = keyDownMessage(virtualKey, extended);
+    down.shift = shift;
+    return {down, keyUpMessage(virtualKey, extended)};
+}
 
 struct DialogButtons {
     std::vector<std::unique_ptr<KtButton>> buttons;
@@ -106,6 +116,84 @@ INSTANTIATE_TEST_SUITE_P(Keys, DialogShortcut,
                              return std::to_string(c.buttons) + "Buttons" +
                                     (c.virtualKey == vkEscape ? "Escape" : c.extended ? "KeypadEnter" : "Enter");
                          });
+
+struct FocusKey {
+    int virtualKey;
+    bool shift;
+};
+
+struct FocusCase {
+    const char* name;
+    int buttons;
+    std::vector<FocusKey> keys;
+    int32_t answer;
+};
+
+void PrintTo(const FocusCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class DialogFocus : public DialogTest, public ::testing::WithParamInterface<FocusCase> {};
+
+// The focus over the buttons, from the left: Tab and Shift+Tab in reading
+// order, Left and Right wrapping, Space and Enter click the focused button,
+// Escape stays the second button's.
+TEST_P(DialogFocus, TheFocusedButtonAnswersBySpaceOrEnter)
+{
+    const FocusCase& c = GetParam();
+    DialogButtons buttons(c.buttons);
+    std::vector<PlatformMessage> messages;
+    for (const FocusKey& key : c.keys) {
+        const bool arrow = key.virtualKey == vkLeft || key.virtualKey == vkRight;
+        for (const PlatformMessage& m : keyMessages(key.virtualKey, key.shift, arrow))
+            messages.push_back(m);
+    }
+    EXPECT_EQ(answer(buttons, messages), c.answer);
+    EXPECT_TRUE(inputsDuringDialog.empty());
+}
+
+const FocusKey tab{vkTab, false}, shiftTab{vkTab, true}, left{vkLeft, false}, right{vkRight, false};
+const FocusKey space{vkSpace, false}, enter{vkEnter, false}, escape{vkEscape, false};
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, DialogFocus,
+    ::testing::Values(FocusCase{"ThreeTabsEnter", 3, {tab, tab, tab, enter}, 3},
+                      FocusCase{"ShiftTabSpace", 3, {shiftTab, space}, 3},
+                      FocusCase{"RightRightSpace", 3, {right, right, space}, 2},
+                      FocusCase{"LeftWrapsEnter", 3, {left, left, enter}, 3},
+                      FocusCase{"TwoButtonsLeftWraps", 2, {left, left, enter}, 2},
+                      FocusCase{"TwoButtonsRightWraps", 2, {tab, right, right, space}, 1},
+                      FocusCase{"EscapeWithTheFirstFocused", 2, {tab, escape}, 2},
+                      FocusCase{"ShiftTabWrapsBack", 3, {shiftTab, shiftTab, tab, escape}, 2},
+                      FocusCase{"OneButtonSpace", 1, {tab, space}, 1}),
+    [](const ::testing::TestParamInfo<FocusCase>& info) { return std::string(info.param.name); });
+
+// Tab leaves the text box for the button: Space then clicks it and types
+// nothing.
+TEST_F(DialogTest, TabLeavesTheTextBoxForItsButton)
+{
+    KtFont font;
+    ASSERT_TRUE(font.load(KtString("font_main.fnt")));
+    KtButton done(KtPoint(339, 364), KtString("done_button.png"), KtString("done_down.png"),
+                  KtString("done_highlight.png"));
+    KtTextbox box(&font, KtColour(0xFFE46730u), KtColour(0x80808080u), KtString("Alice"),
+                  KtRect(185, 312, 433, 23));
+    KtString name;
+    runGame([&](int frame) {
+        if (frame == 0) {
+            for (int ch : {'B', 'o', 'b'})
+                platformPostMessage(charMessage(ch));
+            postKey(vkTab);
+            platformPostMessage(keyDownMessage(vkSpace));
+            platformPostMessage(charMessage(' '));
+            platformPostMessage(keyUpMessage(vkSpace));
+            name = showTextDialog(KtString("dialog_background.png"), KtString("dialog_textbox.png"), done, box);
+            endLoop();
+        }
+    });
+    EXPECT_STREQ(name.c_str(), "Bob");
+}
 
 TEST_F(DialogTest, AClickOnAButtonAnswersIt)
 {

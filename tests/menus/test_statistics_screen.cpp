@@ -1,0 +1,98 @@
+// The statistics card, opened by S in the menu through the message path:
+// with a prepared history the figures and a bar for each of the latest
+// games, the median as a line across them; for a new player the empty
+// state and no bar. With UMBERGRID_SCREENS set, both are saved as
+// screenshots (statistics.png, statistics-empty.png).
+#include "app/sudoku.h"
+#include "menus/statistics_screen.h"
+#include "tests/support/game_harness.h"
+#include "tests/support/player_actions.h"
+#include "tests/support/scripted_run.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+constexpr int vkS = 0x53;
+constexpr KtRect chartArea{410, 222, 230, 124}; // where the card draws its chart
+constexpr uint32_t barRgb = 0xD9A566;
+constexpr uint32_t medianRgb = 0xF4EBD0;
+
+// Twenty Classic Easy games over a fortnight, getting faster, two hinted.
+GameStatistics preparedHistory()
+{
+    GameStatistics statistics;
+    for (int game = 0; game < 20; ++game) {
+        countStart(statistics, PuzzleKind::Classic, Difficulty::Easy);
+        const uint32_t seconds = 900 - 30 * game + (game % 3) * 70;
+        countSolve(statistics, PuzzleKind::Classic, Difficulty::Easy, seconds * 1000, game % 7 == 3, 20000 + game * 2 / 3);
+    }
+    countStart(statistics, PuzzleKind::Classic, Difficulty::Easy);
+    return statistics;
+}
+
+uint32_t rgbAt(const std::vector<uint32_t>& frame, int x, int y)
+{
+    return frame[static_cast<std::size_t>(y) * 800 + x] & 0xFFFFFF;
+}
+
+int barPixels(const std::vector<uint32_t>& frame)
+{
+    int count = 0;
+    for (int y = chartArea.y; y < chartArea.y + chartArea.h; ++y)
+        for (int x = chartArea.x; x < chartArea.x + chartArea.w; ++x)
+            count += rgbAt(frame, x, y) == barRgb;
+    return count;
+}
+
+TEST(StatisticsScreen, SOpensTheFiguresAndChartOrTheEmptyState)
+{
+    harness::useOwnSettingsFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    harness::ScriptedRun run;
+    run.waitFor([](Sudoku& g) { return g.state == StateMenu; }, "the menu", 300)
+        .then([](Sudoku& g) {
+            g.profile.kind = 0;
+            harness::pressKey(vkS);
+        })
+        .waitFor(harness::dialogOpen, "the empty statistics")
+        .then([](Sudoku&) {
+            const std::vector<uint32_t> frame = harness::drawFrameNow();
+            EXPECT_EQ(barPixels(frame), 0) << "a chart for a player who solved nothing";
+            harness::saveScreenshot("statistics-empty");
+            harness::pressKey(harness::vkEscape);
+        })
+        .waitFor(harness::dialogClosed, "the menu again")
+        .then([](Sudoku& g) {
+            g.statistics = preparedHistory();
+            harness::pressKey(vkS);
+        })
+        .waitFor(harness::dialogOpen, "the statistics")
+        .then([](Sudoku& g) {
+            const std::vector<uint32_t> frame = harness::drawFrameNow();
+            const TimeChart chart = timeChartOf(g.statistics.row(PuzzleKind::Classic, Difficulty::Easy).recent,
+                                                chartArea);
+            ASSERT_EQ(chart.bars.size(), 20u);
+            for (std::size_t i = 0; i < chart.bars.size(); ++i) {
+                const KtRect& bar = chart.bars[i];
+                const int y = bar.y + bar.h - 1; // below the median line wherever it runs
+                if (chart.unaided[i])
+                    EXPECT_EQ(rgbAt(frame, bar.x + bar.w / 2, y), barRgb) << "bar " << i;
+                else
+                    EXPECT_NE(rgbAt(frame, bar.x + bar.w / 2, y), barRgb) << "a hinted game drawn as unaided " << i;
+            }
+            EXPECT_GT(chart.bars[0].h, chart.bars[19].h) << "the first, slower game stands taller";
+            EXPECT_EQ(rgbAt(frame, chartArea.x + chartArea.w - 1, chart.medianY), medianRgb) << "no median line";
+            harness::saveScreenshot("statistics");
+            harness::pressKey(harness::vkEnter);
+        })
+        .waitFor(harness::dialogClosed, "the menu after Done")
+        .then([](Sudoku& g) {
+            EXPECT_EQ(g.state, StateMenu);
+            harness::closeWindow();
+        });
+    EXPECT_TRUE(run.play(5));
+}
+
+} // namespace
