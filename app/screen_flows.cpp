@@ -120,7 +120,10 @@ void Sudoku::countSolvedGame(float elapsed)
         return;
     playScreen.keptGameWriter.finish();
     const double milliseconds = std::min(std::max(elapsed * 1000.0, 0.0), 4e9);
-    countSolve(statistics, kind, difficulty, static_cast<uint32_t>(milliseconds + 0.5), hintUsed, today());
+    const int32_t day = today();
+    countSolve(statistics, kind, difficulty, static_cast<uint32_t>(milliseconds + 0.5), hintUsed, day);
+    if (origin == PuzzleOrigin::Daily)
+        countDailySolve(statistics, day);
     if (origin == PuzzleOrigin::Daily)
         statistics.dailyRun.add(today());
     saveStatistics(statistics);

@@ -100,6 +100,11 @@ void countSolve(GameStatistics& statistics, PuzzleKind kind, Difficulty difficul
         row.recent.erase(row.recent.begin());
 }
 
+void countDailySolve(GameStatistics& statistics, int32_t day)
+{
+    statistics.dailyRun.add(day);
+}
+
 LevelStatistics totalStatistics(const GameStatistics& statistics)
 {
     LevelStatistics total;

@@ -82,6 +82,9 @@ void countStart(GameStatistics& statistics, PuzzleKind kind, Difficulty difficul
 void countSolve(GameStatistics& statistics, PuzzleKind kind, Difficulty difficulty, uint32_t milliseconds,
                 bool helped, int32_t day);
 
+// The puzzle of the day was solved on the day: the daily run goes on.
+void countDailySolve(GameStatistics& statistics, int32_t day);
+
 // All kinds and levels as one row: the sums, the best of all, the latest
 // solved games of all rows and the run of days with any game solved.
 LevelStatistics totalStatistics(const GameStatistics& statistics);

@@ -333,9 +333,11 @@ constexpr HelpSection helpColumns[2] = {
       "The arrows move the selection, Enter and Shift+Enter click it, "
       "Delete erases; C fills the candidates, Shift+C clears the marks.",
       "Z undoes, Space or P pauses, Reset clears your entries, Escape "
-      "asks to quit, F11: full screen. H: a hint (no best time then).",
+      "asks to quit, F11: full screen. H: a hint (no best time then). "
+      "Ctrl+C copies the puzzle, Ctrl+V plays a copied one.",
       "Menu and dialogs: Tab and the arrows move a ring, Space or Enter "
-      "acts on it, Escape says no (quits in the menu), F1: this help.",
+      "acts on it, Escape says no (quits in the menu), F1: this help, "
+      "D: the day's puzzle.",
       nullptr}},
 };
 

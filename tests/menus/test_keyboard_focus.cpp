@@ -165,49 +165,70 @@ colour::Srgb srgbOf(uint32_t argb)
             static_cast<double>(argb & 0xFF)};
 }
 
-// The ring round every control of the menu reads under every colour
-// vision: along its top and bottom, at every pixel, its dark frame or its
+// Along the ring's top and bottom, at every pixel, its dark frame or its
 // light one differs clearly from what it covers, and the two frames differ
-// in lightness whatever the vision.
-TEST(KeyboardFocus, TheRingStandsOutRoundEveryMenuControlUnderEveryVision)
+// in lightness, under every colour vision. The dark frame lies 5 and 6 px
+// outside the control, the light one 3 and 4.
+void expectRingStandsOut(const std::vector<uint32_t>& before, const std::vector<uint32_t>& after, const KtRect& r,
+                         const std::string& what)
+{
+    for (const int darkY : {r.y - 6, r.y + r.h + 5}) {
+        const int lightY = darkY < r.y ? darkY + 3 : darkY - 3;
+        for (int x = r.x; x < r.x + r.w; ++x) {
+            const colour::Srgb dark = srgbOf(framePixel(after, x, darkY));
+            const colour::Srgb light = srgbOf(framePixel(after, x, lightY));
+            const colour::Srgb underDark = srgbOf(framePixel(before, x, darkY));
+            const colour::Srgb underLight = srgbOf(framePixel(before, x, lightY));
+            for (colour::Vision v : colour::kVisions) {
+                const double standsOut =
+                    std::max(colour::difference(dark, underDark, v), colour::difference(light, underLight, v));
+                ASSERT_GE(standsOut, 20.0) << what << " at " << x << "," << darkY << " under "
+                                           << colour::visionName(v);
+                const double apart = colour::lightness(colour::toSrgb(colour::simulate(light, v))) -
+                                     colour::lightness(colour::toSrgb(colour::simulate(dark, v)));
+                ASSERT_GE(apart, 60.0) << what << " under " << colour::visionName(v);
+            }
+        }
+    }
+}
+
+// Every control of the menu and of the settings, focused in turn.
+TEST(KeyboardFocus, TheRingStandsOutRoundEveryControlUnderEveryVision)
 {
     useOwnSettingsFolder();
     ScriptedRun run;
     run.then([](Sudoku& g) {
-        harness::moveMouseNow(790, 590);
-        const std::vector<uint32_t> before = harness::drawFrameNow();
-        const std::vector<MenuScreen::Control> list = g.menuScreen.controls();
-        std::vector<FocusControl> places;
-        for (const MenuScreen::Control& control : list)
-            places.push_back(control.focus);
-        g.menuScreen.focus.setControls(places);
-        for (int i = 0; i < static_cast<int>(places.size()); ++i) {
-            g.menuScreen.focus.focus(i);
-            const std::vector<uint32_t> after = harness::drawFrameNow();
-            const KtRect& r = places[i].rect;
-            // The dark frame 5 and 6 px outside the control, the light one 3
-            // and 4.
-            for (const int darkY : {r.y - 6, r.y + r.h + 5}) {
-                const int lightY = darkY < r.y ? darkY + 3 : darkY - 3;
-                for (int x = r.x; x < r.x + r.w; ++x) {
-                    const colour::Srgb dark = srgbOf(framePixel(after, x, darkY));
-                    const colour::Srgb light = srgbOf(framePixel(after, x, lightY));
-                    const colour::Srgb underDark = srgbOf(framePixel(before, x, darkY));
-                    const colour::Srgb underLight = srgbOf(framePixel(before, x, lightY));
-                    for (colour::Vision v : colour::kVisions) {
-                        const double standsOut =
-                            std::max(colour::difference(dark, underDark, v), colour::difference(light, underLight, v));
-                        ASSERT_GE(standsOut, 20.0) << "control " << i << " at " << x << "," << darkY << " over " << underDark.r << "," << underDark.g << "," << underDark.b << " and " << underLight.r << "," << underLight.g << "," << underLight.b << " under "
-                                                   << colour::visionName(v);
-                        const double apart = colour::lightness(colour::toSrgb(colour::simulate(light, v))) -
-                                             colour::lightness(colour::toSrgb(colour::simulate(dark, v)));
-                        ASSERT_GE(apart, 60.0) << "control " << i << " under " << colour::visionName(v);
-                    }
-                }
+           harness::moveMouseNow(790, 590);
+           const std::vector<uint32_t> before = harness::drawFrameNow();
+           std::vector<FocusControl> places;
+           for (const MenuScreen::Control& control : g.menuScreen.controls())
+               places.push_back(control.focus);
+           g.menuScreen.focus.setControls(places);
+           for (int i = 0; i < static_cast<int>(places.size()); ++i) {
+               g.menuScreen.focus.focus(i);
+               expectRingStandsOut(before, harness::drawFrameNow(), places[i].rect, "menu control " + std::to_string(i));
+           }
+           g.menuScreen.focus.clear();
+           pressAll({shiftTab, left, enter});
+       })
+        .waitFor([](Sudoku&) { return settingsOnTop() != nullptr; }, "the settings")
+        .then([](Sudoku&) {
+            press(tab); // the focus takes the dialog's controls
+        })
+        .then([](Sudoku&) {
+            SettingsDialog& settings = *settingsOnTop();
+            const std::vector<FocusControl> places = settings.focus.controls();
+            settings.focus.clear();
+            const std::vector<uint32_t> before = harness::drawFrameNow();
+            for (int i = 0; i < static_cast<int>(places.size()); ++i) {
+                settings.focus.focus(i);
+                expectRingStandsOut(before, harness::drawFrameNow(), places[i].rect,
+                                    "settings control " + std::to_string(i));
             }
-        }
-        g.menuScreen.focus.clear();
-    });
+            settings.focus.clear();
+            press(escape);
+        })
+        .waitFor([](Sudoku&) { return settingsOnTop() == nullptr; }, "the settings to close");
     EXPECT_TRUE(run.play());
 }
 

@@ -123,6 +123,19 @@ TEST(CountingRules, OnlyTheLatestFiftyGamesAreKeptButEveryGameCounts)
     EXPECT_EQ(figuresOf(row, monday).median, 35000u) << "the median of the kept fifty";
 }
 
+TEST(CountingRules, TheDailyRunCountsDaysOfTheDailyPuzzleOnly)
+{
+    GameStatistics statistics;
+    countSolve(statistics, classic, easy, 1000, false, monday);
+    countDailySolve(statistics, monday);
+    countSolve(statistics, classic, easy, 1000, false, monday + 1);
+    countSolve(statistics, classic, easy, 1000, false, monday + 2);
+    countDailySolve(statistics, monday + 2);
+    EXPECT_EQ(statistics.days.currentOn(monday + 2), 3u);
+    EXPECT_EQ(statistics.dailyRun.currentOn(monday + 2), 1u) << "a day without the daily puzzle broke nothing";
+    EXPECT_EQ(statistics.dailyRun.longest, 1u);
+}
+
 TEST(CountingRules, ASolveAfterTheRecordWasClearedMidGameCountsItsStart)
 {
     GameStatistics statistics;
