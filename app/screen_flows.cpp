@@ -124,8 +124,6 @@ void Sudoku::countSolvedGame(float elapsed)
     countSolve(statistics, kind, difficulty, static_cast<uint32_t>(milliseconds + 0.5), hintUsed, day);
     if (origin == PuzzleOrigin::Daily)
         countDailySolve(statistics, day);
-    if (origin == PuzzleOrigin::Daily)
-        statistics.dailyRun.add(today());
     saveStatistics(statistics);
 }
 
