@@ -40,6 +40,7 @@ void Sudoku::loadAssets()
     playScreen.exitGameRect = loadButton(playScreen.exitGameButton, 3, "exit_game", layout::exitGameButton);
     playScreen.pauseRect = loadButton(playScreen.pauseButton, 3, "pause", layout::pauseButton);
     playScreen.undoRect = loadButton(playScreen.undoButton, 4, "undo", layout::undoButton);
+    playScreen.redoRect = loadButton(playScreen.redoButton, 4, "redo", layout::redoButton);
     playScreen.resetRect = loadButton(playScreen.resetButton, 3, "reset", layout::resetButton);
 
     playScreen.gameBackground.load(KtString("game_background.png"));

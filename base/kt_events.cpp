@@ -268,6 +268,11 @@ bool shiftHeld()
     return reportedShift || isKeyDown(KeyShift);
 }
 
+bool ctrlHeld()
+{
+    return isKeyDown(KeyCtrl);
+}
+
 void freeInputLists()
 {
     freeList(pressedInputs);

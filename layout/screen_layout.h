@@ -81,7 +81,9 @@ constexpr KtRect hintedLine{230, 383, 340, 34};
 constexpr int hintFrameRoom = 6;
 
 constexpr KtPoint pauseButton{20, 265};
+// Undo and Redo share a row, Redo on the right.
 constexpr KtPoint undoButton{20, 332};
+constexpr KtPoint redoButton{90, 332};
 constexpr KtPoint resetButton{20, 400};
 constexpr KtPoint exitGameButton{20, 495};
 

@@ -12,6 +12,7 @@
 #include "play/play_rules.h"
 #include "play/technique_words.h"
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -283,14 +284,18 @@ void PlayScreen::drawCaption()
     kit.mainFont.drawText(bestTimeRight - kit.mainFont.textWidth(text), captionY, text);
 }
 
-// Undo shows greyed while there is nothing to undo.
+// Undo and Redo show greyed while there is nothing to undo or redo.
 void PlayScreen::drawButtons()
 {
     kit.drawButton(exitGameButton, exitGameRect);
     kit.drawButton(pauseButton, pauseRect);
-    if (game.history.canUndo())
-        kit.drawButton(undoButton, undoRect);
-    else
-        undoButton[3].drawAt(undoRect.x, undoRect.y);
+    const std::pair<KtSprite*, const KtRect*> history[] = {{undoButton, &undoRect}, {redoButton, &redoRect}};
+    const bool usable[] = {game.history.canUndo(), game.history.canRedo()};
+    for (int i = 0; i < 2; ++i) {
+        if (usable[i])
+            kit.drawButton(history[i].first, *history[i].second);
+        else
+            history[i].first[3].drawAt(history[i].second->x, history[i].second->y);
+    }
     kit.drawButton(resetButton, resetRect);
 }

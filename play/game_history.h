@@ -50,6 +50,12 @@ public:
     std::size_t undoableCount() const { return cursor; }
     const Change& undoable(std::size_t i) const { return changes[i]; }
     const Change& newestUndoable() const { return changes[cursor - 1]; }
+    // The changes after the cursor, in the order they are redone.
+    std::size_t redoableCount() const { return changes.size() - cursor; }
+    const Change& redoable(std::size_t i) const { return changes[cursor + i]; }
+    // Adds a change after the others, where the cursor does not go: the
+    // redo steps of a history read back, after the undo steps.
+    void recordUndone(const Change& change) { changes.push_back(change); }
 
     bool operator==(const GameHistory& other) const;
     bool operator!=(const GameHistory& other) const { return !(*this == other); }

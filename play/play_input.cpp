@@ -1,8 +1,8 @@
 // Input on the play screen: presses on the board, the note-mode box and the
-// number panel, the keys and the four buttons (on release) issue commands;
+// number panel, the keys and the five buttons (on release) issue commands;
 // the play rules run those that change the game, the screen answers its
-// own; Ctrl+C copies the puzzle. The rules' cues are answered here, and the game is kept after every
-// change they made.
+// own; Ctrl+C copies the puzzle. The rules' cues are answered here, and the
+// game is kept after every change they made.
 #include "base/kt_events.h"
 #include "display/display.h"
 #include "play/play_screen.h"
@@ -29,13 +29,14 @@ void PlayScreen::mouseDown(int x, int y, int button)
         applyPlayCues(pressElsewhere(game));
 }
 
-// The four buttons issue their commands on release.
+// The five buttons issue their commands on release.
 void PlayScreen::mouseUp(int x, int y)
 {
     const std::pair<const KtRect*, PlayCommand> buttons[] = {
         {&exitGameRect, PlayCommand::Exit},
         {&pauseRect, PlayCommand::Pause},
         {&undoRect, PlayCommand::Undo},
+        {&redoRect, PlayCommand::Redo},
         {&resetRect, PlayCommand::Reset},
     };
     for (const auto& button : buttons) {
@@ -50,7 +51,7 @@ void PlayScreen::mouseUp(int x, int y)
 
 void PlayScreen::keyDown(int code)
 {
-    if (isKeyDown(KeyCtrl)) {
+    if (ctrlHeld()) {
         controlKeyDown(code);
         return;
     }
@@ -61,6 +62,8 @@ void PlayScreen::controlKeyDown(int code)
 {
     if (code == KeyC)
         platformSetClipboardText(puzzleCopyText(game).c_str());
+    else
+        issue(commandForKey(game, code, shiftHeld(), true));
 }
 
 // The screen's own commands are answered here (the screen drawn first, as

@@ -101,6 +101,16 @@ Command boardKeyCommand(const GameModel& state, int code, bool shift)
     return made;
 }
 
+// With Ctrl held: Y and Shift+Z redo, Z undoes; other keys ask nothing.
+Command ctrlKeyCommand(int code, bool shift)
+{
+    if (code == KeyY || (code == KeyZ && shift))
+        return command(PlayCommand::Redo);
+    if (code == KeyZ)
+        return command(PlayCommand::Undo);
+    return Command();
+}
+
 // The digits choose the number (0 and Backspace the eraser); the letters
 // and Escape name the screen's commands and note mode.
 Command otherKeyCommand(int code)
@@ -162,8 +172,10 @@ PlayCues stepThroughHistory(GameModel& state, bool back)
 
 } // namespace
 
-Command commandForKey(const GameModel& state, int code, bool shift)
+Command commandForKey(const GameModel& state, int code, bool shift, bool ctrl)
 {
+    if (ctrl)
+        return ctrlKeyCommand(code, shift);
     const Command onBoard = boardKeyCommand(state, code, shift);
     return onBoard.name != PlayCommand::None ? onBoard : otherKeyCommand(code);
 }
@@ -267,9 +279,9 @@ PlayCues pressElsewhere(GameModel& state)
     return runCommand(state, command(PlayCommand::Deselect));
 }
 
-PlayCues pressKey(GameModel& state, int code, bool shift)
+PlayCues pressKey(GameModel& state, int code, bool shift, bool ctrl)
 {
-    const Command asked = commandForKey(state, code, shift);
+    const Command asked = commandForKey(state, code, shift, ctrl);
     if (answeredByScreen(asked.name)) {
         PlayCues cues;
         cues.command = asked.name;

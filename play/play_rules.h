@@ -25,9 +25,9 @@ struct PlayCues {
 PlayCues startPlay(GameModel& state, Difficulty difficulty, PuzzleKind kind = PuzzleKind::Classic,
                    PuzzleOrigin origin = PuzzleOrigin::Generated);
 
-// What a key asks for, with Shift held or not, in the game as it stands:
-// see pressKey. None for a key that asks nothing.
-Command commandForKey(const GameModel& state, int code, bool shift);
+// What a key asks for, with Shift and Ctrl held or not, in the game as it
+// stands: see pressKey. None for a key that asks nothing.
+Command commandForKey(const GameModel& state, int code, bool shift, bool ctrl = false);
 // What a press with the mouse button on cell (x, y) asks for: see
 // pressCell.
 Command commandForPress(const GameModel& state, int x, int y, int button);
@@ -50,16 +50,18 @@ PlayCues pressNoteBox(GameModel& state);
 PlayCues pressPanel(GameModel& state, int slot);
 // Anywhere else on the screen: the selection goes.
 PlayCues pressElsewhere(GameModel& state);
-// A key, with Shift held or not: the digits choose the number (0 and
+// A key, with Shift and Ctrl held or not: the digits choose the number (0 and
 // Backspace the eraser), T switches note mode, Space and P ask for the
-// pause, Z for the undo, Escape for the exit question, H for a hint. The
+// pause, Z (and Ctrl+Z) for the undo, Ctrl+Y and Ctrl+Shift+Z for the
+// redo, Escape for the exit question, H for a hint. The
 // arrows (the keypad's too) move the selection by one cell, wrapping within
 // the row or column, and select the top-left cell when none is; Enter is a
 // left press on the selected cell, Shift+Enter a right press, Delete a press
 // with the eraser; C fills every empty cell's marks with its candidates,
-// Shift+C clears every mark. The screen's commands (pause, undo, exit,
-// hint) are handed back in cues.command, not run.
-PlayCues pressKey(GameModel& state, int code, bool shift = false);
+// Shift+C clears every mark; with Ctrl no other key asks anything. The
+// screen's commands (pause, undo, exit, hint) are handed back in
+// cues.command, not run.
+PlayCues pressKey(GameModel& state, int code, bool shift = false, bool ctrl = false);
 // Puts the newest step of the history back and checks the board.
 PlayCues undoClick(GameModel& state);
 // Clears the player's digits and marks; the board is not checked again.

@@ -125,8 +125,8 @@ public:
     uint32_t& state;
 
     KtSprite exitGameButton[3], pauseButton[3], resetButton[3];
-    KtSprite undoButton[4];
-    KtRect exitGameRect, pauseRect, undoRect, resetRect;
+    KtSprite undoButton[4], redoButton[4];
+    KtRect exitGameRect, pauseRect, undoRect, redoRect, resetRect;
     KtSprite gameBackground, gameOverlay;
     KtSprite zoneSprites[9];
     KtSprite selectSprite, sideHighlightSprite, sideNumbersSprite, sideNumbersSmallSprite, sideSelectSprite,
@@ -153,7 +153,9 @@ public:
 private:
     // The loading picture while putOnBoard makes the new game, then play.
     void startGameWith(const std::function<PlayCues()>& putOnBoard);
-    // Ctrl+C copies the puzzle; no other key with Ctrl acts.
+    // Ctrl+C copies the puzzle; the other keys with Ctrl go to the play
+    // rules (Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo, the rest ask
+    // nothing).
     void controlKeyDown(int code);
     // The play screen, back to front, in the helpers below.
     KtPoint boardCell() const; // the size of a cell: the first zone picture's

@@ -10,6 +10,12 @@
 //   change, and whether it is undone together with the step before it (the
 //   oldest kept step never is); what each change left is the next older
 //   state of its cell, worked out back from the board when read;
+//   the redo step count (32 bits) and the steps undone, in the order they
+//   are redone: x, y, value, marks (16 bits) as the change leaves them,
+//   selection x and y before and after it, and whether it is redone
+//   together with the step before it (the first never is); what each
+//   change found is its cell as the board holds it or as the redo step
+//   before it of that cell left it;
 //   and a CRC-32 of everything before it.
 #include "play/saved_game.h"
 
@@ -43,6 +49,17 @@ void writeCells(ByteWriter& out, const PuzzleModel& puzzle)
     }
 }
 
+// A step's cell and one of its entries, and the selection before it.
+void writeStepStart(ByteWriter& out, const Change& change, const CellEntry& entry)
+{
+    out.u8(static_cast<uint8_t>(change.x));
+    out.u8(static_cast<uint8_t>(change.y));
+    out.u8(static_cast<uint8_t>(entry.value));
+    out.u16(markBits(entry.marks));
+    out.s8(static_cast<int8_t>(change.selectionBefore.x));
+    out.s8(static_cast<int8_t>(change.selectionBefore.y));
+}
+
 // The newest changes before the history's cursor, oldest first: each
 // with the cell and the selection as they were before it.
 void writeUndoSteps(ByteWriter& out, const GameHistory& history)
@@ -52,13 +69,29 @@ void writeUndoSteps(ByteWriter& out, const GameHistory& history)
     out.u32(static_cast<uint32_t>(count));
     for (std::size_t i = first; i < history.undoableCount(); ++i) {
         const Change& change = history.undoable(i);
-        out.u8(static_cast<uint8_t>(change.x));
-        out.u8(static_cast<uint8_t>(change.y));
-        out.u8(static_cast<uint8_t>(change.before.value));
-        out.u16(markBits(change.before.marks));
-        out.s8(static_cast<int8_t>(change.selectionBefore.x));
-        out.s8(static_cast<int8_t>(change.selectionBefore.y));
+        writeStepStart(out, change, change.before);
         out.u8(i != first && change.joined ? 1 : 0);
+    }
+}
+
+// The changes after the history's cursor, in the order they are redone,
+// as many whole actions as the limit holds: each with the cell as it
+// leaves it and the selection before and after.
+void writeRedoSteps(ByteWriter& out, const GameHistory& history)
+{
+    std::size_t count = history.redoableCount();
+    if (count > savedUndoStepLimit) {
+        count = savedUndoStepLimit;
+        while (count > 0 && history.redoable(count).joined)
+            --count;
+    }
+    out.u32(static_cast<uint32_t>(count));
+    for (std::size_t i = 0; i < count; ++i) {
+        const Change& change = history.redoable(i);
+        writeStepStart(out, change, change.after);
+        out.s8(static_cast<int8_t>(change.selectionAfter.x));
+        out.s8(static_cast<int8_t>(change.selectionAfter.y));
+        out.u8(change.joined ? 1 : 0);
     }
 }
 
@@ -80,6 +113,7 @@ std::vector<uint8_t> writeSavedGame(const GameModel& game, const SavedGameInfo& 
     out.u8(game.hintUsed ? 1 : 0);
     writeCells(out, game.puzzle);
     writeUndoSteps(out, game.history);
+    writeRedoSteps(out, game.history);
     out.u32(checksum32(out.data.data(), out.data.size()));
     return out.data;
 }

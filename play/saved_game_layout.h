@@ -10,13 +10,17 @@
 namespace saved_game {
 
 const char magic[6] = {'U', 'G', 'S', 'A', 'V', 'E'};
-constexpr uint16_t version = 1;
+// Version 1 kept no redo steps; version 2 adds them after the undo steps.
+constexpr uint16_t firstVersion = 1;
+constexpr uint16_t version = 2;
 constexpr std::size_t headerSize = sizeof magic + 2;
 constexpr std::size_t choicesSize = 11;
 constexpr std::size_t cellSize = 6;
 constexpr std::size_t stepSize = 8;
+constexpr std::size_t redoStepSize = 10;
 constexpr std::size_t checksumSize = 4;
-// Everything but the undo steps: header, choices, cells, step count, seal.
+// Everything but the undo steps in the first version: header, choices,
+// cells, step count, seal; the second adds a redo step count.
 constexpr std::size_t fixedSize = headerSize + choicesSize + cellCount * cellSize + 4 + checksumSize;
 constexpr uint16_t allMarks = 0x1FF;
 

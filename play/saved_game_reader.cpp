@@ -13,14 +13,18 @@
 
 using namespace saved_game;
 
-const std::size_t savedGameMaxSize = fixedSize + savedUndoStepLimit * stepSize;
+const std::size_t savedGameMaxSize =
+    fixedSize + savedUndoStepLimit * stepSize + 4 + savedUndoStepLimit * redoStepSize;
 
 namespace {
 
+// An undo step holds its cell and selection before the change, a redo
+// step its cell after it and both selections.
 struct StagedStep {
     int x, y, value, joined;
     uint16_t marks;
     int selectionX, selectionY;
+    int selectionAfterX = -1, selectionAfterY = -1;
 };
 
 struct StagedGame {
@@ -28,7 +32,8 @@ struct StagedGame {
     uint32_t milliseconds;
     int zones[cellCount], solution[cellCount], givens[cellCount], values[cellCount];
     uint16_t marks[cellCount];
-    std::vector<StagedStep> steps;
+    int version;
+    std::vector<StagedStep> steps, redoSteps;
 };
 
 bool onBoard(int x, int y)
@@ -41,11 +46,12 @@ bool validSelection(int x, int y)
     return (x == -1 && y == -1) || onBoard(x, y);
 }
 
-const char* checkSeal(const uint8_t* data, std::size_t size)
+const char* checkSeal(const uint8_t* data, std::size_t size, int& recordVersion)
 {
     if (size < headerSize || std::memcmp(data, magic, sizeof magic) != 0)
         return "not a saved game";
-    if ((data[6] | (data[7] << 8)) != version)
+    recordVersion = data[6] | (data[7] << 8);
+    if (recordVersion < firstVersion || recordVersion > version)
         return "saved by another version of the game";
     if (size > savedGameMaxSize)
         return "larger than any game can be";
@@ -122,36 +128,79 @@ const char* checkPuzzle(const StagedGame& game)
     return nullptr;
 }
 
+const char* checkStep(const StagedGame& game, const StagedStep& step)
+{
+    if (!onBoard(step.x, step.y) || !validSelection(step.selectionX, step.selectionY) ||
+        !validSelection(step.selectionAfterX, step.selectionAfterY))
+        return "a step names a cell outside the board";
+    if (step.value > 9 || step.marks > allMarks || step.joined > 1)
+        return "a step holds a digit or mark out of range";
+    if (game.givens[cellIndex(step.x, step.y)] != 0)
+        return "a step changes a given";
+    return nullptr;
+}
+
+// A step: the cell, its digit and marks, the selection (a redo step's
+// before and after), whether it is joined; checked.
+const char* readStep(ByteReader& in, const StagedGame& game, StagedStep& step, bool redo)
+{
+    step.x = in.u8();
+    step.y = in.u8();
+    step.value = in.u8();
+    step.marks = in.u16();
+    step.selectionX = in.s8();
+    step.selectionY = in.s8();
+    if (redo) {
+        step.selectionAfterX = in.s8();
+        step.selectionAfterY = in.s8();
+    }
+    step.joined = in.u8();
+    return checkStep(game, step);
+}
+
+// What is left after the undo steps: the seal, and in the second version
+// the redo step count before it.
+std::size_t afterUndoSteps(const StagedGame& game)
+{
+    return (game.version > firstVersion ? 4 : 0) + checksumSize;
+}
+
 const char* readSteps(ByteReader& in, StagedGame& game)
 {
     const uint32_t count = in.u32();
-    if (count > savedUndoStepLimit || in.remaining() != count * stepSize + checksumSize)
+    if (count > savedUndoStepLimit || in.remaining() < count * stepSize + afterUndoSteps(game) ||
+        (game.version == firstVersion && in.remaining() != count * stepSize + checksumSize))
         return "the undo history does not fit the record";
     game.steps.resize(count);
-    for (StagedStep& step : game.steps) {
-        step.x = in.u8();
-        step.y = in.u8();
-        step.value = in.u8();
-        step.marks = in.u16();
-        step.selectionX = in.s8();
-        step.selectionY = in.s8();
-        step.joined = in.u8();
-        if (!onBoard(step.x, step.y) || !validSelection(step.selectionX, step.selectionY))
-            return "an undo step names a cell outside the board";
-        if (step.value > 9 || step.marks > allMarks || step.joined > 1)
-            return "an undo step holds a digit or mark out of range";
-        if (game.givens[cellIndex(step.x, step.y)] != 0)
-            return "an undo step changes a given";
-    }
+    for (StagedStep& step : game.steps)
+        if (const char* reason = readStep(in, game, step, false))
+            return reason;
     // The game never writes the oldest step joined: nothing older is kept.
     if (!game.steps.empty() && game.steps.front().joined)
         return "the oldest undo step is joined to no older one";
     return nullptr;
 }
 
+const char* readRedoSteps(ByteReader& in, StagedGame& game)
+{
+    if (game.version == firstVersion)
+        return nullptr;
+    const uint32_t count = in.u32();
+    if (count > savedUndoStepLimit || in.remaining() != count * redoStepSize + checksumSize)
+        return "the redo steps do not fit the record";
+    game.redoSteps.resize(count);
+    for (StagedStep& step : game.redoSteps)
+        if (const char* reason = readStep(in, game, step, true))
+            return reason;
+    // The cursor stands between actions: the first redo step starts one.
+    if (!game.redoSteps.empty() && game.redoSteps.front().joined)
+        return "the first redo step is joined to an undo step";
+    return nullptr;
+}
+
 const char* readRecord(const uint8_t* data, std::size_t size, StagedGame& game)
 {
-    if (const char* reason = checkSeal(data, size))
+    if (const char* reason = checkSeal(data, size, game.version))
         return reason;
     ByteReader in(data + headerSize, size - headerSize);
     const char* reason = readChoices(in, game);
@@ -161,6 +210,8 @@ const char* readRecord(const uint8_t* data, std::size_t size, StagedGame& game)
         reason = checkPuzzle(game);
     if (!reason)
         reason = readSteps(in, game);
+    if (!reason)
+        reason = readRedoSteps(in, game);
     return reason;
 }
 
@@ -201,6 +252,29 @@ void restoreHistory(const StagedGame& staged, GameModel& state)
         state.history.record(change);
 }
 
+// The redo steps after the cursor: each change's "before" is its cell as
+// the redo step before it of that cell left it, or as the board holds it.
+void restoreRedoSteps(const StagedGame& staged, GameModel& state)
+{
+    CellEntry board[cellCount];
+    for (int i = 0; i < cellCount; ++i)
+        board[i] = entryOf(state.puzzle, i / boardSize, i % boardSize);
+    for (const StagedStep& step : staged.redoSteps) {
+        Change change;
+        change.x = step.x;
+        change.y = step.y;
+        change.after.value = static_cast<int8_t>(step.value);
+        setMarks(change.after.marks, step.marks);
+        change.selectionBefore.set(step.selectionX, step.selectionY);
+        change.selectionAfter.set(step.selectionAfterX, step.selectionAfterY);
+        change.joined = step.joined != 0;
+        CellEntry& cell = board[cellIndex(step.x, step.y)];
+        change.before = cell;
+        cell = change.after;
+        state.history.recordUndone(change);
+    }
+}
+
 void applyStaged(const StagedGame& staged, GameModel& state)
 {
     PuzzleModel& puzzle = state.puzzle;
@@ -221,6 +295,7 @@ void applyStaged(const StagedGame& staged, GameModel& state)
     state.selectedCell.set(staged.selectionX, staged.selectionY);
     state.hintUsed = staged.hintUsed != 0;
     restoreHistory(staged, state);
+    restoreRedoSteps(staged, state);
     puzzle.checkBoard(state.difficulty);
     for (int d = 1; d <= 9; ++d)
         state.doneSoundPlayed[d - 1] = digitComplete(puzzle, d);

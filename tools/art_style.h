@@ -183,7 +183,8 @@ constexpr Size checkBox{32, 32};
 // Buttons: sizes per family.
 constexpr Size dialogButton{122, 40};  // yes, no, main, done, clear, play
 constexpr Size menuButton{140, 40};    // help, settings, exit
-constexpr Size sideButton{136, 44};    // pause, undo, reset, exit (play)
+constexpr Size sideButton{136, 44};    // pause, reset, exit (play)
+constexpr Size halfSideButton{66, 44}; // undo and redo, side by side (play)
 constexpr int buttonRadius = 9;
 
 // Main menu: the kind tabs, Classic, Random, Chaos from the left.
@@ -205,6 +206,7 @@ constexpr const char* exitMenu = "Exit";
 constexpr const char* exitGame = "Exit";
 constexpr const char* pause = "Pause";
 constexpr const char* undo = "Undo";
+constexpr const char* redo = "Redo";
 constexpr const char* reset = "Reset";
 constexpr const char* yes = "Yes";
 constexpr const char* no = "No";
@@ -332,9 +334,10 @@ constexpr HelpSection helpColumns[2] = {
       "marks; Notes (T) swaps them.",
       "The arrows move the selection, Enter and Shift+Enter click it, "
       "Delete erases; C fills the candidates, Shift+C clears the marks.",
-      "Z undoes, Space or P pauses, Reset clears your entries, Escape "
-      "asks to quit, F11: full screen. H: a hint (no best time then). "
-      "Ctrl+C copies the puzzle, Ctrl+V plays a copied one.",
+      "Z undoes, Ctrl+Y or Ctrl+Shift+Z redoes, Space or P pauses, Reset "
+      "clears your entries, Escape asks to quit, F11: full screen. H: a "
+      "hint (no best time then). Ctrl+C copies the puzzle, Ctrl+V plays "
+      "a copied one.",
       "Menu and dialogs: Tab and the arrows move a ring, Space or Enter "
       "acts on it, Escape says no (quits in the menu), F1: this help, "
       "D: the day's puzzle.",

@@ -73,6 +73,11 @@ void drawIcon(cairo_t* cr, ButtonIcon icon, double x, double cy, double s) {
       cairo_close_path(cr);
       cairo_fill(cr);
       break;
+    case ButtonIcon::Redo:  // the undo arrow turned the other way
+      cairo_translate(cr, 2 * x + s * 0.9, 0);
+      cairo_scale(cr, -1, 1);
+      drawIcon(cr, ButtonIcon::Undo, x, cy, s);
+      break;
     case ButtonIcon::Reset:
       cairo_arc(cr, x + s * 0.5, cy, s * 0.40, -M_PI * 0.35, M_PI * 1.45);
       cairo_stroke(cr);
@@ -156,11 +161,14 @@ void drawButtonState(Canvas& canvas, const ButtonDesign& design, State state) {
     cairo_pattern_destroy(gloss);
   }
 
-  const TextStyle text{art::Face::SansBold, 16, look.text, 1.0,
+  // A narrow button (undo and redo side by side) draws its label and icon
+  // smaller, the icon closer to the label.
+  const bool narrow = w < 100;
+  const TextStyle text{art::Face::SansBold, narrow ? 14.0 : 16.0, look.text, 1.0,
                        state != State::Void};
   const double labelWidth = textWidth(cr, text, design.label);
-  const double iconSize = design.icon == ButtonIcon::None ? 0 : 15;
-  const double gap = iconSize > 0 ? 8 : 0;
+  const double iconSize = design.icon == ButtonIcon::None ? 0 : narrow ? 11 : 15;
+  const double gap = iconSize > 0 ? (narrow ? 4 : 8) : 0;
   const double left = (w - labelWidth - iconSize - gap) / 2;
   const double cy = y + bodyH / 2;
   if (iconSize > 0) {

@@ -2,7 +2,7 @@
 // generated Classic puzzle, with the board, the selection and what can be
 // undone and redone after each; a kept game in the record's first layout,
 // written byte by byte, read back with its history whole; and the command
-// every key names.
+// every key names, Ctrl's included.
 #include "play/play_rules.h"
 
 #include "base/kt_events.h"
@@ -87,6 +87,31 @@ const Sequence sequences[] = {
          {Reset, None, 0, 0, 0, 0, "-", A, 2, true},
          {Undo, None, 0, 0, 0, 0, "-", A, 1, true},
          {Undo, None, 0, 0, 0, 0, "-", None, 0, true},
+     }},
+    {"every kind of change is redone as it was undone, and a new change drops the rest",
+     {
+         {Place, A, 5, 5, 0, 0, "-", A, 1, false},
+         {Mark, C, 5, 5, 0, 0, "C", C, 2, false},
+         {Erase, C, 0, 5, 0, 0, "-", C, 3, false},
+         {Fill, None, 0, 5, 0, 0, "C", C, 4, false},
+         {Clear, None, 0, 5, 0, 0, "-", C, 5, false},
+         {Undo, None, 0, 5, 0, 0, "C", C, 4, true},
+         {Undo, None, 0, 5, 0, 0, "-", C, 3, true},
+         {Undo, None, 0, 5, 0, 0, "C", C, 2, true},
+         {Undo, None, 0, 5, 0, 0, "-", A, 1, true},
+         {Undo, None, 0, 0, 0, 0, "-", None, 0, true},
+         {Redo, None, 0, 5, 0, 0, "-", A, 1, true},
+         {Redo, None, 0, 5, 0, 0, "C", C, 2, true},
+         {Redo, None, 0, 5, 0, 0, "-", C, 3, true},
+         {Redo, None, 0, 5, 0, 0, "C", C, 4, true},
+         {Redo, None, 0, 5, 0, 0, "-", C, 5, false},
+         {Redo, None, 0, 5, 0, 0, "-", C, 5, false},
+         {Undo, None, 0, 5, 0, 0, "C", C, 4, true},
+         {Undo, None, 0, 5, 0, 0, "-", C, 3, true},
+         {Mark, B, 5, 5, 0, 0, "B", B, 4, false},
+         {Redo, None, 0, 5, 0, 0, "B", B, 4, false},
+         {Undo, None, 0, 5, 0, 0, "-", C, 3, true},
+         {Redo, None, 0, 5, 0, 0, "B", B, 4, false},
      }},
 };
 
@@ -245,6 +270,19 @@ std::vector<uint8_t> firstLayoutRecord(const GameModel& game, const KtPoint (&ce
     return out.data;
 }
 
+// A record of the first layout as the game writes it now: the version
+// after, and no redo steps after the undo steps.
+std::vector<uint8_t> inTheNewLayout(std::vector<uint8_t> record)
+{
+    record[6] = 2;
+    record.resize(record.size() - 4);
+    ByteWriter out;
+    out.data = record;
+    out.u32(0);
+    out.u32(checksum32(out.data.data(), out.data.size()));
+    return out.data;
+}
+
 // The record keeps only what each change undoes; what it did and the
 // selection it left are worked out again, so that the game read back has
 // the history of the game played, redo included.
@@ -262,8 +300,9 @@ TEST_F(History, AKeptGameOfTheFirstLayoutComesBackWithItsWholeHistory)
     ASSERT_TRUE(readSavedGame(record.data(), record.size(), back, info, reason)) << reason;
     EXPECT_TRUE(back.history == game.history) << "the history read differs from the one played";
     EXPECT_EQ(info.playedMilliseconds, 61000u);
-    EXPECT_EQ(writeSavedGame(back, info), record) << "the game read writes back the same record";
-    EXPECT_EQ(writeSavedGame(game, info), record) << "the game played writes the same record";
+    const std::vector<uint8_t> now = inTheNewLayout(record);
+    EXPECT_EQ(writeSavedGame(back, info), now) << "the game read writes back the same game";
+    EXPECT_EQ(writeSavedGame(game, info), now) << "the game played writes the same record";
 
     Command undo, redo;
     undo.name = Undo;
@@ -286,6 +325,7 @@ struct KeyCase {
     PlayCommand name;
     int number; // Place, Mark, ChooseNumber
     KtPoint step; // MoveSelection
+    bool ctrl = false;
 };
 
 const KeyCase keyCases[] = {
@@ -300,6 +340,8 @@ const KeyCase keyCases[] = {
     {KeyZ, false, false, Undo, 0, {}},                 {KeySpace, false, false, PlayCommand::Pause, 0, {}},
     {KeyP, false, false, PlayCommand::Pause, 0, {}},   {KeyH, false, false, PlayCommand::Hint, 0, {}},
     {KeyEscape, false, false, PlayCommand::Exit, 0, {}}, {KeyA, false, false, PlayCommand::None, 0, {}},
+    {KeyY, false, false, Redo, 0, {}, true},           {KeyZ, true, false, Redo, 0, {}, true},
+    {KeyZ, false, false, Undo, 0, {}, true},           {KeyY, false, false, PlayCommand::None, 0, {}},
 };
 
 TEST_F(History, EveryKeyNamesItsCommand)
@@ -307,10 +349,10 @@ TEST_F(History, EveryKeyNamesItsCommand)
     game.selectedCell = cells[A];
     game.selectedNumber = 4;
     for (const KeyCase& c : keyCases) {
-        SCOPED_TRACE("key " + std::to_string(c.code) + (c.shift ? " with Shift" : "") +
+        SCOPED_TRACE("key " + std::to_string(c.code) + (c.shift ? " with Shift" : "") + (c.ctrl ? " with Ctrl" : "") +
                      (c.noteMode ? " in note mode" : ""));
         game.noteMode = c.noteMode;
-        const Command command = commandForKey(game, c.code, c.shift);
+        const Command command = commandForKey(game, c.code, c.shift, c.ctrl);
         EXPECT_EQ(command.name, c.name);
         if (c.name == Place || c.name == Mark || c.name == Erase) {
             EXPECT_EQ(command.cell.x, cells[A].x);

@@ -1,10 +1,11 @@
 // Play input and undo, played through the window's messages on a generated
 // puzzle: placing and marking by button and note mode, the number panel and
 // its keys, the eraser, the boundary rule, the buttons judged by release,
-// and undo click by click.
+// undo click by click and redo by its button and keys.
 #include "app/sudoku.h"
 #include "play/game_model.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/platform_messages.h"
 #include "tests/support/scripted_run.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,9 @@ constexpr int vkBackspace = 8;
 constexpr int vkDigit0 = 0x30;
 constexpr int vkNumpad0 = 96;
 constexpr int vkT = 'T';
+constexpr int vkY = 'Y';
 constexpr int vkZ = 'Z';
+constexpr int vkShift = 0x10, vkCtrl = 0x11;
 
 constexpr int leftButton = 1;
 constexpr int rightButton = 2;
@@ -188,6 +191,27 @@ TEST_P(ScriptedGame, PlacesMarksErasesAndUndoesClickByClick)
         EXPECT_EQ(cell(cells.a).value, 5);
         EXPECT_TRUE(isSelected(KtPoint(-1, -1))) << "undo did not move the selection back";
         EXPECT_EQ(depth(), 1);
+
+        // The redo button, Ctrl+Y and Ctrl+Shift+Z do the move again; Ctrl+Z
+        // undoes it as Z does, and Y alone does nothing.
+        clickNow(g.playScreen.redoRect.x + 10, g.playScreen.redoRect.y + 10);
+        EXPECT_TRUE(isSelected(cells.a)) << "the redo button did not do the move again";
+        EXPECT_EQ(depth(), 2);
+        EXPECT_FALSE(g.history.canRedo());
+        const struct {
+            std::vector<int> held;
+            int key, depth;
+        } keys[] = {{{}, vkZ, 1}, {{}, vkY, 1}, {{vkCtrl}, vkY, 2}, {{vkCtrl}, vkZ, 1}, {{vkCtrl, vkShift}, vkZ, 2},
+                    {{}, vkZ, 1}};
+        for (const auto& key : keys) {
+            for (int held : key.held)
+                harness::sendNow(keyDownMessage(held));
+            pressKeyNow(key.key);
+            for (int held : key.held)
+                harness::sendNow(keyUpMessage(held));
+            EXPECT_EQ(depth(), key.depth) << "key " << key.key << " with " << key.held.size() << " held";
+        }
+        EXPECT_TRUE(isSelected(KtPoint(-1, -1)));
 
         clickCell(cells.a, rightButton);
         harness::forgetAllPlays(g);

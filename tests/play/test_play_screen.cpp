@@ -202,6 +202,10 @@ TEST(PlayScreen, DrawsTheBoardPanelClockAndButtonsAsTheGameStands)
         EXPECT_EQ(harness::closestPicture(frame, {"undo_button.png", "undo_void.png"}, game.playScreen.undoRect.x, game.playScreen.undoRect.y),
                   1)
             << "no undo_void.png while there is nothing to undo";
+        EXPECT_EQ(harness::closestPicture(frame, {"redo_button.png", "redo_void.png"}, game.playScreen.redoRect.x,
+                                          game.playScreen.redoRect.y),
+                  1)
+            << "no redo_void.png while there is nothing to redo";
         for (int x = 0; x < 9; ++x) {
             for (int y = 0; y < 9; ++y) {
                 const KtRect inside = cellInside(game, x, y);
@@ -308,6 +312,10 @@ TEST(PlayScreen, DrawsTheBoardPanelClockAndButtonsAsTheGameStands)
                                           {"undo_button.png", "undo_down.png", "undo_highlight.png", "undo_void.png"},
                                           game.playScreen.undoRect.x, game.playScreen.undoRect.y),
                   3);
+        EXPECT_EQ(harness::closestPicture(harness::drawFrameNow(), {"redo_button.png", "redo_void.png"},
+                                          game.playScreen.redoRect.x, game.playScreen.redoRect.y),
+                  0)
+            << "redo greyed with every step undone";
     });
 
     // The note box shows its check in note mode, its highlight under the

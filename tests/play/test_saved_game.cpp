@@ -1,6 +1,7 @@
 // The saved game's record without a display: every field of a game in play
 // comes back as it was (board, marks, clashes, undo history, selection,
-// number, note mode, kind and time), the history keeps its newest steps
+// number, note mode, kind and time), the steps undone come back to be
+// redone, the history keeps its newest steps
 // when it is longer than a record holds, and every kind of bad record is
 // refused with its reason while the game in memory stays untouched.
 #include "play/saved_game.h"
@@ -35,6 +36,13 @@ void reseal(std::vector<uint8_t>& record)
     const uint32_t crc = checksum32(record.data(), record.size() - 4);
     for (int i = 0; i < 4; ++i)
         record[record.size() - 4 + i] = static_cast<uint8_t>(crc >> (8 * i));
+}
+
+// Where the redo steps start: after the undo steps and the redo count.
+std::size_t firstRedoStepAt(const std::vector<uint8_t>& record)
+{
+    const std::size_t undoSteps = record[stepCountAt] | (record[stepCountAt + 1] << 8);
+    return firstStepAt + undoSteps * 8 + 4;
 }
 
 int undoDepth(const GameModel& game)
@@ -141,6 +149,34 @@ TEST_F(SavedGame, EveryFieldComesBackAndTheHistoryStillUndoes)
     }
 }
 
+// Three clicks undone, the placement that tidied a mark among them: the
+// game read back redoes them as the game played does, and a new change
+// drops them in both.
+TEST_F(SavedGame, StepsUndoneComeBackToBeRedone)
+{
+    for (int i = 0; i < 3; ++i)
+        undoClick(game);
+    ASSERT_GE(game.history.redoableCount(), 4u) << "no joined step among those undone";
+    const std::vector<uint8_t> bytes = record();
+    GameModel back;
+    SavedGameInfo backInfo;
+    std::string reason;
+    ASSERT_TRUE(readSavedGame(bytes.data(), bytes.size(), back, backInfo, reason)) << reason;
+    EXPECT_TRUE(back.history == game.history) << "the history read differs from the one played";
+    EXPECT_EQ(writeSavedGame(back, backInfo), bytes) << "a read record writes back the same";
+
+    Command redo;
+    redo.name = PlayCommand::Redo;
+    for (int i = 0; i < 2; ++i) {
+        runCommand(game, redo);
+        runCommand(back, redo);
+        expectSameGame(game, back);
+    }
+    EXPECT_TRUE(back.history.canRedo());
+    pressCell(back, back.selectedCell.x, back.selectedCell.y, MouseRight);
+    EXPECT_FALSE(back.history.canRedo()) << "a new change left something to redo";
+}
+
 TEST_F(SavedGame, AHistoryLongerThanARecordHoldsKeepsItsNewestSteps)
 {
     const KtPoint cell = game.selectedCell;
@@ -179,6 +215,7 @@ struct BadRecord {
     std::function<void(std::vector<uint8_t>&)> spoil;
     bool reseal; // the checksum made to fit the spoilt bytes
     const char* reason;
+    int undone = 0; // clicks undone before the record is written
 };
 
 void PrintTo(const BadRecord& record, std::ostream* out)
@@ -191,6 +228,8 @@ class BadSavedGame : public SavedGame, public ::testing::WithParamInterface<BadR
 TEST_P(BadSavedGame, IsRefusedWithItsReasonAndTheGameStaysAsItWas)
 {
     const BadRecord& bad = GetParam();
+    for (int i = 0; i < bad.undone; ++i)
+        undoClick(game);
     std::vector<uint8_t> bytes = record();
     bad.spoil(bytes);
     if (bad.reseal)
@@ -224,7 +263,7 @@ const BadRecord badRecords[] = {
     {"Garbage", [](std::vector<uint8_t>& b) { b.assign(600, 0x5A); }, false, "not a saved game"},
     {"CutShort", [](std::vector<uint8_t>& b) { b.resize(b.size() / 2); }, false, "cut short"},
     {"LastByteGone", [](std::vector<uint8_t>& b) { b.pop_back(); }, false, "checksum"},
-    {"AnotherVersion", [](std::vector<uint8_t>& b) { b[6] = 2; }, true, "another version"},
+    {"AnotherVersion", [](std::vector<uint8_t>& b) { b[6] = 3; }, true, "another version"},
     {"WrongChecksum", [](std::vector<uint8_t>& b) { b[cellAt(40, 3)] ^= 1; }, false, "checksum"},
     {"Huge", [](std::vector<uint8_t>& b) { b.resize(savedGameMaxSize + 1); }, true, "larger than any game"},
     {"UnknownKind", [](std::vector<uint8_t>& b) { b[kindAt] = 3; }, true, "unknown kind"},
@@ -254,6 +293,21 @@ const BadRecord badRecords[] = {
     {"OldestUndoStepJoined", [](std::vector<uint8_t>& b) { b[firstStepAt + 7] = 1; }, true, "joined to no older"},
     {"HintFlagOutOfRange", [](std::vector<uint8_t>& b) { b[hintUsedAt] = 2; }, true, "out of range"},
     {"UndoCountBeyondTheRecord", [](std::vector<uint8_t>& b) { b[stepCountAt] += 1; }, true, "does not fit"},
+    {"RedoStepOffTheBoard", [](std::vector<uint8_t>& b) { b[firstRedoStepAt(b) + 1] = 9; }, true, "outside the board",
+     2},
+    {"RedoSelectionOffTheBoard", [](std::vector<uint8_t>& b) { b[firstRedoStepAt(b) + 7] = 9; }, true,
+     "outside the board", 2},
+    {"RedoStepOnAGiven",
+     [](std::vector<uint8_t>& b) {
+         const int i = firstCell(b, true);
+         b[firstRedoStepAt(b)] = static_cast<uint8_t>(i / boardSize);
+         b[firstRedoStepAt(b) + 1] = static_cast<uint8_t>(i % boardSize);
+     },
+     true, "changes a given", 2},
+    {"FirstRedoStepJoined", [](std::vector<uint8_t>& b) { b[firstRedoStepAt(b) + 9] = 1; }, true, "joined", 2},
+    {"RedoCountBeyondTheRecord", [](std::vector<uint8_t>& b) { b[firstRedoStepAt(b) - 4] += 1; }, true,
+     "do not fit", 2},
+    {"RedoCountInAFirstLayoutRecord", [](std::vector<uint8_t>& b) { b[6] = 1; }, true, "does not fit"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Records, BadSavedGame, ::testing::ValuesIn(badRecords),

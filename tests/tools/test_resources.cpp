@@ -92,7 +92,8 @@ const std::vector<Layout>& layouts() {
           {"tab_chaos.png", kindTabAt(2)}}},
         {"play",
          {{"exit_game_button.png", exitGameButton}, {"pause_button.png", pauseButton},
-          {"undo_button.png", undoButton}, {"reset_button.png", resetButton},
+          {"undo_button.png", undoButton}, {"redo_button.png", redoButton},
+          {"reset_button.png", resetButton},
           {"game_check.png", noteBox}}},
         {"pause", {{"play_button.png", singleButton}}},
         {"two buttons", {{"yes_button.png", pairButtons[0]}, {"no_button.png", pairButtons[1]}}},
@@ -119,7 +120,7 @@ const std::vector<Layout>& layouts() {
 const std::vector<std::string>& buttonStems() {
   static const std::vector<std::string> stems = {
       "play", "help", "settings", "exit_menu", "exit_game", "pause", "undo",
-      "reset", "yes", "no", "main", "done", "clear", "continue", "not_now"};
+      "redo", "reset", "yes", "no", "main", "done", "clear", "continue", "not_now"};
   return stems;
 }
 
@@ -174,7 +175,7 @@ std::vector<std::string> allPictures() {
         "game_side_highlight.png", "game_side_numbers.png",
         "game_side_numbers_small.png", "game_side_select.png",
         "game_line_horz.png", "game_line_vert.png", "game_done.png",
-        "undo_void.png", "hint_change.png", "hint_reason.png", "hint_house.png",
+        "undo_void.png", "redo_void.png", "hint_change.png", "hint_reason.png", "hint_house.png",
         "hint_candidate.png", "hint_removed.png", "hint_candidate_framed.png", "hint_removed_framed.png"})
     names.push_back(piece);
   for (const std::string& stem : buttonStems()) {
@@ -384,7 +385,7 @@ TEST(ResourcePictures, ButtonStatesShareASizeAndLookDifferent) {
   for (const std::string& stem : buttonStems()) {
     const Image& normal = picture(stem + "_button.png");
     std::vector<std::string> others = {stem + "_down.png", stem + "_highlight.png"};
-    if (stem == "undo") others.push_back("undo_void.png");
+    if (stem == "undo" || stem == "redo") others.push_back(stem + "_void.png");
     for (const std::string& other : others) {
       const Image& image = picture(other);
       EXPECT_EQ(image.w, normal.w) << other;
