@@ -153,9 +153,11 @@ void ChainSearch::searchFrom(int start, int& longest, std::vector<int>& bestChai
     while (head < tail) {
         const int state = queue[head++];
         const int node = state / 2, links = depth[state] + 1;
-        if (links >= longest)
-            return;
         const bool strong = state % 2 == 1;
+        // Every state of a depth needs the same kind of link next, and a
+        // chain ends with a strong link: past a weak one it needs one more.
+        if (links + (strong ? 0 : 1) >= longest)
+            return;
         bool done = false;
         auto reach = [&](int next) __attribute__((always_inline)) {
             const int nextState = 2 * next + (strong ? 0 : 1);

@@ -1,6 +1,7 @@
 // The game on Windows as the player starts it from the desktop (no console):
 // for a user whose folder is named "Zoë", its error lines go to the log file
-// in that user's local application data.
+// in that user's local application data, run after run; a log grown past
+// its bound is kept as the old one and a new one begun.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -51,20 +52,47 @@ void startWithoutConsole(Child& child, const std::wstring& arguments)
                                    nullptr, nullptr, &startup, &child.process) != 0;
 }
 
-TEST(WindowsProgram, WithoutAConsoleItsErrorLinesGoToTheLogInTheUsersOwnFolder)
+std::string fileText(const fs::path& path)
 {
-    const fs::path user = fs::path(_wgetenv(L"LOCALAPPDATA")) / fs::u8path("Zo\xC3\xAB") / "AppData" / "Local";
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Runs the game without a console, with a bad option, for a user whose
+// local application data is folder; its exit status.
+long runRefusedWithoutConsole(const fs::path& folder)
+{
     const std::wstring saved = _wgetenv(L"LOCALAPPDATA");
-    SetEnvironmentVariableW(L"LOCALAPPDATA", user.wstring().c_str());
+    SetEnvironmentVariableW(L"LOCALAPPDATA", folder.wstring().c_str());
     Child game;
     startWithoutConsole(game, L"--kind sideways");
     SetEnvironmentVariableW(L"LOCALAPPDATA", saved.c_str());
-    ASSERT_TRUE(game.started);
-    EXPECT_EQ(game.exitStatus(20.0), 2);
-    std::ifstream log(user / "Umbergrid" / "umbergrid.log", std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    return game.started ? game.exitStatus(20.0) : -2;
+}
+
+TEST(WindowsProgram, WithoutAConsoleItsErrorLinesGoToTheLogInTheUsersOwnFolder)
+{
+    const fs::path user = fs::path(_wgetenv(L"LOCALAPPDATA")) / fs::u8path("Zo\xC3\xAB") / "AppData" / "Local";
+    EXPECT_EQ(runRefusedWithoutConsole(user), 2);
+    const std::string text = fileText(user / "Umbergrid" / "umbergrid.log");
     EXPECT_EQ(text.rfind("umbergrid: ", 0), 0u) << text;
     EXPECT_NE(text.find("sideways"), std::string::npos) << text;
+
+    // The next run's line comes after it.
+    EXPECT_EQ(runRefusedWithoutConsole(user), 2);
+    const std::string both = fileText(user / "Umbergrid" / "umbergrid.log");
+    EXPECT_EQ(both, text + text);
+}
+
+TEST(WindowsProgram, ALogPastItsBoundIsKeptAsTheOldOneAndANewOneBegun)
+{
+    const fs::path user = fs::path(_wgetenv(L"LOCALAPPDATA")) / "grown";
+    fs::create_directories(user / "Umbergrid");
+    const std::string grown(300 * 1024, 'x');
+    std::ofstream(user / "Umbergrid" / "umbergrid.log", std::ios::binary) << grown;
+    EXPECT_EQ(runRefusedWithoutConsole(user), 2);
+    EXPECT_EQ(fileText(user / "Umbergrid" / "umbergrid.log.old"), grown);
+    EXPECT_EQ(fileText(user / "Umbergrid" / "umbergrid.log").rfind("umbergrid: ", 0), 0u);
 }
 
 } // namespace
