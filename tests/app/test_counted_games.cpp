@@ -26,7 +26,8 @@ bool playing(Sudoku& g)
     return g.state == StatePlaying && !harness::openDialog();
 }
 
-const LevelStatistics& storedRow(const GameStatistics& stored, const Sudoku& g)
+// A copy, since the record it is read from is often a temporary.
+LevelStatistics storedRow(const GameStatistics& stored, const Sudoku& g)
 {
     return stored.row(g.kind, g.difficulty);
 }
