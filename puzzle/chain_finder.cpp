@@ -24,13 +24,14 @@ public:
     // digit 1-9 for an X-chain of that digit, 0 for XY-chains, -1 for any.
     ChainSearch(const CandidateGrid& grid, int digit) : grid(grid), peers(grid.houses().peers), digit(digit)
     {
-        if (digit == 0)
+        if (digit <= 0)
             for (int cell : grid.openCells())
                 if (bitCount(grid.candidates(cell)) == 2)
                     pairCells.add(cell);
         if (digit != 0)
             for (int d = digit > 0 ? digit : 1; d <= (digit > 0 ? digit : boardSize); ++d)
                 findConjugates(d);
+        findLinkedCandidates();
     }
 
     // The shortest chain from any start, if it is shorter than `longest`
@@ -65,6 +66,24 @@ private:
         }
     }
 
+    // The candidates with a strong link, per digit and per cell: a chain
+    // goes on from a candidate it reaches by a weak link only through one.
+    void findLinkedCandidates()
+    {
+        for (int d = 1; d <= boardSize; ++d)
+            if (digit <= 0)
+                linked[d - 1] = pairCells;
+        for (int d = digit > 0 ? digit : 1; digit != 0 && d <= (digit > 0 ? digit : boardSize); ++d)
+            for (int house = 0; house < houseCount; ++house) {
+                const int8_t* pair = conjugates[house][d - 1];
+                if (pair[0] >= 0)
+                    linked[d - 1] = linked[d - 1] | CellSet::single(pair[0]) | CellSet::single(pair[1]);
+            }
+        for (int d = 1; d <= boardSize; ++d)
+            for (int cell : linked[d - 1])
+                linkedDigits[cell] = static_cast<uint16_t>(linkedDigits[cell] | digitBit(d));
+    }
+
     // Calls visit(other) for each candidate strongly linked to the node.
     template <class Visit>
     void strongLinks(int node, Visit visit) const
@@ -85,13 +104,10 @@ private:
     void weakLinks(int node, Visit visit) const
     {
         const int cell = cellOf(node), d = digitOf(node);
-        CellSet others = peers[cell] & grid.cellsWith(d);
-        if (digit == 0)
-            others = others & pairCells;
-        for (int other : others)
+        for (int other : peers[cell] & grid.cellsWith(d) & linked[d - 1])
             visit(nodeOf(other, d));
         if (digit < 0)
-            for (unsigned bits = grid.candidates(cell) & ~digitBit(d); bits != 0; bits &= bits - 1)
+            for (unsigned bits = grid.candidates(cell) & linkedDigits[cell] & ~digitBit(d); bits != 0; bits &= bits - 1)
                 visit(nodeOf(cell, lowestDigit(bits)));
     }
 
@@ -125,6 +141,8 @@ private:
     const CellSet* peers;
     const int digit;
     CellSet pairCells;
+    CellSet linked[boardSize] = {};           // digit - 1
+    uint16_t linkedDigits[cellCount] = {};    // bit d - 1
     // The two places of a digit in a house (-1 unless there are exactly
     // two), for the digits this search follows: house, digit - 1.
     int8_t conjugates[houseCount][boardSize][2];
