@@ -21,9 +21,11 @@ constexpr KtPoint playButton{171, 265};
 constexpr KtPoint continueMenuButton{171, 370};
 constexpr KtPoint continueMenuText{305, 372};
 constexpr int continueMenuTextRoom = 115;
-constexpr KtPoint helpButton{161, 552};
-constexpr KtPoint settingsButton{330, 552};
-constexpr KtPoint exitMenuButton{499, 552};
+// The bottom row, from the left: Help, Settings, Statistics, Exit.
+constexpr KtPoint helpButton{120, 552};
+constexpr KtPoint settingsButton{264, 552};
+constexpr KtPoint statisticsButton{408, 552};
+constexpr KtPoint exitMenuButton{552, 552};
 
 // The kind tabs, centred above the menu card: Classic, Random, Chaos from
 // the left, each kindTabStep right of the one before.

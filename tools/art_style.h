@@ -182,7 +182,7 @@ constexpr Size checkBox{32, 32};
 
 // Buttons: sizes per family.
 constexpr Size dialogButton{122, 40};  // yes, no, main, done, clear, play
-constexpr Size menuButton{140, 40};    // help, settings, exit
+constexpr Size menuButton{128, 40};    // help, settings, statistics, exit
 constexpr Size sideButton{136, 44};    // pause, reset, exit (play)
 constexpr Size halfSideButton{66, 44}; // undo and redo, side by side (play)
 constexpr int buttonRadius = 9;
@@ -202,6 +202,7 @@ namespace label {
 constexpr const char* play = "Play";
 constexpr const char* help = "Help";
 constexpr const char* settings = "Settings";
+constexpr const char* statistics = "Statistics";
 constexpr const char* exitMenu = "Exit";
 constexpr const char* exitGame = "Exit";
 constexpr const char* pause = "Pause";

@@ -28,6 +28,8 @@ const ButtonDesign kButtons[] = {
      ButtonTone::Neutral, false},
     {"settings", art::menuButton, art::label::settings, ButtonIcon::Settings,
      ButtonTone::Neutral, false},
+    {"statistics", art::menuButton, art::label::statistics,
+     ButtonIcon::Statistics, ButtonTone::Neutral, false},
     {"exit_menu", art::menuButton, art::label::exitMenu, ButtonIcon::Exit,
      ButtonTone::Neutral, false},
     {"exit_game", art::sideButton, art::label::exitGame, ButtonIcon::Exit,

@@ -73,8 +73,9 @@ void useOwnSettingsFolder()
 }
 
 // The menu's controls: the tabs 0 to 2, the level rows 3 to 7, then Play,
-// Help, Settings and Exit.
-constexpr int firstRow = 3, playControl = 8, helpControl = 9, settingsControl = 10, exitControl = 11;
+// Help, Settings, Statistics and Exit.
+constexpr int firstRow = 3, playControl = 8, helpControl = 9, settingsControl = 10, statisticsControl = 11,
+              exitControl = 12;
 
 TEST(KeyboardFocus, MenuKeysMoveTheFocusInReadingOrderAndWithinAGroupAndActOnIt)
 {
@@ -103,7 +104,8 @@ TEST(KeyboardFocus, MenuKeysMoveTheFocusInReadingOrderAndWithinAGroupAndActOnIt)
         {"Right moves Play nowhere", times(9, tab) + std::vector<Key>{right}, playControl, 0, 0},
         {"Right along the buttons", times(10, tab) + std::vector<Key>{right}, settingsControl, 0, 0},
         {"Left wraps the buttons", times(10, tab) + std::vector<Key>{left}, exitControl, 0, 0},
-        {"Shift+Tab then Left", {shiftTab, left}, settingsControl, 0, 0},
+        {"Shift+Tab then Left", {shiftTab, left}, statisticsControl, 0, 0},
+        {"Right twice along the buttons", times(10, tab) + std::vector<Key>{right, right}, statisticsControl, 0, 0},
     };
     ScriptedRun run;
     for (const Case& c : cases) {
@@ -209,7 +211,7 @@ TEST(KeyboardFocus, TheRingStandsOutRoundEveryControlUnderEveryVision)
                expectRingStandsOut(before, harness::drawFrameNow(), places[i].rect, "menu control " + std::to_string(i));
            }
            g.menuScreen.focus.clear();
-           pressAll({shiftTab, left, enter});
+           pressAll({shiftTab, left, left, enter});
        })
         .waitFor([](Sudoku&) { return settingsOnTop() != nullptr; }, "the settings")
         .then([](Sudoku&) {
@@ -298,7 +300,7 @@ TEST(KeyboardFocus, SettingsKeysReachEveryRowClearAndDone)
         {"Shift+Tab twice to clear", {shiftTab, shiftTab}, 6, false, false, true},
     };
     ScriptedRun run;
-    run.then([](Sudoku&) { pressAll({shiftTab, left, enter}); })
+    run.then([](Sudoku&) { pressAll({shiftTab, left, left, enter}); })
         .waitFor([](Sudoku&) { return settingsOnTop() != nullptr; }, "the settings by keys");
     for (const Case& c : cases) {
         run.then([&c](Sudoku&) {

@@ -1,4 +1,5 @@
-// The statistics card, opened by S in the menu through the message path:
+// The statistics card, opened by S or the menu's button through the
+// message path:
 // with a prepared history the figures and a bar for each of the latest
 // games, the median as a line across them; for a new player the empty
 // state and no bar. With UMBERGRID_SCREENS set, both are saved as
@@ -47,7 +48,7 @@ int barPixels(const std::vector<uint32_t>& frame)
     return count;
 }
 
-TEST(StatisticsScreen, SOpensTheFiguresAndChartOrTheEmptyState)
+TEST(StatisticsScreen, SOrTheButtonOpensTheFiguresAndChartOrTheEmptyState)
 {
     harness::useOwnSettingsFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
     harness::ScriptedRun run;
@@ -90,8 +91,15 @@ TEST(StatisticsScreen, SOpensTheFiguresAndChartOrTheEmptyState)
         .waitFor(harness::dialogClosed, "the menu after Done")
         .then([](Sudoku& g) {
             EXPECT_EQ(g.state, StateMenu);
-            harness::closeWindow();
-        });
+            harness::clickAt(harness::centreOf(g.menuScreen.statisticsRect));
+        })
+        .waitFor(harness::dialogOpen, "the statistics from the menu's button")
+        .then([](Sudoku&) {
+            EXPECT_GT(barPixels(harness::drawFrameNow()), 0) << "the button opened something else";
+            harness::pressKey(harness::vkEscape);
+        })
+        .waitFor(harness::dialogClosed, "the menu after Escape")
+        .then([](Sudoku&) { harness::closeWindow(); });
     EXPECT_TRUE(run.play(5));
 }
 

@@ -87,7 +87,8 @@ const std::vector<Layout>& layouts() {
     std::vector<Layout> screens = {
         {"menu",
          {{"play_button.png", playButton}, {"help_button.png", helpButton},
-          {"settings_button.png", settingsButton}, {"exit_menu_button.png", exitMenuButton},
+          {"settings_button.png", settingsButton}, {"statistics_button.png", statisticsButton},
+          {"exit_menu_button.png", exitMenuButton},
           {"tab_classic.png", kindTabAt(0)}, {"tab_random.png", kindTabAt(1)},
           {"tab_chaos.png", kindTabAt(2)}}},
         {"play",
@@ -119,7 +120,7 @@ const std::vector<Layout>& layouts() {
 
 const std::vector<std::string>& buttonStems() {
   static const std::vector<std::string> stems = {
-      "play", "help", "settings", "exit_menu", "exit_game", "pause", "undo",
+      "play", "help", "settings", "statistics", "exit_menu", "exit_game", "pause", "undo",
       "redo", "reset", "yes", "no", "main", "done", "clear", "continue", "not_now"};
   return stems;
 }
