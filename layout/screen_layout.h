@@ -114,7 +114,10 @@ constexpr KtRect saveFailureText{156, 290, 488, 68};
 // them the play rows, highlight digit and tidy marks.
 constexpr KtPoint settingsRows[4] = {{198, 268}, {198, 309}, {379, 268}, {379, 309}};
 constexpr KtPoint settingsPlayRows[2] = {{198, 196}, {379, 196}};
-constexpr KtPoint clearButton{505, 278};
+// Under the heading "Clear", the best times' button and the statistics' one
+// below it, level with the display rows.
+constexpr KtPoint clearButton{505, 264};
+constexpr KtPoint clearStatisticsButton{505, 305};
 
 // ------------------------------------------------------------ finding a place
 

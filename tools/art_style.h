@@ -213,7 +213,8 @@ constexpr const char* yes = "Yes";
 constexpr const char* no = "No";
 constexpr const char* mainMenu = "Main menu";
 constexpr const char* done = "Done";
-constexpr const char* clear = "Clear";
+constexpr const char* clearBestTimes = "Best times";
+constexpr const char* clearStatistics = "Statistics";
 constexpr const char* continueGame = "Continue";
 constexpr const char* notNow = "Not now";
 }  // namespace label
@@ -244,6 +245,9 @@ constexpr DialogText dialogTexts[] = {
     {"dialog_clear.png", "Clear best times?",
      {"The best times of every kind and difficulty",
       "will be reset. Your name and settings stay.", nullptr}},
+    {"dialog_clear_statistics.png", "Clear statistics?",
+     {"Every game counted, every time and run of days",
+      "will be forgotten. Your best times stay.", nullptr}},
     {"dialog_textbox.png", "A new best time!",
      {"Type your name for the table:", nullptr, nullptr},
      true},
@@ -285,6 +289,7 @@ constexpr const char* play = "Play";
 constexpr const char* highlightDigit = "Highlight digit";
 constexpr const char* tidyMarks = "Tidy marks";
 constexpr const char* bestTimes = "Best times";
+constexpr const char* clearHeading = "Clear";
 constexpr const char* newGame = "New game";
 constexpr const char* difficulty = "Difficulty";
 // The level rows carry the names of the table of levels.

@@ -280,7 +280,8 @@ TEST(KeyboardFocus, ExitQuestionKeysReachEveryButtonAndEscapeGoesOn)
 }
 
 // The settings' controls: the play rows 0 and 1, full screen and window 2
-// and 3, sound on and off 4 and 5, clear 6 and done 7.
+// and 3, sound on and off 4 and 5, clear the best times 6, clear the
+// statistics 7 and done 8.
 TEST(KeyboardFocus, SettingsKeysReachEveryRowClearAndDone)
 {
     useOwnSettingsFolder();
@@ -296,8 +297,10 @@ TEST(KeyboardFocus, SettingsKeysReachEveryRowClearAndDone)
         {"Down enters at the checked display row", {down}, 3, false, false, true},
         {"Down within the sound rows", times(5, tab) + std::vector<Key>{down, space}, 5, false, false, false},
         {"Up within the sound rows", times(6, tab) + std::vector<Key>{up, space}, 4, false, false, true},
-        {"Shift+Tab to done", {shiftTab}, 7, false, false, true},
-        {"Shift+Tab twice to clear", {shiftTab, shiftTab}, 6, false, false, true},
+        {"Shift+Tab to done", {shiftTab}, 8, false, false, true},
+        {"Shift+Tab twice to clear the statistics", {shiftTab, shiftTab}, 7, false, false, true},
+        {"Shift+Tab three times to clear", times(3, shiftTab), 6, false, false, true},
+        {"Up from the statistics' clear to the best times'", {shiftTab, shiftTab, up}, 6, false, false, true},
     };
     ScriptedRun run;
     run.then([](Sudoku&) { pressAll({shiftTab, left, left, enter}); })
@@ -319,7 +322,7 @@ TEST(KeyboardFocus, SettingsKeysReachEveryRowClearAndDone)
     run.then([](Sudoku& g) {
            g.profile.bestTimes[0] = 12.0f;
            settingsOnTop()->focus.clear();
-           pressAll({shiftTab, shiftTab, space});
+           pressAll({shiftTab, shiftTab, shiftTab, space});
        })
         .waitFor(harness::dialogOpen, "the clear question")
         .then([](Sudoku&) { pressAll({tab, right}); })
