@@ -29,7 +29,7 @@
 namespace {
 
 // Offsets into a record (saved_game.cpp tells the layout).
-constexpr std::size_t kindAt = 8, numberAt = 11, selectionXAt = 12, hintUsedAt = 18;
+constexpr std::size_t kindAt = 8, numberAt = 11, selectionXAt = 12, helpFlagsAt = 18;
 constexpr std::size_t firstCellAt = 19;
 constexpr std::size_t stepCountAt = firstCellAt + cellCount * 6;
 constexpr std::size_t firstStepAt = stepCountAt + 4;
@@ -407,12 +407,12 @@ const BadRecord badRecords[] = {
     {"UndoStepMarkOutOfRange", [](std::vector<uint8_t>& b) { b[firstStepAt + 4] = 4; }, true, "out of range"},
     {"UndoStepJoinedOutOfRange", [](std::vector<uint8_t>& b) { b[firstStepAt + 7] = 2; }, true, "out of range"},
     {"OldestUndoStepJoined", [](std::vector<uint8_t>& b) { b[firstStepAt + 7] = 1; }, true, "joined to no older"},
-    {"HelpFlagUnknown", [](std::vector<uint8_t>& b) { b[hintUsedAt] = 8; }, true, "help flags out of range"},
+    {"HelpFlagUnknown", [](std::vector<uint8_t>& b) { b[helpFlagsAt] = 8; }, true, "help flags out of range"},
     {"HelpFlagInASecondLayoutRecord",
      [](std::vector<uint8_t>& b) {
          b.erase(b.begin() + static_cast<std::ptrdiff_t>(originAt(b)), b.end() - 4);
          b[6] = 2;
-         b[hintUsedAt] = 2; // the byte said only whether a hint was used
+         b[helpFlagsAt] = 2; // the byte said only whether a hint was used
      },
      true, "help flags out of range"},
     {"UnknownOrigin", [](std::vector<uint8_t>& b) { b[originAt(b)] = 5; }, true, "unknown origin"},
