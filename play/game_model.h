@@ -63,3 +63,6 @@ CellEntry entryOf(const PuzzleModel& puzzle, int x, int y);
 
 // Whether digit d (1-9) stands nine times on the board without a clash.
 bool digitComplete(const PuzzleModel& puzzle, int d);
+// How many more of digit d (1-9) the board needs: nine less those on it
+// (clashing ones too), never below 0.
+int digitsLeft(const PuzzleModel& puzzle, int d);

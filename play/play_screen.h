@@ -139,6 +139,7 @@ public:
         hintCandidateSprite, hintRemovedSprite, hintFramedCandidateSprite, hintFramedRemovedSprite;
     KtSprite highlightSprite;   // over every cell that holds the chosen digit
     KtFont highlightSmallFont;  // the chosen digit's marks
+    KtFont countFont, countChosenFont; // the digits left in a panel slot, and in the chosen one
     KtSound numberSound, placeSound, testSound, doneSound;
 
     // The kept game's record as last saved, and the thread that writes the
@@ -165,6 +166,7 @@ private:
     void batchCellText(int x, int y, const KtFont* const fonts[]);
     void drawZoneBorders();
     void drawNumberPanel();
+    void drawDigitsLeft(int d);
     void drawClock();
     void drawCaption();
     void drawGrade();
