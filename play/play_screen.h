@@ -60,7 +60,7 @@ public:
     // The same for a puzzle read from text (accepted), of the origin given,
     // and for the day's puzzle, made from its code.
     void startPuzzle(const ReadPuzzle& puzzle, PuzzleOrigin origin);
-    void startDailyGame(const PuzzleCode& code);
+    void startDailyGame(int32_t day, PuzzleKind kind);
     // Stops the clock for a dialog, unless it stands still already (the
     // window went away), so that span counts neither.
     void stopClock();
