@@ -33,9 +33,9 @@ void PlayScreen::startPuzzle(const ReadPuzzle& puzzle, PuzzleOrigin origin)
     startGameWith([&] { return startReadPuzzle(game, puzzle, origin); });
 }
 
-void PlayScreen::startDailyGame(const PuzzleCode& code)
+void PlayScreen::startDailyGame(int32_t day, PuzzleKind kind)
 {
-    startGameWith([&] { return startCodePuzzle(game, code, PuzzleOrigin::Daily); });
+    startGameWith([&] { return startDailyPuzzle(game, day, kind); });
 }
 
 void PlayScreen::startGameWith(const std::function<PlayCues()>& putOnBoard)

@@ -61,7 +61,7 @@ public:
     // The same for a puzzle read from text (accepted), of the origin given,
     // and for the day's puzzle, made from its code.
     void startPuzzle(const ReadPuzzle& puzzle, PuzzleOrigin origin);
-    void startDailyGame(const PuzzleCode& code);
+    void startDailyGame(int32_t day, PuzzleKind kind);
     // Stops the clock for a dialog, unless it stands still already (the
     // window went away), so that span counts neither.
     void stopClock();
@@ -140,6 +140,7 @@ public:
         hintCandidateSprite, hintRemovedSprite, hintFramedCandidateSprite, hintFramedRemovedSprite;
     KtSprite highlightSprite;   // over every cell that holds the chosen digit
     KtFont highlightSmallFont;  // the chosen digit's marks
+    KtFont countFont, countChosenFont; // the digits left in a panel slot, and in the chosen one
     KtSound numberSound, placeSound, testSound, doneSound;
 
     // The kept game's record as last saved, and the thread that writes the
@@ -166,6 +167,7 @@ private:
     void batchCellText(int x, int y, const KtFont* const fonts[]);
     void drawZoneBorders();
     void drawNumberPanel();
+    void drawDigitsLeft(int d);
     void drawClock();
     void drawCaption();
     void drawGrade();

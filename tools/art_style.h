@@ -150,6 +150,12 @@ constexpr BitmapFontStyle bitmapFonts[] = {
      FontLayout::TextLine, false},
     {"font_hint.fnt", Face::Sans, 13, palette::cream, false, 0,
      FontLayout::TextLine, false},
+    // How many of a digit are left to place, small in its panel slot: light
+    // on the slot, dark on the chosen slot's orange.
+    {"font_count.fnt", Face::SansBold, 11, palette::cream, false, 0,
+     FontLayout::DigitCentred, true},
+    {"font_count_chosen.fnt", Face::SansBold, 11, palette::umberDeep, false, 0,
+     FontLayout::DigitCentred, true},
 };
 
 // ---------------------------------------------------------------- geometry
@@ -218,6 +224,8 @@ constexpr const char* back = "Back";
 constexpr const char* done = "Done";
 constexpr const char* clearBestTimes = "Best times";
 constexpr const char* clearStatistics = "Statistics";
+constexpr const char* allGames = "All games";
+constexpr const char* thisLevel = "This level";
 constexpr const char* continueGame = "Continue";
 constexpr const char* notNow = "Not now";
 }  // namespace label

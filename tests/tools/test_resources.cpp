@@ -101,6 +101,7 @@ const std::vector<Layout>& layouts() {
           {"entry_back_button.png", entryBackButton}}},
         {"pause", {{"play_button.png", singleButton}}},
         {"two buttons", {{"yes_button.png", pairButtons[0]}, {"no_button.png", pairButtons[1]}}},
+        {"statistics", {{"statistics_all_button.png", pairButtons[0]}, {"done_button.png", pairButtons[1]}}},
         {"continue",
          {{"continue_button.png", pairButtons[0]}, {"not_now_button.png", pairButtons[1]}}},
         {"exit",
@@ -125,7 +126,7 @@ const std::vector<Layout>& layouts() {
 const std::vector<std::string>& buttonStems() {
   static const std::vector<std::string> stems = {
       "play", "help", "settings", "statistics", "exit_menu", "exit_game", "pause", "undo",
-      "redo", "reset", "yes", "no", "main", "done", "clear", "clear_statistics", "continue", "not_now",
+      "redo", "reset", "yes", "no", "main", "done", "clear", "clear_statistics", "statistics_all", "statistics_level", "continue", "not_now",
       "type_in", "entry_check", "entry_play", "entry_back"};
   return stems;
 }
@@ -148,7 +149,8 @@ const std::vector<std::string>& fontNames() {
   static const std::vector<std::string> names = {
       "font_main.fnt", "font_original.fnt", "font_puzzle.fnt",
       "font_conflict.fnt", "font_puzzle_small.fnt", "font_conflict_small.fnt",
-      "font_highlight_small.fnt", "font_small.fnt", "font_hint.fnt"};
+      "font_highlight_small.fnt", "font_small.fnt", "font_hint.fnt",
+      "font_count.fnt", "font_count_chosen.fnt"};
   return names;
 }
 
@@ -528,6 +530,9 @@ TEST(ResourceFonts, DigitsFitWhereTheScreensDrawThem) {
       {"font_conflict_small.fnt", w / 3, h / 3},
       {"font_highlight_small.fnt", w / 3, h / 3},
       {"font_main.fnt", w / 2, layout::nameTextbox.h - 2},  // within the name box
+      // a digit's count in the corner of its panel slot, clear of the digit
+      {"font_count.fnt", 9, 14},
+      {"font_count_chosen.fnt", 9, 14},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
