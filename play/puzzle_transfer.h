@@ -12,6 +12,9 @@
 
 // The code's puzzle on the board, a new game of the code's kind and level.
 PlayCues startCodePuzzle(GameModel& game, const PuzzleCode& code, PuzzleOrigin origin);
+// The same for the code's puzzle made already (its zones, solution and
+// givens), elsewhere or earlier.
+PlayCues startMadePuzzle(GameModel& game, const PuzzleModel& made, const PuzzleCode& code, PuzzleOrigin origin);
 // An accepted puzzle read from text on the board, a new game of its kind and
 // level (a code's puzzle keeps its code). The origin says how the text came.
 PlayCues startReadPuzzle(GameModel& game, const ReadPuzzle& puzzle, PuzzleOrigin origin);
