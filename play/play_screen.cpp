@@ -99,11 +99,14 @@ void PlayScreen::loadingFrame()
     applyPlayCues(readyCues);
 }
 
+KtString PlayScreen::loadingProgressText() const
+{
+    return shownTried < 0 ? KtString() : KtString("Searching... %d puzzles tried", shownTried);
+}
+
 void PlayScreen::drawLoadingProgress()
 {
-    if (shownTried < 0)
-        return;
-    const KtString line("Searching... %d puzzles tried", shownTried);
+    const KtString line = loadingProgressText();
     smallFont.drawText(layout::screenWidth / 2 - smallFont.textWidth(line) / 2, layout::loadingProgressY, line);
 }
 

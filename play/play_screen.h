@@ -69,7 +69,9 @@ public:
     // begins (input pressed meanwhile dropped).
     void loadingFrame();
     // Over the loading picture, once the search has taken longer than the
-    // loading second: how many puzzles it has tried.
+    // loading second: how many puzzles it has tried ("Searching... 12
+    // puzzles tried"); empty before and after.
+    KtString loadingProgressText() const;
     void drawLoadingProgress();
     // Ends a search under way (the program ends): the game in play or kept
     // stays as it was.
