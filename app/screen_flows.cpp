@@ -55,7 +55,7 @@ void Sudoku::issueMenuCommand(MenuCommand command, int choice)
     case MenuCommand::Settings: {
         redraw();
         SettingsDialog settings;
-        settings.open(*this, profile, levelRecord, options);
+        settings.open(*this, profile, levelRecord, options, statistics);
         break;
     }
     case MenuCommand::Exit:

@@ -1,16 +1,25 @@
-// The statistics card, opened by S in the menu through the message path:
+// The statistics card, opened by S or the menu's button through the
+// message path:
 // with a prepared history the figures and a bar for each of the latest
 // games, the median as a line across them; for a new player the empty
 // state and no bar. With UMBERGRID_SCREENS set, both are saved as
 // screenshots (statistics.png, statistics-empty.png).
 #include "app/sudoku.h"
+#include "menus/settings_dialog.h"
 #include "menus/statistics_screen.h"
+#include "platform/state_files.h"
+#include "stats/statistics_file.h"
+#include "stats/statistics_store.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/player_actions.h"
 #include "tests/support/scripted_run.h"
+#include "widgets/kt_dialog.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 namespace {
@@ -47,7 +56,7 @@ int barPixels(const std::vector<uint32_t>& frame)
     return count;
 }
 
-TEST(StatisticsScreen, SOpensTheFiguresAndChartOrTheEmptyState)
+TEST(StatisticsScreen, SOrTheButtonOpensTheFiguresAndChartOrTheEmptyState)
 {
     harness::useOwnSettingsFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
     harness::ScriptedRun run;
@@ -90,8 +99,68 @@ TEST(StatisticsScreen, SOpensTheFiguresAndChartOrTheEmptyState)
         .waitFor(harness::dialogClosed, "the menu after Done")
         .then([](Sudoku& g) {
             EXPECT_EQ(g.state, StateMenu);
-            harness::closeWindow();
-        });
+            harness::clickAt(harness::centreOf(g.menuScreen.statisticsRect));
+        })
+        .waitFor(harness::dialogOpen, "the statistics from the menu's button")
+        .then([](Sudoku&) {
+            EXPECT_GT(barPixels(harness::drawFrameNow()), 0) << "the button opened something else";
+            harness::pressKey(harness::vkEscape);
+        })
+        .waitFor(harness::dialogClosed, "the menu after Escape")
+        .then([](Sudoku&) { harness::closeWindow(); });
+    EXPECT_TRUE(run.play(5));
+}
+
+SettingsDialog* settingsOnTop()
+{
+    return dynamic_cast<SettingsDialog*>(topLayer());
+}
+
+// Clear statistics in the settings asks first: No keeps the record, Yes
+// empties it and stores the empty record at once, and the card then shows
+// a new player's empty state.
+TEST(StatisticsScreen, ClearStatisticsAsksThenEmptiesTheStoredRecord)
+{
+    harness::useOwnSettingsFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    harness::ScriptedRun run;
+    run.waitFor([](Sudoku& g) { return g.state == StateMenu; }, "the menu", 300)
+        .then([](Sudoku& g) {
+            g.profile.kind = 0;
+            g.statistics = preparedHistory();
+            ASSERT_TRUE(saveStatistics(g.statistics));
+            g.profile.bestTimes[0] = 12.0f;
+            harness::clickAt(harness::centreOf(g.menuScreen.settingsRect));
+        })
+        .waitFor([](Sudoku&) { return settingsOnTop() != nullptr; }, "the settings")
+        .then([](Sudoku&) { harness::clickAt(harness::centreOf(settingsOnTop()->clearStatisticsRect)); })
+        .waitFor(harness::dialogOpen, "the question")
+        .then([](Sudoku&) { harness::pressKey(harness::vkEscape); }) // no
+        .waitFor([](Sudoku&) { return settingsOnTop() != nullptr; }, "the settings again")
+        .then([](Sudoku& g) {
+            EXPECT_EQ(g.statistics, preparedHistory()) << "No cleared the record";
+            EXPECT_EQ(loadStatistics(), preparedHistory()) << "No changed the stored record";
+            harness::clickAt(harness::centreOf(settingsOnTop()->clearStatisticsRect));
+        })
+        .waitFor(harness::dialogOpen, "the question again")
+        .then([](Sudoku&) { harness::pressKey(harness::vkEnter); }) // yes
+        .waitFor([](Sudoku&) { return settingsOnTop() != nullptr; }, "the settings after yes")
+        .then([](Sudoku& g) {
+            EXPECT_EQ(g.statistics, GameStatistics{}) << "yes left games in the record";
+            std::ifstream file(stateFilePath(statisticsFileName, GameFolder::Data), std::ios::binary);
+            const std::string stored((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+            EXPECT_EQ(stored, writeStatisticsText(GameStatistics{})) << "the empty record was not stored";
+            EXPECT_EQ(g.profile.bestTimes[0], 12.0f) << "clearing the statistics touched the best times";
+            harness::pressKey(harness::vkEscape);
+        })
+        .waitFor([](Sudoku&) { return settingsOnTop() == nullptr; }, "the menu")
+        .then([](Sudoku&) { harness::pressKey(vkS); })
+        .waitFor(harness::dialogOpen, "the statistics")
+        .then([](Sudoku&) {
+            EXPECT_EQ(barPixels(harness::drawFrameNow()), 0) << "a chart after the record was cleared";
+            harness::pressKey(harness::vkEscape);
+        })
+        .waitFor(harness::dialogClosed, "the menu again")
+        .then([](Sudoku&) { harness::closeWindow(); });
     EXPECT_TRUE(run.play(5));
 }
 

@@ -87,7 +87,8 @@ const std::vector<Layout>& layouts() {
     std::vector<Layout> screens = {
         {"menu",
          {{"play_button.png", playButton}, {"help_button.png", helpButton},
-          {"settings_button.png", settingsButton}, {"exit_menu_button.png", exitMenuButton},
+          {"settings_button.png", settingsButton}, {"statistics_button.png", statisticsButton},
+          {"exit_menu_button.png", exitMenuButton},
           {"tab_classic.png", kindTabAt(0)}, {"tab_random.png", kindTabAt(1)},
           {"tab_chaos.png", kindTabAt(2)}}},
         {"play",
@@ -105,7 +106,8 @@ const std::vector<Layout>& layouts() {
         {"name entry", {{"done_button.png", singleButton}}},
         {"help", {{"done_button.png", helpDoneButton}}},
         {"settings",
-         {{"clear_button.png", clearButton}, {"done_button.png", singleButton},
+         {{"clear_button.png", clearButton}, {"clear_statistics_button.png", clearStatisticsButton},
+          {"done_button.png", singleButton},
           {"game_check.png", settingsRows[0]}, {"game_check.png", settingsRows[1]},
           {"game_check.png", settingsRows[2]}, {"game_check.png", settingsRows[3]}}},
     };
@@ -119,8 +121,8 @@ const std::vector<Layout>& layouts() {
 
 const std::vector<std::string>& buttonStems() {
   static const std::vector<std::string> stems = {
-      "play", "help", "settings", "exit_menu", "exit_game", "pause", "undo",
-      "redo", "reset", "yes", "no", "main", "done", "clear", "continue", "not_now"};
+      "play", "help", "settings", "statistics", "exit_menu", "exit_game", "pause", "undo",
+      "redo", "reset", "yes", "no", "main", "done", "clear", "clear_statistics", "continue", "not_now"};
   return stems;
 }
 
@@ -131,7 +133,7 @@ const std::vector<std::string>& fullScreenPictures() {
       "dialog_background.png", "dialog_settings_background.png",
       "dialog_help.png", "dialog_settings.png",
       "dialog_pause.png", "dialog_reset.png", "dialog_exit.png",
-      "dialog_again.png", "dialog_clear.png", "dialog_textbox.png",
+      "dialog_again.png", "dialog_clear.png", "dialog_clear_statistics.png", "dialog_textbox.png",
       "hint_panel.png", "hint_steps_panel.png", "game_over_hinted.png", "dialog_save_failed.png",
       "dialog_game_refused.png", "dialog_game_not_saved.png", "dialog_replace.png",
       "game_over_own.png", "dialog_puzzle_refused.png"};
@@ -443,6 +445,7 @@ TEST(ResourceLayout, PicturesDrawnOnTopLeaveWidgetsVisible) {
       {"dialog_again.png", yesNo},
       {"dialog_replace.png", yesNo},
       {"dialog_clear.png", yesNo},
+      {"dialog_clear_statistics.png", yesNo},
       {"dialog_exit.png",
        {button("yes_button.png", threeButtons[0]), button("no_button.png", threeButtons[1]),
         button("main_button.png", threeButtons[2])}},
