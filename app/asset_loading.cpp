@@ -79,6 +79,8 @@ void Sudoku::loadAssets()
     playScreen.smallFont.load(KtString("font_small.fnt"));
     playScreen.hintFont.load(KtString("font_hint.fnt"));
     playScreen.highlightSmallFont.load(KtString("font_highlight_small.fnt"));
+    playScreen.countFont.load(KtString("font_count.fnt"));
+    playScreen.countChosenFont.load(KtString("font_count_chosen.fnt"));
 
     checkSound.load(KtString("sound_check.wav"));
     playScreen.numberSound.load(KtString("sound_number.wav"));

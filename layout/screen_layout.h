@@ -57,6 +57,9 @@ constexpr KtPoint panelOrigin{724, 75};
 constexpr int panelSlot = 50;
 constexpr int panelSlots = 10;
 constexpr int panelInset = 2;
+// The count of a digit's cells left to fill sits this far inside the slot's
+// highlight, in its top right corner (top left for the small 3 of note mode).
+constexpr int panelCountMargin = 3;
 
 constexpr KtPoint noteBox{739, 8}; // the note-mode check box
 constexpr KtPoint clockText{32, 195};

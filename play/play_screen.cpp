@@ -6,6 +6,7 @@
 #include "base/frame_requests.h"
 #include "base/utilities.h"
 #include "layout/screen_layout.h"
+#include "puzzle/daily_puzzle.h"
 #include "play/play_rules.h"
 #include "play/saved_game.h"
 #include "play/puzzle_transfer.h"
@@ -37,19 +38,21 @@ void PlayScreen::startPuzzle(const ReadPuzzle& puzzle, PuzzleOrigin origin)
     startGameWith([this, puzzle, origin] { return startReadPuzzle(game, puzzle, origin); });
 }
 
-void PlayScreen::startDailyGame(const PuzzleCode& code)
+void PlayScreen::startDailyGame(int32_t day, PuzzleKind kind)
 {
-    makePuzzle(code, PuzzleOrigin::Daily);
+    makePuzzle(dailyCode(calendarDayOf(day), kind), PuzzleOrigin::Daily, day);
 }
 
-void PlayScreen::makePuzzle(const PuzzleCode& code, PuzzleOrigin origin)
+void PlayScreen::makePuzzle(const PuzzleCode& code, PuzzleOrigin origin, int32_t day)
 {
     puzzleJob.start(code, puzzleMaker);
-    startGameWith([this, origin] {
+    startGameWith([this, origin, day] {
         PuzzleModel made;
         PuzzleCode madeCode;
         puzzleJob.take(made, madeCode);
-        return startMadePuzzle(game, made, madeCode, origin);
+        const PlayCues cues = startMadePuzzle(game, made, madeCode, origin);
+        game.dailyDay = day;
+        return cues;
     });
 }
 

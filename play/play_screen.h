@@ -63,7 +63,7 @@ public:
     // The same for a puzzle read from text (accepted), of the origin given,
     // and for the day's puzzle, made from its code.
     void startPuzzle(const ReadPuzzle& puzzle, PuzzleOrigin origin);
-    void startDailyGame(const PuzzleCode& code);
+    void startDailyGame(int32_t day, PuzzleKind kind);
     // Every frame while the loading picture is up: once the puzzle is made
     // it goes on the board, and once the loading second is over too, play
     // begins (input pressed meanwhile dropped).
@@ -159,6 +159,7 @@ public:
         hintCandidateSprite, hintRemovedSprite, hintFramedCandidateSprite, hintFramedRemovedSprite;
     KtSprite highlightSprite;   // over every cell that holds the chosen digit
     KtFont highlightSmallFont;  // the chosen digit's marks
+    KtFont countFont, countChosenFont; // the digits left in a panel slot, and in the chosen one
     KtSound numberSound, placeSound, testSound, doneSound;
 
     // The kept game's record as last saved, and the thread that writes the
@@ -174,7 +175,9 @@ private:
     // The loading picture until putOnBoard has put the new game on the
     // board (at the first frame that finds the puzzle job done), then play.
     void startGameWith(std::function<PlayCues()> putOnBoard);
-    void makePuzzle(const PuzzleCode& code, PuzzleOrigin origin);
+    // The code's puzzle made by a job for a game of the origin (a Daily one
+    // of the day given).
+    void makePuzzle(const PuzzleCode& code, PuzzleOrigin origin, int32_t day = 0);
     // The new game being started under the loading picture.
     std::function<PlayCues()> pendingStart;
     PuzzleJob puzzleJob;
@@ -194,6 +197,7 @@ private:
     void batchCellText(int x, int y, const KtFont* const fonts[]);
     void drawZoneBorders();
     void drawNumberPanel();
+    void drawDigitsLeft(int d);
     void drawClock();
     void drawCaption();
     void drawGrade();

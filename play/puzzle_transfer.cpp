@@ -1,6 +1,7 @@
 // Putting a read or coded puzzle on the board and copying the board's puzzle.
 #include "play/puzzle_transfer.h"
 
+#include "puzzle/daily_puzzle.h"
 #include "puzzle/puzzle_line.h"
 
 #include <cstring>
@@ -21,6 +22,13 @@ PlayCues startMadePuzzle(GameModel& game, const PuzzleModel& made, const PuzzleC
     const PlayCues cues = startPlay(game, code.difficulty, code.kind, origin);
     game.hasCode = true;
     game.code = code;
+    return cues;
+}
+
+PlayCues startDailyPuzzle(GameModel& game, int32_t day, PuzzleKind kind)
+{
+    const PlayCues cues = startCodePuzzle(game, dailyCode(calendarDayOf(day), kind), PuzzleOrigin::Daily);
+    game.dailyDay = day;
     return cues;
 }
 
@@ -47,5 +55,5 @@ std::string puzzleCopyText(const GameModel& game)
 
 bool filesBestTime(const GameModel& game)
 {
-    return !game.hintUsed && game.origin == PuzzleOrigin::Generated;
+    return !game.helpUsed() && game.origin == PuzzleOrigin::Generated;
 }

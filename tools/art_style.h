@@ -150,6 +150,12 @@ constexpr BitmapFontStyle bitmapFonts[] = {
      FontLayout::TextLine, false},
     {"font_hint.fnt", Face::Sans, 13, palette::cream, false, 0,
      FontLayout::TextLine, false},
+    // How many of a digit are left to place, small in its panel slot: light
+    // on the slot, dark on the chosen slot's orange.
+    {"font_count.fnt", Face::SansBold, 11, palette::cream, false, 0,
+     FontLayout::DigitCentred, true},
+    {"font_count_chosen.fnt", Face::SansBold, 11, palette::umberDeep, false, 0,
+     FontLayout::DigitCentred, true},
 };
 
 // ---------------------------------------------------------------- geometry

@@ -144,7 +144,8 @@ const std::vector<std::string>& fontNames() {
   static const std::vector<std::string> names = {
       "font_main.fnt", "font_original.fnt", "font_puzzle.fnt",
       "font_conflict.fnt", "font_puzzle_small.fnt", "font_conflict_small.fnt",
-      "font_highlight_small.fnt", "font_small.fnt", "font_hint.fnt"};
+      "font_highlight_small.fnt", "font_small.fnt", "font_hint.fnt",
+      "font_count.fnt", "font_count_chosen.fnt"};
   return names;
 }
 
@@ -524,6 +525,9 @@ TEST(ResourceFonts, DigitsFitWhereTheScreensDrawThem) {
       {"font_conflict_small.fnt", w / 3, h / 3},
       {"font_highlight_small.fnt", w / 3, h / 3},
       {"font_main.fnt", w / 2, layout::nameTextbox.h - 2},  // within the name box
+      // a digit's count in the corner of its panel slot, clear of the digit
+      {"font_count.fnt", 9, 14},
+      {"font_count_chosen.fnt", 9, 14},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
