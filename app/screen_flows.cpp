@@ -48,7 +48,7 @@ void Sudoku::issueMenuCommand(MenuCommand command, int choice)
         redraw();
         const Difficulty level = levelInForce(profile, levelRecord);
         const PuzzleKind chosenKind = static_cast<PuzzleKind>(profile.kind);
-        showStatistics(mainFont, statistics.row(chosenKind, level), chosenKind, level, today());
+        showStatistics(mainFont, statistics, chosenKind, level, today());
         break;
     }
     case MenuCommand::Settings: {

@@ -221,6 +221,8 @@ constexpr const char* mainMenu = "Main menu";
 constexpr const char* done = "Done";
 constexpr const char* clearBestTimes = "Best times";
 constexpr const char* clearStatistics = "Statistics";
+constexpr const char* allGames = "All games";
+constexpr const char* thisLevel = "This level";
 constexpr const char* continueGame = "Continue";
 constexpr const char* notNow = "Not now";
 }  // namespace label

@@ -98,6 +98,7 @@ const std::vector<Layout>& layouts() {
           {"game_check.png", noteBox}}},
         {"pause", {{"play_button.png", singleButton}}},
         {"two buttons", {{"yes_button.png", pairButtons[0]}, {"no_button.png", pairButtons[1]}}},
+        {"statistics", {{"statistics_all_button.png", pairButtons[0]}, {"done_button.png", pairButtons[1]}}},
         {"continue",
          {{"continue_button.png", pairButtons[0]}, {"not_now_button.png", pairButtons[1]}}},
         {"exit",
@@ -122,7 +123,7 @@ const std::vector<Layout>& layouts() {
 const std::vector<std::string>& buttonStems() {
   static const std::vector<std::string> stems = {
       "play", "help", "settings", "statistics", "exit_menu", "exit_game", "pause", "undo",
-      "redo", "reset", "yes", "no", "main", "done", "clear", "clear_statistics", "continue", "not_now"};
+      "redo", "reset", "yes", "no", "main", "done", "clear", "clear_statistics", "statistics_all", "statistics_level", "continue", "not_now"};
   return stems;
 }
 
