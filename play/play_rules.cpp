@@ -3,6 +3,7 @@
 #include "play/play_rules.h"
 
 #include "base/kt_events.h"
+#include "play/arrow_keys.h"
 #include "play/digit_check.h"
 #include "play/mark_keeping.h"
 #include "puzzle/logic_solver.h"
@@ -29,21 +30,6 @@ PlayCues checked(GameModel& state, PlayCues cues)
     cues.solved = checkDigits(state);
     noteCompletions(state, cues);
     return cues;
-}
-
-// The step an arrow key moves the selection by; false for other keys.
-bool arrowStep(int code, KtPoint& step)
-{
-    step.set(0, 0);
-    if (code == KeyLeft || code == KeyPadLeft)
-        step.x = -1;
-    else if (code == KeyRight || code == KeyPadRight)
-        step.x = 1;
-    else if (code == KeyUp || code == KeyPadUp)
-        step.y = -1;
-    else if (code == KeyDown || code == KeyPadDown)
-        step.y = 1;
-    return step.x != 0 || step.y != 0;
 }
 
 // One cell on, wrapping to the other end of the row or column; the first
@@ -253,12 +239,13 @@ PlayCues startPlay(GameModel& state, Difficulty difficulty, PuzzleKind kind, Puz
     state.difficulty = difficulty;
     state.origin = origin;
     state.hasCode = false;
+    state.dailyDay = 0;
     state.history.clear();
     state.selectedCell.set(-1, -1);
     state.noteMode = false;
     state.selectedNumber = 1;
     std::memset(state.doneSoundPlayed, 0, sizeof state.doneSoundPlayed);
-    state.hintUsed = false;
+    state.helpFlags = 0;
     state.grade = solvePuzzle(state.puzzle.zones, state.puzzle.givens, false).grade;
     PlayCues cues;
     noteCompletions(state, cues);
@@ -317,6 +304,6 @@ Hint takeHint(GameModel& state, PuzzleKind kind)
 {
     Hint hint = findHint(state.puzzle, kind);
     if (hint.kind != HintKind::None)
-        state.hintUsed = true;
+        state.useHelp(HelpHint);
     return hint;
 }
