@@ -92,6 +92,11 @@ constexpr KtPoint redoButton{90, 332};
 constexpr KtPoint resetButton{20, 400};
 constexpr KtPoint exitGameButton{20, 495};
 
+// The loading picture's card over the menu, and the line under its dots
+// that tells how a long search goes.
+constexpr KtRect loadingCard{240, 250, 320, 100};
+constexpr int loadingProgressY = 329;
+
 // ------------------------------------------------------------ dialogs
 
 // The card every small dialog sits on, and the help's and the settings'
