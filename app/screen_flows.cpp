@@ -36,6 +36,11 @@ void Sudoku::issueMenuCommand(MenuCommand command, int choice)
         if (!playScreen.gameOnHold || askToReplaceKeptGame())
             playScreen.startDailyGame(today(), static_cast<PuzzleKind>(profile.kind));
         break;
+    case MenuCommand::PlayCode:
+        playCodeBox();
+        break;
+    case MenuCommand::TypePuzzle: // the entry board's, once it is there
+        break;
     case MenuCommand::Continue:
         redraw();
         playScreen.continueHeldGame();

@@ -189,6 +189,7 @@ constexpr Size checkBox{32, 32};
 // Buttons: sizes per family.
 constexpr Size dialogButton{122, 40};  // yes, no, main, done, clear, play
 constexpr Size menuButton{128, 40};    // help, settings, statistics, exit
+constexpr Size codeButton{88, 40};     // the menu's code box's Go
 constexpr Size sideButton{136, 44};    // pause, reset, exit (play)
 constexpr Size halfSideButton{66, 44}; // undo and redo, side by side (play)
 constexpr int buttonRadius = 9;
@@ -222,6 +223,9 @@ constexpr const char* done = "Done";
 constexpr const char* clearBestTimes = "Best times";
 constexpr const char* clearStatistics = "Statistics";
 constexpr const char* continueGame = "Continue";
+constexpr const char* daily = "Daily";
+constexpr const char* typeIn = "Type in";
+constexpr const char* playCode = "Go";
 constexpr const char* notNow = "Not now";
 }  // namespace label
 
@@ -297,9 +301,9 @@ constexpr const char* tidyMarks = "Tidy marks";
 constexpr const char* bestTimes = "Best times";
 constexpr const char* clearHeading = "Clear";
 constexpr const char* newGame = "New game";
+constexpr const char* codeBoxHint = "Puzzle code";
 constexpr const char* difficulty = "Difficulty";
 // The level rows carry the names of the table of levels.
-constexpr const char* menuHint = "Pick a kind and a difficulty, then press Play.";
 constexpr const char* nameColumn = "Name";
 constexpr const char* timeColumn = "Time";
 constexpr const char* clock = "TIME";

@@ -58,6 +58,12 @@ const ButtonDesign kButtons[] = {
      ButtonTone::Primary, false},
     {"not_now", art::dialogButton, art::label::notNow, ButtonIcon::None,
      ButtonTone::Neutral, false},
+    {"daily", art::dialogButton, art::label::daily, ButtonIcon::Calendar,
+     ButtonTone::Neutral, false},
+    {"type_in", art::dialogButton, art::label::typeIn, ButtonIcon::Pencil,
+     ButtonTone::Neutral, false},
+    {"code_go", art::codeButton, art::label::playCode, ButtonIcon::Play,
+     ButtonTone::Neutral, false},
 };
 
 bool fail(const std::string& what) {

@@ -86,7 +86,7 @@ const std::vector<Layout>& layouts() {
   static const std::vector<Layout> all = [] {
     std::vector<Layout> screens = {
         {"menu",
-         {{"play_button.png", playButton}, {"help_button.png", helpButton},
+         {{"play_button.png", playButton}, {"daily_button.png", dailyButton}, {"help_button.png", helpButton},
           {"settings_button.png", settingsButton}, {"statistics_button.png", statisticsButton},
           {"exit_menu_button.png", exitMenuButton},
           {"tab_classic.png", kindTabAt(0)}, {"tab_random.png", kindTabAt(1)},
@@ -122,7 +122,8 @@ const std::vector<Layout>& layouts() {
 const std::vector<std::string>& buttonStems() {
   static const std::vector<std::string> stems = {
       "play", "help", "settings", "statistics", "exit_menu", "exit_game", "pause", "undo",
-      "redo", "reset", "yes", "no", "main", "done", "clear", "clear_statistics", "continue", "not_now"};
+      "redo", "reset", "yes", "no", "main", "done", "clear", "clear_statistics", "continue", "not_now",
+      "daily", "type_in", "code_go"};
   return stems;
 }
 
