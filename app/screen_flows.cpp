@@ -39,7 +39,9 @@ void Sudoku::issueMenuCommand(MenuCommand command, int choice)
     case MenuCommand::PlayCode:
         playCodeBox();
         break;
-    case MenuCommand::TypePuzzle: // the entry board's, once it is there
+    case MenuCommand::TypePuzzle:
+        entryScreen.open(static_cast<PuzzleKind>(profile.kind));
+        state = StateEntry;
         break;
     case MenuCommand::Continue:
         redraw();
@@ -53,7 +55,7 @@ void Sudoku::issueMenuCommand(MenuCommand command, int choice)
         redraw();
         const Difficulty level = levelInForce(profile, levelRecord);
         const PuzzleKind chosenKind = static_cast<PuzzleKind>(profile.kind);
-        showStatistics(mainFont, statistics.row(chosenKind, level), chosenKind, level, today());
+        showStatistics(mainFont, statistics, chosenKind, level, today());
         break;
     }
     case MenuCommand::Settings: {
@@ -67,6 +69,28 @@ void Sudoku::issueMenuCommand(MenuCommand command, int choice)
         endLoop();
         break;
     case MenuCommand::None:
+        break;
+    }
+}
+
+void Sudoku::issueEntryCommand(const EntryCommand& command)
+{
+    switch (command.action) {
+    case EntryAction::Back:
+        state = StateMenu;
+        break;
+    case EntryAction::Play:
+        redraw();
+        if (entryPlayable(entryScreen.board) && (!playScreen.gameOnHold || askToReplaceKeptGame())) {
+            entryScreen.forget();
+            playScreen.startPuzzle(entryScreen.board.check, PuzzleOrigin::Typed);
+        }
+        break;
+    case EntryAction::Paste:
+        pasteOnEntryBoard();
+        break;
+    default:
+        entryScreen.run(command);
         break;
     }
 }

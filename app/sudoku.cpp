@@ -20,7 +20,8 @@ constexpr float splashSeconds = 2.0f;
 
 } // namespace
 
-Sudoku::Sudoku() : menuScreen(*this, profile, levelRecord), playScreen(*this, *this, profile, levelRecord, state, *this)
+Sudoku::Sudoku() : menuScreen(*this, profile, levelRecord), playScreen(*this, *this, profile, levelRecord, state, *this),
+      entryScreen(*this, playScreen)
 {
     options = loadGameOptions();
     // A kind or difficulty from the command line counts as the player's
@@ -45,6 +46,9 @@ Sudoku::Sudoku() : menuScreen(*this, profile, levelRecord), playScreen(*this, *t
             enterFullScreen();
         state = StateSplash;
         runLoop();
+        // A puzzle still searched for is given up: the game kept before
+        // stays as it was.
+        playScreen.stopLoading();
         // Quitting, closing the window or a signal on the play screen: the
         // game is kept for the next start.
         playScreen.keepGame(true);
@@ -83,9 +87,13 @@ void Sudoku::onDraw()
     case StateLoading:
         menuScreen.draw();
         loadingSprite.draw();
+        playScreen.drawLoadingProgress();
         break;
     case StatePlaying:
         playScreen.draw();
+        break;
+    case StateEntry:
+        entryScreen.draw();
         break;
     default:
         break;
@@ -107,7 +115,9 @@ void Sudoku::onKeyDown(int code)
         pastePuzzle();
         return;
     }
-    if (state == StatePlaying)
+    if (state == StateEntry)
+        issueEntryCommand(entryScreen.commandForKey(code));
+    else if (state == StatePlaying)
         playScreen.keyDown(code);
     else if (state == StateMenu) {
         int choice = 0;
@@ -143,6 +153,10 @@ void Sudoku::onMouseDown(int x, int y, int button)
     // no press of the screens' own.
     if (skipSplash())
         return;
+    // While the loading picture is up a press acts on nothing, and its
+    // release neither.
+    if (state == StateLoading)
+        return;
     mouseHeld = true;
     pressPos.set(x, y);
     if (state == StateMenu) {
@@ -151,6 +165,8 @@ void Sudoku::onMouseDown(int x, int y, int button)
         issueMenuCommand(command, choice);
     } else if (state == StatePlaying) {
         playScreen.mouseDown(x, y, button);
+    } else if (state == StateEntry) {
+        issueEntryCommand(entryScreen.commandAtPress(x, y));
     }
 }
 
@@ -175,6 +191,8 @@ void Sudoku::onMouseUp(int x, int y, int)
         issueMenuCommand(menuScreen.commandAtRelease(x, y));
     else if (state == StatePlaying)
         playScreen.mouseUp(x, y);
+    else if (state == StateEntry)
+        issueEntryCommand(entryScreen.commandAtRelease(x, y));
 }
 
 void Sudoku::onFrame()
@@ -186,6 +204,9 @@ void Sudoku::onFrame()
     if (state == StateMenu)
         menuScreen.frame();
     tellFailedKeep();
+    // Not from inside a dialog's loop: the new game waits until it is gone.
+    if (loopDepth() == 1)
+        playScreen.loadingFrame();
     if (state != StateSplash)
         return;
     if (splashStart == 0.0f) {

@@ -66,8 +66,7 @@ void MenuScreen::draw() const
     if (codeBoxTyping() || codeBox.editor.length() > 0)
         codeBox.draw();
     kit.drawButton(codeGoButton, codeGoRect);
-    if (typePuzzleOffered)
-        kit.drawButton(typeInButton, typeInRect);
+    kit.drawButton(typeInButton, typeInRect);
     kit.drawButton(helpButton, helpRect);
     kit.drawButton(settingsButton, settingsRect);
     kit.drawButton(statisticsButton, statisticsRect);
@@ -138,8 +137,8 @@ MenuCommand MenuScreen::commandAtRelease(int x, int y) const
         {&playRect, MenuCommand::Play},
         {&dailyRect, MenuCommand::Daily},
         {&codeGoRect, MenuCommand::PlayCode},
-        {typePuzzleOffered ? &typeInRect : nullptr, MenuCommand::TypePuzzle},
         {continueOffer.shown ? &continueRect : nullptr, MenuCommand::Continue},
+        {&typeInRect, MenuCommand::TypePuzzle},
         {&helpRect, MenuCommand::Help},
         {&settingsRect, MenuCommand::Settings},
         {&statisticsRect, MenuCommand::Statistics},
@@ -167,8 +166,7 @@ std::vector<MenuScreen::Control> MenuScreen::controls() const
     list.push_back({{dailyRect, NewGame, FocusAxis::Across, false}, MenuCommand::Daily, 0});
     list.push_back({{layout::codeTextbox, Code, FocusAxis::Across, false}, MenuCommand::PlayCode, codeBoxChoice});
     list.push_back({{codeGoRect, Code, FocusAxis::Across, false}, MenuCommand::PlayCode, 0});
-    if (typePuzzleOffered)
-        list.push_back({{typeInRect, OwnOrKept, FocusAxis::Across, false}, MenuCommand::TypePuzzle, 0});
+    list.push_back({{typeInRect, OwnOrKept, FocusAxis::Across, false}, MenuCommand::TypePuzzle, 0});
     if (continueOffer.shown)
         list.push_back({{continueRect, OwnOrKept, FocusAxis::Across, false}, MenuCommand::Continue, 0});
     const std::pair<KtRect, MenuCommand> buttons[] = {
@@ -197,6 +195,8 @@ MenuCommand MenuScreen::commandForKey(int code, int& choice)
         return MenuCommand::Statistics;
     if (code == KeyA + ('D' - 'A'))
         return MenuCommand::Daily;
+    if (code == KeyT)
+        return MenuCommand::TypePuzzle;
     const std::vector<Control> list = controls();
     std::vector<FocusControl> places;
     for (const Control& control : list)

@@ -35,17 +35,17 @@ public:
     // is set to the kind or level. A press in the code box places its caret
     // there (and one anywhere else takes its focus away).
     MenuCommand commandAtPress(int x, int y, int& choice);
-    // The button a release is over: play, the day's puzzle, type in (while
-    // offered), continue (while a game is kept), help, settings, statistics
-    // or exit.
+    // The button a release is over: play, the day's puzzle, the code box's
+    // Go, type in, continue (while a game is kept), help, settings,
+    // statistics or exit.
     MenuCommand commandAtRelease(int x, int y) const;
     // The keys: Tab, Shift+Tab and the arrows move the focus over the tabs,
     // the rows and the buttons, and Space or Enter acts on the focused one
     // (choice set as a press sets it); with nothing focused Enter plays. F1
     // opens the help, S the statistics, Escape asks what Exit does, D plays
-    // the day's puzzle. While the code box has the focus it takes the
-    // editing keys, Enter plays what it holds, Escape leaves it and Tab
-    // goes on; the other keys do nothing.
+    // the day's puzzle, T opens the entry board. While the code box has the
+    // focus it takes the editing keys, Enter plays what it holds, Escape
+    // leaves it and Tab goes on; the other keys do nothing.
     MenuCommand commandForKey(int code, int& choice);
     // The code box's share of the rest of the input, and of the frames.
     void charTyped(int ch);
@@ -81,8 +81,6 @@ public:
     KtSprite continueButton[3], dailyButton[3], typeInButton[3], codeGoButton[3];
     KtRect continueRect, dailyRect, typeInRect, codeGoRect;
     TextField codeBox;
-    // Type in is offered once the entry board is there to open it.
-    bool typePuzzleOffered = false;
     ContinueOffer continueOffer; // set by the application before each frame
     // The days in a row the day's puzzle was solved, shown beside the tabs
     // when there are any; set by the application before each frame.

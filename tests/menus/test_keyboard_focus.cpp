@@ -73,10 +73,10 @@ void useOwnSettingsFolder()
 }
 
 // The menu's controls: the tabs 0 to 2, the level rows 3 to 7, then Play
-// and Daily, the code box and its Go, then Help, Settings, Statistics and
-// Exit.
-constexpr int firstRow = 3, playControl = 8, codeBoxControl = 10, helpControl = 12, settingsControl = 13,
-              statisticsControl = 14, exitControl = 15;
+// and Daily, the code box and its Go, Type in, then Help, Settings,
+// Statistics and Exit.
+constexpr int firstRow = 3, playControl = 8, codeBoxControl = 10, typeInControl = 12, helpControl = 13,
+              settingsControl = 14, statisticsControl = 15, exitControl = 16;
 
 TEST(KeyboardFocus, MenuKeysMoveTheFocusInReadingOrderAndWithinAGroupAndActOnIt)
 {
@@ -106,10 +106,12 @@ TEST(KeyboardFocus, MenuKeysMoveTheFocusInReadingOrderAndWithinAGroupAndActOnIt)
         {"Down moves Play nowhere", times(9, tab) + std::vector<Key>{down}, playControl, 0, 0},
         {"Tab onto the code box and on past it", times(11, tab) + std::vector<Key>{tab}, codeBoxControl + 1, 0, 0},
         {"Tab onto the code box, Shift+Tab back", times(11, tab) + std::vector<Key>{shiftTab}, playControl + 1, 0, 0},
-        {"Right along the buttons", times(13, tab) + std::vector<Key>{right}, settingsControl, 0, 0},
-        {"Left wraps the buttons", times(13, tab) + std::vector<Key>{left}, exitControl, 0, 0},
+        {"Type in after the code box's row", times(13, tab), typeInControl, 0, 0},
+        {"Down moves Type in nowhere", times(13, tab) + std::vector<Key>{down}, typeInControl, 0, 0},
+        {"Right along the buttons", times(14, tab) + std::vector<Key>{right}, settingsControl, 0, 0},
+        {"Left wraps the buttons", times(14, tab) + std::vector<Key>{left}, exitControl, 0, 0},
         {"Shift+Tab then Left", {shiftTab, left}, statisticsControl, 0, 0},
-        {"Right twice along the buttons", times(13, tab) + std::vector<Key>{right, right}, statisticsControl, 0, 0},
+        {"Right twice along the buttons", times(14, tab) + std::vector<Key>{right, right}, statisticsControl, 0, 0},
     };
     ScriptedRun run;
     for (const Case& c : cases) {
@@ -263,11 +265,11 @@ TEST(KeyboardFocus, ExitQuestionKeysReachEveryButtonAndEscapeGoesOn)
     harness::startGame(run, 0);
     for (const Case& c : cases) {
         run.then([](Sudoku& g) {
-               // Back to the kept game by the menu's Continue, after the code
-               // box's row.
+               // Back to the kept game by the menu's Continue, beside Type
+               // in.
                if (g.state == StateMenu) {
                    g.menuScreen.focus.clear();
-                   pressAll(times(13, tab) + std::vector<Key>{enter});
+                   pressAll(times(14, tab) + std::vector<Key>{enter});
                }
            })
             .waitFor([](Sudoku& g) { return g.state == StatePlaying; }, "a game")
@@ -372,14 +374,14 @@ TEST(KeyboardFocus, AWholeRunByKeysAlone)
         .waitFor([](Sudoku& g) { return g.state == StateMenu && !harness::openDialog(); }, "the menu")
         .then([&](Sudoku& g) {
             highlightBefore = g.options.highlightDigit;
-            // The focus is where it was left, on Play; after Daily and the
-            // code box's row now the kept game's Continue.
+            // The focus is where it was left, on Play; after Daily, the
+            // code box's row and Type in now the kept game's Continue.
             EXPECT_EQ(g.menuScreen.focus.focused(), playControl);
-            pressAll(times(4, tab));
+            pressAll(times(5, tab));
         })
         .then([](Sudoku& g) {
             const int at = g.menuScreen.focus.focused();
-            ASSERT_EQ(at, codeBoxControl + 2);
+            ASSERT_EQ(at, typeInControl + 1);
             EXPECT_EQ(g.menuScreen.controls()[at].command, MenuCommand::Continue);
             // Tab to Help, Right to Settings.
             pressAll({tab, right, enter});

@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr int vkS = 0x53;
+constexpr int vkS = 0x53, vkA = 0x41, vkTab = 0x09;
 constexpr KtRect chartArea{410, 222, 230, 124}; // where the card draws its chart
 constexpr uint32_t barRgb = 0xD9A566;
 constexpr uint32_t medianRgb = 0xF4EBD0;
@@ -47,6 +47,24 @@ uint32_t rgbAt(const std::vector<uint32_t>& frame, int x, int y)
     return frame[static_cast<std::size_t>(y) * 800 + x] & 0xFFFFFF;
 }
 
+StatisticsCard* cardOnTop()
+{
+    for (KtEvents* layer = topLayer(); layer; layer = layer->layerBelow())
+        if (auto* card = dynamic_cast<StatisticsCard*>(layer))
+            return card;
+    return nullptr;
+}
+
+bool cardOpen(Sudoku&)
+{
+    return cardOnTop() != nullptr;
+}
+
+bool cardClosed(Sudoku&)
+{
+    return cardOnTop() == nullptr;
+}
+
 int barPixels(const std::vector<uint32_t>& frame)
 {
     int count = 0;
@@ -65,19 +83,19 @@ TEST(StatisticsScreen, SOrTheButtonOpensTheFiguresAndChartOrTheEmptyState)
             g.profile.kind = 0;
             harness::pressKey(vkS);
         })
-        .waitFor(harness::dialogOpen, "the empty statistics")
+        .waitFor(cardOpen, "the empty statistics")
         .then([](Sudoku&) {
             const std::vector<uint32_t> frame = harness::drawFrameNow();
             EXPECT_EQ(barPixels(frame), 0) << "a chart for a player who solved nothing";
             harness::saveScreenshot("statistics-empty");
             harness::pressKey(harness::vkEscape);
         })
-        .waitFor(harness::dialogClosed, "the menu again")
+        .waitFor(cardClosed, "the menu again")
         .then([](Sudoku& g) {
             g.statistics = preparedHistory();
             harness::pressKey(vkS);
         })
-        .waitFor(harness::dialogOpen, "the statistics")
+        .waitFor(cardOpen, "the statistics")
         .then([](Sudoku& g) {
             const std::vector<uint32_t> frame = harness::drawFrameNow();
             const TimeChart chart = timeChartOf(g.statistics.row(PuzzleKind::Classic, Difficulty::Easy).recent,
@@ -96,17 +114,92 @@ TEST(StatisticsScreen, SOrTheButtonOpensTheFiguresAndChartOrTheEmptyState)
             harness::saveScreenshot("statistics");
             harness::pressKey(harness::vkEnter);
         })
-        .waitFor(harness::dialogClosed, "the menu after Done")
+        .waitFor(cardClosed, "the menu after Done")
         .then([](Sudoku& g) {
             EXPECT_EQ(g.state, StateMenu);
             harness::clickAt(harness::centreOf(g.menuScreen.statisticsRect));
         })
-        .waitFor(harness::dialogOpen, "the statistics from the menu's button")
+        .waitFor(cardOpen, "the statistics from the menu's button")
         .then([](Sudoku&) {
             EXPECT_GT(barPixels(harness::drawFrameNow()), 0) << "the button opened something else";
             harness::pressKey(harness::vkEscape);
         })
-        .waitFor(harness::dialogClosed, "the menu after Escape")
+        .waitFor(cardClosed, "the menu after Escape")
+        .then([](Sudoku&) { harness::closeWindow(); });
+    EXPECT_TRUE(run.play(5));
+}
+
+// The prepared history and six Random Hard games, one hinted.
+GameStatistics historyOfTwoLevels()
+{
+    GameStatistics statistics = preparedHistory();
+    for (int game = 0; game < 6; ++game) {
+        countStart(statistics, PuzzleKind::Random, Difficulty::Hard);
+        countSolve(statistics, PuzzleKind::Random, Difficulty::Hard, (1500 + 100 * game) * 1000, game == 2,
+                   20020 + game);
+    }
+    return statistics;
+}
+
+// Whether the frame shows the chart of the games: each bar's foot in the
+// colour of an unaided game, or not in it for a hinted one.
+bool chartShown(const std::vector<uint32_t>& frame, const std::vector<SolvedGame>& games)
+{
+    const TimeChart chart = timeChartOf(games, chartArea);
+    for (std::size_t i = 0; i < chart.bars.size(); ++i) {
+        const KtRect& bar = chart.bars[i];
+        if ((rgbAt(frame, bar.x + bar.w / 2, bar.y + bar.h - 1) == barRgb) != chart.unaided[i])
+            return false;
+    }
+    return !chart.bars.empty();
+}
+
+// The card's switch, by a click, by A and by the focus, between the kind
+// and level chosen and all games: the chart of the latest games of all
+// kinds and levels, and back.
+TEST(StatisticsScreen, TheSwitchShowsAllGamesAndBack)
+{
+    harness::useOwnSettingsFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    const auto levelGames = [](Sudoku& g) { return g.statistics.row(PuzzleKind::Classic, Difficulty::Easy).recent; };
+    const auto allGames = [](Sudoku& g) { return totalStatistics(g.statistics).recent; };
+    harness::ScriptedRun run;
+    run.waitFor([](Sudoku& g) { return g.state == StateMenu; }, "the menu", 300)
+        .then([](Sudoku& g) {
+            g.profile.kind = 0;
+            g.statistics = historyOfTwoLevels();
+            harness::pressKey(vkS);
+        })
+        .waitFor(cardOpen, "the statistics")
+        .then([&](Sudoku& g) {
+            EXPECT_FALSE(cardOnTop()->showingAll);
+            const std::vector<uint32_t> frame = harness::drawFrameNow();
+            EXPECT_TRUE(chartShown(frame, levelGames(g))) << "not Classic Easy's chart";
+            EXPECT_FALSE(chartShown(frame, allGames(g))) << "all games' chart at first";
+            harness::pressKey(vkA);
+        })
+        .skipFrames(2)
+        .then([&](Sudoku& g) {
+            ASSERT_TRUE(cardOnTop()->showingAll) << "A did not switch to all games";
+            const std::vector<uint32_t> frame = harness::drawFrameNow();
+            EXPECT_EQ(allGames(g).size(), 26u);
+            EXPECT_TRUE(chartShown(frame, allGames(g))) << "not the chart of all games";
+            harness::saveScreenshot("statistics-all");
+            harness::clickAt(harness::centreOf(cardOnTop()->levelButton.rect));
+        })
+        .skipFrames(2)
+        .then([&](Sudoku& g) {
+            ASSERT_FALSE(cardOnTop()->showingAll) << "the click did not switch back";
+            EXPECT_TRUE(chartShown(harness::drawFrameNow(), levelGames(g)));
+            harness::pressKey(vkTab);
+            harness::pressKey(harness::vkEnter);
+        })
+        .skipFrames(2)
+        .then([](Sudoku&) {
+            ASSERT_NE(cardOnTop(), nullptr) << "Enter on the focused switch closed the card";
+            EXPECT_TRUE(cardOnTop()->showingAll) << "Tab and Enter did not press the switch";
+            harness::clickAt(harness::centreOf(cardOnTop()->done.rect));
+        })
+        .waitFor(cardClosed, "the menu after Done")
         .then([](Sudoku&) { harness::closeWindow(); });
     EXPECT_TRUE(run.play(5));
 }
@@ -154,12 +247,12 @@ TEST(StatisticsScreen, ClearStatisticsAsksThenEmptiesTheStoredRecord)
         })
         .waitFor([](Sudoku&) { return settingsOnTop() == nullptr; }, "the menu")
         .then([](Sudoku&) { harness::pressKey(vkS); })
-        .waitFor(harness::dialogOpen, "the statistics")
+        .waitFor(cardOpen, "the statistics")
         .then([](Sudoku&) {
             EXPECT_EQ(barPixels(harness::drawFrameNow()), 0) << "a chart after the record was cleared";
             harness::pressKey(harness::vkEscape);
         })
-        .waitFor(harness::dialogClosed, "the menu again")
+        .waitFor(cardClosed, "the menu again")
         .then([](Sudoku&) { harness::closeWindow(); });
     EXPECT_TRUE(run.play(5));
 }
