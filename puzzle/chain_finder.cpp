@@ -21,13 +21,6 @@ int digitOf(int node) { return node % boardSize + 1; }
 
 using StrongLinks = CandidateGrid::StrongLinks;
 
-// Whether the set has exactly two members.
-bool holdsTwo(const CellSet& cells)
-{
-    const CellSet rest = cells & ~cells.lowest();
-    return !rest.empty() && (rest & ~rest.lowest()).empty();
-}
-
 // The breadth-first search's bookkeeping, kept from one search to the next
 // (one per thread): a state was reached by the search of the number it
 // holds, so no search needs to clear what the one before it left.
@@ -227,23 +220,13 @@ void ChainSearch::keepChain(int endState, std::vector<int>& bestChain) const
         bestChain.push_back(state / 2);
 }
 
-// The grid's strong links, worked out once for every search on the grid
-// between two changes.
-const StrongLinks& strongLinksOf(const CandidateGrid& grid)
+// The grid's strong links.
+StrongLinks strongLinksOf(const CandidateGrid& grid)
 {
-    CandidateGrid::Unproductive& known = grid.unproductive;
-    if (known.linksAt == grid.changes())
-        return known.links;
-    StrongLinks& links = known.links;
-    links = StrongLinks();
-    for (int cell : grid.openCells())
-        if (bitCount(grid.candidates(cell)) == 2)
-            links.pairCells.add(cell);
+    StrongLinks links;
+    links.pairCells = grid.twoCandidateCells();
     for (int d = 1; d <= boardSize; ++d)
-        for (int house = 0; house < houseCount; ++house)
-            if (holdsTwo(grid.cellsWith(d) & grid.houses().cells[house]))
-                links.conjugateHouses[d - 1] |= 1u << house;
-    known.linksAt = grid.changes();
+        links.conjugateHouses[d - 1] = grid.housesWithTwoPlaces(d);
     return links;
 }
 
@@ -269,12 +252,12 @@ bool findChain(const CandidateGrid& grid, Technique technique, int firstDigit, i
     int longest = nodeCount;
     std::vector<int> chain;
     std::vector<CellDigit> removed;
+    const StrongLinks links = strongLinksOf(grid);
     for (int digit = firstDigit; digit <= lastDigit; ++digit) {
         // What an earlier search proved holds while no strong link is new:
         // a digit (or a kind of chain) with none shorter than the best so
         // far is passed over.
         CandidateGrid::ChainBound& bound = boundOf(grid, digit);
-        const StrongLinks& links = strongLinksOf(grid);
         const int shortest = bound.known && within(links, bound.links, digit) ? bound.shortest : 1;
         if (shortest >= longest)
             continue;

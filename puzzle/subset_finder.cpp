@@ -54,10 +54,10 @@ bool hiddenIn(const CandidateGrid& grid, int house, int size, SolvingStep& step)
     CellSet places[boardSize];
     int count = 0;
     for (int d = 1; d <= boardSize; ++d) {
-        const CellSet where = grid.cellsWith(d) & houseCells;
-        if (!where.empty() && where.count() <= size) {
+        const int placeCount = grid.placesIn(house, d);
+        if (placeCount != 0 && placeCount <= size) {
             digits[count] = d;
-            places[count++] = where;
+            places[count++] = grid.cellsWith(d) & houseCells;
         }
     }
     return anyCombination(count, size, [&](const int* chosen) {
