@@ -21,6 +21,35 @@ int digitOf(int node) { return node % boardSize + 1; }
 
 using StrongLinks = CandidateGrid::StrongLinks;
 
+// Whether a chain from the start to an end has an effect: whether
+// excludedByBoth finds a candidate, answered without listing them.
+class EndsWithEffect {
+public:
+    EndsWithEffect(const CandidateGrid& grid, int start)
+        : grid(grid), peers(grid.houses().peers), startCell(cellOf(start)), startDigit(digitOf(start)),
+          seenWithDigit(grid.cellsWith(startDigit) & peers[startCell]),
+          thirdCandidate(bitCount(grid.candidates(startCell)) > 2)
+    {
+    }
+
+    bool haveEffect(int end) const
+    {
+        const int endCell = cellOf(end), endDigit = digitOf(end);
+        if (endDigit == startDigit)
+            return !(seenWithDigit & peers[endCell]).empty();
+        if (endCell == startCell)
+            return thirdCandidate;
+        return peers[startCell].has(endCell) && (grid.has(startCell, endDigit) || grid.has(endCell, startDigit));
+    }
+
+private:
+    const CandidateGrid& grid;
+    const CellSet* peers;
+    const int startCell, startDigit;
+    const CellSet seenWithDigit; // the start's peers holding its digit
+    const bool thirdCandidate;   // the start's cell holds more than two
+};
+
 // The breadth-first search's bookkeeping, kept from one search to the next
 // (one per thread): a state was reached by the search of the number it
 // holds, so no search needs to clear what the one before it left.
@@ -51,6 +80,7 @@ public:
         if (digit <= 0)
             pairCells = links.pairCells;
         findLinkedCandidates();
+        listStrongLinks();
     }
 
     // The shortest chain from any start, if it is shorter than `longest`
@@ -92,6 +122,18 @@ private:
         for (int d = 1; d <= boardSize; ++d)
             for (int cell : linked[d - 1])
                 linkedDigits[cell] = static_cast<uint16_t>(linkedDigits[cell] | digitBit(d));
+    }
+
+    // The strong links of every candidate that has one, in the order
+    // strongLinks gives them.
+    void listStrongLinks()
+    {
+        for (int d = digit > 0 ? digit : 1; d <= (digit > 0 ? digit : boardSize); ++d)
+            for (int cell : linked[d - 1]) {
+                const int node = nodeOf(cell, d);
+                partnerCount[node] = 0;
+                strongLinks(node, [&](int other) { partners[node][partnerCount[node]++] = static_cast<int16_t>(other); });
+            }
     }
 
     // Calls visit(other) for each candidate strongly linked to the node.
@@ -153,6 +195,10 @@ private:
     CellSet pairCells;
     CellSet linked[boardSize] = {};        // digit - 1
     uint16_t linkedDigits[cellCount] = {}; // bit d - 1
+    // Where linked: the candidates strongly linked to a node (a house link
+    // each for up to three houses, and the cell's other candidate).
+    int16_t partners[nodeCount][4];
+    uint8_t partnerCount[nodeCount];
 };
 
 // Breadth first, so the first end with an effect is the nearest one.
@@ -167,6 +213,7 @@ void ChainSearch::searchFrom(int start, int& longest, std::vector<int>& bestChai
     int16_t* const depth = marks.depth;
     int16_t* const parent = marks.parent;
     int16_t* const queue = marks.queue;
+    const EndsWithEffect ends(grid, start);
     int head = 0, tail = 0;
     const int first = 2 * start + 1;
     marks.stamp[first] = marks.searchNumber;
@@ -181,35 +228,32 @@ void ChainSearch::searchFrom(int start, int& longest, std::vector<int>& bestChai
         // chain ends with a strong link: past a weak one it needs one more.
         if (links + (strong ? 0 : 1) >= longest)
             return;
-        bool done = false;
-        auto reach = [&](int next) __attribute__((always_inline)) {
-            const int nextState = 2 * next + (strong ? 0 : 1);
-            if (done || reached(nextState))
-                return;
+        auto enqueue = [&](int nextState) __attribute__((always_inline)) {
+            if (reached(nextState))
+                return false;
             marks.stamp[nextState] = marks.searchNumber;
             depth[nextState] = static_cast<int16_t>(links);
             parent[nextState] = static_cast<int16_t>(state);
             queue[tail++] = static_cast<int16_t>(nextState);
+            return true;
+        };
+        if (!strong) {
+            weakLinks(node, [&](int next) __attribute__((always_inline)) { enqueue(2 * next + 1); });
+            continue;
+        }
+        for (int k = 0; k < partnerCount[node]; ++k) {
+            const int next = partners[node][k];
             // An earlier start that ends here was searched before: had the
             // two ends an effect, the reverse of this chain would have been
             // found from there, no longer than this one.
-            if (!strong || next < start)
-                return;
-            std::vector<CellDigit> removed;
-            excludedByBoth(start, next, removed);
-            if (removed.empty())
-                return;
+            if (!enqueue(2 * next) || next < start || !ends.haveEffect(next))
+                continue;
             longest = links;
-            bestRemoved = std::move(removed);
-            keepChain(nextState, bestChain);
-            done = true;
-        };
-        if (strong)
-            strongLinks(node, reach);
-        else
-            weakLinks(node, reach);
-        if (done)
+            bestRemoved.clear();
+            excludedByBoth(start, next, bestRemoved);
+            keepChain(2 * next, bestChain);
             return;
+        }
     }
 }
 
