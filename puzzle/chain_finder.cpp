@@ -109,6 +109,7 @@ private:
 
     // The candidates with a strong link, per digit and per cell: a chain
     // goes on from a candidate it reaches by a weak link only through one.
+    // (linkedDigits only where a chain may hold several digits.)
     void findLinkedCandidates()
     {
         for (int d = 1; d <= boardSize; ++d) {
@@ -116,11 +117,17 @@ private:
                 linked[d - 1] = pairCells;
             if (digit == 0 || !followed(d))
                 continue;
+            CellSet inPairs;
             for (uint32_t houses = conjugateHouses[d - 1]; houses != 0; houses &= houses - 1)
-                linked[d - 1] = linked[d - 1] | (grid.cellsWith(d) & grid.houses().cells[__builtin_ctz(houses)]);
+                inPairs = inPairs | grid.houses().cells[__builtin_ctz(houses)];
+            linked[d - 1] = linked[d - 1] | (grid.cellsWith(d) & inPairs);
         }
-        for (int d = 1; d <= boardSize; ++d)
-            for (int cell : linked[d - 1])
+        if (digit > 0)
+            return;
+        for (int cell : grid.openCells())
+            linkedDigits[cell] = static_cast<uint16_t>(pairCells.has(cell) ? grid.candidates(cell) : 0);
+        for (int d = 1; digit < 0 && d <= boardSize; ++d)
+            for (int cell : linked[d - 1] & ~pairCells)
                 linkedDigits[cell] = static_cast<uint16_t>(linkedDigits[cell] | digitBit(d));
     }
 
@@ -194,7 +201,7 @@ private:
     SearchMarks& marks;
     CellSet pairCells;
     CellSet linked[boardSize] = {};        // digit - 1
-    uint16_t linkedDigits[cellCount] = {}; // bit d - 1
+    uint16_t linkedDigits[cellCount]; // bit d - 1, for the open cells
     // Where linked: the candidates strongly linked to a node (a house link
     // each for up to three houses, and the cell's other candidate).
     int16_t partners[nodeCount][4];
