@@ -20,7 +20,8 @@ constexpr float splashSeconds = 2.0f;
 
 } // namespace
 
-Sudoku::Sudoku() : menuScreen(*this, profile, levelRecord), playScreen(*this, *this, profile, levelRecord, state, *this)
+Sudoku::Sudoku() : menuScreen(*this, profile, levelRecord), playScreen(*this, *this, profile, levelRecord, state, *this),
+      entryScreen(*this, playScreen)
 {
     options = loadGameOptions();
     // A kind or difficulty from the command line counts as the player's
@@ -45,6 +46,9 @@ Sudoku::Sudoku() : menuScreen(*this, profile, levelRecord), playScreen(*this, *t
             enterFullScreen();
         state = StateSplash;
         runLoop();
+        // A puzzle still searched for is given up: the game kept before
+        // stays as it was.
+        playScreen.stopLoading();
         // Quitting, closing the window or a signal on the play screen: the
         // game is kept for the next start.
         playScreen.keepGame(true);
@@ -83,9 +87,13 @@ void Sudoku::onDraw()
     case StateLoading:
         menuScreen.draw();
         loadingSprite.draw();
+        playScreen.drawLoadingProgress();
         break;
     case StatePlaying:
         playScreen.draw();
+        break;
+    case StateEntry:
+        entryScreen.draw();
         break;
     default:
         break;
@@ -105,7 +113,9 @@ void Sudoku::onKeyDown(int code)
         pastePuzzle();
         return;
     }
-    if (state == StatePlaying)
+    if (state == StateEntry)
+        issueEntryCommand(entryScreen.commandForKey(code));
+    else if (state == StatePlaying)
         playScreen.keyDown(code);
     else if (state == StateMenu) {
         int choice = 0;
@@ -123,6 +133,10 @@ void Sudoku::onMouseDown(int x, int y, int button)
     // no press of the screens' own.
     if (skipSplash())
         return;
+    // While the loading picture is up a press acts on nothing, and its
+    // release neither.
+    if (state == StateLoading)
+        return;
     mouseHeld = true;
     pressPos.set(x, y);
     if (state == StateMenu) {
@@ -131,6 +145,8 @@ void Sudoku::onMouseDown(int x, int y, int button)
         issueMenuCommand(command, choice);
     } else if (state == StatePlaying) {
         playScreen.mouseDown(x, y, button);
+    } else if (state == StateEntry) {
+        issueEntryCommand(entryScreen.commandAtPress(x, y));
     }
 }
 
@@ -152,6 +168,8 @@ void Sudoku::onMouseUp(int x, int y, int)
         issueMenuCommand(menuScreen.commandAtRelease(x, y));
     else if (state == StatePlaying)
         playScreen.mouseUp(x, y);
+    else if (state == StateEntry)
+        issueEntryCommand(entryScreen.commandAtRelease(x, y));
 }
 
 void Sudoku::onFrame()
@@ -161,6 +179,9 @@ void Sudoku::onFrame()
     keepFullScreenOption(fullScreenChosen());
     playScreen.keepRunningTime();
     tellFailedKeep();
+    // Not from inside a dialog's loop: the new game waits until it is gone.
+    if (loopDepth() == 1)
+        playScreen.loadingFrame();
     if (state != StateSplash)
         return;
     if (splashStart == 0.0f) {

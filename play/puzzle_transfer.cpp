@@ -8,7 +8,16 @@
 
 PlayCues startCodePuzzle(GameModel& game, const PuzzleCode& code, PuzzleOrigin origin)
 {
-    generateFromCode(code, game.puzzle);
+    PuzzleModel made;
+    generateFromCode(code, made);
+    return startMadePuzzle(game, made, code, origin);
+}
+
+PlayCues startMadePuzzle(GameModel& game, const PuzzleModel& made, const PuzzleCode& code, PuzzleOrigin origin)
+{
+    std::memcpy(game.puzzle.givens, made.givens, sizeof game.puzzle.givens);
+    std::memcpy(game.puzzle.zones, made.zones, sizeof game.puzzle.zones);
+    std::memcpy(game.puzzle.solution, made.solution, sizeof game.puzzle.solution);
     game.puzzle.loadPuzzle();
     const PlayCues cues = startPlay(game, code.difficulty, code.kind, origin);
     game.hasCode = true;
