@@ -111,7 +111,14 @@ build_gtest() {
   touch "$(done_stamp gtest)"
 }
 
+phase_label=build-windows-deps
+. "$root/tools/phase_times.sh"
+phase zlib
 build_zlib
+phase libpng
 build_libpng
+phase SDL2
 build_sdl2
+phase GoogleTest
 build_gtest
+phase
