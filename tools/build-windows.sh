@@ -22,8 +22,8 @@ phase_label=build-windows
 . tools/phase_times.sh
 
 # What the cross build needs on top of the native build's packages.
-packages=(g++-mingw-w64-x86-64-posix wine wine64 nsis dpkg-dev xvfb xauth xdotool python3)
 phase "packages"
+packages=(g++-mingw-w64-x86-64-posix ninja-build wine wine64 nsis dpkg-dev xvfb xauth xdotool python3)
 bash tools/setup.sh
 missing=()
 for p in "${packages[@]}"; do
@@ -37,12 +37,14 @@ if [ ${#missing[@]} -gt 0 ]; then
   "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-phase "libraries"
-UMBERGRID_JOBS="$jobs" bash tools/build-windows-deps.sh "$out/deps"
-
-phase "Wine prefix"
 # Wine in a prefix of this build's own, without the prompts for Mono and
-# Gecko, and without a sound device; a copy of it, fresh, for the installer.
+# Gecko, and without a sound device, made while the libraries are built; a
+# copy of it, fresh, for the installer.
+phase "libraries and Wine prefix"
+(timed "Wine prefix" . tools/windows_wine.sh "$out/wine-fresh") &
+wine_prefix=$!
+UMBERGRID_JOBS="$jobs" bash tools/build-windows-deps.sh "$out/deps"
+wait "$wine_prefix"
 . tools/windows_wine.sh "$out/wine-fresh"
 export UMBERGRID_WINE_TEMPLATE="$out/wine-fresh"
 . tools/windows_wine.sh "$out/wine"
@@ -52,7 +54,11 @@ if [ -n "${UMBERGRID_HOST_BUILD:-}" ]; then
   host_build=(-DUMBERGRID_HOST_BUILD="$(cd "$UMBERGRID_HOST_BUILD" && pwd)")
 fi
 phase "configure"
-cmake -S . -B "$out/game" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+# With Ninja; a game folder another generator made is made anew.
+if [ -f "$out/game/CMakeCache.txt" ] && ! grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' "$out/game/CMakeCache.txt"; then
+  rm -rf "$out/game"
+fi
+cmake -S . -B "$out/game" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
   -DUMBERGRID_WINDOWS_DEPS="$out/deps/prefix" -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DUMBERGRID_BENCH=OFF \
   "${host_build[@]}" >/dev/null

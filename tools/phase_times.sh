@@ -20,3 +20,12 @@ phase() {
   phase_name="${1:-}"
   phase_began="$now"
 }
+
+# timed NAME COMMAND...: runs the command, then prints how long it took;
+# for steps that run beside each other.
+timed() {
+  local name="$1" began="$EPOCHREALTIME"
+  shift
+  "$@"
+  echo "$phase_label: $name took $(phase_seconds "$began" "$EPOCHREALTIME") s"
+}
