@@ -66,7 +66,7 @@ cross_cmake() {
   local name="$1" source="$2"
   shift 2
   rm -rf "$deps/build/$name"
-  cmake -S "$source" -B "$deps/build/$name" -G Ninja -Wno-dev \
+  cmake -S "$source" -B "$deps/build/$name" -G Ninja -Wno-dev --no-warn-unused-cli \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DUMBERGRID_WINDOWS_DEPS="$prefix" \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" \
     -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_INSTALL_PREFIX="$prefix" "$@" >"$deps/build/$name.log"
