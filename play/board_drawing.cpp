@@ -233,9 +233,26 @@ void PlayScreen::drawNumberPanel()
     }
     sideSelectSprite.drawAt(panelMarkAt(game.selectedNumber));
     (game.noteMode ? sideNumbersSmallSprite : sideNumbersSprite).drawAt(panelX, panelY);
-    for (int d = 1; d <= 9; ++d)
+    for (int d = 1; d <= 9; ++d) {
         if (digitComplete(game.puzzle, d))
             doneSprite.drawAt(panelX, panelY + panelSlot * d);
+        else
+            drawDigitsLeft(d);
+    }
+}
+
+// How many of digit d are left, small in the top right corner of its slot
+// (the tick's is the bottom right); in note mode the small 3 sits there, so
+// its count goes top left.
+void PlayScreen::drawDigitsLeft(int d)
+{
+    using namespace play;
+    const KtFont& font = d == game.selectedNumber ? countChosenFont : countFont;
+    const KtString count("%d", digitsLeft(game.puzzle, d));
+    const int room = layout::panelInset + layout::panelCountMargin;
+    const bool left = game.noteMode && d == 3;
+    const int x = left ? panelX + room : panelX + panelSlot - room - font.textWidth(count);
+    font.drawText(x, panelY + panelSlot * d + room, count);
 }
 
 // The time played, stopped while a dialog is open and once the board is

@@ -26,10 +26,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The splash picture, the eighty-nine media of the splash (the hint's, the
-// highlight's, the nine kind tabs, the menu's Continue button and the four
-// pictures of Redo among them) and the window's icon.
-constexpr std::size_t filesLoadedByTheMenu = 91;
+// The splash picture, the ninety-four media of the splash (the hint's, the
+// highlight's, the nine kind tabs, the menu's Continue and Statistics
+// buttons, the four pictures of Redo and the two fonts of the panel's counts
+// among them) and the window's icon.
+constexpr std::size_t filesLoadedByTheMenu = 96;
 
 // A run of the game from its splash to the menu, closed there, with the
 // given Resources folder and no sound device. Answers what it said on the
