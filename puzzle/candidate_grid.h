@@ -32,6 +32,8 @@ public:
     int placesIn(int house, int digit) const { return placeCounts[house][digit - 1]; }
     // The open cells with exactly two candidates.
     const CellSet& twoCandidateCells() const { return pairCells; }
+    // The open cells with exactly three candidates.
+    const CellSet& threeCandidateCells() const { return tripleCells; }
     // The houses (bit = house) where the digit has exactly two places.
     uint32_t housesWithTwoPlaces(int digit) const { return twoPlaceHouses[digit - 1]; }
 
@@ -88,7 +90,7 @@ public:
 private:
     // A candidate of the cell for the digit went.
     void changed(int cell, int digit);
-    // The cell's candidates changed: is it a two-candidate cell?
+    // The cell's candidates changed: has it two or three left?
     void recount(int cell);
 
     const HouseMap* map;
@@ -100,5 +102,5 @@ private:
     uint32_t digitChangeCounts[boardSize];
     uint8_t placeCounts[houseCount][boardSize];
     uint32_t twoPlaceHouses[boardSize];
-    CellSet pairCells;
+    CellSet pairCells, tripleCells;
 };
