@@ -85,9 +85,12 @@ void CandidateGrid::recount(int cell)
 {
     const unsigned second = candidateBits[cell] & (candidateBits[cell] - 1u);
     const unsigned third = second & (second - 1u);
+    singleCells.remove(cell);
     pairCells.remove(cell);
     tripleCells.remove(cell);
-    if (second != 0 && third == 0)
+    if (candidateBits[cell] != 0 && second == 0)
+        singleCells.add(cell);
+    else if (second != 0 && third == 0)
         pairCells.add(cell);
     else if (third != 0 && (third & (third - 1u)) == 0)
         tripleCells.add(cell);

@@ -30,6 +30,8 @@ public:
     bool solved() const { return open.empty(); }
     // How many places the digit has left in the house.
     int placesIn(int house, int digit) const { return placeCounts[house][digit - 1]; }
+    // The open cells with exactly one candidate.
+    const CellSet& oneCandidateCells() const { return singleCells; }
     // The open cells with exactly two candidates.
     const CellSet& twoCandidateCells() const { return pairCells; }
     // The open cells with exactly three candidates.
@@ -90,7 +92,7 @@ public:
 private:
     // A candidate of the cell for the digit went.
     void changed(int cell, int digit);
-    // The cell's candidates changed: has it two or three left?
+    // The cell's candidates changed: has it one, two or three left?
     void recount(int cell);
 
     const HouseMap* map;
@@ -102,5 +104,5 @@ private:
     uint32_t digitChangeCounts[boardSize];
     uint8_t placeCounts[houseCount][boardSize];
     uint32_t twoPlaceHouses[boardSize];
-    CellSet pairCells, tripleCells;
+    CellSet singleCells, pairCells, tripleCells;
 };
