@@ -106,7 +106,7 @@ public:
     void search(int& longest, int shortest, std::vector<int>& bestChain, std::vector<CellDigit>& bestRemoved)
     {
         if (digit > 0) {
-            for (int cell : grid.cellsWith(digit) & linked[digit - 1])
+            for (int cell : linked[digit - 1])
                 if (longest > shortest)
                     searchFrom(nodeOf(cell, digit), longest, bestChain, bestRemoved);
             return;
@@ -128,7 +128,7 @@ private:
     {
         for (int d = 1; d <= boardSize; ++d) {
             if (digit <= 0)
-                linked[d - 1] = pairCells;
+                linked[d - 1] = pairCells & grid.cellsWith(d);
             if (digit == 0 || !followed(d))
                 continue;
             CellSet inPairs;
@@ -175,7 +175,7 @@ private:
     void weakLinks(int node, Visit visit) const
     {
         const int cell = cellOf(node), d = digitOf(node);
-        for (int other : peers[cell] & grid.cellsWith(d) & linked[d - 1])
+        for (int other : peers[cell] & linked[d - 1])
             visit(nodeOf(other, d));
         if (digit < 0)
             for (unsigned bits = grid.candidates(cell) & linkedDigits[cell] & ~digitBit(d); bits != 0; bits &= bits - 1)
