@@ -26,6 +26,17 @@ enum class PuzzleOrigin : uint8_t {
     Daily,     // the puzzle of the day
 };
 
+// What a plain (left) press on a cell does; the right button places
+// instead, but in plain mode, where it writes a corner mark. The Notes box
+// and T go round them in this order.
+enum class NoteMode : uint8_t {
+    Plain,  // places the chosen number
+    Corner, // writes the corner mark of the chosen number
+    Centre, // writes the centre mark of the chosen number
+    Colour, // gives the cell the chosen number's colour
+};
+constexpr int noteModeCount = 4;
+
 struct GameModel {
     // Cell (x, y) takes the entry and the selection moves to selectionAfter;
     // the history records the change unless neither changed. A joined
@@ -37,6 +48,9 @@ struct GameModel {
     // Does the action after the cursor again, with the selection it left;
     // false without one.
     bool redo();
+    // Puts the action before the cursor back and forgets it, so that there
+    // is nothing of it to redo; false without one.
+    bool takeBack();
 
     // The puzzle's identity: its kind, its level (the rules the board is
     // checked by) and where it came from. The zones, solution and givens
@@ -48,9 +62,12 @@ struct GameModel {
     PuzzleCode code;
     PuzzleModel puzzle;
     GameHistory history;
-    KtPoint selectedCell;         // (-1, -1): none
+    KtPoint selectedCell;         // (-1, -1): none; the cell the keys move on from
+    // The cells selected together with selectedCell (by Ctrl+click, a drag
+    // or Shift+arrows), element cellIndex(x, y); see selectedCells.
+    bool alsoSelected[cellCount] = {};
     int32_t selectedNumber = 0;   // the number panel's choice: 0 eraser, 1-9
-    bool noteMode = false;        // a plain click marks instead of placing
+    NoteMode noteMode = NoteMode::Plain; // what a plain click on a cell does
     GameClock clock;
     bool hintUsed = false;        // a hint was shown: the game files no best time
     Technique grade = Technique::NakedSingle; // the hardest technique the puzzle needs

@@ -77,7 +77,7 @@ const char* readChoices(ByteReader& in, StagedGame& game)
     game.hintUsed = in.u8();
     if (game.kind > 2 || !isDifficulty(game.difficulty))
         return "unknown kind or difficulty";
-    if (game.noteMode > 1 || game.hintUsed > 1 || game.selectedNumber > 9)
+    if (game.noteMode >= noteModeCount || game.hintUsed > 1 || game.selectedNumber > 9)
         return "note mode or number out of range";
     if (!validSelection(game.selectionX, game.selectionY))
         return "the selected cell lies outside the board";
@@ -290,9 +290,10 @@ void applyStaged(const StagedGame& staged, GameModel& state)
     state.difficulty = static_cast<Difficulty>(staged.difficulty);
     state.origin = PuzzleOrigin::Generated;
     state.hasCode = false;
-    state.noteMode = staged.noteMode != 0;
+    state.noteMode = static_cast<NoteMode>(staged.noteMode);
     state.selectedNumber = staged.selectedNumber;
     state.selectedCell.set(staged.selectionX, staged.selectionY);
+    std::memset(state.alsoSelected, 0, sizeof state.alsoSelected);
     state.hintUsed = staged.hintUsed != 0;
     restoreHistory(staged, state);
     restoreRedoSteps(staged, state);

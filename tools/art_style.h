@@ -41,6 +41,7 @@ constexpr Colour voidText{0x99908A};
 constexpr Colour doneTick{0x8CC06A};    // a digit that is complete
 constexpr Colour highlightPaper{0xFFFBF2};  // lightens a highlighted cell
 constexpr Colour strongMarks{0x1E140D};     // the chosen digit's marks
+constexpr Colour centreMarks{0x1D4675};     // centre marks: the player's ink, as placed digits
 
 // The nine zone tints: the mean colour of each zone tile, pattern and cell
 // lines included. Lightness and hue both differ, so every pair stays apart
@@ -52,6 +53,25 @@ constexpr Colour zones[9] = {
 };
 constexpr double zoneGridShade = 0.32;  // thin cell lines: tint mixed to umberLight
 }  // namespace palette
+
+// The nine colours a player gives cells (Alt+1 ... Alt+9, the colour mode):
+// light fills at three lightnesses, each lightness with three textures, so
+// that no two are told apart by hue alone: lightness and texture name the
+// colour for every vision. All are light enough for every digit colour.
+enum class ColourTexture { Plain, Stripes, Dots };
+struct CellColour {
+  Colour fill;
+  ColourTexture texture;
+};
+constexpr CellColour cellColours[9] = {
+    {{0xFFF3A6}, ColourTexture::Plain},   {{0xFFCC89}, ColourTexture::Plain},
+    {{0xFFA695}, ColourTexture::Plain},   {{0xFFE9F4}, ColourTexture::Stripes},
+    {{0xDDD1FF}, ColourTexture::Stripes}, {{0x7AC6FC}, ColourTexture::Stripes},
+    {{0xC7FEFF}, ColourTexture::Dots},    {{0xB7E5A4}, ColourTexture::Dots},
+    {{0xCFBE7D}, ColourTexture::Dots},
+};
+constexpr double cellColourTextureShade = 0.16;  // texture: the fill mixed toward ink
+constexpr int cellColourInset = 2;  // the fill leaves the cell's edge to its zone
 
 // Each zone also has its own faint texture, so zones are told apart without
 // colour at all. The shapes are darker marks on the tile's paper colour.
@@ -146,6 +166,8 @@ constexpr BitmapFontStyle bitmapFonts[] = {
      0, FontLayout::DigitCentred, true, true},
     {"font_highlight_small.fnt", Face::SansBold, 14, palette::strongMarks,
      false, 0, FontLayout::DigitCentred, true},
+    {"font_centre_small.fnt", Face::Sans, 14, palette::centreMarks, false, 0,
+     FontLayout::DigitCentred, true},
     {"font_small.fnt", Face::Sans, 10, palette::mutedCream, false, 0,
      FontLayout::TextLine, false},
     {"font_hint.fnt", Face::Sans, 13, palette::cream, false, 0,

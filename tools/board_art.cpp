@@ -46,6 +46,44 @@ bool writeDigitHighlight(const std::string& folder) {
   return canvas.save(folder, "game_highlight.png");
 }
 
+// One of the player's colours over the rectangle: the fill and its
+// texture, darker lines or dots of the fill's own hue.
+void drawCellColour(cairo_t* cr, const art::CellColour& colour, double x, double y, double w, double h) {
+  cairo_save(cr);
+  roundedRect(cr, x, y, w, h, 5);
+  cairo_clip_preserve(cr);
+  setColour(cr, colour.fill);
+  cairo_fill(cr);
+  setColour(cr, mix(colour.fill, ink, art::cellColourTextureShade));
+  if (colour.texture == art::ColourTexture::Stripes) {
+    cairo_set_line_width(cr, 2.5);
+    for (double d = -h; d < w + h; d += 8) {
+      cairo_move_to(cr, x + d, y + h);
+      cairo_line_to(cr, x + d + h, y);
+    }
+    cairo_stroke(cr);
+  } else if (colour.texture == art::ColourTexture::Dots) {
+    for (double dy = 4; dy < h; dy += 8)
+      for (double dx = (static_cast<int>(dy / 8) % 2) * 4 + 4; dx < w; dx += 8)
+        cairo_arc(cr, x + dx, y + dy, 1.6, 0, 2 * M_PI), cairo_new_sub_path(cr);
+    cairo_fill(cr);
+  }
+  cairo_restore(cr);
+}
+
+// The player's colours, each over a whole cell but for a thin edge where
+// the zone's tile and cell lines show.
+bool writeCellColours(const std::string& folder) {
+  for (int c = 0; c < 9; ++c) {
+    Canvas canvas(art::cell);
+    const double in = art::cellColourInset;
+    drawCellColour(canvas.cr(), art::cellColours[c], in, in, canvas.width() - 2 * in - 1,
+                   canvas.height() - 2 * in - 1);
+    if (!canvas.save(folder, "game_colour" + std::to_string(c + 1) + ".png")) return false;
+  }
+  return true;
+}
+
 bool writeCheckBoxes(const std::string& folder) {
   Canvas ticked(art::checkBox);
   drawTickedCheckBox(ticked.cr(), 0, 0);
@@ -73,13 +111,24 @@ void drawEraser(cairo_t* cr, double cx, double cy, double s) {
 }
 
 // The panel picture: eraser on top, the digits below, one per slot. Small
-// digits sit where their pencil mark sits inside a cell.
+// digits sit where their pencil mark sits inside a cell; in colour mode
+// each digit stands on its colour.
 bool writePanelNumbers(const std::string& folder, bool small,
-                       const char* name) {
+                       const char* name, bool colours = false) {
   const int slot = layout::panelSlot;
   Canvas canvas(slot, slot * layout::panelSlots);
   cairo_t* cr = canvas.cr();
   drawEraser(cr, slot / 2.0, slot / 2.0, small ? 18 : 30);
+  if (colours) {
+    // In colour mode each digit stands on its colour.
+    const TextStyle onColour{art::Face::SansBold, 20, ink, 1.0, false};
+    for (int d = 1; d <= 9; ++d) {
+      drawCellColour(cr, art::cellColours[d - 1], 9, slot * d + 9, slot - 18, slot - 18);
+      drawTextLine(cr, onColour, slot / 2.0, slot * d + slot / 2.0, std::string(1, static_cast<char>('0' + d)),
+                   Align::Centre);
+    }
+    return canvas.save(folder, name);
+  }
   const TextStyle big{art::Face::SansBold, 28, cream, 1.0, true};
   const TextStyle little{art::Face::SansBold, 14, cream, 1.0, true};
   for (int d = 1; d <= 9; ++d) {
@@ -150,5 +199,7 @@ bool writeBoardPieces(const std::string& folder) {
          writeCheckBoxes(folder) &&
          writePanelNumbers(folder, false, "game_side_numbers.png") &&
          writePanelNumbers(folder, true, "game_side_numbers_small.png") &&
+         writePanelNumbers(folder, false, "game_side_colours.png", true) &&
+         writeCellColours(folder) &&
          writePanelMarks(folder) && writeDoneMark(folder);
 }

@@ -26,10 +26,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The splash picture, the eighty-nine media of the splash (the hint's, the
-// highlight's, the nine kind tabs, the menu's Continue button and the four
-// pictures of Redo among them) and the window's icon.
-constexpr std::size_t filesLoadedByTheMenu = 91;
+// The splash picture, the hundred media of the splash (the hint's, the
+// highlight's, the nine kind tabs, the menu's Continue button, the four
+// pictures of Redo, the nine colours, the panel of colours and the centre
+// marks' font among them) and the window's icon.
+constexpr std::size_t filesLoadedByTheMenu = 102;
 
 // A run of the game from its splash to the menu, closed there, with the
 // given Resources folder and no sound device. Answers what it said on the

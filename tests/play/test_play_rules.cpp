@@ -81,7 +81,7 @@ TEST_F(PlayRules, APressOnAnOpenCellPlacesMarksOrErasesByButtonNoteModeAndNumber
         SCOPED_TRACE(c.name);
         game.history.clear();
         game.selectedNumber = c.number;
-        game.noteMode = c.noteMode;
+        game.noteMode = c.noteMode ? NoteMode::Corner : NoteMode::Plain;
         game.selectedCell.set(-1, -1);
         Cell& cell = cellAt(open);
         cell.value = static_cast<int8_t>(c.valueBefore);
@@ -122,10 +122,15 @@ TEST_F(PlayRules, ThePanelTheNoteBoxAndElsewhere)
     EXPECT_EQ(pressPanel(game, 9).sound, PlaySound::Number);
     EXPECT_EQ(game.selectedNumber, 9);
 
+    // The box goes round the four modes.
     EXPECT_EQ(pressNoteBox(game).sound, PlaySound::Check);
-    EXPECT_TRUE(game.noteMode);
+    EXPECT_EQ(game.noteMode, NoteMode::Corner);
     pressNoteBox(game);
-    EXPECT_FALSE(game.noteMode);
+    EXPECT_EQ(game.noteMode, NoteMode::Centre);
+    pressNoteBox(game);
+    EXPECT_EQ(game.noteMode, NoteMode::Colour);
+    pressNoteBox(game);
+    EXPECT_EQ(game.noteMode, NoteMode::Plain);
 
     game.selectedCell = open;
     EXPECT_EQ(pressElsewhere(game).sound, PlaySound::None);
@@ -157,11 +162,11 @@ TEST_F(PlayRules, KeysChooseTheNumberSwitchNoteModeAndAskForPauseOrUndo)
     for (const KeyCase& c : keyCases) {
         SCOPED_TRACE(c.code);
         game.selectedNumber = 5;
-        game.noteMode = false;
+        game.noteMode = NoteMode::Plain;
         // No cell is selected: Enter and Delete do nothing.
         const PlayCues cues = pressKey(game, c.code);
         EXPECT_EQ(game.selectedNumber, c.number);
-        EXPECT_EQ(game.noteMode, c.noteMode);
+        EXPECT_EQ(game.noteMode, c.noteMode ? NoteMode::Corner : NoteMode::Plain);
         EXPECT_EQ(cues.command, c.command);
         EXPECT_EQ(cues.sound, PlaySound::None);
         EXPECT_EQ(undoDepth(), 0);
@@ -232,7 +237,7 @@ TEST_F(PlayRules, ResetClearsEntriesAndFlagsAndKeepsTheHistory)
 TEST_F(PlayRules, ANewPuzzleStartsWithNumberOneAndCuesTheGivensCompletions)
 {
     game.selectedNumber = 7;
-    game.noteMode = true;
+    game.noteMode = NoteMode::Corner;
     game.selectedCell = open;
     pressCell(game, open.x, open.y, MouseLeft);
     fillAllBut(KtPoint(-1, -1));
@@ -242,7 +247,7 @@ TEST_F(PlayRules, ANewPuzzleStartsWithNumberOneAndCuesTheGivensCompletions)
     EXPECT_TRUE(cues.digitCompleted);
     EXPECT_FALSE(cues.solved) << "a new puzzle is never over";
     EXPECT_EQ(game.selectedNumber, 1);
-    EXPECT_FALSE(game.noteMode);
+    EXPECT_EQ(game.noteMode, NoteMode::Plain);
     EXPECT_EQ(game.selectedCell.x, -1);
     EXPECT_FALSE(game.history.canUndo());
     EXPECT_EQ(game.difficulty, Difficulty::Hard);
@@ -322,7 +327,7 @@ TEST_F(PlayRules, EnterAndDeletePressTheSelectedCellAsTheMouseWould)
         SCOPED_TRACE(c.name);
         game.history.clear();
         game.selectedNumber = 4;
-        game.noteMode = c.noteMode;
+        game.noteMode = c.noteMode ? NoteMode::Corner : NoteMode::Plain;
         Cell& cell = cellAt(open);
         cell.value = static_cast<int8_t>(c.valueBefore);
         std::memset(cell.marks, 0, sizeof cell.marks);
