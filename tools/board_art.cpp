@@ -46,8 +46,63 @@ bool writeDigitHighlight(const std::string& folder) {
   return canvas.save(folder, "game_highlight.png");
 }
 
+// Lines 7 pixels apart across the rectangle (x, y, w, h): along the rows,
+// the columns, or the diagonals rising or falling to the right; shifted,
+// half way between those of the lines unshifted.
+enum class Lines { Rows, Columns, Rising, Falling };
+
+void addLines(cairo_t* cr, double x, double y, double w, double h, Lines lines, bool shifted = false) {
+  constexpr double period = 7;
+  for (double d = period / 2 - h + (shifted ? period / 2 : 0); d < w + h; d += period) {
+    switch (lines) {
+      case Lines::Rows: cairo_move_to(cr, x, y + d), cairo_line_to(cr, x + w, y + d); break;
+      case Lines::Columns: cairo_move_to(cr, x + d, y), cairo_line_to(cr, x + d, y + h); break;
+      case Lines::Rising: cairo_move_to(cr, x + d, y + h), cairo_line_to(cr, x + d + h, y); break;
+      case Lines::Falling: cairo_move_to(cr, x + d, y), cairo_line_to(cr, x + d + h, y + h); break;
+    }
+  }
+}
+
+// The colour's texture over the rectangle, in the current source.
+void addTexture(cairo_t* cr, art::ColourTexture texture, double x, double y, double w, double h) {
+  using art::ColourTexture;
+  const double thick = 2.2, thin = 1.4;
+  switch (texture) {
+    case ColourTexture::Plain: return;
+    case ColourTexture::Dots:
+      for (double dy = 3.5; dy < h; dy += 7)
+        for (double dx = static_cast<int>(dy / 7) % 2 * 3.5 + 3.5; dx < w; dx += 7) {
+          cairo_new_sub_path(cr);
+          cairo_arc(cr, x + dx, y + dy, 1.9, 0, 2 * M_PI);
+        }
+      cairo_fill(cr);
+      return;
+    case ColourTexture::Checks:
+      for (double dy = 0; dy < h; dy += 4)
+        for (double dx = static_cast<int>(dy / 4) % 2 * 4; dx < w; dx += 8) cairo_rectangle(cr, x + dx, y + dy, 4, 4);
+      cairo_fill(cr);
+      return;
+    case ColourTexture::RisingLines: addLines(cr, x, y, w, h, Lines::Rising); break;
+    case ColourTexture::FallingLines: addLines(cr, x, y, w, h, Lines::Falling); break;
+    case ColourTexture::Rows: addLines(cr, x, y, w, h, Lines::Rows); break;
+    case ColourTexture::Columns: addLines(cr, x, y, w, h, Lines::Columns); break;
+    // The crossed lines lie between those of the single ones.
+    case ColourTexture::CrossHatch:
+      addLines(cr, x, y, w, h, Lines::Rising, true);
+      addLines(cr, x, y, w, h, Lines::Falling, true);
+      break;
+    case ColourTexture::Grid:
+      addLines(cr, x, y, w, h, Lines::Rows, true);
+      addLines(cr, x, y, w, h, Lines::Columns, true);
+      break;
+  }
+  const bool crossed = texture == ColourTexture::CrossHatch || texture == ColourTexture::Grid;
+  cairo_set_line_width(cr, crossed ? thin : thick);
+  cairo_stroke(cr);
+}
+
 // One of the player's colours over the rectangle: the fill and its
-// texture, darker lines or dots of the fill's own hue.
+// texture, a darker shade of the fill's own hue.
 void drawCellColour(cairo_t* cr, const art::CellColour& colour, double x, double y, double w, double h) {
   cairo_save(cr);
   roundedRect(cr, x, y, w, h, 5);
@@ -55,19 +110,7 @@ void drawCellColour(cairo_t* cr, const art::CellColour& colour, double x, double
   setColour(cr, colour.fill);
   cairo_fill(cr);
   setColour(cr, mix(colour.fill, ink, art::cellColourTextureShade));
-  if (colour.texture == art::ColourTexture::Stripes) {
-    cairo_set_line_width(cr, 2.5);
-    for (double d = -h; d < w + h; d += 8) {
-      cairo_move_to(cr, x + d, y + h);
-      cairo_line_to(cr, x + d + h, y);
-    }
-    cairo_stroke(cr);
-  } else if (colour.texture == art::ColourTexture::Dots) {
-    for (double dy = 4; dy < h; dy += 8)
-      for (double dx = (static_cast<int>(dy / 8) % 2) * 4 + 4; dx < w; dx += 8)
-        cairo_arc(cr, x + dx, y + dy, 1.6, 0, 2 * M_PI), cairo_new_sub_path(cr);
-    cairo_fill(cr);
-  }
+  addTexture(cr, colour.texture, x, y, w, h);
   cairo_restore(cr);
 }
 
