@@ -116,40 +116,33 @@ KtPoint PlayScreen::boardCell() const
     return KtPoint(zoneSprites[0].width(), zoneSprites[0].height());
 }
 
-void PlayScreen::drawZoneTiles()
+// Each cell's picture of the nine (its zone's or its colour's: element
+// n-1 for the cell's n, none for 0), each picture's at once.
+void PlayScreen::drawCellPictures(KtSprite (&pictures)[9], std::vector<KtPoint> (&corners)[9], int8_t Cell::*number)
 {
     const KtPoint size = boardCell();
-    for (std::vector<KtPoint>& corners : boardBatches().zoneCorners)
-        corners.clear();
+    for (std::vector<KtPoint>& batch : corners)
+        batch.clear();
     for (int x = 0; x < boardSize; ++x) {
         for (int y = 0; y < boardSize; ++y) {
-            const int zone = game.puzzle.cell(x, y).zone;
-            if (zone >= 1 && zone <= 9)
-                boardBatches().zoneCorners[zone - 1].push_back(
-                    KtPoint(play::boardLeft + x * size.x, play::boardTop + y * size.y));
+            const int n = game.puzzle.cell(x, y).*number;
+            if (n >= 1 && n <= 9)
+                corners[n - 1].push_back(KtPoint(play::boardLeft + x * size.x, play::boardTop + y * size.y));
         }
     }
-    for (int zone = 0; zone < 9; ++zone)
-        zoneSprites[zone].drawAtEach(boardBatches().zoneCorners[zone].data(), boardBatches().zoneCorners[zone].size());
+    for (int n = 0; n < 9; ++n)
+        pictures[n].drawAtEach(corners[n].data(), corners[n].size());
 }
 
-// The colours the player gave cells, each colour's at once.
+void PlayScreen::drawZoneTiles()
+{
+    drawCellPictures(zoneSprites, boardBatches().zoneCorners, &Cell::zone);
+}
+
+// The colours the player gave cells.
 void PlayScreen::drawCellColours()
 {
-    const KtPoint size = boardCell();
-    for (std::vector<KtPoint>& corners : boardBatches().colourCorners)
-        corners.clear();
-    for (int x = 0; x < boardSize; ++x) {
-        for (int y = 0; y < boardSize; ++y) {
-            const int colour = game.puzzle.cell(x, y).colour;
-            if (colour >= 1 && colour <= 9)
-                boardBatches().colourCorners[colour - 1].push_back(
-                    KtPoint(play::boardLeft + x * size.x, play::boardTop + y * size.y));
-        }
-    }
-    for (int colour = 0; colour < 9; ++colour)
-        colourSprites[colour].drawAtEach(boardBatches().colourCorners[colour].data(),
-                                         boardBatches().colourCorners[colour].size());
+    drawCellPictures(colourSprites, boardBatches().colourCorners, &Cell::colour);
 }
 
 // The selection ring on every selected cell.

@@ -61,17 +61,16 @@ void GameModel::changeCell(int x, int y, const CellEntry& after, KtPoint selecti
 
 bool GameModel::undo()
 {
-    const std::vector<Change> action = history.stepBack();
-    for (const Change& change : action) {
-        putEntry(puzzle, change.x, change.y, change.before);
-        selectedCell = change.selectionBefore;
-    }
-    return !action.empty();
+    return putBack(history.stepBack());
 }
 
 bool GameModel::takeBack()
 {
-    const std::vector<Change> action = history.forgetNewest();
+    return putBack(history.forgetNewest());
+}
+
+bool GameModel::putBack(const std::vector<Change>& action)
+{
     for (const Change& change : action) {
         putEntry(puzzle, change.x, change.y, change.before);
         selectedCell = change.selectionBefore;

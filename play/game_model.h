@@ -73,6 +73,11 @@ struct GameModel {
     Technique grade = Technique::NakedSingle; // the hardest technique the puzzle needs
     bool doneSoundPlayed[9] = {}; // element d-1: digit d's completion was heard
     GameOptions options;          // the player's choices of how play helps
+
+private:
+    // Every cell of the action as it was before, newest first, and the
+    // selection before its oldest change; false for no action.
+    bool putBack(const std::vector<Change>& action);
 };
 
 // What the player has put in cell (x, y).

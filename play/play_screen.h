@@ -164,6 +164,7 @@ private:
     void controlKeyDown(int code);
     // The play screen, back to front, in the helpers below.
     KtPoint boardCell() const; // the size of a cell: the first zone picture's
+    void drawCellPictures(KtSprite (&pictures)[9], std::vector<KtPoint> (&corners)[9], int8_t Cell::*number);
     void drawZoneTiles();
     void drawCellColours();
     void drawSelection();
