@@ -31,6 +31,7 @@ void Sudoku::loadAssets()
     menuScreen.helpRect = loadButton(menuScreen.helpButton, 3, "help", layout::helpButton);
     menuScreen.continueRect = loadButton(menuScreen.continueButton, 3, "continue", layout::continueMenuButton);
     menuScreen.settingsRect = loadButton(menuScreen.settingsButton, 3, "settings", layout::settingsButton);
+    menuScreen.statisticsRect = loadButton(menuScreen.statisticsButton, 3, "statistics", layout::statisticsButton);
     menuScreen.exitMenuRect = loadButton(menuScreen.exitMenuButton, 3, "exit_menu", layout::exitMenuButton);
     for (int kind = 0; kind < 3; ++kind) {
         for (int look = 0; look < 3; ++look)
@@ -82,6 +83,8 @@ void Sudoku::loadAssets()
     playScreen.hintFont.load(KtString("font_hint.fnt"));
     playScreen.highlightSmallFont.load(KtString("font_highlight_small.fnt"));
     playScreen.centreSmallFont.load(KtString("font_centre_small.fnt"));
+    playScreen.countFont.load(KtString("font_count.fnt"));
+    playScreen.countChosenFont.load(KtString("font_count_chosen.fnt"));
 
     checkSound.load(KtString("sound_check.wav"));
     playScreen.numberSound.load(KtString("sound_number.wav"));

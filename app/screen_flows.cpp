@@ -14,7 +14,6 @@
 #include "menus/statistics_screen.h"
 #include "play/puzzle_transfer.h"
 #include "profile/best_times.h"
-#include "puzzle/daily_puzzle.h"
 #include "stats/calendar_day.h"
 
 #include <algorithm>
@@ -35,7 +34,7 @@ void Sudoku::issueMenuCommand(MenuCommand command, int choice)
     case MenuCommand::Daily:
         redraw();
         if (!playScreen.gameOnHold || askToReplaceKeptGame())
-            playScreen.startDailyGame(dailyCode(calendarDayOf(today()), static_cast<PuzzleKind>(profile.kind)));
+            playScreen.startDailyGame(today(), static_cast<PuzzleKind>(profile.kind));
         break;
     case MenuCommand::Continue:
         redraw();
@@ -49,13 +48,13 @@ void Sudoku::issueMenuCommand(MenuCommand command, int choice)
         redraw();
         const Difficulty level = levelInForce(profile, levelRecord);
         const PuzzleKind chosenKind = static_cast<PuzzleKind>(profile.kind);
-        showStatistics(mainFont, statistics.row(chosenKind, level), chosenKind, level, today());
+        showStatistics(mainFont, statistics, chosenKind, level, today());
         break;
     }
     case MenuCommand::Settings: {
         redraw();
         SettingsDialog settings;
-        settings.open(*this, profile, levelRecord, options);
+        settings.open(*this, profile, levelRecord, options, statistics);
         break;
     }
     case MenuCommand::Exit:
@@ -89,7 +88,7 @@ void Sudoku::finishGame()
         playScreen.dropKeptGame();
         countSolvedGame(elapsed);
     }
-    showGameOver(hintUsed ? NoTimeReason::Hinted
+    showGameOver(helpUsed() ? NoTimeReason::Hinted
                  : filesBestTime(*this) ? NoTimeReason::None : NoTimeReason::BroughtIn,
                  finishSound, *this);
     if (qualifies) {
@@ -113,7 +112,8 @@ void Sudoku::gameStarted()
 }
 
 // A puzzle of the player's own or a shared one counts in no kind and level;
-// the day's puzzle also lengthens the run of days it was solved.
+// the day's puzzle also lengthens the run of days: its own day counts, even
+// when it was kept and finished a day later.
 void Sudoku::countSolvedGame(float elapsed)
 {
     if (origin != PuzzleOrigin::Generated && origin != PuzzleOrigin::Daily)
@@ -121,9 +121,9 @@ void Sudoku::countSolvedGame(float elapsed)
     playScreen.keptGameWriter.finish();
     const double milliseconds = std::min(std::max(elapsed * 1000.0, 0.0), 4e9);
     const int32_t day = today();
-    countSolve(statistics, kind, difficulty, static_cast<uint32_t>(milliseconds + 0.5), hintUsed, day);
+    countSolve(statistics, kind, difficulty, static_cast<uint32_t>(milliseconds + 0.5), helpUsed(), day);
     if (origin == PuzzleOrigin::Daily)
-        countDailySolve(statistics, day);
+        countDailySolve(statistics, dailyDay);
     saveStatistics(statistics);
 }
 

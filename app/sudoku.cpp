@@ -45,6 +45,9 @@ Sudoku::Sudoku() : menuScreen(*this, profile, levelRecord), playScreen(*this, *t
             enterFullScreen();
         state = StateSplash;
         runLoop();
+        // A puzzle still searched for is given up: the game kept before
+        // stays as it was.
+        playScreen.stopLoading();
         // Quitting, closing the window or a signal on the play screen: the
         // game is kept for the next start.
         playScreen.keepGame(true);
@@ -83,6 +86,7 @@ void Sudoku::onDraw()
     case StateLoading:
         menuScreen.draw();
         loadingSprite.draw();
+        playScreen.drawLoadingProgress();
         break;
     case StatePlaying:
         playScreen.draw();
@@ -122,6 +126,10 @@ void Sudoku::onMouseDown(int x, int y, int button)
     // A press that ends the splash does nothing else, and its release finds
     // no press of the screens' own.
     if (skipSplash())
+        return;
+    // While the loading picture is up a press acts on nothing, and its
+    // release neither.
+    if (state == StateLoading)
         return;
     mouseHeld = true;
     pressPos.set(x, y);
@@ -163,6 +171,9 @@ void Sudoku::onFrame()
     keepFullScreenOption(fullScreenChosen());
     playScreen.keepRunningTime();
     tellFailedKeep();
+    // Not from inside a dialog's loop: the new game waits until it is gone.
+    if (loopDepth() == 1)
+        playScreen.loadingFrame();
     if (state != StateSplash)
         return;
     if (splashStart == 0.0f) {

@@ -86,7 +86,10 @@ private:
     uint64_t state = 0;
 };
 
-Pcg32 randomSource(1);
+// Each thread draws from a sequence of its own, so that a puzzle made on a
+// worker thread is the same as one made on the main thread, and neither
+// disturbs the other's draws.
+thread_local Pcg32 randomSource(1);
 
 } // namespace
 

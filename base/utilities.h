@@ -33,7 +33,8 @@ KtString hoursMinutesSeconds(int32_t seconds);
 void waitSeconds(float seconds);
 
 // Starts the program's random sequence afresh. The same seed gives the same
-// sequence; the program seeds once at start, tests with fixed seeds.
+// sequence; the program seeds once at start, tests with fixed seeds. Every
+// thread has a sequence of its own, seeded with 1 when the thread begins.
 void seedRandom(uint64_t seed);
 
 // A pseudo-random number 0 ... n-1, every value equally likely. n > 0. The

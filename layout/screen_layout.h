@@ -21,9 +21,11 @@ constexpr KtPoint playButton{171, 265};
 constexpr KtPoint continueMenuButton{171, 370};
 constexpr KtPoint continueMenuText{305, 372};
 constexpr int continueMenuTextRoom = 115;
-constexpr KtPoint helpButton{161, 552};
-constexpr KtPoint settingsButton{330, 552};
-constexpr KtPoint exitMenuButton{499, 552};
+// The bottom row, from the left: Help, Settings, Statistics, Exit.
+constexpr KtPoint helpButton{120, 552};
+constexpr KtPoint settingsButton{264, 552};
+constexpr KtPoint statisticsButton{408, 552};
+constexpr KtPoint exitMenuButton{552, 552};
 
 // The kind tabs, centred above the menu card: Classic, Random, Chaos from
 // the left, each kindTabStep right of the one before.
@@ -55,6 +57,9 @@ constexpr KtPoint panelOrigin{724, 75};
 constexpr int panelSlot = 50;
 constexpr int panelSlots = 10;
 constexpr int panelInset = 2;
+// The count of a digit's cells left to fill sits this far inside the slot's
+// highlight, in its top right corner (top left for the small 3 of note mode).
+constexpr int panelCountMargin = 3;
 
 constexpr KtPoint noteBox{739, 8}; // the note-mode check box
 constexpr KtPoint clockText{32, 195};
@@ -87,6 +92,11 @@ constexpr KtPoint redoButton{90, 332};
 constexpr KtPoint resetButton{20, 400};
 constexpr KtPoint exitGameButton{20, 495};
 
+// The loading picture's card over the menu, and the line under its dots
+// that tells how a long search goes.
+constexpr KtRect loadingCard{240, 250, 320, 100};
+constexpr int loadingProgressY = 329;
+
 // ------------------------------------------------------------ dialogs
 
 // The card every small dialog sits on, and the help's and the settings'
@@ -112,7 +122,10 @@ constexpr KtRect saveFailureText{156, 290, 488, 68};
 // them the play rows, highlight digit and tidy marks.
 constexpr KtPoint settingsRows[4] = {{198, 268}, {198, 309}, {379, 268}, {379, 309}};
 constexpr KtPoint settingsPlayRows[2] = {{198, 196}, {379, 196}};
-constexpr KtPoint clearButton{505, 278};
+// Under the heading "Clear", the best times' button and the statistics' one
+// below it, level with the display rows.
+constexpr KtPoint clearButton{505, 264};
+constexpr KtPoint clearStatisticsButton{505, 305};
 
 // ------------------------------------------------------------ finding a place
 

@@ -1,5 +1,5 @@
 // The main menu: the kind tabs, the difficulty rows with their check marks,
-// the four buttons (and Continue while a game is kept), and the best times of the kind and difficulty in force;
+// the five buttons (and Continue while a game is kept), and the best times of the kind and difficulty in force;
 // the commands its presses, releases and keys name.
 #include "base/kt_events.h"
 #include "menus/menu_screen.h"
@@ -48,6 +48,7 @@ void MenuScreen::draw() const
     kit.drawButton(playButton, playRect);
     kit.drawButton(helpButton, helpRect);
     kit.drawButton(settingsButton, settingsRect);
+    kit.drawButton(statisticsButton, statisticsRect);
     kit.drawButton(exitMenuButton, exitMenuRect);
     if (continueOffer.shown)
         drawContinueOffer();
@@ -109,6 +110,7 @@ MenuCommand MenuScreen::commandAtRelease(int x, int y) const
         {continueOffer.shown ? &continueRect : nullptr, MenuCommand::Continue},
         {&helpRect, MenuCommand::Help},
         {&settingsRect, MenuCommand::Settings},
+        {&statisticsRect, MenuCommand::Statistics},
         {&exitMenuRect, MenuCommand::Exit},
     };
     for (const auto& button : buttons)
@@ -135,6 +137,7 @@ std::vector<MenuScreen::Control> MenuScreen::controls() const
     const std::pair<KtRect, MenuCommand> buttons[] = {
         {helpRect, MenuCommand::Help},
         {settingsRect, MenuCommand::Settings},
+        {statisticsRect, MenuCommand::Statistics},
         {exitMenuRect, MenuCommand::Exit},
     };
     for (const auto& button : buttons)

@@ -1,5 +1,5 @@
 // The main menu: the kind tabs, the level rows with their check marks, the
-// four buttons and the best times of the kind and level chosen. It is
+// five buttons and the best times of the kind and level chosen. It is
 // handed what the screens share and the profile; its tabs, rows, buttons
 // and keys name commands, which the application runs.
 #pragma once
@@ -33,12 +33,13 @@ public:
     // is set to the kind or level.
     MenuCommand commandAtPress(int x, int y, int& choice) const;
     // The button a release is over: play, continue (while one is offered),
-    // help, settings or exit.
+    // help, settings, statistics or exit.
     MenuCommand commandAtRelease(int x, int y) const;
     // The keys: Tab, Shift+Tab and the arrows move the focus over the tabs,
     // the rows and the buttons, and Space or Enter acts on the focused one
     // (choice set as a press sets it); with nothing focused Enter plays. F1
-    // opens the help, Escape asks what Exit does, D plays the day's puzzle.
+    // opens the help, S the statistics, Escape asks what Exit does, D plays
+    // the day's puzzle.
     MenuCommand commandForKey(int code, int& choice);
     // Runs the commands that choose: the kind or the level of the next game.
     void choose(MenuCommand command, int choice);
@@ -56,8 +57,8 @@ public:
     PlayerProfile& profile;
     LevelRecord& laterLevels;
     KtSprite menuBackground;
-    KtSprite playButton[3], helpButton[3], settingsButton[3], exitMenuButton[3];
-    KtRect playRect, helpRect, settingsRect, exitMenuRect;
+    KtSprite playButton[3], helpButton[3], settingsButton[3], statisticsButton[3], exitMenuButton[3];
+    KtRect playRect, helpRect, settingsRect, statisticsRect, exitMenuRect;
     KtSprite continueButton[3];
     KtRect continueRect;
     ContinueOffer continueOffer; // set by the application before each frame

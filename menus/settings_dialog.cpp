@@ -1,5 +1,5 @@
-// The settings dialog: its option rows, check marks, clear question and the
-// done button that ends it.
+// The settings dialog: its option rows, check marks, the clear questions of
+// the best times and of the statistics, and the done button that ends it.
 #include "menus/settings_dialog.h"
 
 #include "display/display.h"
@@ -10,6 +10,7 @@
 #include "layout/screen_layout.h"
 #include "media/kt_sound.h"
 #include "profile/game_options.h"
+#include "stats/statistics_store.h"
 #include "widgets/dialog_buttons.h"
 #include "widgets/kt_button.h"
 
@@ -23,8 +24,8 @@ const KtPoint rowPositions[rowCount] = {layout::settingsRows[0],     layout::set
                                         layout::settingsRows[2],     layout::settingsRows[3],
                                         layout::settingsPlayRows[0], layout::settingsPlayRows[1]};
 
-// The rows in the focus's order, each with its group and axis; clear and
-// done follow them.
+// The rows in the focus's order, each with its group and axis; the clear
+// buttons, one above the other, and done follow them.
 struct FocusRow {
     SettingsRow row;
     int group;
@@ -36,9 +37,9 @@ const FocusRow focusRows[rowCount] = {
     {RowSoundOn, 2, FocusAxis::Down},          {RowSoundOff, 2, FocusAxis::Down},
 };
 constexpr int focusClear = rowCount;
-constexpr int focusDone = rowCount + 1;
+constexpr int focusClearStatistics = rowCount + 1;
+constexpr int focusDone = rowCount + 2;
 
-const KtPoint clearPosition = layout::clearButton;
 const KtPoint donePosition = layout::singleButton;
 
 void loadImages(KtSprite (&images)[3], const char* stem)
@@ -55,18 +56,22 @@ KtRect placed(const KtSprite& sprite, KtPoint at)
 
 } // namespace
 
-void SettingsDialog::open(ScreenKit& screens, PlayerProfile& player, LevelRecord& later, GameOptions& playOptions)
+void SettingsDialog::open(ScreenKit& screens, PlayerProfile& player, LevelRecord& later, GameOptions& playOptions,
+                          GameStatistics& record)
 {
     background.load(KtString("dialog_settings_background.png"));
     picture.load(KtString("dialog_settings.png"));
     loadImages(clearImages, "clear");
+    loadImages(clearStatisticsImages, "clear_statistics");
     loadImages(doneImages, "done");
-    clearRect = placed(clearImages[0], clearPosition);
+    clearRect = placed(clearImages[0], layout::clearButton);
+    clearStatisticsRect = placed(clearStatisticsImages[0], layout::clearStatisticsButton);
     doneRect = placed(doneImages[0], donePosition);
     kit = &screens;
     profile = &player;
     laterLevels = &later;
     options = &playOptions;
+    statistics = &record;
     loopLevel = loopDepth() + 1;
     runLoop();
     loopLevel = 0;
@@ -86,6 +91,7 @@ void SettingsDialog::onDraw()
     if (options->tidyMarks)
         kit->checkSprite.drawAt(rowPositions[RowTidyMarks]);
     drawButton(clearImages, clearRect);
+    drawButton(clearStatisticsImages, clearStatisticsRect);
     drawButton(doneImages, doneRect);
     focus.draw();
     // Ends the dialog's own loop once. Anything that draws again before the
@@ -117,7 +123,8 @@ std::vector<FocusControl> SettingsDialog::controls() const
                                     false,                          false};
     for (const FocusRow& row : focusRows)
         list.push_back({placed(kit->checkSprite, rowPositions[row.row]), row.group, row.axis, checked[row.row]});
-    list.push_back({clearRect, 3, FocusAxis::Across, false});
+    list.push_back({clearRect, 3, FocusAxis::Down, false});
+    list.push_back({clearStatisticsRect, 3, FocusAxis::Down, false});
     list.push_back({doneRect, 4, FocusAxis::Across, false});
     return list;
 }
@@ -140,6 +147,8 @@ void SettingsDialog::onKeyDown(int code)
             clickDone();
         } else if (at == focusClear) {
             askClear();
+        } else if (at == focusClearStatistics) {
+            askClearStatistics();
         } else {
             chooseRow(focusRows[at].row);
             kit->checkSound.play();
@@ -226,6 +235,8 @@ void SettingsDialog::onMouseUp(int x, int y, int)
     held = false;
     if (clearRect.contains(pressPos) && clearRect.contains(x, y))
         askClear();
+    else if (clearStatisticsRect.contains(pressPos) && clearStatisticsRect.contains(x, y))
+        askClearStatistics();
     else if (doneRect.contains(pressPos) && doneRect.contains(x, y))
         closing = true;
 }
@@ -237,5 +248,15 @@ void SettingsDialog::askClear()
         profile->save();
         laterLevels->resetBestTimes();
         saveLevelRecord(*laterLevels);
+    }
+}
+
+// The record is emptied and the empty record stored at once: what the
+// statistics show afterwards is a new player's.
+void SettingsDialog::askClearStatistics()
+{
+    if (askYesNo("dialog_clear_statistics.png") == 1 && statistics) {
+        *statistics = GameStatistics{};
+        saveStatistics(*statistics);
     }
 }

@@ -1,12 +1,13 @@
-// The statistics card: the figures as lines of text on the left, the chart
-// of the latest times on the right, or the empty state's lines.
+// The statistics card: the figures of the kind and level or of all games
+// as lines of text on the left, the chart of the latest times on the right,
+// or the empty state's lines; its switch, Done and keys.
 #include "menus/statistics_screen.h"
 
 #include "base/utilities.h"
+#include "base/kt_string.h"
 #include "display/display.h"
 #include "layout/screen_layout.h"
 #include "widgets/dialog_buttons.h"
-#include "widgets/kt_dialog.h"
 
 #include <algorithm>
 
@@ -57,10 +58,10 @@ void drawChart(const std::vector<SolvedGame>& games)
     fillRect(medianColour, KtRect(chartArea.x, chart.medianY - 1, chartArea.w, 2));
 }
 
-void drawEmptyState(const KtFont& font, const LevelFigures& figures)
+void drawEmptyState(const KtFont& font, const LevelFigures& figures, bool allGames)
 {
     const KtString lines[] = {
-        KtString("No game of this kind and level solved yet."),
+        KtString(allGames ? "No game solved yet." : "No game of this kind and level solved yet."),
         KtString("Solve one, and your times, their chart"),
         KtString("and your run of days will appear here."),
         figures.started ? KtString("Games started: %u", figures.started) : KtString(),
@@ -98,19 +99,96 @@ TimeChart timeChartOf(const std::vector<SolvedGame>& games, KtRect area)
     return chart;
 }
 
-void showStatistics(const KtFont& font, const LevelStatistics& row, PuzzleKind kind, Difficulty difficulty,
-                    int32_t today)
+StatisticsCard::StatisticsCard(const KtFont& textFont, const GameStatistics& record, PuzzleKind chosenKind,
+                               Difficulty chosenLevel, int32_t day)
+    : allButton(dialogButton(layout::pairButtons[0], "statistics_all")),
+      levelButton(dialogButton(layout::pairButtons[0], "statistics_level")),
+      done(dialogButton(layout::pairButtons[1], "done")), font(textFont), statistics(record), kind(chosenKind),
+      difficulty(chosenLevel), today(day), background(KtString::fromText(dialogBackgroundFile))
 {
+}
+
+void StatisticsCard::run()
+{
+    // The buttons' layers above the card's take the clicks on them; the
+    // switch not shown lies below the card, out of reach.
+    moveLayer(0);
+    switchButton().bringToTop();
+    done.bringToTop();
+    runLoop();
+}
+
+KtButton& StatisticsCard::switchButton()
+{
+    return showingAll ? levelButton : allButton;
+}
+
+void StatisticsCard::onDraw()
+{
+    background.draw();
+    switchButton().draw();
+    done.draw();
+    const LevelStatistics all = showingAll ? totalStatistics(statistics) : LevelStatistics{};
+    const LevelStatistics& row = showingAll ? all : statistics.row(kind, difficulty);
     const LevelFigures figures = figuresOf(row, today);
-    const KtString title("%s %s", puzzleKindName(kind), difficultyName(difficulty));
-    KtButton done = dialogButton(layout::singleButton, "done");
-    showMessageDialog(KtString::fromText(dialogBackgroundFile), KtString(), done, [&] {
-        font.drawText(cardCentreX - font.textWidth(title) / 2, titleY, title);
-        if (figures.solved == 0) {
-            drawEmptyState(font, figures);
-            return;
-        }
+    const KtString title = showingAll ? KtString("All games")
+                                      : KtString("%s %s", puzzleKindName(kind), difficultyName(difficulty));
+    font.drawText(cardCentreX - font.textWidth(title) / 2, titleY, title);
+    if (figures.solved == 0) {
+        drawEmptyState(font, figures, showingAll);
+    } else {
         drawFigures(font, figures);
         drawChart(row.recent);
-    });
+    }
+    focus.draw();
+}
+
+void StatisticsCard::onCommand(int id)
+{
+    if (closed)
+        return;
+    if (id == done.id) {
+        closed = true;
+        endLoop();
+    } else if (id == switchButton().id) {
+        showingAll = !showingAll;
+        // The other switch takes the place, and the clicks, of this one.
+        switchButton().bringToTop();
+        done.bringToTop();
+    }
+}
+
+void StatisticsCard::onKeyDown(int code)
+{
+    if (code == KeyEscape) {
+        press(done);
+        return;
+    }
+    if (code == KeyA) {
+        press(switchButton());
+        return;
+    }
+    focus.setControls({{switchButton().rect, 0, FocusAxis::Across, false}, {done.rect, 0, FocusAxis::Across, false}});
+    const FocusStep step = focus.keyDown(code, shiftHeld());
+    if (step == FocusStep::Act)
+        press(focus.focused() == 0 ? switchButton() : done);
+    else if (step == FocusStep::None && (code == KeyEnter || code == KeyPadEnter))
+        press(done);
+}
+
+// The button shows pressed for a moment, as under a click.
+void StatisticsCard::press(KtButton& button)
+{
+    sendMouseDown(button.rect.x, button.rect.y, MouseLeft);
+    redraw();
+    waitSeconds(buttonClickPause);
+    discardQueuedInput();
+    sendMouseUp(button.rect.x, button.rect.y, MouseLeft);
+}
+
+void showStatistics(const KtFont& font, const GameStatistics& statistics, PuzzleKind kind, Difficulty difficulty,
+                    int32_t today)
+{
+    StatisticsCard card(font, statistics, kind, difficulty, today);
+    card.run();
 }

@@ -1,13 +1,17 @@
-// The statistics of the kind and level chosen in the menu, on a card over
-// the menu: the games started and solved, solved without a hint, the best,
-// median and mean time and the run of days, beside a chart of the latest
-// solved games' times (a bar a game, oldest first, the median as a line);
-// for a player who has solved none yet, what will appear there.
+// The statistics on a card over the menu: the figures of the kind and level
+// chosen there, or of all games, switched on the card: the games started
+// and solved, solved without help, the best, median and mean time and the
+// runs of days, beside a chart of the latest solved games' times (a bar a
+// game, oldest first, the median as a line); for a player who has solved
+// none yet, what will appear there.
 #pragma once
 
+#include "base/kt_events.h"
 #include "base/kt_types.h"
 #include "media/kt_font.h"
 #include "stats/game_statistics.h"
+#include "widgets/key_focus.h"
+#include "widgets/kt_button.h"
 
 #include <vector>
 
@@ -21,6 +25,43 @@ struct TimeChart {
 };
 TimeChart timeChartOf(const std::vector<SolvedGame>& games, KtRect area);
 
-// Runs the card until Done, Enter or Escape closes it.
-void showStatistics(const KtFont& font, const LevelStatistics& row, PuzzleKind kind, Difficulty difficulty,
+// The card's layer, on top while it runs. Its left button switches between
+// the kind and level and all games, as the key A does; Done, Enter or
+// Escape closes it. Tab, Shift+Tab and Left/Right move a focus over the two
+// buttons, Space and Enter press the focused one.
+class StatisticsCard : public KtEvents {
+public:
+    StatisticsCard(const KtFont& font, const GameStatistics& statistics, PuzzleKind kind, Difficulty difficulty,
+                   int32_t today);
+
+    // Runs the card's loop until it is closed (or the window's close ends
+    // it).
+    void run();
+
+    void onDraw() override;
+    void onCommand(int id) override;
+    void onKeyDown(int code) override;
+
+    bool showingAll = false; // all games rather than the kind and level
+    KtButton allButton;      // "All games", shown for the kind and level
+    KtButton levelButton;    // "This level", shown for all games
+    KtButton done;
+    KeyFocus focus;
+
+private:
+    KtButton& switchButton();
+    void press(KtButton& button);
+
+    const KtFont& font;
+    const GameStatistics& statistics;
+    PuzzleKind kind;
+    Difficulty difficulty;
+    int32_t today;
+    KtSprite background;
+    bool closed = false;
+};
+
+// Runs the card for the kind and level chosen, the record as it stands
+// today.
+void showStatistics(const KtFont& font, const GameStatistics& statistics, PuzzleKind kind, Difficulty difficulty,
                     int32_t today);

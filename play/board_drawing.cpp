@@ -82,6 +82,13 @@ KtRect clockAreaOf(const KtFont& font)
     return KtRect(0, play::clockY, right, font.textHeight(KtString("0")));
 }
 
+// The number panel shows its small numbers, where marks sit in a cell,
+// while a left click writes marks.
+bool smallPanelNumbers(const GameModel& game)
+{
+    return game.noteMode == NoteMode::Corner || game.noteMode == NoteMode::Centre;
+}
+
 // The font a cell's digit is drawn in, or -1 for an empty cell.
 int digitFontOf(const Cell& cell)
 {
@@ -309,14 +316,30 @@ void PlayScreen::drawNumberPanel()
             sideHighlightSprite.drawAt(panelMarkAt(hovered));
     }
     sideSelectSprite.drawAt(panelMarkAt(game.selectedNumber));
-    const bool marking = game.noteMode == NoteMode::Corner || game.noteMode == NoteMode::Centre;
     (game.noteMode == NoteMode::Colour ? sideColoursSprite
-     : marking                         ? sideNumbersSmallSprite
+     : smallPanelNumbers(game)         ? sideNumbersSmallSprite
                                        : sideNumbersSprite)
         .drawAt(panelX, panelY);
-    for (int d = 1; d <= 9; ++d)
+    for (int d = 1; d <= 9; ++d) {
         if (digitComplete(game.puzzle, d))
             doneSprite.drawAt(panelX, panelY + panelSlot * d);
+        else
+            drawDigitsLeft(d);
+    }
+}
+
+// How many of digit d are left, small in the top right corner of its slot
+// (the tick's is the bottom right); with the small numbers the small 3
+// sits there, so its count goes top left.
+void PlayScreen::drawDigitsLeft(int d)
+{
+    using namespace play;
+    const KtFont& font = d == game.selectedNumber ? countChosenFont : countFont;
+    const KtString count("%d", digitsLeft(game.puzzle, d));
+    const int room = layout::panelInset + layout::panelCountMargin;
+    const bool left = smallPanelNumbers(game) && d == 3;
+    const int x = left ? panelX + room : panelX + panelSlot - room - font.textWidth(count);
+    font.drawText(x, panelY + panelSlot * d + room, count);
 }
 
 // The time played, stopped while a dialog is open and once the board is

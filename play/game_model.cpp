@@ -24,6 +24,14 @@ bool digitComplete(const PuzzleModel& puzzle, int d)
     return placements == 9;
 }
 
+int digitsLeft(const PuzzleModel& puzzle, int d)
+{
+    int placed = 0;
+    for (const Cell& cell : puzzle.cells)
+        placed += cell.value == d ? 1 : 0;
+    return placed < 9 ? 9 - placed : 0;
+}
+
 namespace {
 
 void putEntry(PuzzleModel& puzzle, int x, int y, const CellEntry& entry)

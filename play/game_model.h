@@ -37,6 +37,15 @@ enum class NoteMode : uint8_t {
 };
 constexpr int noteModeCount = 4;
 
+// The help a game can have had, as bits of GameModel::helpFlags: any of it
+// and the game files no best time.
+enum HelpFlag : uint8_t {
+    HelpHint = 1,          // a hint was shown
+    HelpSolutionCheck = 2, // digits were checked against the solution
+    HelpBackToCorrect = 4, // the board went back to its last correct position
+};
+constexpr uint8_t allHelpFlags = HelpHint | HelpSolutionCheck | HelpBackToCorrect;
+
 struct GameModel {
     // Cell (x, y) takes the entry and the selection moves to selectionAfter;
     // the history records the change unless neither changed. A joined
@@ -52,6 +61,11 @@ struct GameModel {
     // is nothing of it to redo; false without one.
     bool takeBack();
 
+    // Notes help of that kind; whether the game had it, or any help at all.
+    void useHelp(HelpFlag help) { helpFlags = static_cast<uint8_t>(helpFlags | help); }
+    bool helpUsed(HelpFlag help) const { return (helpFlags & help) != 0; }
+    bool helpUsed() const { return helpFlags != 0; }
+
     // The puzzle's identity: its kind, its level (the rules the board is
     // checked by) and where it came from. The zones, solution and givens
     // are the puzzle's.
@@ -60,6 +74,7 @@ struct GameModel {
     PuzzleOrigin origin = PuzzleOrigin::Generated;
     bool hasCode = false; // the puzzle was made from `code`, which names it
     PuzzleCode code;
+    int32_t dailyDay = 0; // a Daily puzzle's day (days since 1 January 1970)
     PuzzleModel puzzle;
     GameHistory history;
     KtPoint selectedCell;         // (-1, -1): none; the cell the keys move on from
@@ -69,7 +84,7 @@ struct GameModel {
     int32_t selectedNumber = 0;   // the number panel's choice: 0 eraser, 1-9
     NoteMode noteMode = NoteMode::Plain; // what a plain click on a cell does
     GameClock clock;
-    bool hintUsed = false;        // a hint was shown: the game files no best time
+    uint8_t helpFlags = 0;        // HelpFlag bits: the help this game has had
     Technique grade = Technique::NakedSingle; // the hardest technique the puzzle needs
     bool doneSoundPlayed[9] = {}; // element d-1: digit d's completion was heard
     GameOptions options;          // the player's choices of how play helps
@@ -85,3 +100,6 @@ CellEntry entryOf(const PuzzleModel& puzzle, int x, int y);
 
 // Whether digit d (1-9) stands nine times on the board without a clash.
 bool digitComplete(const PuzzleModel& puzzle, int d);
+// How many more of digit d (1-9) the board needs: nine less those on it
+// (clashing ones too), never below 0.
+int digitsLeft(const PuzzleModel& puzzle, int d);

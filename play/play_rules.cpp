@@ -435,12 +435,13 @@ PlayCues startPlay(GameModel& state, Difficulty difficulty, PuzzleKind kind, Puz
     state.difficulty = difficulty;
     state.origin = origin;
     state.hasCode = false;
+    state.dailyDay = 0;
     state.history.clear();
     selectOnly(state, KtPoint(-1, -1));
     state.noteMode = NoteMode::Plain;
     state.selectedNumber = 1;
     std::memset(state.doneSoundPlayed, 0, sizeof state.doneSoundPlayed);
-    state.hintUsed = false;
+    state.helpFlags = 0;
     state.grade = solvePuzzle(state.puzzle.zones, state.puzzle.givens, false).grade;
     PlayCues cues;
     noteCompletions(state, cues);
@@ -499,6 +500,6 @@ Hint takeHint(GameModel& state, PuzzleKind kind)
 {
     Hint hint = findHint(state.puzzle, kind);
     if (hint.kind != HintKind::None)
-        state.hintUsed = true;
+        state.useHelp(HelpHint);
     return hint;
 }

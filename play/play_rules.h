@@ -19,7 +19,7 @@ struct PlayCues {
 };
 
 // A new puzzle on the board, of the kind, level and origin given: no
-// selection, the number 1, note mode off, no history, no hint used, the
+// selection, the number 1, note mode off, no history, no help used, the
 // puzzle graded; the completions of the givens are cued. The clock is the
 // caller's to start.
 PlayCues startPlay(GameModel& state, Difficulty difficulty, PuzzleKind kind = PuzzleKind::Classic,

@@ -3,7 +3,10 @@
 // after.
 #include "display/display.h"
 #include "play/play_screen.h"
+#include "base/frame_requests.h"
 #include "base/utilities.h"
+#include "layout/screen_layout.h"
+#include "puzzle/daily_puzzle.h"
 #include "play/play_rules.h"
 #include "play/saved_game.h"
 #include "play/puzzle_transfer.h"
@@ -12,6 +15,8 @@ namespace {
 
 // The loading picture stays up at least this long.
 constexpr float minimumLoadingSeconds = 1.0f;
+// How often a frame looks whether the puzzle is made.
+constexpr float loadingPollSeconds = 0.02f;
 
 } // namespace
 
@@ -24,38 +29,94 @@ PlayScreen::PlayScreen(GameModel& played, ScreenKit& shared, PlayerProfile& play
 
 void PlayScreen::startNewGame()
 {
-    const PuzzleCode code = newPuzzleCode(static_cast<PuzzleKind>(profile.kind), levelInForce(profile, laterLevels));
-    startGameWith([&] { return startCodePuzzle(game, code, PuzzleOrigin::Generated); });
+    makePuzzle(newPuzzleCode(static_cast<PuzzleKind>(profile.kind), levelInForce(profile, laterLevels)),
+               PuzzleOrigin::Generated);
 }
 
 void PlayScreen::startPuzzle(const ReadPuzzle& puzzle, PuzzleOrigin origin)
 {
-    startGameWith([&] { return startReadPuzzle(game, puzzle, origin); });
+    startGameWith([this, puzzle, origin] { return startReadPuzzle(game, puzzle, origin); });
 }
 
-void PlayScreen::startDailyGame(const PuzzleCode& code)
+void PlayScreen::startDailyGame(int32_t day, PuzzleKind kind)
 {
-    startGameWith([&] { return startCodePuzzle(game, code, PuzzleOrigin::Daily); });
+    makePuzzle(dailyCode(calendarDayOf(day), kind), PuzzleOrigin::Daily, day);
 }
 
-void PlayScreen::startGameWith(const std::function<PlayCues()>& putOnBoard)
+void PlayScreen::makePuzzle(const PuzzleCode& code, PuzzleOrigin origin, int32_t day)
+{
+    puzzleJob.start(code, puzzleMaker);
+    startGameWith([this, origin, day] {
+        PuzzleModel made;
+        PuzzleCode madeCode;
+        puzzleJob.take(made, madeCode);
+        const PlayCues cues = startMadePuzzle(game, made, madeCode, origin);
+        game.dailyDay = day;
+        return cues;
+    });
+}
+
+void PlayScreen::startGameWith(std::function<PlayCues()> putOnBoard)
 {
     state = StateLoading;
     gameOnHold = false; // a kept game is replaced by the new one's first save
-    const float loadingBegan = getSeconds();
+    loadingBegan = getSeconds();
+    pendingStart = std::move(putOnBoard);
+    boardReady = false;
+    shownTried = -1;
     redraw();
+    requestFrameWorkAt(loadingBegan);
+}
 
-    const PlayCues cues = putOnBoard();
-    clockStoppedWhileAway = false;
-    game.clock.start(getSeconds());
-
-    waitSeconds(minimumLoadingSeconds - (getSeconds() - loadingBegan));
+void PlayScreen::loadingFrame()
+{
+    if (state != StateLoading || !pendingStart)
+        return;
+    const float now = getSeconds();
+    if (!boardReady) {
+        if (puzzleJob.running() && !puzzleJob.done()) {
+            // A search past the loading second shows how it goes.
+            if (now - loadingBegan >= minimumLoadingSeconds && puzzleJob.tried() != shownTried) {
+                shownTried = puzzleJob.tried();
+                markPictureChanged();
+            }
+            requestFrameWorkAt(now + loadingPollSeconds);
+            return;
+        }
+        readyCues = pendingStart();
+        boardReady = true;
+        clockStoppedWhileAway = false;
+        game.clock.start(now);
+    }
+    if (now - loadingBegan < minimumLoadingSeconds) {
+        requestFrameWorkAt(loadingBegan + minimumLoadingSeconds);
+        return;
+    }
     // A second click on Play, or anything else pressed while the puzzle was
     // made, must not act on the new board.
     discardQueuedInput();
+    pendingStart = nullptr;
+    shownTried = -1;
     state = StatePlaying;
     owner.gameStarted();
-    applyPlayCues(cues);
+    applyPlayCues(readyCues);
+}
+
+KtString PlayScreen::loadingProgressText() const
+{
+    return shownTried < 0 ? KtString() : KtString("Searching... %d puzzles tried", shownTried);
+}
+
+void PlayScreen::drawLoadingProgress()
+{
+    const KtString line = loadingProgressText();
+    smallFont.drawText(layout::screenWidth / 2 - smallFont.textWidth(line) / 2, layout::loadingProgressY, line);
+}
+
+void PlayScreen::stopLoading()
+{
+    puzzleJob.stop();
+    pendingStart = nullptr;
 }
 
 void PlayScreen::resumeClock()

@@ -16,6 +16,7 @@
 #include "play/play_commands.h"
 #include "play/play_rules.h"
 #include "play/saved_game.h"
+#include "puzzle/puzzle_job.h"
 #include "puzzle/puzzle_text.h"
 #include "profile/level_record.h"
 #include "profile/player_profile.h"
@@ -54,13 +55,32 @@ public:
                PlayScreenOwner& owner);
 
     // Starts a game of the profile's kind and difficulty: the loading picture
-    // over the menu while the puzzle is generated, at least one second in
-    // all, with the clock already running.
+    // over the menu while the puzzle is generated on a thread of its own, at
+    // least one second in all, the window's loop going on meanwhile; the
+    // clock runs from the moment the puzzle is made. Returns at once: the
+    // frames that follow (loadingFrame) put the game on the board.
     void startNewGame();
     // The same for a puzzle read from text (accepted), of the origin given,
     // and for the day's puzzle, made from its code.
     void startPuzzle(const ReadPuzzle& puzzle, PuzzleOrigin origin);
-    void startDailyGame(const PuzzleCode& code);
+    void startDailyGame(int32_t day, PuzzleKind kind);
+    // Every frame while the loading picture is up: once the puzzle is made
+    // it goes on the board, and once the loading second is over too, play
+    // begins (input pressed meanwhile dropped).
+    void loadingFrame();
+    // Over the loading picture, once the search has taken longer than the
+    // loading second: how many puzzles it has tried ("Searching... 12
+    // puzzles tried"); empty before and after.
+    KtString loadingProgressText() const;
+    void drawLoadingProgress();
+    // Ends a search under way (the program ends): the game in play or kept
+    // stays as it was.
+    void stopLoading();
+    // Makes a code's puzzle for the loading picture; the tests put in a
+    // stand-in.
+    PuzzleJob::Maker puzzleMaker = [](const PuzzleCode& code, PuzzleModel& model, GenerationWatch& watch) {
+        return generateFromCode(code, model, &watch);
+    };
     // Stops the clock for a dialog, unless it stands still already (the
     // window went away), so that span counts neither.
     void stopClock();
@@ -144,6 +164,7 @@ public:
     KtSprite colourSprites[9];  // the player's colours, element c-1 for colour c
     KtSprite sideColoursSprite; // the number panel in colour mode
     KtFont centreSmallFont;     // centre marks
+    KtFont countFont, countChosenFont; // the digits left in a panel slot, and in the chosen one
     KtSound numberSound, placeSound, testSound, doneSound;
 
     // The kept game's record as last saved, and the thread that writes the
@@ -156,8 +177,19 @@ public:
     bool keptGameOlder = false; // the kept file is older than its game (its last saves failed)
 
 private:
-    // The loading picture while putOnBoard makes the new game, then play.
-    void startGameWith(const std::function<PlayCues()>& putOnBoard);
+    // The loading picture until putOnBoard has put the new game on the
+    // board (at the first frame that finds the puzzle job done), then play.
+    void startGameWith(std::function<PlayCues()> putOnBoard);
+    // The code's puzzle made by a job for a game of the origin (a Daily one
+    // of the day given).
+    void makePuzzle(const PuzzleCode& code, PuzzleOrigin origin, int32_t day = 0);
+    // The new game being started under the loading picture.
+    std::function<PlayCues()> pendingStart;
+    PuzzleJob puzzleJob;
+    float loadingBegan = 0.0f;
+    bool boardReady = false;  // pendingStart has run: the game waits on the board
+    PlayCues readyCues;       // what it gave back
+    int shownTried = -1;      // the puzzles tried as the loading picture shows them; -1: not shown
     // Ctrl+C copies the puzzle; the other keys with Ctrl go to the play
     // rules (Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo, the rest ask
     // nothing).
@@ -175,6 +207,7 @@ private:
     void batchCentreMarks(const Cell& cell, KtPoint corner, const KtFont* const fonts[]);
     void drawZoneBorders();
     void drawNumberPanel();
+    void drawDigitsLeft(int d);
     void drawClock();
     void drawCaption();
     void drawGrade();

@@ -1,17 +1,34 @@
 // Putting a read or coded puzzle on the board and copying the board's puzzle.
 #include "play/puzzle_transfer.h"
 
+#include "puzzle/daily_puzzle.h"
 #include "puzzle/puzzle_line.h"
 
 #include <cstring>
 
 PlayCues startCodePuzzle(GameModel& game, const PuzzleCode& code, PuzzleOrigin origin)
 {
-    generateFromCode(code, game.puzzle);
+    PuzzleModel made;
+    generateFromCode(code, made);
+    return startMadePuzzle(game, made, code, origin);
+}
+
+PlayCues startMadePuzzle(GameModel& game, const PuzzleModel& made, const PuzzleCode& code, PuzzleOrigin origin)
+{
+    std::memcpy(game.puzzle.givens, made.givens, sizeof game.puzzle.givens);
+    std::memcpy(game.puzzle.zones, made.zones, sizeof game.puzzle.zones);
+    std::memcpy(game.puzzle.solution, made.solution, sizeof game.puzzle.solution);
     game.puzzle.loadPuzzle();
     const PlayCues cues = startPlay(game, code.difficulty, code.kind, origin);
     game.hasCode = true;
     game.code = code;
+    return cues;
+}
+
+PlayCues startDailyPuzzle(GameModel& game, int32_t day, PuzzleKind kind)
+{
+    const PlayCues cues = startCodePuzzle(game, dailyCode(calendarDayOf(day), kind), PuzzleOrigin::Daily);
+    game.dailyDay = day;
     return cues;
 }
 
@@ -38,5 +55,5 @@ std::string puzzleCopyText(const GameModel& game)
 
 bool filesBestTime(const GameModel& game)
 {
-    return !game.hintUsed && game.origin == PuzzleOrigin::Generated;
+    return !game.helpUsed() && game.origin == PuzzleOrigin::Generated;
 }

@@ -2,7 +2,7 @@
 //   "UGSAVE" magic, a 16-bit version, then the body:
 //   kind, difficulty, note mode, selected number, selected cell x and y
 //   (signed, -1 for none), the play time in milliseconds (32 bits), whether
-//   a hint was used;
+//   a hint was used (from the third version: the help flags, HelpFlag bits);
 //   81 cells, column by column: zone, solution digit, given digit (0 for an
 //   open cell), value, marks (16 bits, bit d-1 for digit d);
 //   the undo step count (32 bits) and the steps, oldest first: x, y,
@@ -16,6 +16,10 @@
 //   together with the step before it (the first never is); what each
 //   change found is its cell as the board holds it or as the redo step
 //   before it of that cell left it;
+//   from the third version, where the puzzle came from: the origin, the
+//   puzzle's code as its nine characters without the hyphen (nine 0 bytes
+//   when it has none), and the day of a daily puzzle (signed 32 bits, days
+//   since 1 January 1970; 0 for any other);
 //   and a CRC-32 of everything before it.
 #include "play/saved_game.h"
 
@@ -23,6 +27,7 @@
 #include "play/saved_game_layout.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -95,6 +100,18 @@ void writeRedoSteps(ByteWriter& out, const GameHistory& history)
     }
 }
 
+void writeOrigin(ByteWriter& out, const GameModel& game)
+{
+    out.u8(static_cast<uint8_t>(game.origin));
+    char code[codeLength] = {};
+    if (game.hasCode) {
+        const std::string text = formatPuzzleCode(game.code);
+        std::copy_if(text.begin(), text.end(), code, [](char c) { return c != '-'; });
+    }
+    out.bytes(code, sizeof code);
+    out.u32(static_cast<uint32_t>(game.origin == PuzzleOrigin::Daily ? game.dailyDay : 0));
+}
+
 } // namespace
 
 
@@ -110,10 +127,11 @@ std::vector<uint8_t> writeSavedGame(const GameModel& game, const SavedGameInfo& 
     out.s8(static_cast<int8_t>(game.selectedCell.x));
     out.s8(static_cast<int8_t>(game.selectedCell.y));
     out.u32(info.playedMilliseconds);
-    out.u8(game.hintUsed ? 1 : 0);
+    out.u8(game.helpFlags);
     writeCells(out, game.puzzle);
     writeUndoSteps(out, game.history);
     writeRedoSteps(out, game.history);
+    writeOrigin(out, game);
     out.u32(checksum32(out.data.data(), out.data.size()));
     return out.data;
 }

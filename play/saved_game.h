@@ -1,7 +1,8 @@
 // The game in progress as it is kept between runs: the kind, the puzzle
 // (zones, solution, givens), the player's digits and marks, the undo
-// history, the selection, the number, note mode, whether a hint was used
-// and the play time so far,
+// history, the selection, the number, note mode, the help used, where the
+// puzzle came from (its origin, code and daily day) and the play time so
+// far,
 // as a versioned, checksummed record of bytes, and the reader that refuses
 // any record that is not a whole, consistent game.
 #pragma once
@@ -38,9 +39,9 @@ std::vector<uint8_t> writeSavedGame(const GameModel& game, const SavedGameInfo& 
 bool sameGameApartFromTime(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b);
 
 // Reads a record into the game: on success the kind, level, board, history
-// and choices are the record's (the origin is not kept: a continued game
-// counts as generated) (clashes recomputed, the completed digits counted as
-// heard) and the info filled in. On failure reason says why in a few words
+// and choices are the record's, and its origin (a record kept before
+// origins were counts as generated) (clashes recomputed, the completed
+// digits counted as heard) and the info filled in. On failure reason says why in a few words
 // and the game is left as it was.
 bool readSavedGame(const uint8_t* data, std::size_t size, GameModel& game, SavedGameInfo& info,
                    std::string& reason);

@@ -2,6 +2,7 @@
 // share (the layout itself is told in saved_game.cpp).
 #pragma once
 
+#include "puzzle/puzzle_code.h"
 #include "puzzle/puzzle_model.h"
 
 #include <cstddef>
@@ -10,15 +11,20 @@
 namespace saved_game {
 
 const char magic[6] = {'U', 'G', 'S', 'A', 'V', 'E'};
-// Version 1 kept no redo steps; version 2 adds them after the undo steps.
+// Version 1 kept no redo steps; version 2 adds them after the undo steps;
+// version 3 adds where the puzzle came from after them, and makes the hint
+// byte the help flags.
 constexpr uint16_t firstVersion = 1;
-constexpr uint16_t version = 2;
+constexpr uint16_t originVersion = 3;
+constexpr uint16_t version = 3;
 constexpr std::size_t headerSize = sizeof magic + 2;
 constexpr std::size_t choicesSize = 11;
 constexpr std::size_t cellSize = 6;
 constexpr std::size_t stepSize = 8;
 constexpr std::size_t redoStepSize = 10;
 constexpr std::size_t checksumSize = 4;
+// The origin, the code's characters (all 0 without one), the daily day.
+constexpr std::size_t originSize = 1 + codeLength + 4;
 // Everything but the undo steps in the first version: header, choices,
 // cells, step count, seal; the second adds a redo step count.
 constexpr std::size_t fixedSize = headerSize + choicesSize + cellCount * cellSize + 4 + checksumSize;

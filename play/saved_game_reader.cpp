@@ -6,10 +6,14 @@
 #include "play/play_rules.h"
 #include "play/saved_game_bytes.h"
 #include "play/saved_game_layout.h"
+#include "puzzle/daily_puzzle.h"
 #include "puzzle/levels.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <string_view>
 
 using namespace saved_game;
 
@@ -28,12 +32,16 @@ struct StagedStep {
 };
 
 struct StagedGame {
-    int kind, difficulty, noteMode, selectedNumber, selectionX, selectionY, hintUsed;
+    int kind, difficulty, noteMode, selectedNumber, selectionX, selectionY, helpFlags;
     uint32_t milliseconds;
     int zones[cellCount], solution[cellCount], givens[cellCount], values[cellCount];
     uint16_t marks[cellCount];
     int version;
     std::vector<StagedStep> steps, redoSteps;
+    int origin = static_cast<int>(PuzzleOrigin::Generated);
+    bool hasCode = false;
+    PuzzleCode code;
+    int32_t dailyDay = 0;
 };
 
 bool onBoard(int x, int y)
@@ -74,11 +82,14 @@ const char* readChoices(ByteReader& in, StagedGame& game)
     game.selectionX = in.s8();
     game.selectionY = in.s8();
     game.milliseconds = in.u32();
-    game.hintUsed = in.u8();
+    game.helpFlags = in.u8();
     if (game.kind > 2 || !isDifficulty(game.difficulty))
         return "unknown kind or difficulty";
-    if (game.noteMode >= noteModeCount || game.hintUsed > 1 || game.selectedNumber > 9)
+    if (game.noteMode >= noteModeCount || game.selectedNumber > 9)
         return "note mode or number out of range";
+    // Before the third version the byte said only whether a hint was used.
+    if (game.helpFlags > (game.version < originVersion ? int{HelpHint} : int{allHelpFlags}))
+        return "help flags out of range";
     if (!validSelection(game.selectionX, game.selectionY))
         return "the selected cell lies outside the board";
     return nullptr;
@@ -158,11 +169,18 @@ const char* readStep(ByteReader& in, const StagedGame& game, StagedStep& step, b
     return checkStep(game, step);
 }
 
-// What is left after the undo steps: the seal, and in the second version
-// the redo step count before it.
+// What is left after the redo steps: the seal, and from the third version
+// the origin before it.
+std::size_t afterRedoSteps(const StagedGame& game)
+{
+    return (game.version >= originVersion ? originSize : 0) + checksumSize;
+}
+
+// What is left after the undo steps: from the second version the redo step
+// count and what follows the redo steps.
 std::size_t afterUndoSteps(const StagedGame& game)
 {
-    return (game.version > firstVersion ? 4 : 0) + checksumSize;
+    return game.version > firstVersion ? 4 + afterRedoSteps(game) : checksumSize;
 }
 
 const char* readSteps(ByteReader& in, StagedGame& game)
@@ -186,7 +204,7 @@ const char* readRedoSteps(ByteReader& in, StagedGame& game)
     if (game.version == firstVersion)
         return nullptr;
     const uint32_t count = in.u32();
-    if (count > savedUndoStepLimit || in.remaining() != count * redoStepSize + checksumSize)
+    if (count > savedUndoStepLimit || in.remaining() != count * redoStepSize + afterRedoSteps(game))
         return "the redo steps do not fit the record";
     game.redoSteps.resize(count);
     for (StagedStep& step : game.redoSteps)
@@ -195,6 +213,52 @@ const char* readRedoSteps(ByteReader& in, StagedGame& game)
     // The cursor stands between actions: the first redo step starts one.
     if (!game.redoSteps.empty() && game.redoSteps.front().joined)
         return "the first redo step is joined to an undo step";
+    return nullptr;
+}
+
+// The code's nine characters as the game writes them, or nine 0 bytes.
+const char* readCode(ByteReader& in, StagedGame& game)
+{
+    char text[codeLength];
+    for (char& c : text)
+        c = static_cast<char>(in.u8());
+    if (std::all_of(text, text + codeLength, [](char c) { return c == 0; }))
+        return nullptr;
+    std::string why;
+    std::string written;
+    if (readPuzzleCode(std::string_view(text, codeLength), game.code, why))
+        written = formatPuzzleCode(game.code);
+    written.erase(std::remove(written.begin(), written.end(), '-'), written.end());
+    if (written != std::string_view(text, codeLength))
+        return "the puzzle's code is damaged";
+    if (game.code.kind != static_cast<PuzzleKind>(game.kind) ||
+        game.code.difficulty != static_cast<Difficulty>(game.difficulty))
+        return "the puzzle's code names another kind or level";
+    game.hasCode = true;
+    return nullptr;
+}
+
+// Where the puzzle came from: a shared or daily puzzle has its code, one
+// brought in as text has none, and only a daily one has a day, the day
+// its code is made from.
+const char* readOrigin(ByteReader& in, StagedGame& game)
+{
+    if (game.version < originVersion)
+        return nullptr; // kept before origins were: a generated game
+    game.origin = in.u8();
+    if (game.origin > static_cast<int>(PuzzleOrigin::Daily))
+        return "unknown origin of the puzzle";
+    if (const char* reason = readCode(in, game))
+        return reason;
+    game.dailyDay = static_cast<int32_t>(in.u32());
+    const PuzzleOrigin origin = static_cast<PuzzleOrigin>(game.origin);
+    const bool needsCode = origin == PuzzleOrigin::Code || origin == PuzzleOrigin::Daily;
+    const bool takesCode = needsCode || origin == PuzzleOrigin::Generated;
+    if ((needsCode && !game.hasCode) || (!takesCode && game.hasCode))
+        return "the puzzle's code does not fit its origin";
+    if (origin != PuzzleOrigin::Daily ? game.dailyDay != 0
+                                      : !(dailyCode(calendarDayOf(game.dailyDay), game.code.kind) == game.code))
+        return "the daily puzzle's day does not fit its code";
     return nullptr;
 }
 
@@ -212,6 +276,8 @@ const char* readRecord(const uint8_t* data, std::size_t size, StagedGame& game)
         reason = readSteps(in, game);
     if (!reason)
         reason = readRedoSteps(in, game);
+    if (!reason)
+        reason = readOrigin(in, game);
     return reason;
 }
 
@@ -288,13 +354,15 @@ void applyStaged(const StagedGame& staged, GameModel& state)
     }
     state.kind = static_cast<PuzzleKind>(staged.kind);
     state.difficulty = static_cast<Difficulty>(staged.difficulty);
-    state.origin = PuzzleOrigin::Generated;
-    state.hasCode = false;
+    state.origin = static_cast<PuzzleOrigin>(staged.origin);
+    state.hasCode = staged.hasCode;
+    state.code = staged.hasCode ? staged.code : PuzzleCode();
+    state.dailyDay = staged.dailyDay;
     state.noteMode = static_cast<NoteMode>(staged.noteMode);
     state.selectedNumber = staged.selectedNumber;
     state.selectedCell.set(staged.selectionX, staged.selectionY);
     std::memset(state.alsoSelected, 0, sizeof state.alsoSelected);
-    state.hintUsed = staged.hintUsed != 0;
+    state.helpFlags = static_cast<uint8_t>(staged.helpFlags);
     restoreHistory(staged, state);
     restoreRedoSteps(staged, state);
     puzzle.checkBoard(state.difficulty);

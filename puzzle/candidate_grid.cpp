@@ -53,6 +53,7 @@ void CandidateGrid::changed(int cell, int digit)
     for (uint8_t house : map->housesOf[cell])
         ++houseChangeCounts[house];
     ++digitChangeCounts[digit - 1];
+    ++changeCount;
 }
 
 void CandidateGrid::apply(const SolvingStep& step)

@@ -41,15 +41,45 @@ public:
     // pass it over while its count is the same.
     uint32_t houseChanges(int house) const { return houseChangeCounts[house]; }
     uint32_t digitChanges(int digit) const { return digitChangeCounts[digit - 1]; }
+    // How often any candidate has changed.
+    uint32_t changes() const { return changeCount; }
 
-    // Where finders note the count at which they last found nothing; 0 is
-    // never a count. Kept with the grid, so a copy carries what is known.
+    // The strong links a chain or a wing may use: the cells with exactly
+    // two candidates, and per digit the houses (bit = house) where it has
+    // exactly two places. Candidates only ever go, so a later grid whose
+    // links are among an earlier one's has no link, no chain and no wing
+    // that the earlier grid lacked, and every effect it has the earlier had.
+    struct StrongLinks {
+        CellSet pairCells;
+        uint32_t conjugateHouses[boardSize] = {}; // digit - 1
+    };
+    // No chain with an effect had fewer than `shortest` links on a grid
+    // with these links (known = false: nothing proven yet).
+    struct ChainBound {
+        bool known = false;
+        StrongLinks links;
+        int shortest = 0;
+    };
+    // A wing search found nothing while these were the cells with two and
+    // with three candidates.
+    struct WingBound {
+        bool known = false;
+        CellSet pairCells, tripleCells;
+    };
+
+    // What finders have found nothing on: the change count of a house or a
+    // digit (0 is never a count), for chains and wings the links. Kept with
+    // the grid, so a copy carries what is known.
     struct Unproductive {
         uint32_t nakedSubset[3][houseCount] = {};  // size 2-4, house
         uint32_t hiddenSubset[3][houseCount] = {}; // size 2-4, house
         uint32_t lockedCandidates[boardSize] = {}; // digit - 1, across every house
         uint32_t fish[3][boardSize] = {};          // size 2-4, digit - 1
-        uint32_t xChain[boardSize] = {};           // digit - 1
+        ChainBound xChain[boardSize];              // digit - 1
+        ChainBound xyChain, alternatingChain;
+        WingBound xyWing, xyzWing;
+        StrongLinks links; // the grid's own at the count linksAt
+        uint32_t linksAt = 0;
     };
     mutable Unproductive unproductive;
 
@@ -64,4 +94,5 @@ private:
     CellSet open;
     uint32_t houseChangeCounts[houseCount];
     uint32_t digitChangeCounts[boardSize];
+    uint32_t changeCount = 1;
 };

@@ -19,50 +19,86 @@ int nodeOf(int cell, int digit) { return cell * boardSize + digit - 1; }
 int cellOf(int node) { return node / boardSize; }
 int digitOf(int node) { return node % boardSize + 1; }
 
+using StrongLinks = CandidateGrid::StrongLinks;
+
+// Whether the set has exactly two members.
+bool holdsTwo(const CellSet& cells)
+{
+    const CellSet rest = cells & ~cells.lowest();
+    return !rest.empty() && (rest & ~rest.lowest()).empty();
+}
+
+// The breadth-first search's bookkeeping, kept from one search to the next
+// (one per thread): a state was reached by the search of the number it
+// holds, so no search needs to clear what the one before it left.
+struct SearchMarks {
+    // States are node * 2 + 1 when the next link must be strong, node * 2
+    // when it must be weak.
+    int16_t parent[2 * nodeCount];
+    int16_t depth[2 * nodeCount]; // meaningful where reached
+    int16_t queue[2 * nodeCount];
+    uint32_t stamp[2 * nodeCount];
+    uint32_t searchNumber;
+};
+
+SearchMarks& searchMarks()
+{
+    thread_local SearchMarks marks = {};
+    return marks;
+}
+
 class ChainSearch {
 public:
-    // digit 1-9 for an X-chain of that digit, 0 for XY-chains, -1 for any.
-    ChainSearch(const CandidateGrid& grid, int digit) : grid(grid), peers(grid.houses().peers), digit(digit)
+    // digit 1-9 for an X-chain of that digit, 0 for XY-chains, -1 for any;
+    // `links` are the grid's.
+    ChainSearch(const CandidateGrid& grid, const StrongLinks& links, int digit)
+        : grid(grid), peers(grid.houses().peers), digit(digit), conjugateHouses(links.conjugateHouses),
+          marks(searchMarks())
     {
-        if (digit == 0)
-            for (int cell : grid.openCells())
-                if (bitCount(grid.candidates(cell)) == 2)
-                    pairCells.add(cell);
-        if (digit != 0)
-            for (int d = digit > 0 ? digit : 1; d <= (digit > 0 ? digit : boardSize); ++d)
-                findConjugates(d);
+        if (digit <= 0)
+            pairCells = links.pairCells;
+        findLinkedCandidates();
     }
 
     // The shortest chain from any start, if it is shorter than `longest`
     // links; its nodes and its eliminations go into `best`.
-    // Starts go in increasing node order: by cell, then by digit.
-    void search(int& longest, std::vector<int>& bestChain, std::vector<CellDigit>& bestRemoved)
+    // Starts go in increasing node order: by cell, then by digit; a later
+    // start replaces the best only with a shorter chain, so the search ends
+    // once it holds one of `shortest` links, as none has fewer. A start
+    // without a strong link begins no chain.
+    void search(int& longest, int shortest, std::vector<int>& bestChain, std::vector<CellDigit>& bestRemoved)
     {
         if (digit > 0) {
-            for (int cell : grid.cellsWith(digit))
-                searchFrom(nodeOf(cell, digit), longest, bestChain, bestRemoved);
+            for (int cell : grid.cellsWith(digit) & linked[digit - 1])
+                if (longest > shortest)
+                    searchFrom(nodeOf(cell, digit), longest, bestChain, bestRemoved);
             return;
         }
         for (int cell : digit == 0 ? pairCells : grid.openCells())
-            for (unsigned bits = grid.candidates(cell); bits != 0; bits &= bits - 1)
+            for (unsigned bits = grid.candidates(cell) & linkedDigits[cell]; bits != 0 && longest > shortest;
+                 bits &= bits - 1)
                 searchFrom(nodeOf(cell, lowestDigit(bits)), longest, bestChain, bestRemoved);
     }
 
 private:
-    bool reached(int state) const { return stamp[state] == searchNumber; }
+    bool reached(int state) const { return marks.stamp[state] == marks.searchNumber; }
+    bool followed(int d) const { return digit < 0 || digit == d; }
 
-    // The houses where the digit has exactly two places.
-    void findConjugates(int d)
+    // The candidates with a strong link, per digit and per cell: a chain
+    // goes on from a candidate it reaches by a weak link only through one.
+    void findLinkedCandidates()
     {
-        for (int house = 0; house < houseCount; ++house) {
-            const CellSet places = grid.cellsWith(d) & grid.houses().cells[house];
-            int8_t* pair = conjugates[house][d - 1];
-            pair[0] = pair[1] = -1;
-            if (places.count() == 2) {
-                pair[0] = static_cast<int8_t>(places.first());
-                pair[1] = static_cast<int8_t>((places & ~places.lowest()).first());
-            }
+        for (int d = 1; d <= boardSize; ++d) {
+            if (digit <= 0)
+                linked[d - 1] = pairCells;
+            if (digit == 0 || !followed(d))
+                continue;
+            for (uint32_t houses = conjugateHouses[d - 1]; houses != 0; houses &= houses - 1)
+                linked[d - 1] = linked[d - 1] | (grid.cellsWith(d) & grid.houses().cells[__builtin_ctz(houses)]);
         }
+        for (int d = 1; d <= boardSize; ++d)
+            for (int cell : linked[d - 1])
+                linkedDigits[cell] = static_cast<uint16_t>(linkedDigits[cell] | digitBit(d));
     }
 
     // Calls visit(other) for each candidate strongly linked to the node.
@@ -70,28 +106,23 @@ private:
     void strongLinks(int node, Visit visit) const
     {
         const int cell = cellOf(node), d = digitOf(node);
-        if (digit <= 0 && bitCount(grid.candidates(cell)) == 2)
+        if (digit <= 0 && pairCells.has(cell))
             visit(nodeOf(cell, lowestDigit(grid.candidates(cell) & ~digitBit(d))));
         if (digit == 0)
             return;
-        for (uint8_t house : grid.houses().housesOf[cell]) {
-            const int8_t* pair = conjugates[house][d - 1];
-            if (pair[0] >= 0)
-                visit(nodeOf(pair[0] == cell ? pair[1] : pair[0], d));
-        }
+        for (uint8_t house : grid.houses().housesOf[cell])
+            if (conjugateHouses[d - 1] >> house & 1)
+                visit(nodeOf((grid.cellsWith(d) & grid.houses().cells[house] & ~CellSet::single(cell)).first(), d));
     }
 
     template <class Visit>
     void weakLinks(int node, Visit visit) const
     {
         const int cell = cellOf(node), d = digitOf(node);
-        CellSet others = peers[cell] & grid.cellsWith(d);
-        if (digit == 0)
-            others = others & pairCells;
-        for (int other : others)
+        for (int other : peers[cell] & grid.cellsWith(d) & linked[d - 1])
             visit(nodeOf(other, d));
         if (digit < 0)
-            for (unsigned bits = grid.candidates(cell) & ~digitBit(d); bits != 0; bits &= bits - 1)
+            for (unsigned bits = grid.candidates(cell) & linkedDigits[cell] & ~digitBit(d); bits != 0; bits &= bits - 1)
                 visit(nodeOf(cell, lowestDigit(bits)));
     }
 
@@ -124,29 +155,28 @@ private:
     const CandidateGrid& grid;
     const CellSet* peers;
     const int digit;
+    const uint32_t* conjugateHouses; // digit - 1
+    SearchMarks& marks;
     CellSet pairCells;
-    // The two places of a digit in a house (-1 unless there are exactly
-    // two), for the digits this search follows: house, digit - 1.
-    int8_t conjugates[houseCount][boardSize][2];
-    // States are node * 2 + 1 when the next link must be strong, node * 2
-    // when it must be weak.
-    int16_t parent[2 * nodeCount];
-    int16_t depth[2 * nodeCount]; // meaningful where reached()
-    int16_t queue[2 * nodeCount];
-    // A state was reached by the search of the number it holds, so no
-    // search needs to clear what the one before it left.
-    uint32_t stamp[2 * nodeCount] = {};
-    uint32_t searchNumber = 0;
+    CellSet linked[boardSize] = {};        // digit - 1
+    uint16_t linkedDigits[cellCount] = {}; // bit d - 1
 };
 
 // Breadth first, so the first end with an effect is the nearest one.
 void ChainSearch::searchFrom(int start, int& longest, std::vector<int>& bestChain,
                              std::vector<CellDigit>& bestRemoved)
 {
-    ++searchNumber;
+    if (++marks.searchNumber == 0) { // after four billion searches
+        for (uint32_t& stamp : marks.stamp)
+            stamp = 0;
+        marks.searchNumber = 1;
+    }
+    int16_t* const depth = marks.depth;
+    int16_t* const parent = marks.parent;
+    int16_t* const queue = marks.queue;
     int head = 0, tail = 0;
     const int first = 2 * start + 1;
-    stamp[first] = searchNumber;
+    marks.stamp[first] = marks.searchNumber;
     depth[first] = 0;
     parent[first] = noNode;
     queue[tail++] = static_cast<int16_t>(first);
@@ -163,7 +193,7 @@ void ChainSearch::searchFrom(int start, int& longest, std::vector<int>& bestChai
             const int nextState = 2 * next + (strong ? 0 : 1);
             if (done || reached(nextState))
                 return;
-            stamp[nextState] = searchNumber;
+            marks.stamp[nextState] = marks.searchNumber;
             depth[nextState] = static_cast<int16_t>(links);
             parent[nextState] = static_cast<int16_t>(state);
             queue[tail++] = static_cast<int16_t>(nextState);
@@ -193,8 +223,45 @@ void ChainSearch::searchFrom(int start, int& longest, std::vector<int>& bestChai
 void ChainSearch::keepChain(int endState, std::vector<int>& bestChain) const
 {
     bestChain.clear();
-    for (int state = endState; state != noNode; state = parent[state])
+    for (int state = endState; state != noNode; state = marks.parent[state])
         bestChain.push_back(state / 2);
+}
+
+// The grid's strong links, worked out once for every search on the grid
+// between two changes.
+const StrongLinks& strongLinksOf(const CandidateGrid& grid)
+{
+    CandidateGrid::Unproductive& known = grid.unproductive;
+    if (known.linksAt == grid.changes())
+        return known.links;
+    StrongLinks& links = known.links;
+    links = StrongLinks();
+    for (int cell : grid.openCells())
+        if (bitCount(grid.candidates(cell)) == 2)
+            links.pairCells.add(cell);
+    for (int d = 1; d <= boardSize; ++d)
+        for (int house = 0; house < houseCount; ++house)
+            if (holdsTwo(grid.cellsWith(d) & grid.houses().cells[house]))
+                links.conjugateHouses[d - 1] |= 1u << house;
+    known.linksAt = grid.changes();
+    return links;
+}
+
+// Whether every strong link a search of `digit` may use was there already.
+bool within(const StrongLinks& links, const StrongLinks& earlier, int digit)
+{
+    if (digit <= 0 && !(links.pairCells & ~earlier.pairCells).empty())
+        return false;
+    for (int d = 1; digit != 0 && d <= boardSize; ++d)
+        if ((digit < 0 || d == digit) && (links.conjugateHouses[d - 1] & ~earlier.conjugateHouses[d - 1]) != 0)
+            return false;
+    return true;
+}
+
+CandidateGrid::ChainBound& boundOf(const CandidateGrid& grid, int digit)
+{
+    CandidateGrid::Unproductive& known = grid.unproductive;
+    return digit > 0 ? known.xChain[digit - 1] : digit == 0 ? known.xyChain : known.alternatingChain;
 }
 
 bool findChain(const CandidateGrid& grid, Technique technique, int firstDigit, int lastDigit, SolvingStep& step)
@@ -203,15 +270,18 @@ bool findChain(const CandidateGrid& grid, Technique technique, int firstDigit, i
     std::vector<int> chain;
     std::vector<CellDigit> removed;
     for (int digit = firstDigit; digit <= lastDigit; ++digit) {
-        // An X-chain is one digit's: a digit whose places have not changed
-        // since an unbounded search found nothing for it has none.
-        uint32_t* const unproductive = digit > 0 ? &grid.unproductive.xChain[digit - 1] : nullptr;
-        if (unproductive && *unproductive == grid.digitChanges(digit))
+        // What an earlier search proved holds while no strong link is new:
+        // a digit (or a kind of chain) with none shorter than the best so
+        // far is passed over.
+        CandidateGrid::ChainBound& bound = boundOf(grid, digit);
+        const StrongLinks& links = strongLinksOf(grid);
+        const int shortest = bound.known && within(links, bound.links, digit) ? bound.shortest : 1;
+        if (shortest >= longest)
             continue;
-        const bool unbounded = longest == nodeCount;
-        ChainSearch(grid, digit).search(longest, chain, removed);
-        if (unproductive && unbounded && longest == nodeCount)
-            *unproductive = grid.digitChanges(digit);
+        ChainSearch(grid, links, digit).search(longest, shortest, chain, removed);
+        bound.known = true;
+        bound.links = links;
+        bound.shortest = longest;
     }
     if (removed.empty())
         return false;

@@ -138,10 +138,11 @@ PuzzleCode newPuzzleCode(PuzzleKind kind, Difficulty difficulty)
 
 // Version 1: the program's random sequence seeded with the seed, and the
 // generator of the kind and level on it.
-void generateFromCode(const PuzzleCode& code, PuzzleModel& model)
+bool generateFromCode(const PuzzleCode& code, PuzzleModel& model, GenerationWatch* watch)
 {
     const uint64_t goOn = static_cast<uint64_t>(randomBits(30)) << 30 | randomBits(30);
     seedRandom(code.seed);
-    PuzzleGenerator(model, code.kind, code.difficulty, randomBelow).generate();
+    const bool made = PuzzleGenerator(model, code.kind, code.difficulty, randomBelow, watch).generate();
     seedRandom(goOn);
+    return made;
 }

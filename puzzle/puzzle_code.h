@@ -6,6 +6,7 @@
 // and hyphens ignored, O as 0 and I or L as 1.
 #pragma once
 
+#include "puzzle/puzzle_generator.h"
 #include "puzzle/puzzle_model.h"
 
 #include <cstdint>
@@ -47,6 +48,8 @@ bool readPuzzleCode(std::string_view text, PuzzleCode& code, std::string& reason
 PuzzleCode newPuzzleCode(PuzzleKind kind, Difficulty difficulty);
 
 // Generates the code's puzzle on the model (zones, solution, givens; the
-// cells are left to loadPuzzle()). The program's random sequence goes on
-// afterwards as freshly as before.
-void generateFromCode(const PuzzleCode& code, PuzzleModel& model);
+// cells are left to loadPuzzle()). The calling thread's random sequence goes
+// on afterwards as freshly as before. A watch (see PuzzleGenerator) counts
+// the puzzles tried and may stop the search: false then, the model
+// unfinished.
+bool generateFromCode(const PuzzleCode& code, PuzzleModel& model, GenerationWatch* watch = nullptr);

@@ -241,16 +241,16 @@ private:
 };
 
 PuzzleGenerator::PuzzleGenerator(PuzzleModel& model, PuzzleKind kind, Difficulty difficulty,
-                                 RandomSource random)
-    : model(model), kind(kind), difficulty(difficulty), random(random)
+                                 RandomSource random, GenerationWatch* watch)
+    : model(model), kind(kind), difficulty(difficulty), random(random), watch(watch)
 {
 }
 
-void PuzzleGenerator::generate()
+bool PuzzleGenerator::generate()
 {
     makeZones();
     makeSolution();
-    chooseGivens();
+    return chooseGivens();
 }
 
 // ---- Zones ------------------------------------------------------------------
@@ -438,13 +438,14 @@ bool PuzzleGenerator::mustGive(int x, int y) const
 // puzzle, everything else replaces the puzzle. A loop, so retries never
 // deepen the stack. Levels graded by technique thin the solution instead,
 // and replace the puzzle until its grade lies in their band.
-void PuzzleGenerator::chooseGivens()
+bool PuzzleGenerator::chooseGivens()
 {
     const Level& level = levelOf(difficulty);
     if (level.graded()) {
         while (!thinGivensIntoBand(model, kind, level.grades, random))
-            replacePuzzle();
-        return;
+            if (!replacePuzzle())
+                return false;
+        return true;
     }
     const int minimum = rulesFor(difficulty).minimumAbove;
     GivenTally tally(model);
@@ -452,8 +453,9 @@ void PuzzleGenerator::chooseGivens()
         while (!placeFirstGivens(tally)) {
         }
         if (placeRequiredGivens(tally) && tally.total() > minimum && hasOneCompletion())
-            return;
-        replacePuzzle();
+            return true;
+        if (!replacePuzzle())
+            return false;
     }
 }
 
@@ -507,8 +509,14 @@ bool PuzzleGenerator::hasOneCompletion() const
     return countCompletions(model.zones, model.givens, 2) == 1;
 }
 
-void PuzzleGenerator::replacePuzzle()
+bool PuzzleGenerator::replacePuzzle()
 {
+    if (watch) {
+        if (watch->stopAsked.load(std::memory_order_relaxed))
+            return false;
+        watch->tried.fetch_add(1, std::memory_order_relaxed);
+    }
     makeZones();
     makeSolution();
+    return true;
 }

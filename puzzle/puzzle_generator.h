@@ -5,12 +5,24 @@
 
 #include "puzzle/puzzle_model.h"
 
+#include <atomic>
+
 // A pseudo-random number 0 ... n-1 for n > 0, every value equally likely.
 using RandomSource = int (*)(int n);
 
+// A search watched from another thread: how many puzzles it has tried and
+// given up so far, and whether it is to stop.
+struct GenerationWatch {
+    std::atomic<int> tried{0};
+    std::atomic<bool> stopAsked{false};
+};
+
 class PuzzleGenerator {
 public:
-    PuzzleGenerator(PuzzleModel& model, PuzzleKind kind, Difficulty difficulty, RandomSource random);
+    // With a watch, every puzzle replaced counts in it, and a stop asked for
+    // ends the search at the next replacement, the model left unfinished.
+    PuzzleGenerator(PuzzleModel& model, PuzzleKind kind, Difficulty difficulty, RandomSource random,
+                    GenerationWatch* watch = nullptr);
 
     // The three steps of a new puzzle, in this order. makeZones builds the
     // zones (for Chaos also the solution); makeSolution fills the solution
@@ -21,10 +33,11 @@ public:
     // level's band.
     void makeZones();
     void makeSolution();
-    void chooseGivens();
+    bool chooseGivens();
 
-    // Runs the three steps above. The cells are left to loadPuzzle().
-    void generate();
+    // Runs the three steps above. The cells are left to loadPuzzle(). False
+    // when the watch's stop ended the search first.
+    bool generate();
 
     // The steps' helpers, open for tests.
 
@@ -56,10 +69,13 @@ private:
     bool placeFirstGivens(GivenTally& tally);
     bool placeRequiredGivens(GivenTally& tally);
     bool hasOneCompletion() const;
-    void replacePuzzle();
+    // Counts the puzzle given up and makes a new one; false, making none,
+    // when a stop was asked for.
+    bool replacePuzzle();
 
     PuzzleModel& model;
     PuzzleKind kind;
     Difficulty difficulty;
     RandomSource random;
+    GenerationWatch* watch;
 };

@@ -88,44 +88,71 @@ int zoneValue(char c)
 
 const char* const noPuzzle = "no puzzle in the text";
 
-ReadPuzzle readCells(const std::string& symbols)
+// A puzzle's givens and zones as a text holds them, before any check.
+struct Layout {
+    bool found = false;
+    std::string refusal; // why none was found
+    bool fromCode = false;
+    PuzzleCode code;
+    int32_t givens[cellCount] = {};
+    int32_t zones[cellCount] = {};
+};
+
+Layout layoutRefused(std::string reason)
 {
-    if (symbols.size() != cellCount && symbols.size() != 2 * cellCount)
-        return refused(symbols.size() < cellCount - boardSize || symbols.size() > 2 * cellCount + boardSize
-                           ? noPuzzle
-                           : std::string(noPuzzle) + " (81 cells, or 81 cells and 81 zone labels; it has "
-                                 + std::to_string(symbols.size()) + ")");
-    int32_t givens[cellCount], zones[cellCount];
-    for (std::size_t k = 0; k < cellCount; ++k) {
-        givens[cellOfPosition(k)] = cellValue(symbols[k]);
-        if (givens[cellOfPosition(k)] < 0)
-            return refused(noPuzzle);
-    }
-    if (symbols.size() == cellCount)
-        numberBoxes(zones);
-    for (std::size_t k = cellCount; k < symbols.size(); ++k) {
-        zones[cellOfPosition(k - cellCount)] = zoneValue(symbols[k]);
-        if (zones[cellOfPosition(k - cellCount)] < 0)
-            return refused(noPuzzle);
-    }
-    return checkPuzzle(givens, zones);
+    Layout layout;
+    layout.refusal = std::move(reason);
+    return layout;
 }
 
-ReadPuzzle readCode(std::string_view text)
+Layout readCells(const std::string& symbols)
 {
-    PuzzleCode code;
-    std::string reason;
-    if (!readPuzzleCode(text, code, reason))
-        return refused(std::move(reason));
-    PuzzleModel model;
-    generateFromCode(code, model);
-    ReadPuzzle puzzle = checkPuzzle(model.givens, model.zones);
-    puzzle.fromCode = true;
-    puzzle.code = code;
-    puzzle.kind = code.kind;
-    puzzle.difficulty = code.difficulty;
-    return puzzle;
+    if (symbols.size() != cellCount && symbols.size() != 2 * cellCount)
+        return layoutRefused(symbols.size() < cellCount - boardSize || symbols.size() > 2 * cellCount + boardSize
+                                 ? noPuzzle
+                                 : std::string(noPuzzle) + " (81 cells, or 81 cells and 81 zone labels; it has "
+                                       + std::to_string(symbols.size()) + ")");
+    Layout layout;
+    for (std::size_t k = 0; k < cellCount; ++k) {
+        layout.givens[cellOfPosition(k)] = cellValue(symbols[k]);
+        if (layout.givens[cellOfPosition(k)] < 0)
+            return layoutRefused(noPuzzle);
+    }
+    if (symbols.size() == cellCount)
+        numberBoxes(layout.zones);
+    for (std::size_t k = cellCount; k < symbols.size(); ++k) {
+        layout.zones[cellOfPosition(k - cellCount)] = zoneValue(symbols[k]);
+        if (layout.zones[cellOfPosition(k - cellCount)] < 0)
+            return layoutRefused(noPuzzle);
+    }
+    layout.found = true;
+    return layout;
 }
+
+Layout readCode(std::string_view text)
+{
+    Layout layout;
+    if (!readPuzzleCode(text, layout.code, layout.refusal))
+        return layout;
+    PuzzleModel model;
+    generateFromCode(layout.code, model);
+    std::memcpy(layout.givens, model.givens, sizeof layout.givens);
+    std::memcpy(layout.zones, model.zones, sizeof layout.zones);
+    layout.found = layout.fromCode = true;
+    return layout;
+}
+
+Layout readLayout(std::string_view text)
+{
+    if (text.size() > longestPuzzleText)
+        return layoutRefused("the text is too large for a puzzle (more than " + std::to_string(longestPuzzleText)
+                             + " characters)");
+    if (looksLikePuzzleCode(text))
+        return readCode(text);
+    return readCells(symbolsOf(text));
+}
+
+} // namespace
 
 std::string zoneSizeRefusal(const int32_t zones[cellCount])
 {
@@ -137,6 +164,8 @@ std::string zoneSizeRefusal(const int32_t zones[cellCount])
             return "zone " + std::to_string(zone) + " has " + std::to_string(sizes[zone]) + " cells, not nine";
     return "";
 }
+
+namespace {
 
 // The first two equal givens of a row, then a column, then a zone, named
 // with their house: "row 3 has two 5s".
@@ -184,8 +213,11 @@ ReadPuzzle checkPuzzle(const int32_t givens[cellCount], const int32_t zones[cell
     const SolveReport report = solvePuzzle(puzzle.zones, puzzle.givens, false);
     if (report.outcome == SolveOutcome::NoSolution)
         return refused("the puzzle has no solution");
-    if (report.outcome == SolveOutcome::SeveralSolutions)
-        return refused("the puzzle has more than one solution");
+    if (report.outcome == SolveOutcome::SeveralSolutions) {
+        ReadPuzzle several = refused("the puzzle has more than one solution");
+        several.severalSolutions = true;
+        return several;
+    }
     puzzle.accepted = true;
     puzzle.grade = report.grade;
     std::memcpy(puzzle.solution, report.solution, sizeof puzzle.solution);
@@ -194,12 +226,30 @@ ReadPuzzle checkPuzzle(const int32_t givens[cellCount], const int32_t zones[cell
     return puzzle;
 }
 
+bool readPuzzleLayout(std::string_view text, int32_t givens[cellCount], int32_t zones[cellCount],
+                      std::string& refusal)
+{
+    const Layout layout = readLayout(text);
+    if (!layout.found) {
+        refusal = layout.refusal;
+        return false;
+    }
+    std::memcpy(givens, layout.givens, sizeof layout.givens);
+    std::memcpy(zones, layout.zones, sizeof layout.zones);
+    return true;
+}
+
 ReadPuzzle readPuzzleText(std::string_view text)
 {
-    if (text.size() > longestPuzzleText)
-        return refused("the text is too large for a puzzle (more than " + std::to_string(longestPuzzleText)
-                       + " characters)");
-    if (looksLikePuzzleCode(text))
-        return readCode(text);
-    return readCells(symbolsOf(text));
+    const Layout layout = readLayout(text);
+    if (!layout.found)
+        return refused(layout.refusal);
+    ReadPuzzle puzzle = checkPuzzle(layout.givens, layout.zones);
+    if (layout.fromCode) {
+        puzzle.fromCode = true;
+        puzzle.code = layout.code;
+        puzzle.kind = layout.code.kind;
+        puzzle.difficulty = layout.code.difficulty;
+    }
+    return puzzle;
 }

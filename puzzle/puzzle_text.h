@@ -24,6 +24,8 @@ struct ReadPuzzle {
     std::string refusal;
     // The two cells of equal digits, for a refusal of a clash; -1 otherwise.
     int clashCells[2] = {-1, -1};
+    // Refused for having more than one solution.
+    bool severalSolutions = false;
 
     bool fromCode = false; // the text was a puzzle code, held in `code`
     PuzzleCode code;
@@ -37,6 +39,16 @@ struct ReadPuzzle {
 };
 
 ReadPuzzle readPuzzleText(std::string_view text);
+
+// The givens and zones a text holds, checked for nothing but their form (a
+// code's puzzle, or the cells and zone labels of a line or grid, the
+// Classic boxes when it has no labels): false with the reason, as
+// readPuzzleText gives it, for a text that holds none.
+bool readPuzzleLayout(std::string_view text, int32_t givens[cellCount], int32_t zones[cellCount],
+                      std::string& refusal);
+// Why zones are not nine zones of nine cells ("zone 4 has 8 cells, not
+// nine"); "" when they are.
+std::string zoneSizeRefusal(const int32_t zones[cellCount]);
 
 // Checks givens on zones the way a read text is checked: nine zones of
 // nine cells, no two equal digits in a row, column or zone, exactly one

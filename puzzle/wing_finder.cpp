@@ -59,11 +59,28 @@ bool wingOn(const CandidateGrid& grid, int pivot, bool withPivot, SolvingStep& s
     return false;
 }
 
+// A wing's cells hold two or three candidates: a later grid with no such
+// cell that the search last found nothing on lacked has no wing either, as
+// candidates only go.
 bool findWing(const CandidateGrid& grid, int pivotCandidates, SolvingStep& step)
 {
-    for (int pivot : grid.openCells())
-        if (bitCount(grid.candidates(pivot)) == pivotCandidates && wingOn(grid, pivot, pivotCandidates == 3, step))
+    CandidateGrid::WingBound now;
+    now.known = true;
+    for (int cell : grid.openCells()) {
+        const int count = bitCount(grid.candidates(cell));
+        if (count == 2)
+            now.pairCells.add(cell);
+        else if (count == 3 && pivotCandidates == 3)
+            now.tripleCells.add(cell);
+    }
+    CandidateGrid::WingBound& unproductive = pivotCandidates == 2 ? grid.unproductive.xyWing : grid.unproductive.xyzWing;
+    if (unproductive.known && (now.pairCells & ~unproductive.pairCells).empty()
+        && (now.tripleCells & ~unproductive.tripleCells).empty())
+        return false;
+    for (int pivot : pivotCandidates == 2 ? now.pairCells : now.tripleCells)
+        if (wingOn(grid, pivot, pivotCandidates == 3, step))
             return true;
+    unproductive = now;
     return false;
 }
 

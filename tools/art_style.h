@@ -172,6 +172,12 @@ constexpr BitmapFontStyle bitmapFonts[] = {
      FontLayout::TextLine, false},
     {"font_hint.fnt", Face::Sans, 13, palette::cream, false, 0,
      FontLayout::TextLine, false},
+    // How many of a digit are left to place, small in its panel slot: light
+    // on the slot, dark on the chosen slot's orange.
+    {"font_count.fnt", Face::SansBold, 11, palette::cream, false, 0,
+     FontLayout::DigitCentred, true},
+    {"font_count_chosen.fnt", Face::SansBold, 11, palette::umberDeep, false, 0,
+     FontLayout::DigitCentred, true},
 };
 
 // ---------------------------------------------------------------- geometry
@@ -204,7 +210,7 @@ constexpr Size checkBox{32, 32};
 
 // Buttons: sizes per family.
 constexpr Size dialogButton{122, 40};  // yes, no, main, done, clear, play
-constexpr Size menuButton{140, 40};    // help, settings, exit
+constexpr Size menuButton{128, 40};    // help, settings, statistics, exit
 constexpr Size sideButton{136, 44};    // pause, reset, exit (play)
 constexpr Size halfSideButton{66, 44}; // undo and redo, side by side (play)
 constexpr int buttonRadius = 9;
@@ -224,6 +230,7 @@ namespace label {
 constexpr const char* play = "Play";
 constexpr const char* help = "Help";
 constexpr const char* settings = "Settings";
+constexpr const char* statistics = "Statistics";
 constexpr const char* exitMenu = "Exit";
 constexpr const char* exitGame = "Exit";
 constexpr const char* pause = "Pause";
@@ -234,7 +241,10 @@ constexpr const char* yes = "Yes";
 constexpr const char* no = "No";
 constexpr const char* mainMenu = "Main menu";
 constexpr const char* done = "Done";
-constexpr const char* clear = "Clear";
+constexpr const char* clearBestTimes = "Best times";
+constexpr const char* clearStatistics = "Statistics";
+constexpr const char* allGames = "All games";
+constexpr const char* thisLevel = "This level";
 constexpr const char* continueGame = "Continue";
 constexpr const char* notNow = "Not now";
 }  // namespace label
@@ -265,6 +275,9 @@ constexpr DialogText dialogTexts[] = {
     {"dialog_clear.png", "Clear best times?",
      {"The best times of every kind and difficulty",
       "will be reset. Your name and settings stay.", nullptr}},
+    {"dialog_clear_statistics.png", "Clear statistics?",
+     {"Every game counted, every time and run of days",
+      "will be forgotten. Your best times stay.", nullptr}},
     {"dialog_textbox.png", "A new best time!",
      {"Type your name for the table:", nullptr, nullptr},
      true},
@@ -306,6 +319,7 @@ constexpr const char* play = "Play";
 constexpr const char* highlightDigit = "Highlight digit";
 constexpr const char* tidyMarks = "Tidy marks";
 constexpr const char* bestTimes = "Best times";
+constexpr const char* clearHeading = "Clear";
 constexpr const char* newGame = "New game";
 constexpr const char* difficulty = "Difficulty";
 // The level rows carry the names of the table of levels.

@@ -126,6 +126,17 @@ void drawIcon(cairo_t* cr, ButtonIcon icon, double x, double cy, double s) {
       cairo_stroke(cr);
       break;
     }
+    case ButtonIcon::Statistics:  // three bars rising from a base line
+      for (int bar = 0; bar < 3; ++bar) {
+        const double height = s * (0.45 + 0.25 * bar);
+        roundedRect(cr, x + s * (0.06 + 0.32 * bar), top + s * 0.9 - height, s * 0.24, height, 1);
+      }
+      cairo_fill(cr);
+      cairo_set_line_width(cr, s * 0.1);
+      cairo_move_to(cr, x, top + s * 0.97);
+      cairo_line_to(cr, x + s, top + s * 0.97);
+      cairo_stroke(cr);
+      break;
     case ButtonIcon::None:
       break;
   }

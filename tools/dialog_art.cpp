@@ -94,7 +94,7 @@ bool writeSettings(const std::string& folder) {
                Align::Left);
   drawTextLine(cr, heading, layout::settingsRows[2].x, headingY, sound,
                Align::Left);
-  drawTextLine(cr, heading, layout::clearButton.x, headingY, bestTimes, Align::Left);
+  drawTextLine(cr, heading, layout::clearButton.x, headingY, clearHeading, Align::Left);
   const char* labels[4] = {fullScreen, window, soundOn, soundOff};
   for (int i = 0; i < 4; ++i) drawOptionRow(cr, layout::settingsRows[i], labels[i]);
   return canvas.save(folder, "dialog_settings.png");

@@ -211,7 +211,7 @@ bool writeLoading(const std::string& folder) {
   Canvas canvas(art::screen);
   cairo_t* cr = canvas.cr();
   paintScrim(cr, 0.6);
-  drawCard(cr, {240, 250, 320, 100}, 14);
+  drawCard(cr, {layout::loadingCard.x, layout::loadingCard.y, layout::loadingCard.w, layout::loadingCard.h}, 14);
   const double cx = art::screen.w / 2.0;
   drawTextLine(cr, {Face::SansBold, 18, cream, 1.0, true}, cx, 287,
                art::words::loading, Align::Centre);

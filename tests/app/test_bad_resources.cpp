@@ -26,11 +26,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The splash picture, the hundred media of the splash (the hint's, the
-// highlight's, the nine kind tabs, the menu's Continue button, the four
-// pictures of Redo, the nine colours, the panel of colours and the centre
-// marks' font among them) and the window's icon.
-constexpr std::size_t filesLoadedByTheMenu = 102;
+// The splash picture, the hundred and five media of the splash (the hint's,
+// the highlight's, the nine kind tabs, the menu's Continue and Statistics
+// buttons, the four pictures of Redo, the two fonts of the panel's counts,
+// the nine colours, the panel of colours and the centre marks' font among
+// them) and the window's icon.
+constexpr std::size_t filesLoadedByTheMenu = 107;
 
 // A run of the game from its splash to the menu, closed there, with the
 // given Resources folder and no sound device. Answers what it said on the

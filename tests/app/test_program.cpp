@@ -43,13 +43,14 @@ std::filesystem::path savedProfile()
            "Umbergrid";
 }
 
-// Every member that the splash loads, all sixty files of the table.
+// Every member that the splash loads, all sixty-three files of the table.
 int loadedMedia(const Sudoku& game)
 {
     const KtSprite* sprites[] = {
         &game.menuScreen.menuBackground, &game.menuScreen.playButton[0], &game.menuScreen.playButton[1], &game.menuScreen.playButton[2],
         &game.menuScreen.helpButton[0], &game.menuScreen.helpButton[1], &game.menuScreen.helpButton[2], &game.menuScreen.settingsButton[0],
-        &game.menuScreen.settingsButton[1], &game.menuScreen.settingsButton[2], &game.menuScreen.exitMenuButton[0], &game.menuScreen.exitMenuButton[1],
+        &game.menuScreen.settingsButton[1], &game.menuScreen.settingsButton[2], &game.menuScreen.statisticsButton[0],
+        &game.menuScreen.statisticsButton[1], &game.menuScreen.statisticsButton[2], &game.menuScreen.exitMenuButton[0], &game.menuScreen.exitMenuButton[1],
         &game.menuScreen.exitMenuButton[2], &game.playScreen.exitGameButton[0], &game.playScreen.exitGameButton[1], &game.playScreen.exitGameButton[2],
         &game.playScreen.pauseButton[0], &game.playScreen.pauseButton[1], &game.playScreen.pauseButton[2], &game.playScreen.undoButton[0],
         &game.playScreen.undoButton[1], &game.playScreen.undoButton[2], &game.playScreen.undoButton[3], &game.playScreen.resetButton[0],
@@ -92,7 +93,7 @@ TEST(Program, SplashLoadsTheMediaThenTheMenuFollowsAndCloseEndsTheRun)
             EXPECT_EQ(game.state, StateSplash);
             splashBegan = splashStart;
             EXPECT_GT(splashBegan, 0.0f);
-            EXPECT_EQ(loadedMedia(game), 60);
+            EXPECT_EQ(loadedMedia(game), 63);
             if (game.playScreen.doneSound.firstVoice()) {
                 EXPECT_FLOAT_EQ(game.playScreen.doneSound.firstVoice()->requestedVolume, 0.9f);
             }

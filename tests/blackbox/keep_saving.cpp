@@ -3,12 +3,14 @@
 // file's atomic replace), for a test to kill at random moments. After each
 // save it writes the number of the placement (also kept as the record's
 // time in milliseconds) to its standard output, so the test knows what was
-// saved and what was in flight.
-//   keep_saving <seed>
+// saved and what was in flight. With "daily" the game is a day's puzzle,
+// so that its record holds an origin, a code and a day.
+//   keep_saving <seed> [daily]
 #include "base/kt_events.h"
 #include "base/utilities.h"
 #include "platform/state_files.h"
 #include "play/play_rules.h"
+#include "play/puzzle_transfer.h"
 #include "play/saved_game.h"
 #include "puzzle/puzzle_generator.h"
 
@@ -22,11 +24,15 @@ int main(int argc, char** argv)
 {
     seedRandom(argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 1);
     GameModel game;
-    PuzzleGenerator(game.puzzle, PuzzleKind::Chaos, Difficulty::Normal, randomBelow).generate();
-    game.puzzle.loadPuzzle();
-    startPlay(game, Difficulty::Normal);
+    if (argc > 2 && std::string(argv[2]) == "daily") {
+        startDailyPuzzle(game, 20003, PuzzleKind::Chaos); // a Monday's
+    } else {
+        PuzzleGenerator(game.puzzle, PuzzleKind::Chaos, Difficulty::Normal, randomBelow).generate();
+        game.puzzle.loadPuzzle();
+        startPlay(game, Difficulty::Normal);
+        game.kind = PuzzleKind::Chaos;
+    }
     SavedGameInfo info;
-    game.kind = PuzzleKind::Chaos;
     for (uint32_t placement = 1;; ++placement) {
         const int cell = randomBelow(cellCount);
         pressPanel(game, 1 + randomBelow(9));

@@ -2,7 +2,9 @@
 // start (at most what a real game can need). A record the reader takes is
 // a whole, consistent game: every zone nine cells, digits and marks in
 // range, givens as the solution has them, the undo history on the board and
-// undoable to its end; and written again it gives the same bytes. Refused
+// undoable to its end, a code and a day only where its origin has them;
+// and written again it gives the same bytes (a record of an older version
+// gives the newest, which reads back to itself). Refused
 // input leaves the game in memory exactly as it was and names a reason.
 // Each input is read twice: as it is, and with its checksum made to fit, so
 // that the checks behind the seal are reached too.
@@ -56,6 +58,17 @@ void checkWholeGame(GameModel& game)
     checkCells(game);
 }
 
+void checkOrigin(const GameModel& game)
+{
+    const bool shared = game.origin == PuzzleOrigin::Code || game.origin == PuzzleOrigin::Daily;
+    const bool brought = game.origin == PuzzleOrigin::Pasted || game.origin == PuzzleOrigin::Typed;
+    check(!shared || game.hasCode);
+    check(!brought || !game.hasCode);
+    check(!game.hasCode || (game.code.kind == game.kind && game.code.difficulty == game.difficulty));
+    check(game.origin == PuzzleOrigin::Daily || game.dailyDay == 0);
+    check(game.helpFlags <= allHelpFlags);
+}
+
 // Reads the record as the game does: taken whole and consistent, or
 // refused with the game untouched.
 void readRecord(const std::vector<uint8_t>& record)
@@ -69,7 +82,14 @@ void readRecord(const std::vector<uint8_t>& record)
         check(writeSavedGame(game, SavedGameInfo()) == before);
         return;
     }
-    check(writeSavedGame(game, info) == record);
+    const std::vector<uint8_t> written = writeSavedGame(game, info);
+    if (written != record) {
+        check(record[6] != written[6] || record[7] != written[7]); // an older version
+        GameModel again;
+        check(readSavedGame(written.data(), written.size(), again, info, reason));
+        check(writeSavedGame(again, info) == written);
+    }
+    checkOrigin(game);
     checkWholeGame(game);
 }
 

@@ -73,8 +73,9 @@ void useOwnSettingsFolder()
 }
 
 // The menu's controls: the tabs 0 to 2, the level rows 3 to 7, then Play,
-// Help, Settings and Exit.
-constexpr int firstRow = 3, playControl = 8, helpControl = 9, settingsControl = 10, exitControl = 11;
+// Help, Settings, Statistics and Exit.
+constexpr int firstRow = 3, playControl = 8, helpControl = 9, settingsControl = 10, statisticsControl = 11,
+              exitControl = 12;
 
 TEST(KeyboardFocus, MenuKeysMoveTheFocusInReadingOrderAndWithinAGroupAndActOnIt)
 {
@@ -103,7 +104,8 @@ TEST(KeyboardFocus, MenuKeysMoveTheFocusInReadingOrderAndWithinAGroupAndActOnIt)
         {"Right moves Play nowhere", times(9, tab) + std::vector<Key>{right}, playControl, 0, 0},
         {"Right along the buttons", times(10, tab) + std::vector<Key>{right}, settingsControl, 0, 0},
         {"Left wraps the buttons", times(10, tab) + std::vector<Key>{left}, exitControl, 0, 0},
-        {"Shift+Tab then Left", {shiftTab, left}, settingsControl, 0, 0},
+        {"Shift+Tab then Left", {shiftTab, left}, statisticsControl, 0, 0},
+        {"Right twice along the buttons", times(10, tab) + std::vector<Key>{right, right}, statisticsControl, 0, 0},
     };
     ScriptedRun run;
     for (const Case& c : cases) {
@@ -209,7 +211,7 @@ TEST(KeyboardFocus, TheRingStandsOutRoundEveryControlUnderEveryVision)
                expectRingStandsOut(before, harness::drawFrameNow(), places[i].rect, "menu control " + std::to_string(i));
            }
            g.menuScreen.focus.clear();
-           pressAll({shiftTab, left, enter});
+           pressAll({shiftTab, left, left, enter});
        })
         .waitFor([](Sudoku&) { return settingsOnTop() != nullptr; }, "the settings")
         .then([](Sudoku&) {
@@ -278,7 +280,8 @@ TEST(KeyboardFocus, ExitQuestionKeysReachEveryButtonAndEscapeGoesOn)
 }
 
 // The settings' controls: the play rows 0 and 1, full screen and window 2
-// and 3, sound on and off 4 and 5, clear 6 and done 7.
+// and 3, sound on and off 4 and 5, clear the best times 6, clear the
+// statistics 7 and done 8.
 TEST(KeyboardFocus, SettingsKeysReachEveryRowClearAndDone)
 {
     useOwnSettingsFolder();
@@ -294,11 +297,13 @@ TEST(KeyboardFocus, SettingsKeysReachEveryRowClearAndDone)
         {"Down enters at the checked display row", {down}, 3, false, false, true},
         {"Down within the sound rows", times(5, tab) + std::vector<Key>{down, space}, 5, false, false, false},
         {"Up within the sound rows", times(6, tab) + std::vector<Key>{up, space}, 4, false, false, true},
-        {"Shift+Tab to done", {shiftTab}, 7, false, false, true},
-        {"Shift+Tab twice to clear", {shiftTab, shiftTab}, 6, false, false, true},
+        {"Shift+Tab to done", {shiftTab}, 8, false, false, true},
+        {"Shift+Tab twice to clear the statistics", {shiftTab, shiftTab}, 7, false, false, true},
+        {"Shift+Tab three times to clear", times(3, shiftTab), 6, false, false, true},
+        {"Up from the statistics' clear to the best times'", {shiftTab, shiftTab, up}, 6, false, false, true},
     };
     ScriptedRun run;
-    run.then([](Sudoku&) { pressAll({shiftTab, left, enter}); })
+    run.then([](Sudoku&) { pressAll({shiftTab, left, left, enter}); })
         .waitFor([](Sudoku&) { return settingsOnTop() != nullptr; }, "the settings by keys");
     for (const Case& c : cases) {
         run.then([&c](Sudoku&) {
@@ -317,7 +322,7 @@ TEST(KeyboardFocus, SettingsKeysReachEveryRowClearAndDone)
     run.then([](Sudoku& g) {
            g.profile.bestTimes[0] = 12.0f;
            settingsOnTop()->focus.clear();
-           pressAll({shiftTab, shiftTab, space});
+           pressAll({shiftTab, shiftTab, shiftTab, space});
        })
         .waitFor(harness::dialogOpen, "the clear question")
         .then([](Sudoku&) { pressAll({tab, right}); })

@@ -72,12 +72,13 @@ TEST(MainMenu, ButtonsFollowPressAndPointerAndActOnReleaseAlone)
     ScriptedRun run;
     run.then([](Sudoku& game) {
         harness::forgetAllPlays(game);
-        const KtRect* rects[] = {&game.menuScreen.playRect, &game.menuScreen.helpRect, &game.menuScreen.settingsRect, &game.menuScreen.exitMenuRect};
-        const char* stems[] = {"play", "help", "settings", "exit_menu"};
+        const KtRect* rects[] = {&game.menuScreen.playRect, &game.menuScreen.helpRect, &game.menuScreen.settingsRect,
+                                 &game.menuScreen.statisticsRect, &game.menuScreen.exitMenuRect};
+        const char* stems[] = {"play", "help", "settings", "statistics", "exit_menu"};
 
         moveMouseNow(game.menuScreen.playRect.x + 5, game.menuScreen.playRect.y + 5);
         Frame frame = harness::drawFrameNow();
-        for (int b = 0; b < 4; ++b)
+        for (int b = 0; b < 5; ++b)
             EXPECT_EQ(buttonShown(frame, stems[b], *rects[b]), b == 0 ? 2 : 0) << stems[b] << " under the pointer";
 
         // Held with the press inside: pressed while the pointer is inside,

@@ -270,14 +270,19 @@ std::vector<uint8_t> firstLayoutRecord(const GameModel& game, const KtPoint (&ce
     return out.data;
 }
 
-// A record of the first layout as the game writes it now: the version
-// after, and no redo steps after the undo steps.
+// A record of the first layout as the game writes it now: the newest
+// version, no redo steps after the undo steps, and a generated puzzle
+// without a code (no origin, no code characters, no day).
 std::vector<uint8_t> inTheNewLayout(std::vector<uint8_t> record)
 {
-    record[6] = 2;
+    record[6] = 3;
     record.resize(record.size() - 4);
     ByteWriter out;
     out.data = record;
+    out.u32(0);
+    out.u8(0);
+    for (int i = 0; i < 9; ++i)
+        out.u8(0);
     out.u32(0);
     out.u32(checksum32(out.data.data(), out.data.size()));
     return out.data;

@@ -170,14 +170,14 @@ TEST_F(Hints, TheGameIsGradedAtItsStartAndCountsAsHintedFromTheFirstHint)
 {
     start(PuzzleKind::Classic, Difficulty::Hard, 21);
     EXPECT_EQ(game.grade, solvePuzzle(game.puzzle.zones, game.puzzle.givens, false).grade);
-    EXPECT_FALSE(game.hintUsed);
+    EXPECT_FALSE(game.helpUsed(HelpHint));
     EXPECT_EQ(pressKey(game, KeyH).command, PlayCommand::Hint);
-    EXPECT_FALSE(game.hintUsed) << "asking is not yet seeing";
+    EXPECT_FALSE(game.helpUsed(HelpHint)) << "asking is not yet seeing";
     const Hint hint = takeHint(game, PuzzleKind::Classic);
     EXPECT_EQ(hint.kind, HintKind::Step);
-    EXPECT_TRUE(game.hintUsed);
+    EXPECT_TRUE(game.helpUsed(HelpHint));
     startPlay(game, Difficulty::Hard);
-    EXPECT_FALSE(game.hintUsed) << "a new game starts unhinted";
+    EXPECT_FALSE(game.helpUsed(HelpHint)) << "a new game starts unhinted";
 }
 
 TEST(TechniqueWords, EveryTechniqueHasTheTitleAPlayerReads)

@@ -43,7 +43,7 @@ bool keptGameIsHinted()
     GameModel game;
     SavedGameInfo info;
     std::string reason;
-    return readSavedGame(bytes.data(), bytes.size(), game, info, reason) && game.hintUsed;
+    return readSavedGame(bytes.data(), bytes.size(), game, info, reason) && game.helpUsed(HelpHint);
 }
 
 using harness::ScriptedRun;
@@ -84,14 +84,14 @@ TEST(HintLayer, HOpensAnyKeyOrClickClosesWithoutActingAndAHintedGameFilesNoTime)
     harness::startGame(run, 1);
     run.then([](Sudoku& g) {
            std::memcpy(before, g.puzzle.cells, sizeof before);
-           EXPECT_FALSE(g.hintUsed);
+           EXPECT_FALSE(g.helpUsed(HelpHint));
            harness::pressKey(vkH);
        })
         .waitFor(hintOpen, "the hint")
         .then([&](Sudoku& g) {
             EXPECT_EQ(openHint()->hint.kind, HintKind::Step);
             EXPECT_FALSE(openHint()->lines().empty());
-            EXPECT_TRUE(g.hintUsed);
+            EXPECT_TRUE(g.helpUsed(HelpHint));
             EXPECT_EQ(g.clock.pauseStart, 0.0f) << "the hint stopped the clock";
             clockAtHint = harness::clockSeconds(g);
         })

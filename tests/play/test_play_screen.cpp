@@ -532,6 +532,81 @@ TEST(PlayScreen, SolvingByClicksCompletesEachDigitAndStopsTheClock)
     EXPECT_TRUE(run.play(7));
 }
 
+// Every slot of the panel shows how many of its digit are still to place,
+// small in its corner, in the dark font on the chosen slot; a placement
+// counts down at once, a clashing one too, and a complete digit shows its
+// tick instead. Note mode moves the 3's count clear of its small digit.
+TEST(PlayScreen, ThePanelCountsTheDigitsLeftToPlace)
+{
+    useOwnSettingsFolder();
+    ScriptedRun run;
+    harness::startGame(run, 0);
+    run.then([&](Sudoku& game) {
+        PlayScreen& screen = game.playScreen;
+        // The slot drawn afresh with the count in its corner looks as the
+        // frame does there.
+        auto countShown = [&](const Frame& frame, int d, int left, bool atLeft = false) {
+            const bool chosen = d == game.selectedNumber;
+            const KtFont& font = chosen ? screen.countChosenFont : screen.countFont;
+            const KtString text("%d", left);
+            const int room = layout::panelInset + layout::panelCountMargin;
+            const int x = atLeft ? play::panelX + room : play::panelX + play::panelSlot - room - font.textWidth(text);
+            const KtRect corner(x, play::panelY + play::panelSlot * d + room, font.textWidth(text),
+                                font.textHeight(text));
+            if (inkCount(frame, font, corner) == 0)
+                return false;
+            screen.gameBackground.draw();
+            if (chosen)
+                screen.sideSelectSprite.drawAt(play::panelMarkAt(d));
+            (game.noteMode != NoteMode::Plain ? screen.sideNumbersSmallSprite : screen.sideNumbersSprite)
+                .drawAt(play::panelX, play::panelY);
+            font.drawText(corner.x, corner.y, text);
+            const Frame expected = readFramePixels();
+            for (int y = corner.y; y < corner.bottom(); ++y)
+                for (int x = corner.x; x < corner.right(); ++x)
+                    if (framePixel(frame, x, y) != framePixel(expected, x, y))
+                        return false;
+            return true;
+        };
+        harness::pressKeyNow(vkDigit0 + 1);
+        Frame frame = harness::drawFrameNow();
+        for (int d = 1; d <= 9; ++d) {
+            const int left = digitsLeft(game.puzzle, d);
+            ASSERT_GT(left, 0) << "a generated puzzle with a digit given nine times";
+            EXPECT_TRUE(countShown(frame, d, left)) << "digit " << d << " with " << left << " left";
+        }
+
+        // A 1 placed in an open cell where it clashes still counts.
+        KtPoint open(-1, -1);
+        for (int i = 0; i < cellCount && open.x < 0; ++i)
+            if (!game.puzzle.cells[i].given && game.puzzle.solution[i] != 1)
+                open.set(i / boardSize, i % boardSize);
+        const int before = digitsLeft(game.puzzle, 1);
+        const KtPoint centre = harness::cellCentre(game, open.x, open.y);
+        harness::clickNow(centre.x, centre.y);
+        ASSERT_EQ(game.puzzle.cell(open.x, open.y).value, 1);
+        EXPECT_TRUE(countShown(harness::drawFrameNow(), 1, before - 1));
+        harness::clickNow(centre.x, centre.y); // empties it again
+
+        // Every 1 in its place: the tick, no count.
+        for (int i = 0; i < cellCount; ++i)
+            if (!game.puzzle.cells[i].given && game.puzzle.solution[i] == 1) {
+                const KtPoint at = harness::cellCentre(game, i / boardSize, i % boardSize);
+                harness::clickNow(at.x, at.y);
+            }
+        frame = harness::drawFrameNow();
+        EXPECT_LT(harness::pictureDistance(frame, "game_done.png", 724, 75 + 50), 4.0);
+        for (int left = 0; left <= 9; ++left)
+            EXPECT_FALSE(countShown(frame, 1, left)) << "a count over the tick";
+
+        harness::pressKeyNow('T');
+        frame = harness::drawFrameNow();
+        EXPECT_TRUE(countShown(frame, 3, digitsLeft(game.puzzle, 3), true)) << "the 3's count in note mode";
+        EXPECT_TRUE(countShown(frame, 4, digitsLeft(game.puzzle, 4))) << "the 4's count in note mode";
+    });
+    EXPECT_TRUE(run.play(7));
+}
+
 // The cells holding the chosen digit show the highlight's frame, and its
 // marks are drawn in the bold font; nothing of it with the eraser, with the
 // option off or while the clock is stopped (the board hidden).

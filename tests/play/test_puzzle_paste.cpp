@@ -3,7 +3,8 @@
 // paste during a game shows why and leaves the game as it was; Ctrl+C
 // copies the puzzle and its code, and fills no marks as C does; D in the
 // menu plays the day's puzzle of the kind chosen, whose solve starts the
-// run of days the menu shows.
+// run of days the menu shows; a pasted game kept over a restart is still
+// the player's own when it is continued and solved.
 #include "app/sudoku.h"
 #include "menus/game_over.h"
 #include "play/puzzle_transfer.h"
@@ -101,6 +102,53 @@ TEST(PuzzlePaste, APastedPuzzleIsPlayedToItsGameOverWithoutABestTime)
     EXPECT_TRUE(run.play());
 }
 
+// Quitting keeps the pasted game; the next start continues it, and its
+// solve files no best time and counts in no kind and level.
+TEST(PuzzlePaste, APastedGameKeptAndContinuedIsStillThePlayersOwn)
+{
+    harness::useOwnSettingsFolder("puzzle-paste-kept");
+    {
+        ScriptedRun run;
+        run.then([](Sudoku&) {
+               ASSERT_TRUE(platformSetClipboardText(classic.c_str()));
+               pressWithControl('V');
+           })
+            .waitFor([](Sudoku& g) { return g.state == StatePlaying; }, "the pasted puzzle on the board", 200)
+            .then([](Sudoku& g) { harness::clickAt(harness::centreOf(g.playScreen.exitGameRect)); })
+            .waitFor(harness::dialogOpen, "the exit question")
+            .then([](Sudoku&) { harness::pressKey(harness::vkEnter); }) // quit, the game kept
+            .endsByItself();
+        ASSERT_TRUE(run.play(5));
+    }
+    harness::keepSavedGameForNextRun();
+    ScriptedRun again;
+    bool lineShown = false;
+    again.waitFor(harness::dialogOpen, "the continue question")
+        .then([](Sudoku&) { harness::pressKey(harness::vkEnter); })
+        .waitFor([](Sudoku& g) { return g.state == StatePlaying && !harness::openDialog(); }, "the kept game")
+        .then([](Sudoku& g) {
+            EXPECT_EQ(g.origin, PuzzleOrigin::Pasted) << "the kept game came back as a generated one";
+            EXPECT_EQ(formatGrid(g.puzzle.givens), classic);
+            solveWithTheLastPress(g);
+        })
+        .waitFor(
+            [&](Sudoku&) {
+                auto* gameOver = dynamic_cast<GameOverLayer*>(topLayer());
+                lineShown = lineShown || (gameOver && !gameOver->hintedLine.isEmpty());
+                return gameOver != nullptr;
+            },
+            "the game-over picture", 200)
+        .waitFor(harness::dialogOpen, "the question after the game over", 90)
+        .then([&](Sudoku& g) {
+            EXPECT_TRUE(lineShown) << "the game over says no best time is filed";
+            EXPECT_FALSE(harness::openDialog()->textbox) << "a best time is asked a name for";
+            EXPECT_EQ(g.statistics.solvedCount, 0u) << "the solve was counted as a generated game";
+            harness::pressKey(harness::vkEscape);
+        })
+        .waitFor([](Sudoku& g) { return g.state == StateMenu && !harness::openDialog(); }, "the menu");
+    EXPECT_TRUE(again.play(6));
+}
+
 TEST(PuzzlePaste, ARefusedPasteLeavesTheGameAndCtrlCCopiesWithoutMarking)
 {
     harness::useOwnSettingsFolder("puzzle-paste-refused");
@@ -143,6 +191,7 @@ TEST(PuzzlePaste, DInTheMenuPlaysTheDaysPuzzleOfTheKindChosen)
             EXPECT_EQ(g.origin, PuzzleOrigin::Daily);
             EXPECT_TRUE(g.hasCode);
             EXPECT_TRUE(g.code == expected) << formatPuzzleCode(g.code);
+            EXPECT_EQ(g.dailyDay, today()) << "the run counts the puzzle's own day";
             EXPECT_EQ(g.kind, PuzzleKind::Random);
             EXPECT_EQ(g.difficulty, expected.difficulty);
             EXPECT_FALSE(filesBestTime(g));

@@ -20,7 +20,7 @@ const std::string randomLine =
 TEST(PuzzleTransfer, AReadPuzzleStartsAFreshGameOfItsKindAndLevel)
 {
     GameModel game;
-    game.hintUsed = true;
+    game.useHelp(HelpHint);
     game.noteMode = NoteMode::Corner;
     const ReadPuzzle puzzle = readPuzzleText(classic);
     ASSERT_TRUE(puzzle.accepted) << puzzle.refusal;
@@ -29,7 +29,7 @@ TEST(PuzzleTransfer, AReadPuzzleStartsAFreshGameOfItsKindAndLevel)
     EXPECT_EQ(game.kind, PuzzleKind::Classic);
     EXPECT_EQ(game.difficulty, puzzle.difficulty);
     EXPECT_EQ(game.grade, Technique::HiddenSingle);
-    EXPECT_FALSE(game.hintUsed);
+    EXPECT_FALSE(game.helpUsed(HelpHint));
     EXPECT_EQ(game.noteMode, NoteMode::Plain);
     EXPECT_FALSE(game.hasCode);
     EXPECT_EQ(formatGrid(game.puzzle.givens), classic);
@@ -79,7 +79,7 @@ TEST(PuzzleTransfer, OnlyAGeneratedPuzzleSolvedUnaidedFilesABestTime)
     for (const auto& c : cases) {
         GameModel game;
         game.origin = c.origin;
-        game.hintUsed = c.hinted;
+        game.helpFlags = c.hinted ? HelpHint : 0;
         EXPECT_EQ(filesBestTime(game), c.files) << static_cast<int>(c.origin) << " " << c.hinted;
     }
 }

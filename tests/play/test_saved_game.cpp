@@ -1,19 +1,26 @@
 // The saved game's record without a display: every field of a game in play
 // comes back as it was (board, marks, clashes, undo history, selection,
-// number, note mode, kind and time), the steps undone come back to be
-// redone, the history keeps its newest steps
-// when it is longer than a record holds, and every kind of bad record is
-// refused with its reason while the game in memory stays untouched.
+// number, note mode, kind, help, time, and where the puzzle came from: its
+// origin, code and day), the steps undone come back to be redone, the
+// history keeps its newest steps when it is longer than a record holds,
+// records of the older versions still load (as generated games), and every
+// kind of bad record is refused with its reason while the game in memory
+// stays untouched.
 #include "play/saved_game.h"
 
 #include "base/kt_events.h"
 #include "base/utilities.h"
 #include "play/play_rules.h"
+#include "play/puzzle_transfer.h"
 #include "play/saved_game_bytes.h"
+#include "puzzle/daily_puzzle.h"
 #include "puzzle/puzzle_generator.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstddef>
 #include <cstring>
 #include <functional>
 #include <ostream>
@@ -22,10 +29,40 @@
 namespace {
 
 // Offsets into a record (saved_game.cpp tells the layout).
-constexpr std::size_t kindAt = 8, numberAt = 11, selectionXAt = 12, hintUsedAt = 18;
+constexpr std::size_t kindAt = 8, numberAt = 11, selectionXAt = 12, helpFlagsAt = 18;
 constexpr std::size_t firstCellAt = 19;
 constexpr std::size_t stepCountAt = firstCellAt + cellCount * 6;
 constexpr std::size_t firstStepAt = stepCountAt + 4;
+
+// The origin, the code's nine characters and the day: just before the seal.
+constexpr std::size_t originSize = 14;
+std::size_t originAt(const std::vector<uint8_t>& record) { return record.size() - 4 - originSize; }
+std::size_t codeAt(const std::vector<uint8_t>& record) { return originAt(record) + 1; }
+std::size_t dayAt(const std::vector<uint8_t>& record) { return codeAt(record) + 9; }
+
+// Writes the code's characters into the record, as the game writes them.
+void putCode(std::vector<uint8_t>& record, const PuzzleCode& code)
+{
+    std::string text = formatPuzzleCode(code);
+    text.erase(text.find('-'), 1);
+    std::copy(text.begin(), text.end(), record.begin() + static_cast<std::ptrdiff_t>(codeAt(record)));
+}
+
+void putDay(std::vector<uint8_t>& record, int32_t day)
+{
+    for (int i = 0; i < 4; ++i)
+        record[dayAt(record) + i] = static_cast<uint8_t>(static_cast<uint32_t>(day) >> (8 * i));
+}
+
+// A code that fits the fixture's game: Random, Normal.
+PuzzleCode randomNormalCode()
+{
+    PuzzleCode code;
+    code.kind = PuzzleKind::Random;
+    code.difficulty = Difficulty::Normal;
+    code.seed = 4321;
+    return code;
+}
 
 std::size_t cellAt(int index, int field) { return firstCellAt + 6 * static_cast<std::size_t>(index) + field; }
 
@@ -86,7 +123,7 @@ protected:
                 break;
             }
         }
-        game.hintUsed = true;
+        game.helpFlags = HelpHint;
         game.kind = PuzzleKind::Random;
         info.playedMilliseconds = 3723456;
     }
@@ -123,7 +160,11 @@ void expectSameGame(const GameModel& a, const GameModel& b)
         EXPECT_EQ(p.selectionBefore.y, q.selectionBefore.y);
         EXPECT_EQ(p.joined, q.joined);
     }
-    EXPECT_EQ(a.hintUsed, b.hintUsed);
+    EXPECT_EQ(a.helpFlags, b.helpFlags);
+    EXPECT_EQ(a.origin, b.origin);
+    EXPECT_EQ(a.hasCode, b.hasCode);
+    EXPECT_TRUE(!a.hasCode || a.code == b.code);
+    EXPECT_EQ(a.dailyDay, b.dailyDay);
 }
 
 TEST_F(SavedGame, EveryFieldComesBackAndTheHistoryStillUndoes)
@@ -176,6 +217,81 @@ TEST_F(SavedGame, StepsUndoneComeBackToBeRedone)
     EXPECT_TRUE(back.history.canRedo());
     pressCell(back, back.selectedCell.x, back.selectedCell.y, MouseRight);
     EXPECT_FALSE(back.history.canRedo()) << "a new change left something to redo";
+}
+
+// A puzzle of each origin, as the game starts it, comes back with its
+// origin, code and day: a continued puzzle brought in still files no best
+// time, and Ctrl+C copies the same text, the code with it. The help flags
+// come back too (given to all but the generated one, which files).
+TEST(SavedGameOrigin, EveryOriginComesBackWithItsCodeAndDay)
+{
+    const std::string classic = "..6....4895.2..6.....1.59..62....38.....94.1.7....2...3..45.1.2.72......1..8.3.5.";
+    PuzzleCode chaosCode;
+    chaosCode.kind = PuzzleKind::Chaos;
+    chaosCode.seed = 77;
+    const int32_t aMonday = 20003;
+    const struct {
+        PuzzleOrigin origin;
+        std::function<void(GameModel&)> start;
+        bool hasCode;
+    } cases[] = {
+        {PuzzleOrigin::Generated, [&](GameModel& g) { startCodePuzzle(g, chaosCode, PuzzleOrigin::Generated); }, true},
+        {PuzzleOrigin::Pasted, [&](GameModel& g) { startReadPuzzle(g, readPuzzleText(classic), PuzzleOrigin::Pasted); },
+         false},
+        {PuzzleOrigin::Typed, [&](GameModel& g) { startReadPuzzle(g, readPuzzleText(classic), PuzzleOrigin::Typed); },
+         false},
+        {PuzzleOrigin::Code,
+         [&](GameModel& g) { startReadPuzzle(g, readPuzzleText(formatPuzzleCode(chaosCode)), PuzzleOrigin::Pasted); },
+         true},
+        {PuzzleOrigin::Daily, [&](GameModel& g) { startDailyPuzzle(g, aMonday, PuzzleKind::Random); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.origin));
+        GameModel game;
+        c.start(game);
+        if (c.origin != PuzzleOrigin::Generated)
+            game.helpFlags = HelpSolutionCheck | HelpBackToCorrect;
+        ASSERT_EQ(game.origin, c.origin);
+        ASSERT_EQ(game.hasCode, c.hasCode);
+        const std::vector<uint8_t> bytes = writeSavedGame(game, SavedGameInfo());
+        GameModel back;
+        SavedGameInfo info;
+        std::string reason;
+        ASSERT_TRUE(readSavedGame(bytes.data(), bytes.size(), back, info, reason)) << reason;
+        expectSameGame(game, back);
+        EXPECT_EQ(puzzleCopyText(back), puzzleCopyText(game));
+        EXPECT_EQ(filesBestTime(back), c.origin == PuzzleOrigin::Generated);
+        EXPECT_EQ(back.dailyDay, c.origin == PuzzleOrigin::Daily ? aMonday : 0);
+        EXPECT_EQ(writeSavedGame(back, info), bytes);
+    }
+}
+
+// A record of the second version has no origin after its redo steps, and
+// one of the first no redo steps either: both load, as generated games
+// without a code, with the hint they had.
+TEST_F(SavedGame, RecordsOfTheOlderVersionsLoadAsGeneratedGames)
+{
+    game.origin = PuzzleOrigin::Pasted;
+    game.helpFlags = HelpHint;
+    std::vector<uint8_t> bytes = record();
+    ASSERT_EQ(bytes[originAt(bytes)], static_cast<uint8_t>(PuzzleOrigin::Pasted));
+    bytes.erase(bytes.begin() + static_cast<std::ptrdiff_t>(originAt(bytes)), bytes.end() - 4);
+    for (int version : {2, 1}) {
+        SCOPED_TRACE(version);
+        if (version == 1)
+            bytes.erase(bytes.end() - 8, bytes.end() - 4); // no redo steps: their count
+        bytes[6] = static_cast<uint8_t>(version);
+        reseal(bytes);
+        GameModel back;
+        SavedGameInfo backInfo;
+        std::string reason;
+        ASSERT_TRUE(readSavedGame(bytes.data(), bytes.size(), back, backInfo, reason)) << reason;
+        EXPECT_EQ(back.origin, PuzzleOrigin::Generated);
+        EXPECT_FALSE(back.hasCode);
+        EXPECT_TRUE(back.helpUsed(HelpHint));
+        EXPECT_EQ(std::memcmp(back.puzzle.cells, game.puzzle.cells, sizeof back.puzzle.cells), 0);
+        EXPECT_EQ(undoDepth(back), undoDepth(game));
+    }
 }
 
 TEST_F(SavedGame, AHistoryLongerThanARecordHoldsKeepsItsNewestSteps)
@@ -264,7 +380,7 @@ const BadRecord badRecords[] = {
     {"Garbage", [](std::vector<uint8_t>& b) { b.assign(600, 0x5A); }, false, "not a saved game"},
     {"CutShort", [](std::vector<uint8_t>& b) { b.resize(b.size() / 2); }, false, "cut short"},
     {"LastByteGone", [](std::vector<uint8_t>& b) { b.pop_back(); }, false, "checksum"},
-    {"AnotherVersion", [](std::vector<uint8_t>& b) { b[6] = 3; }, true, "another version"},
+    {"AnotherVersion", [](std::vector<uint8_t>& b) { b[6] = 4; }, true, "another version"},
     {"WrongChecksum", [](std::vector<uint8_t>& b) { b[cellAt(40, 3)] ^= 1; }, false, "checksum"},
     {"Huge", [](std::vector<uint8_t>& b) { b.resize(savedGameMaxSize + 1); }, true, "larger than any game"},
     {"UnknownKind", [](std::vector<uint8_t>& b) { b[kindAt] = 3; }, true, "unknown kind"},
@@ -292,7 +408,51 @@ const BadRecord badRecords[] = {
     {"UndoStepMarkOutOfRange", [](std::vector<uint8_t>& b) { b[firstStepAt + 4] = 4; }, true, "out of range"},
     {"UndoStepJoinedOutOfRange", [](std::vector<uint8_t>& b) { b[firstStepAt + 7] = 2; }, true, "out of range"},
     {"OldestUndoStepJoined", [](std::vector<uint8_t>& b) { b[firstStepAt + 7] = 1; }, true, "joined to no older"},
-    {"HintFlagOutOfRange", [](std::vector<uint8_t>& b) { b[hintUsedAt] = 2; }, true, "out of range"},
+    {"HelpFlagUnknown", [](std::vector<uint8_t>& b) { b[helpFlagsAt] = 8; }, true, "help flags out of range"},
+    {"HelpFlagInASecondLayoutRecord",
+     [](std::vector<uint8_t>& b) {
+         b.erase(b.begin() + static_cast<std::ptrdiff_t>(originAt(b)), b.end() - 4);
+         b[6] = 2;
+         b[helpFlagsAt] = 2; // the byte said only whether a hint was used
+     },
+     true, "help flags out of range"},
+    {"UnknownOrigin", [](std::vector<uint8_t>& b) { b[originAt(b)] = 5; }, true, "unknown origin"},
+    {"CodeMistyped",
+     [](std::vector<uint8_t>& b) {
+         putCode(b, randomNormalCode());
+         b[codeAt(b) + 2] = b[codeAt(b) + 2] == 'X' ? 'Y' : 'X';
+     },
+     true, "code is damaged"},
+    {"CodeInLowerCase",
+     [](std::vector<uint8_t>& b) {
+         putCode(b, randomNormalCode());
+         for (std::size_t i = codeAt(b); i < dayAt(b); ++i)
+             b[i] = static_cast<uint8_t>(std::tolower(b[i]));
+     },
+     true, "code is damaged"},
+    {"CodeOfAnotherLevel",
+     [](std::vector<uint8_t>& b) {
+         PuzzleCode code = randomNormalCode();
+         code.difficulty = Difficulty::Hard;
+         putCode(b, code);
+     },
+     true, "another kind or level"},
+    {"PastedPuzzleWithACode",
+     [](std::vector<uint8_t>& b) {
+         b[originAt(b)] = static_cast<uint8_t>(PuzzleOrigin::Pasted);
+         putCode(b, randomNormalCode());
+     },
+     true, "does not fit its origin"},
+    {"SharedPuzzleWithoutItsCode", [](std::vector<uint8_t>& b) { b[originAt(b)] = static_cast<uint8_t>(PuzzleOrigin::Code); },
+     true, "does not fit its origin"},
+    {"DailyPuzzleOfAnotherDay",
+     [](std::vector<uint8_t>& b) {
+         b[originAt(b)] = static_cast<uint8_t>(PuzzleOrigin::Daily);
+         putCode(b, randomNormalCode());
+         putDay(b, 20000);
+     },
+     true, "day does not fit its code"},
+    {"DayOfAGeneratedPuzzle", [](std::vector<uint8_t>& b) { putDay(b, 20000); }, true, "day does not fit"},
     {"UndoCountBeyondTheRecord", [](std::vector<uint8_t>& b) { b[stepCountAt] += 1; }, true, "does not fit"},
     {"RedoStepOffTheBoard", [](std::vector<uint8_t>& b) { b[firstRedoStepAt(b) + 1] = 9; }, true, "outside the board",
      2},

@@ -273,6 +273,43 @@ TEST(TechniqueLadder, ChainsClearWhatWouldExcludeBothEnds)
     expectStep(alternating, Technique::AlternatingChain, {{8, 0, 1}, {0, 5, 1}});
 }
 
+// A search that found nothing remembers it; a removal that makes a new
+// two-candidate cell or a new pair of places must still bring the pattern
+// it completes to light.
+TEST(TechniqueLadder, APatternCompletedAfterAFruitlessSearchIsFound)
+{
+    struct Case {
+        const char* name;
+        void (*before)(ShapedBoard&);
+        void (*completing)(ShapedBoard&);
+        Technique technique;
+        std::set<Candidate> eliminations;
+    };
+    const Case cases[] = {
+        {"xy-wing, new wing cell", [](ShapedBoard& b) { b.keep(4, 4, {1, 2}), b.keep(4, 0, {1, 3}); },
+         [](ShapedBoard& b) { b.keep(0, 4, {2, 3}); }, Technique::XYWing, {{0, 0, 3}}},
+        {"xyz-wing, new pivot", [](ShapedBoard& b) { b.keep(4, 0, {1, 3}), b.keep(3, 3, {2, 3}); },
+         [](ShapedBoard& b) { b.keep(4, 4, {1, 2, 3}); }, Technique::XYZWing, {{4, 3, 3}, {4, 5, 3}}},
+        {"x-chain, new pair of places", [](ShapedBoard& b) { b.columnKeeps(0, 5, {1, 6}); },
+         [](ShapedBoard& b) { b.columnKeeps(4, 5, {2, 6}); }, Technique::XChain,
+         {{3, 1, 5}, {5, 1, 5}, {1, 2, 5}, {2, 2, 5}}},
+        {"xy-chain, new last cell",
+         [](ShapedBoard& b) { b.keep(0, 0, {1, 2}), b.keep(4, 0, {2, 3}), b.keep(4, 4, {3, 4}); },
+         [](ShapedBoard& b) { b.keep(8, 4, {4, 1}); }, Technique::XYChain, {{8, 0, 1}, {0, 4, 1}}},
+        {"alternating chain, new pair of places", [](ShapedBoard& b) { b.keep(0, 0, {1, 2}), b.keep(8, 5, {1, 2}); },
+         [](ShapedBoard& b) { b.columnKeeps(4, 2, {0, 5}); }, Technique::AlternatingChain, {{8, 0, 1}, {0, 5, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShapedBoard board;
+        c.before(board);
+        SolvingStep step;
+        ASSERT_FALSE(findNextStep(*board.grid, nullptr, step)) << "a step before the pattern is complete";
+        c.completing(board);
+        expectStep(board, c.technique, c.eliminations);
+    }
+}
+
 TEST(TechniqueLadder, TheGuessTakesTheSolutionDigitOfTheCellWithFewestCandidates)
 {
     ShapedBoard board;

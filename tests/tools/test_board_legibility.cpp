@@ -6,9 +6,11 @@
 // differ in shape as well as colour; and the chosen digit's highlight, whose
 // cells and marks keep those contrasts for every vision and whose frame
 // shows on every zone; centre marks that read like the other marks, on the
-// tints, the selection and the player's colours; and the nine colours,
-// told apart by lightness and texture for every vision, under which every
-// digit and mark still reads. The measured figures are printed.
+// tints, the selection and the player's colours; the nine colours, told
+// apart by lightness and texture for every vision, under which every digit
+// and mark still reads; and the panel's counts of the digits left, on a
+// slot, a hovered slot and the chosen one. The measured figures are printed.
+#include "layout/screen_layout.h"
 #include "tests/tools/colour_measures.h"
 #include "tests/tools/resource_files.h"
 
@@ -624,6 +626,64 @@ TEST(CentreMarks, ReadOnTheSelectionAndDifferFromCornerMarks) {
     }
     EXPECT_GE(weakest, 3.0) << f.role << " on the selection";
     std::printf("[ figures  ] %-14s selected, at least %.1f:1 for every vision\n", f.role, weakest);
+  }
+}
+
+// ------------------------------------------------------------ panel counts
+
+// The ground under a slot's count of digits left, as the game draws it: the
+// background's slot, with the slot's hover or choice picture laid over it
+// (null for none); the mean over the count's corner.
+Srgb countGround(int slot, const Image* over) {
+  const Image& background = picture("game_background.png");
+  const KtPoint mark(layout::panelOrigin.x + layout::panelInset,
+                     layout::panelOrigin.y + layout::panelInset + layout::panelSlot * slot);
+  const int right = mark.x + layout::panelSlot - 2 * layout::panelInset - layout::panelCountMargin;
+  const int top = mark.y + layout::panelCountMargin;
+  double r = 0, g = 0, b = 0;
+  int n = 0;
+  for (int y = top; y < top + 9; ++y) {
+    for (int x = right - 7; x < right; ++x) {
+      const std::uint8_t* u = background.at(x, y);
+      Srgb c{double(u[0]), double(u[1]), double(u[2])};
+      if (over) {
+        const std::uint8_t* o = over->at(x - mark.x, y - mark.y);
+        const double a = o[3] / 255.0;
+        c = {o[0] * a + c.r * (1 - a), o[1] * a + c.g * (1 - a), o[2] * a + c.b * (1 - a)};
+      }
+      r += c.r, g += c.g, b += c.b, ++n;
+    }
+  }
+  return {r / n, g / n, b / n};
+}
+
+// The small counts beside the panel's digits read as text does (4.5:1) on
+// every slot, hovered or not, and, in their dark font, on the chosen slot,
+// for every vision.
+TEST(PanelCounts, ReadOnEverySlotHoveredOrChosenForEveryVision) {
+  const Image& hover = picture("game_side_highlight.png");
+  const Image& chosen = picture("game_side_select.png");
+  ASSERT_TRUE(picture("game_background.png").ok() && hover.ok() && chosen.ok());
+  ASSERT_EQ(chosen.w, layout::panelSlot - 2 * layout::panelInset);
+  const Font plain = readFont("font_count.fnt"), dark = readFont("font_count_chosen.fnt");
+  ASSERT_TRUE(plain.loaded && dark.loaded);
+  struct Case {
+    const char* ground;
+    const Font& font;
+    const Image* over;
+  };
+  const Case cases[] = {{"a slot", plain, nullptr}, {"a hovered slot", plain, &hover}, {"the chosen slot", dark, &chosen}};
+  for (const Case& c : cases) {
+    const Srgb ink = inkColour(c.font);
+    for (Vision v : colour::kVisions) {
+      double weakest = 1e9;
+      for (int slot = 1; slot <= 9; ++slot) {
+        const double ratio = colour::contrastRatio(seen(ink, v), seen(countGround(slot, c.over), v));
+        EXPECT_GE(ratio, 4.5) << "count on " << c.ground << " " << slot << ", " << colour::visionName(v);
+        weakest = std::min(weakest, ratio);
+      }
+      std::printf("[ figures  ] count on %-16s %-12s at least %.1f:1\n", c.ground, colour::visionName(v), weakest);
+    }
   }
 }
 

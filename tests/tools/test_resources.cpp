@@ -87,7 +87,8 @@ const std::vector<Layout>& layouts() {
     std::vector<Layout> screens = {
         {"menu",
          {{"play_button.png", playButton}, {"help_button.png", helpButton},
-          {"settings_button.png", settingsButton}, {"exit_menu_button.png", exitMenuButton},
+          {"settings_button.png", settingsButton}, {"statistics_button.png", statisticsButton},
+          {"exit_menu_button.png", exitMenuButton},
           {"tab_classic.png", kindTabAt(0)}, {"tab_random.png", kindTabAt(1)},
           {"tab_chaos.png", kindTabAt(2)}}},
         {"play",
@@ -97,6 +98,7 @@ const std::vector<Layout>& layouts() {
           {"game_check.png", noteBox}}},
         {"pause", {{"play_button.png", singleButton}}},
         {"two buttons", {{"yes_button.png", pairButtons[0]}, {"no_button.png", pairButtons[1]}}},
+        {"statistics", {{"statistics_all_button.png", pairButtons[0]}, {"done_button.png", pairButtons[1]}}},
         {"continue",
          {{"continue_button.png", pairButtons[0]}, {"not_now_button.png", pairButtons[1]}}},
         {"exit",
@@ -105,7 +107,8 @@ const std::vector<Layout>& layouts() {
         {"name entry", {{"done_button.png", singleButton}}},
         {"help", {{"done_button.png", helpDoneButton}}},
         {"settings",
-         {{"clear_button.png", clearButton}, {"done_button.png", singleButton},
+         {{"clear_button.png", clearButton}, {"clear_statistics_button.png", clearStatisticsButton},
+          {"done_button.png", singleButton},
           {"game_check.png", settingsRows[0]}, {"game_check.png", settingsRows[1]},
           {"game_check.png", settingsRows[2]}, {"game_check.png", settingsRows[3]}}},
     };
@@ -119,8 +122,8 @@ const std::vector<Layout>& layouts() {
 
 const std::vector<std::string>& buttonStems() {
   static const std::vector<std::string> stems = {
-      "play", "help", "settings", "exit_menu", "exit_game", "pause", "undo",
-      "redo", "reset", "yes", "no", "main", "done", "clear", "continue", "not_now"};
+      "play", "help", "settings", "statistics", "exit_menu", "exit_game", "pause", "undo",
+      "redo", "reset", "yes", "no", "main", "done", "clear", "clear_statistics", "statistics_all", "statistics_level", "continue", "not_now"};
   return stems;
 }
 
@@ -131,7 +134,7 @@ const std::vector<std::string>& fullScreenPictures() {
       "dialog_background.png", "dialog_settings_background.png",
       "dialog_help.png", "dialog_settings.png",
       "dialog_pause.png", "dialog_reset.png", "dialog_exit.png",
-      "dialog_again.png", "dialog_clear.png", "dialog_textbox.png",
+      "dialog_again.png", "dialog_clear.png", "dialog_clear_statistics.png", "dialog_textbox.png",
       "hint_panel.png", "hint_steps_panel.png", "game_over_hinted.png", "dialog_save_failed.png",
       "dialog_game_refused.png", "dialog_game_not_saved.png", "dialog_replace.png",
       "game_over_own.png", "dialog_puzzle_refused.png"};
@@ -142,7 +145,8 @@ const std::vector<std::string>& fontNames() {
   static const std::vector<std::string> names = {
       "font_main.fnt", "font_original.fnt", "font_puzzle.fnt",
       "font_conflict.fnt", "font_puzzle_small.fnt", "font_conflict_small.fnt",
-      "font_highlight_small.fnt", "font_centre_small.fnt", "font_small.fnt", "font_hint.fnt"};
+      "font_highlight_small.fnt", "font_centre_small.fnt", "font_small.fnt", "font_hint.fnt",
+      "font_count.fnt", "font_count_chosen.fnt"};
   return names;
 }
 
@@ -445,6 +449,7 @@ TEST(ResourceLayout, PicturesDrawnOnTopLeaveWidgetsVisible) {
       {"dialog_again.png", yesNo},
       {"dialog_replace.png", yesNo},
       {"dialog_clear.png", yesNo},
+      {"dialog_clear_statistics.png", yesNo},
       {"dialog_exit.png",
        {button("yes_button.png", threeButtons[0]), button("no_button.png", threeButtons[1]),
         button("main_button.png", threeButtons[2])}},
@@ -524,6 +529,9 @@ TEST(ResourceFonts, DigitsFitWhereTheScreensDrawThem) {
       {"font_highlight_small.fnt", w / 3, h / 3},
       {"font_centre_small.fnt", w / 5, h / 3},  // five in a row
       {"font_main.fnt", w / 2, layout::nameTextbox.h - 2},  // within the name box
+      // a digit's count in the corner of its panel slot, clear of the digit
+      {"font_count.fnt", 9, 14},
+      {"font_count_chosen.fnt", 9, 14},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -81,93 +81,67 @@ protected:
     std::vector<std::string> inputsDuringDialog;
 };
 
-struct ShortcutCase {
-    int buttons;
-    int virtualKey;
-    bool extended;
-    int32_t answer;
-};
-
-void PrintTo(const ShortcutCase& c, std::ostream* out)
-{
-    *out << c.buttons << " buttons, key " << c.virtualKey << (c.extended ? " (keypad)" : "");
-}
-
-class DialogShortcut : public DialogTest, public ::testing::WithParamInterface<ShortcutCase> {};
-
-// Escape answers the second button, or the only one; Enter and keypad Enter
-// the first.
-TEST_P(DialogShortcut, AnswersByItsButton)
-{
-    const ShortcutCase& c = GetParam();
-    DialogButtons buttons(c.buttons);
-    EXPECT_EQ(answer(buttons, {keyDownMessage(c.virtualKey, c.extended), keyUpMessage(c.virtualKey, c.extended)}),
-              c.answer);
-    EXPECT_EQ(depthAfterDialog, 1);
-    EXPECT_TRUE(inputsDuringDialog.empty());
-}
-
-INSTANTIATE_TEST_SUITE_P(Keys, DialogShortcut,
-                         ::testing::Values(ShortcutCase{1, vkEscape, false, 1}, ShortcutCase{1, vkEnter, false, 1},
-                                           ShortcutCase{2, vkEscape, false, 2}, ShortcutCase{2, vkEnter, false, 1},
-                                           ShortcutCase{3, vkEscape, false, 2}, ShortcutCase{3, vkEnter, true, 1}),
-                         [](const ::testing::TestParamInfo<ShortcutCase>& info) {
-                             const ShortcutCase& c = info.param;
-                             return std::to_string(c.buttons) + "Buttons" +
-                                    (c.virtualKey == vkEscape ? "Escape" : c.extended ? "KeypadEnter" : "Enter");
-                         });
-
-struct FocusKey {
+struct DialogKey {
     int virtualKey;
     bool shift;
+    bool extended;
 };
 
-struct FocusCase {
+struct DialogKeysCase {
     const char* name;
     int buttons;
-    std::vector<FocusKey> keys;
+    std::vector<DialogKey> keys;
     int32_t answer;
 };
 
-void PrintTo(const FocusCase& c, std::ostream* out)
+void PrintTo(const DialogKeysCase& c, std::ostream* out)
 {
     *out << c.name;
 }
 
-class DialogFocus : public DialogTest, public ::testing::WithParamInterface<FocusCase> {};
+class DialogKeys : public DialogTest, public ::testing::WithParamInterface<DialogKeysCase> {};
 
-// The focus over the buttons, from the left: Tab and Shift+Tab in reading
-// order, Left and Right wrapping, Space and Enter click the focused button,
-// Escape stays the second button's.
-TEST_P(DialogFocus, TheFocusedButtonAnswersBySpaceOrEnter)
+// With nothing focused, Escape answers the second button (or the only one),
+// Enter and keypad Enter the first. The focus over the buttons, from the
+// left: Tab and Shift+Tab in reading order, Left and Right wrapping, Space
+// and Enter click the focused button, Escape stays the second button's.
+// The dialog's loop ends with its answer and no key reaches the game.
+TEST_P(DialogKeys, AnswerByTheirButton)
 {
-    const FocusCase& c = GetParam();
+    const DialogKeysCase& c = GetParam();
     DialogButtons buttons(c.buttons);
     std::vector<PlatformMessage> messages;
-    for (const FocusKey& key : c.keys) {
-        const bool arrow = key.virtualKey == vkLeft || key.virtualKey == vkRight;
-        for (const PlatformMessage& m : keyMessages(key.virtualKey, key.shift, arrow))
+    for (const DialogKey& key : c.keys)
+        for (const PlatformMessage& m : keyMessages(key.virtualKey, key.shift, key.extended))
             messages.push_back(m);
-    }
     EXPECT_EQ(answer(buttons, messages), c.answer);
+    EXPECT_EQ(depthAfterDialog, 1);
     EXPECT_TRUE(inputsDuringDialog.empty());
 }
 
-const FocusKey tab{vkTab, false}, shiftTab{vkTab, true}, left{vkLeft, false}, right{vkRight, false};
-const FocusKey space{vkSpace, false}, enter{vkEnter, false}, escape{vkEscape, false};
+const DialogKey tab{vkTab, false, false}, shiftTab{vkTab, true, false};
+const DialogKey left{vkLeft, false, true}, right{vkRight, false, true};
+const DialogKey space{vkSpace, false, false}, enter{vkEnter, false, false}, escape{vkEscape, false, false};
+const DialogKey keypadEnter{vkEnter, false, true};
 
 INSTANTIATE_TEST_SUITE_P(
-    Keys, DialogFocus,
-    ::testing::Values(FocusCase{"ThreeTabsEnter", 3, {tab, tab, tab, enter}, 3},
-                      FocusCase{"ShiftTabSpace", 3, {shiftTab, space}, 3},
-                      FocusCase{"RightRightSpace", 3, {right, right, space}, 2},
-                      FocusCase{"LeftWrapsEnter", 3, {left, left, enter}, 3},
-                      FocusCase{"TwoButtonsLeftWraps", 2, {left, left, enter}, 2},
-                      FocusCase{"TwoButtonsRightWraps", 2, {tab, right, right, space}, 1},
-                      FocusCase{"EscapeWithTheFirstFocused", 2, {tab, escape}, 2},
-                      FocusCase{"ShiftTabWrapsBack", 3, {shiftTab, shiftTab, tab, escape}, 2},
-                      FocusCase{"OneButtonSpace", 1, {tab, space}, 1}),
-    [](const ::testing::TestParamInfo<FocusCase>& info) { return std::string(info.param.name); });
+    Keys, DialogKeys,
+    ::testing::Values(DialogKeysCase{"OneButtonEscape", 1, {escape}, 1},
+                      DialogKeysCase{"OneButtonEnter", 1, {enter}, 1},
+                      DialogKeysCase{"TwoButtonsEscape", 2, {escape}, 2},
+                      DialogKeysCase{"TwoButtonsEnter", 2, {enter}, 1},
+                      DialogKeysCase{"ThreeButtonsEscape", 3, {escape}, 2},
+                      DialogKeysCase{"ThreeButtonsKeypadEnter", 3, {keypadEnter}, 1},
+                      DialogKeysCase{"ThreeTabsEnter", 3, {tab, tab, tab, enter}, 3},
+                      DialogKeysCase{"ShiftTabSpace", 3, {shiftTab, space}, 3},
+                      DialogKeysCase{"RightRightSpace", 3, {right, right, space}, 2},
+                      DialogKeysCase{"LeftWrapsEnter", 3, {left, left, enter}, 3},
+                      DialogKeysCase{"TwoButtonsLeftWraps", 2, {left, left, enter}, 2},
+                      DialogKeysCase{"TwoButtonsRightWraps", 2, {tab, right, right, space}, 1},
+                      DialogKeysCase{"EscapeWithTheFirstFocused", 2, {tab, escape}, 2},
+                      DialogKeysCase{"ShiftTabWrapsBack", 3, {shiftTab, shiftTab, tab, escape}, 2},
+                      DialogKeysCase{"OneButtonSpace", 1, {tab, space}, 1}),
+    [](const ::testing::TestParamInfo<DialogKeysCase>& info) { return std::string(info.param.name); });
 
 // Tab leaves the text box for the button: Space then clicks it and types
 // nothing.
