@@ -29,6 +29,7 @@ void Sudoku::loadAssets()
     menuScreen.menuBackground.load(KtString("menu_background.png"));
     menuScreen.playRect = loadButton(menuScreen.playButton, 3, "play", layout::playButton);
     menuScreen.helpRect = loadButton(menuScreen.helpButton, 3, "help", layout::helpButton);
+    menuScreen.typeInRect = loadButton(menuScreen.typeInButton, 3, "type_in", layout::typeInButton);
     menuScreen.continueRect = loadButton(menuScreen.continueButton, 3, "continue", layout::continueMenuButton);
     menuScreen.settingsRect = loadButton(menuScreen.settingsButton, 3, "settings", layout::settingsButton);
     menuScreen.statisticsRect = loadButton(menuScreen.statisticsButton, 3, "statistics", layout::statisticsButton);
@@ -43,6 +44,11 @@ void Sudoku::loadAssets()
     playScreen.undoRect = loadButton(playScreen.undoButton, 4, "undo", layout::undoButton);
     playScreen.redoRect = loadButton(playScreen.redoButton, 4, "redo", layout::redoButton);
     playScreen.resetRect = loadButton(playScreen.resetButton, 3, "reset", layout::resetButton);
+
+    entryScreen.background.load(KtString("entry_background.png"));
+    entryScreen.checkRect = loadButton(entryScreen.checkButton, 3, "entry_check", layout::entryCheckButton);
+    entryScreen.playRect = loadButton(entryScreen.playButton, 4, "entry_play", layout::entryPlayButton);
+    entryScreen.backRect = loadButton(entryScreen.backButton, 3, "entry_back", layout::entryBackButton);
 
     playScreen.gameBackground.load(KtString("game_background.png"));
     playScreen.gameOverlay.load(KtString("game_overlay.png"));

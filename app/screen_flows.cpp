@@ -36,6 +36,10 @@ void Sudoku::issueMenuCommand(MenuCommand command, int choice)
         if (!playScreen.gameOnHold || askToReplaceKeptGame())
             playScreen.startDailyGame(today(), static_cast<PuzzleKind>(profile.kind));
         break;
+    case MenuCommand::TypePuzzle:
+        entryScreen.open(static_cast<PuzzleKind>(profile.kind));
+        state = StateEntry;
+        break;
     case MenuCommand::Continue:
         redraw();
         playScreen.continueHeldGame();
@@ -62,6 +66,28 @@ void Sudoku::issueMenuCommand(MenuCommand command, int choice)
         endLoop();
         break;
     case MenuCommand::None:
+        break;
+    }
+}
+
+void Sudoku::issueEntryCommand(const EntryCommand& command)
+{
+    switch (command.action) {
+    case EntryAction::Back:
+        state = StateMenu;
+        break;
+    case EntryAction::Play:
+        redraw();
+        if (entryPlayable(entryScreen.board) && (!playScreen.gameOnHold || askToReplaceKeptGame())) {
+            entryScreen.forget();
+            playScreen.startPuzzle(entryScreen.board.check, PuzzleOrigin::Typed);
+        }
+        break;
+    case EntryAction::Paste:
+        pasteOnEntryBoard();
+        break;
+    default:
+        entryScreen.run(command);
         break;
     }
 }

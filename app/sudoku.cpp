@@ -20,7 +20,8 @@ constexpr float splashSeconds = 2.0f;
 
 } // namespace
 
-Sudoku::Sudoku() : menuScreen(*this, profile, levelRecord), playScreen(*this, *this, profile, levelRecord, state, *this)
+Sudoku::Sudoku() : menuScreen(*this, profile, levelRecord), playScreen(*this, *this, profile, levelRecord, state, *this),
+      entryScreen(*this, playScreen)
 {
     options = loadGameOptions();
     // A kind or difficulty from the command line counts as the player's
@@ -91,6 +92,9 @@ void Sudoku::onDraw()
     case StatePlaying:
         playScreen.draw();
         break;
+    case StateEntry:
+        entryScreen.draw();
+        break;
     default:
         break;
     }
@@ -109,7 +113,9 @@ void Sudoku::onKeyDown(int code)
         pastePuzzle();
         return;
     }
-    if (state == StatePlaying)
+    if (state == StateEntry)
+        issueEntryCommand(entryScreen.commandForKey(code));
+    else if (state == StatePlaying)
         playScreen.keyDown(code);
     else if (state == StateMenu) {
         int choice = 0;
@@ -139,6 +145,8 @@ void Sudoku::onMouseDown(int x, int y, int button)
         issueMenuCommand(command, choice);
     } else if (state == StatePlaying) {
         playScreen.mouseDown(x, y, button);
+    } else if (state == StateEntry) {
+        issueEntryCommand(entryScreen.commandAtPress(x, y));
     }
 }
 
@@ -162,6 +170,8 @@ void Sudoku::onMouseUp(int x, int y, int)
         issueMenuCommand(menuScreen.commandAtRelease(x, y));
     else if (state == StatePlaying)
         playScreen.mouseUp(x, y);
+    else if (state == StateEntry)
+        issueEntryCommand(entryScreen.commandAtRelease(x, y));
 }
 
 void Sudoku::onFrame()

@@ -12,6 +12,7 @@
 #include "media/kt_sound.h"
 #include "media/kt_sprite.h"
 #include "menus/menu_commands.h"
+#include "entry/entry_screen.h"
 #include "menus/menu_screen.h"
 #include "play/game_model.h"
 #include "play/play_screen.h"
@@ -61,9 +62,16 @@ public:
     void pastePuzzle();
     // The same for any text and how it came.
     void playPuzzleText(const std::string& text, PuzzleOrigin origin);
+    // Ctrl+V on the entry board: the clipboard's givens and zones on the
+    // board, to be checked, or a dialog that says why there are none.
+    void pasteOnEntryBoard();
 
     // Runs a command of the menu; choice is the kind or level chosen.
     void issueMenuCommand(MenuCommand command, int choice = 0);
+    // Runs a command of the entry board: its own on the board, playing the
+    // checked puzzle (after the question when it would replace a kept
+    // game), the clipboard's puzzle onto the board, back to the menu.
+    void issueEntryCommand(const EntryCommand& command);
 
     uint32_t state = 0; // 0 until the window exists
     // The window and its GL context were made: without them nothing could
@@ -78,6 +86,7 @@ public:
 
     MenuScreen menuScreen;
     PlayScreen playScreen;
+    EntryScreen entryScreen;
 
 private:
     // The solved game counts in the record of games, stored at once; only

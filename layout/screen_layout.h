@@ -21,6 +21,8 @@ constexpr KtPoint playButton{171, 265};
 constexpr KtPoint continueMenuButton{171, 370};
 constexpr KtPoint continueMenuText{305, 372};
 constexpr int continueMenuTextRoom = 115;
+// Type in, right of Play: the entry board of a puzzle of the player's own.
+constexpr KtPoint typeInButton{305, 265};
 // The bottom row, from the left: Help, Settings, Statistics, Exit.
 constexpr KtPoint helpButton{120, 552};
 constexpr KtPoint settingsButton{264, 552};
@@ -96,6 +98,18 @@ constexpr KtPoint exitGameButton{20, 495};
 // that tells how a long search goes.
 constexpr KtRect loadingCard{240, 250, 320, 100};
 constexpr int loadingProgressY = 329;
+
+// ------------------------------------------------------------ entry board
+
+// The entry board shares the play screen's board, number panel and caption
+// line; its left column holds how to type (drawn in the background, from
+// entryHelpText), the check's line (entryMessage, in lines no wider than its
+// room, none below its bottom) and its three buttons.
+constexpr KtRect entryHelpText{20, 62, 138, 70};
+constexpr KtRect entryMessage{20, 150, 138, 104};
+constexpr KtPoint entryCheckButton{20, 265};
+constexpr KtPoint entryPlayButton{20, 332};
+constexpr KtPoint entryBackButton{20, 495};
 
 // ------------------------------------------------------------ dialogs
 

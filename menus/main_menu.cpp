@@ -46,6 +46,7 @@ void MenuScreen::draw() const
         kit.checkSprite.drawAt(difficultyRows[static_cast<int>(level)]);
 
     kit.drawButton(playButton, playRect);
+    kit.drawButton(typeInButton, typeInRect);
     kit.drawButton(helpButton, helpRect);
     kit.drawButton(settingsButton, settingsRect);
     kit.drawButton(statisticsButton, statisticsRect);
@@ -108,6 +109,7 @@ MenuCommand MenuScreen::commandAtRelease(int x, int y) const
     const std::pair<const KtRect*, MenuCommand> buttons[] = {
         {&playRect, MenuCommand::Play},
         {continueOffer.shown ? &continueRect : nullptr, MenuCommand::Continue},
+        {&typeInRect, MenuCommand::TypePuzzle},
         {&helpRect, MenuCommand::Help},
         {&settingsRect, MenuCommand::Settings},
         {&statisticsRect, MenuCommand::Statistics},
@@ -121,7 +123,7 @@ MenuCommand MenuScreen::commandAtRelease(int x, int y) const
 
 std::vector<MenuScreen::Control> MenuScreen::controls() const
 {
-    enum Group { Tabs, Rows, NewGame, Buttons };
+    enum Group { Tabs, Rows, NewGame, OwnPuzzle, Buttons };
     std::vector<Control> list;
     for (int kind = 0; kind < 3; ++kind)
         list.push_back({{kindTabRects[kind], Tabs, FocusAxis::Across, kind == profile.kind}, MenuCommand::ChooseKind, kind});
@@ -134,6 +136,7 @@ std::vector<MenuScreen::Control> MenuScreen::controls() const
     list.push_back({{playRect, NewGame, FocusAxis::Down, false}, MenuCommand::Play, 0});
     if (continueOffer.shown)
         list.push_back({{continueRect, NewGame, FocusAxis::Down, false}, MenuCommand::Continue, 0});
+    list.push_back({{typeInRect, OwnPuzzle, FocusAxis::Down, false}, MenuCommand::TypePuzzle, 0});
     const std::pair<KtRect, MenuCommand> buttons[] = {
         {helpRect, MenuCommand::Help},
         {settingsRect, MenuCommand::Settings},
@@ -155,6 +158,8 @@ MenuCommand MenuScreen::commandForKey(int code, int& choice)
         return MenuCommand::Statistics;
     if (code == KeyA + ('D' - 'A'))
         return MenuCommand::Daily;
+    if (code == KeyT)
+        return MenuCommand::TypePuzzle;
     const std::vector<Control> list = controls();
     std::vector<FocusControl> places;
     for (const Control& control : list)

@@ -39,7 +39,7 @@ public:
     // the rows and the buttons, and Space or Enter acts on the focused one
     // (choice set as a press sets it); with nothing focused Enter plays. F1
     // opens the help, S the statistics, Escape asks what Exit does, D plays
-    // the day's puzzle.
+    // the day's puzzle, T opens the entry board.
     MenuCommand commandForKey(int code, int& choice);
     // Runs the commands that choose: the kind or the level of the next game.
     void choose(MenuCommand command, int choice);
@@ -61,6 +61,8 @@ public:
     KtRect playRect, helpRect, settingsRect, statisticsRect, exitMenuRect;
     KtSprite continueButton[3];
     KtRect continueRect;
+    KtSprite typeInButton[3];
+    KtRect typeInRect;
     ContinueOffer continueOffer; // set by the application before each frame
     // The days in a row the day's puzzle was solved, shown beside the tabs
     // when there are any; set by the application before each frame.

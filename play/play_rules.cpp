@@ -3,6 +3,7 @@
 #include "play/play_rules.h"
 
 #include "base/kt_events.h"
+#include "play/arrow_keys.h"
 #include "play/cell_selection.h"
 #include "play/mark_keeping.h"
 #include "puzzle/logic_solver.h"
@@ -29,21 +30,6 @@ PlayCues checked(GameModel& state, PlayCues cues)
     cues.solved = state.puzzle.checkBoard(state.difficulty);
     noteCompletions(state, cues);
     return cues;
-}
-
-// The step an arrow key moves the selection by; false for other keys.
-bool arrowStep(int code, KtPoint& step)
-{
-    step.set(0, 0);
-    if (code == KeyLeft || code == KeyPadLeft)
-        step.x = -1;
-    else if (code == KeyRight || code == KeyPadRight)
-        step.x = 1;
-    else if (code == KeyUp || code == KeyPadUp)
-        step.y = -1;
-    else if (code == KeyDown || code == KeyPadDown)
-        step.y = 1;
-    return step.x != 0 || step.y != 0;
 }
 
 // One cell on, wrapping to the other end of the row or column; the first

@@ -34,6 +34,7 @@ enum SudokuState : uint32_t {
     StateMenu = 2,    // main menu
     StateLoading = 3, // a new puzzle is being generated
     StatePlaying = 4, // a puzzle is being played
+    StateEntry = 5,   // a puzzle of the player's own is being typed in
 };
 
 // What the play screen hands upward: a new game has started (a game

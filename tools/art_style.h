@@ -240,6 +240,9 @@ constexpr const char* reset = "Reset";
 constexpr const char* yes = "Yes";
 constexpr const char* no = "No";
 constexpr const char* mainMenu = "Main menu";
+constexpr const char* typeIn = "Type in";
+constexpr const char* check = "Check";
+constexpr const char* back = "Back";
 constexpr const char* done = "Done";
 constexpr const char* clearBestTimes = "Best times";
 constexpr const char* clearStatistics = "Statistics";
@@ -329,6 +332,11 @@ constexpr const char* timeColumn = "Time";
 constexpr const char* clock = "TIME";
 constexpr const char* notes = "Notes";
 constexpr const char* boardHints[2] = {"Left click: place", "Right click: mark"};
+// The entry board's left column and foot.
+constexpr const char* entryTitle = "YOUR PUZZLE";
+constexpr const char* entryHelp =
+    "Click a cell or move with the arrows, then type its digit; Delete empties it.";
+constexpr const char* entryHints[2] = {"Z: undo   Ctrl+V: paste", "Enter: check, then play"};
 constexpr const char* loading = "Generating a puzzle...";
 constexpr const char* splashLoading = "Loading...";
 constexpr const char* solved = "Puzzle solved!";

@@ -73,9 +73,9 @@ void useOwnSettingsFolder()
 }
 
 // The menu's controls: the tabs 0 to 2, the level rows 3 to 7, then Play,
-// Help, Settings, Statistics and Exit.
-constexpr int firstRow = 3, playControl = 8, helpControl = 9, settingsControl = 10, statisticsControl = 11,
-              exitControl = 12;
+// Type in, Help, Settings, Statistics and Exit.
+constexpr int firstRow = 3, playControl = 8, typeInControl = 9, helpControl = 10, settingsControl = 11,
+              statisticsControl = 12, exitControl = 13;
 
 TEST(KeyboardFocus, MenuKeysMoveTheFocusInReadingOrderAndWithinAGroupAndActOnIt)
 {
@@ -102,10 +102,12 @@ TEST(KeyboardFocus, MenuKeysMoveTheFocusInReadingOrderAndWithinAGroupAndActOnIt)
         {"Up wraps", {up, up}, firstRow + 4, 0, 0},
         {"Down moves no tab", {tab, down}, 0, 0, 0},
         {"Right moves Play nowhere", times(9, tab) + std::vector<Key>{right}, playControl, 0, 0},
-        {"Right along the buttons", times(10, tab) + std::vector<Key>{right}, settingsControl, 0, 0},
-        {"Left wraps the buttons", times(10, tab) + std::vector<Key>{left}, exitControl, 0, 0},
+        {"Type in after Play", times(10, tab), typeInControl, 0, 0},
+        {"Down moves Type in nowhere", times(10, tab) + std::vector<Key>{down}, typeInControl, 0, 0},
+        {"Right along the buttons", times(11, tab) + std::vector<Key>{right}, settingsControl, 0, 0},
+        {"Left wraps the buttons", times(11, tab) + std::vector<Key>{left}, exitControl, 0, 0},
         {"Shift+Tab then Left", {shiftTab, left}, statisticsControl, 0, 0},
-        {"Right twice along the buttons", times(10, tab) + std::vector<Key>{right, right}, statisticsControl, 0, 0},
+        {"Right twice along the buttons", times(11, tab) + std::vector<Key>{right, right}, statisticsControl, 0, 0},
     };
     ScriptedRun run;
     for (const Case& c : cases) {
@@ -376,8 +378,8 @@ TEST(KeyboardFocus, AWholeRunByKeysAlone)
             const int at = g.menuScreen.focus.focused();
             ASSERT_EQ(at, playControl + 1);
             EXPECT_EQ(g.menuScreen.controls()[at].command, MenuCommand::Continue);
-            // Tab to Help, Right to Settings.
-            pressAll({tab, right, enter});
+            // Tab past Type in to Help, Right to Settings.
+            pressAll({tab, tab, right, enter});
         })
         .waitFor([](Sudoku&) { return settingsOnTop() != nullptr; }, "the settings")
         .then([](Sudoku&) { pressAll({tab, space, escape}); })
