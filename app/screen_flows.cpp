@@ -138,8 +138,9 @@ void Sudoku::gameStarted()
 }
 
 // A puzzle of the player's own or a shared one counts in no kind and level;
-// the day's puzzle also lengthens the run of days: its own day counts, even
-// when it was kept and finished a day later.
+// the day's puzzle also lengthens the run of days and keeps its time in the
+// daily record: its own day counts, even when it was kept and finished a
+// day later.
 void Sudoku::countSolvedGame(float elapsed)
 {
     if (origin != PuzzleOrigin::Generated && origin != PuzzleOrigin::Daily)
@@ -147,9 +148,10 @@ void Sudoku::countSolvedGame(float elapsed)
     playScreen.keptGameWriter.finish();
     const double milliseconds = std::min(std::max(elapsed * 1000.0, 0.0), 4e9);
     const int32_t day = today();
-    countSolve(statistics, kind, difficulty, static_cast<uint32_t>(milliseconds + 0.5), helpUsed(), day);
+    const uint32_t time = static_cast<uint32_t>(milliseconds + 0.5);
+    countSolve(statistics, kind, difficulty, time, helpUsed(), day);
     if (origin == PuzzleOrigin::Daily)
-        countDailySolve(statistics, dailyDay);
+        countDailySolve(statistics, dailyDay, kind, difficulty, time, helpUsed());
     saveStatistics(statistics);
 }
 
