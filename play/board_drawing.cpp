@@ -1,7 +1,8 @@
 // Drawing the play screen, back to front: the background, the zone tiles,
-// the player's colours, the highlight of the chosen digit's cells, the
-// digits and marks (corner and centre), the zone borders, the selected
-// cells, the note-mode box and its mode, the number panel, the overlay,
+// the shade of the selected cell's houses, the player's colours, the
+// highlight of the chosen digit's cells, the digits and marks (corner and
+// centre), the zone borders, the selected cells, the note-mode box and its
+// mode, the number panel, the overlay,
 // the clock, the grade, the caption with the best time, and the four
 // buttons. Each picture and font is drawn in one batch where
 // the order between its pieces cannot show.
@@ -55,6 +56,7 @@ struct BoardBatches {
     std::vector<KtPoint> zoneCorners[9];
     std::vector<KtPoint> colourCorners[9];
     std::vector<KtPoint> highlightCorners;
+    std::vector<KtPoint> houseCorners;
     TextBatch texts[boardFontCount];
     std::vector<KtPoint> verticalLines;
     std::vector<KtPoint> horizontalLines;
@@ -104,6 +106,7 @@ void PlayScreen::draw()
     // drawn cell by cell, at a fraction of the texture changes.
     drawZoneTiles();
     if (game.clock.pauseStart == 0.0f) {
+        drawHouseShade();
         drawCellColours();
         drawDigitHighlights();
         drawCellTexts();
@@ -157,6 +160,24 @@ void PlayScreen::drawSelection()
 {
     for (KtPoint cell : selectedCells(game))
         selectSprite.drawAt(play::boardLeft + 1 + boardCell().x * cell.x, play::boardTop + 1 + boardCell().y * cell.y);
+}
+
+// With the option on, every cell of the selected cell's row, column and
+// zone a shade darker.
+void PlayScreen::drawHouseShade()
+{
+    const KtPoint at = game.selectedCell;
+    if (!game.options.showHouses || at.x < 0 || at.y < 0)
+        return;
+    std::vector<KtPoint>& corners = boardBatches().houseCorners;
+    corners.clear();
+    const KtPoint size = boardCell();
+    const int zone = game.puzzle.cell(at.x, at.y).zone;
+    for (int x = 0; x < boardSize; ++x)
+        for (int y = 0; y < boardSize; ++y)
+            if (x == at.x || y == at.y || game.puzzle.cell(x, y).zone == zone)
+                corners.push_back(KtPoint(play::boardLeft + x * size.x, play::boardTop + y * size.y));
+    houseShadeSprite.drawAtEach(corners.data(), corners.size());
 }
 
 // Every cell that holds the chosen digit, lightened and framed.

@@ -23,6 +23,7 @@ enum class PlayCommand : uint8_t {
     SwitchSelected, // the cell joins the selection or leaves it (Ctrl+click)
     ExtendSelection, // the cell joins the selection and the keys move on from it (a drag)
     ChooseNumber,   // the number panel's choice: 0 the eraser, 1-9
+    TypeDigit,      // the number chosen and the selection pressed with it, as Enter does
     SwitchNoteMode, // on to the next of what a plain click does: place, corner mark, centre mark, colour
     MoveSelection,  // the selection one cell on by the step, wrapping (extend: the cells so far stay)
     Deselect,       // no cell selected

@@ -63,11 +63,12 @@ PlayCues pressPanel(GameModel& state, int slot);
 PlayCues pressElsewhere(GameModel& state);
 // A key, with Shift, Ctrl and Alt held or not: the digits choose the number
 // (0 and Backspace the eraser; in colour mode they also colour the selected
-// cells); Shift+digit writes the digit's corner mark in every selected
-// empty cell, Ctrl+digit its centre mark (when all have it, it goes from
-// all; 0 clears that kind), Alt+digit gives every selected cell the
-// colour (Alt+0 takes it away), each as one step; givens are left alone.
-// T goes on to the next note mode, Space and P ask for the
+// cells; with type to place on and a cell selected, a plain digit key also
+// presses the selection with it, as Enter does); Shift+digit writes the
+// digit's corner mark in every selected empty cell, Ctrl+digit its centre
+// mark (when all have it, it goes from all; 0 clears that kind), Alt+digit
+// gives every selected cell the colour (Alt+0 takes it away), each as one
+// step; givens are left alone. T goes on to the next note mode, Space and P ask for the
 // pause, Z (and Ctrl+Z) for the undo, Ctrl+Y and Ctrl+Shift+Z for the
 // redo, Escape for the exit question, H for a hint. The
 // arrows (the keypad's too) move the selection by one cell, wrapping within

@@ -161,6 +161,7 @@ public:
     KtSprite hintPanelSprite, hintStepsPanelSprite, hintChangeSprite, hintReasonSprite, hintHouseSprite,
         hintCandidateSprite, hintRemovedSprite, hintFramedCandidateSprite, hintFramedRemovedSprite;
     KtSprite highlightSprite;   // over every cell that holds the chosen digit
+    KtSprite houseShadeSprite;  // over the selected cell's row, column and zone
     KtFont highlightSmallFont;  // the chosen digit's marks
     KtSprite colourSprites[9];  // the player's colours, element c-1 for colour c
     KtSprite sideColoursSprite; // the number panel in colour mode
@@ -202,6 +203,7 @@ private:
     void drawCellColours();
     void drawSelection();
     void drawNoteMode();
+    void drawHouseShade();
     void drawDigitHighlights();
     void drawCellTexts();
     void batchCellText(int x, int y, const KtFont* const fonts[]);

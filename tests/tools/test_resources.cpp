@@ -181,7 +181,7 @@ std::vector<std::string> allPictures() {
   for (int colour = 1; colour <= 9; ++colour)
     names.push_back("game_colour" + std::to_string(colour) + ".png");
   for (const char* piece :
-       {"game_select.png", "game_highlight.png", "game_check.png", "game_check_highlight.png",
+       {"game_select.png", "game_highlight.png", "game_house_shade.png", "game_check.png", "game_check_highlight.png",
         "game_side_highlight.png", "game_side_numbers.png",
         "game_side_numbers_small.png", "game_side_colours.png", "game_side_select.png",
         "game_line_horz.png", "game_line_vert.png", "game_done.png",
