@@ -69,7 +69,7 @@ PlayCues pressElsewhere(GameModel& state);
 // mark (when all have it, it goes from all; 0 clears that kind), Alt+digit
 // gives every selected cell the colour (Alt+0 takes it away), each as one
 // step; givens are left alone. T goes on to the next note mode, Space and P ask for the
-// pause, Z (and Ctrl+Z) for the undo, Ctrl+Y and Ctrl+Shift+Z for the
+// pause, B for the way back to the last correct position, Z (and Ctrl+Z) for the undo, Ctrl+Y and Ctrl+Shift+Z for the
 // redo, Escape for the exit question, H for a hint. The
 // arrows (the keypad's too) move the selection by one cell, wrapping within
 // the row or column, and select the top-left cell when none is (with Shift
@@ -78,13 +78,18 @@ PlayCues pressElsewhere(GameModel& state);
 // several cells selected each acts on every one of them as one step
 // (Enter places the number in the empty ones); C fills every empty cell's corner marks with its candidates,
 // Shift+C clears every mark; with Ctrl no other key asks anything. The
-// screen's commands (pause, undo, exit, hint) are handed back in
+// screen's commands (pause, undo, back, exit, hint) are handed back in
 // cues.command, not run.
 PlayCues pressKey(GameModel& state, int code, bool shift = false, bool ctrl = false, bool alt = false);
 // Puts the newest step of the history back and checks the board.
 PlayCues undoClick(GameModel& state);
 // Clears the player's digits and marks; the board is not checked again.
 PlayCues resetEntries(GameModel& state);
+// Back to the last correct position: undoes action by action, through the
+// history (so Redo goes forward again), until no digit on the board is
+// other than the solution's, and checks the board when it moved. It is
+// help, even when nothing was wrong: the game files no best time.
+PlayCues backToLastCorrect(GameModel& state);
 
 // The hint for the board as it stands; from the first one shown the game
 // counts as hinted.

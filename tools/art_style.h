@@ -273,6 +273,9 @@ constexpr DialogText dialogTexts[] = {
     {"dialog_reset.png", "Reset the board?",
      {"All your digits and marks will be cleared.",
       "The givens stay and the clock runs on.", nullptr}},
+    {"dialog_back.png", "Back to the last correct position?",
+     {"Your steps are undone until no wrong digit is left;",
+      "Redo goes forward again. No best time is filed then.", nullptr}},
     {"dialog_exit.png", "Quit Umbergrid?",
      {"Yes quits the game, No carries on playing,",
       "Main menu keeps this puzzle for later.", nullptr}},
@@ -356,6 +359,7 @@ constexpr const char* hintTitle = "Hint";
 constexpr const char* hintClose[2] = {"Any key or click", "closes the hint."};
 constexpr const char* hintSteps[2] = {"H or click: next step", "\xE2\x86\x90: back   Esc: close"};
 constexpr const char* hintedGame = "A hint was used: no best time is filed.";
+constexpr const char* helpedGame = "The solution helped: no best time is filed.";
 constexpr const char* ownPuzzle = "A puzzle brought in: no best time is filed.";
 }  // namespace words
 
@@ -391,9 +395,10 @@ constexpr HelpSection helpColumns[2] = {
       "Shift+arrows select several.",
       "The arrows move, Enter and Shift+Enter click the selection, Delete "
       "erases; C fills the candidates, Shift+C clears the marks.",
-      "Z undoes, Ctrl+Y or Ctrl+Shift+Z redoes, Space or P pauses, "
-      "Escape quits, F11: full screen, H: a hint (no best time then), "
-      "Ctrl+C copies the puzzle, Ctrl+V plays a copied one.",
+      "Z undoes, Ctrl+Y or Ctrl+Shift+Z redoes, B goes back to the last "
+      "correct position, H: a hint (no best time after either), Space or "
+      "P pauses, Escape quits, F11: full screen, Ctrl+C copies the "
+      "puzzle, Ctrl+V plays a copied one.",
       "Menu and dialogs: Tab and the arrows move a ring, Space or Enter "
       "acts, Escape says no, F1: help, D: the day's puzzle.",
       nullptr}},
