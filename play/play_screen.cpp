@@ -6,6 +6,8 @@
 #include "base/frame_requests.h"
 #include "base/utilities.h"
 #include "layout/screen_layout.h"
+#include "platform/thread_priority.h"
+#include "play/stock_file.h"
 #include "puzzle/daily_puzzle.h"
 #include "play/play_rules.h"
 #include "play/saved_game.h"
@@ -22,15 +24,39 @@ constexpr float loadingPollSeconds = 0.02f;
 
 PlayScreen::PlayScreen(GameModel& played, ScreenKit& shared, PlayerProfile& player, LevelRecord& later,
                        uint32_t& appState, PlayScreenOwner& screenOwner)
-    : game(played), kit(shared), profile(player), laterLevels(later), state(appState), keptGameWriter(savedGameFileName),
-      owner(screenOwner)
+    : stock(lowerThisThreadPriority), game(played), kit(shared), profile(player), laterLevels(later), state(appState),
+      keptGameWriter(savedGameFileName), owner(screenOwner)
 {
 }
 
 void PlayScreen::startNewGame()
 {
-    makePuzzle(newPuzzleCode(static_cast<PuzzleKind>(profile.kind), levelInForce(profile, laterLevels)),
-               PuzzleOrigin::Generated);
+    const PuzzleKind kind = static_cast<PuzzleKind>(profile.kind);
+    const Difficulty level = levelInForce(profile, laterLevels);
+    PuzzleCode code;
+    if (stockOpen && stock.take(kind, level, code, stockedPuzzle)) {
+        stock.topUp();
+        // Off the file before it is shown, so that no crash can offer it
+        // again; when the file cannot be written, a fresh puzzle is made.
+        if (saveStockFile(stock.record())) {
+            startGameWith([this, code] { return startMadePuzzle(game, stockedPuzzle, code, PuzzleOrigin::Generated); });
+            return;
+        }
+    }
+    makePuzzle(newPuzzleCode(kind, level), PuzzleOrigin::Generated);
+}
+
+void PlayScreen::openStock()
+{
+    stockOpen = true;
+    stock.restore(loadStockFile());
+    if (stock.topUp())
+        saveStockFile(stock.record());
+}
+
+void PlayScreen::closeStock()
+{
+    stock.stop();
 }
 
 void PlayScreen::startPuzzle(const ReadPuzzle& puzzle, PuzzleOrigin origin)

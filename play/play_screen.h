@@ -17,6 +17,7 @@
 #include "play/play_rules.h"
 #include "play/saved_game.h"
 #include "puzzle/puzzle_job.h"
+#include "puzzle/puzzle_stock.h"
 #include "puzzle/puzzle_text.h"
 #include "profile/level_record.h"
 #include "profile/player_profile.h"
@@ -58,8 +59,16 @@ public:
     // over the menu while the puzzle is generated on a thread of its own, at
     // least one second in all, the window's loop going on meanwhile; the
     // clock runs from the moment the puzzle is made. Returns at once: the
-    // frames that follow (loadingFrame) put the game on the board.
+    // frames that follow (loadingFrame) put the game on the board. With the
+    // stock open, a puzzle made already is taken from it instead, once the
+    // stock's file no longer holds it.
     void startNewGame();
+    // The stock of ready puzzles: read from its file and topped up, its
+    // puzzles made in the background at a low priority; closed (the search
+    // under way ended) when the program ends.
+    void openStock();
+    void closeStock();
+    PuzzleStock stock;
     // The same for a puzzle read from text (accepted), of the origin given,
     // and for the day's puzzle, made from its code.
     void startPuzzle(const ReadPuzzle& puzzle, PuzzleOrigin origin);
@@ -181,6 +190,8 @@ private:
     // The new game being started under the loading picture.
     std::function<PlayCues()> pendingStart;
     PuzzleJob puzzleJob;
+    bool stockOpen = false;
+    PuzzleModel stockedPuzzle; // the puzzle taken from the stock for the game being started
     float loadingBegan = 0.0f;
     bool boardReady = false;  // pendingStart has run: the game waits on the board
     PlayCues readyCues;       // what it gave back
