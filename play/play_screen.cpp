@@ -34,11 +34,14 @@ void PlayScreen::startNewGame()
     const PuzzleKind kind = static_cast<PuzzleKind>(profile.kind);
     const Difficulty level = levelInForce(profile, laterLevels);
     PuzzleCode code;
+    lastStart = StartTimes();
+    lastStart.loading = getSeconds();
     if (stockOpen && stock.take(kind, level, code, stockedPuzzle)) {
         stock.topUp();
         // Off the file before it is shown, so that no crash can offer it
         // again; when the file cannot be written, a fresh puzzle is made.
         if (saveStockFile(stock.record())) {
+            lastStart.fromStock = true;
             startGameWith([this, code] { return startMadePuzzle(game, stockedPuzzle, code, PuzzleOrigin::Generated); });
             return;
         }
@@ -90,8 +93,20 @@ void PlayScreen::startGameWith(std::function<PlayCues()> putOnBoard)
     pendingStart = std::move(putOnBoard);
     boardReady = false;
     shownTried = -1;
+    // A puzzle that needs no search goes on the board at once.
+    if (!puzzleJob.running())
+        putPuzzleOnBoard(loadingBegan);
     redraw();
     requestFrameWorkAt(loadingBegan);
+}
+
+void PlayScreen::putPuzzleOnBoard(float now)
+{
+    readyCues = pendingStart();
+    boardReady = true;
+    lastStart.puzzleReady = now;
+    clockStoppedWhileAway = false;
+    game.clock.start(now);
 }
 
 void PlayScreen::loadingFrame()
@@ -109,10 +124,7 @@ void PlayScreen::loadingFrame()
             requestFrameWorkAt(now + loadingPollSeconds);
             return;
         }
-        readyCues = pendingStart();
-        boardReady = true;
-        clockStoppedWhileAway = false;
-        game.clock.start(now);
+        putPuzzleOnBoard(now);
     }
     if (now - loadingBegan < minimumLoadingSeconds) {
         requestFrameWorkAt(loadingBegan + minimumLoadingSeconds);
@@ -123,6 +135,7 @@ void PlayScreen::loadingFrame()
     discardQueuedInput();
     pendingStart = nullptr;
     shownTried = -1;
+    lastStart.playing = now;
     state = StatePlaying;
     owner.gameStarted();
     applyPlayCues(readyCues);

@@ -69,6 +69,13 @@ public:
     void openStock();
     void closeStock();
     PuzzleStock stock;
+    // How the last new game started: whether its puzzle came from the
+    // stock, and the moments (getSeconds) the loading picture came up, the
+    // puzzle stood on the board and play began.
+    struct StartTimes {
+        bool fromStock = false;
+        float loading = 0.0f, puzzleReady = 0.0f, playing = 0.0f;
+    } lastStart;
     // The same for a puzzle read from text (accepted), of the origin given,
     // and for the day's puzzle, made from its code.
     void startPuzzle(const ReadPuzzle& puzzle, PuzzleOrigin origin);
@@ -184,6 +191,8 @@ private:
     // The loading picture until putOnBoard has put the new game on the
     // board (at the first frame that finds the puzzle job done), then play.
     void startGameWith(std::function<PlayCues()> putOnBoard);
+    // Runs pendingStart: the game on the board, its clock running.
+    void putPuzzleOnBoard(float now);
     // The code's puzzle made by a job for a game of the origin (a Daily one
     // of the day given).
     void makePuzzle(const PuzzleCode& code, PuzzleOrigin origin, int32_t day = 0);
