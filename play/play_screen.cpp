@@ -36,6 +36,9 @@ void PlayScreen::startNewGame()
     PuzzleCode code;
     lastStart = StartTimes();
     lastStart.loading = getSeconds();
+    // The loading picture is up, and its second counts, while the stock's
+    // file is written.
+    showLoading();
     if (stockOpen && stock.take(kind, level, code, stockedPuzzle)) {
         stock.topUp();
         // Off the file before it is shown, so that no crash can offer it
@@ -85,19 +88,26 @@ void PlayScreen::makePuzzle(const PuzzleCode& code, PuzzleOrigin origin, int32_t
     });
 }
 
-void PlayScreen::startGameWith(std::function<PlayCues()> putOnBoard)
+void PlayScreen::showLoading()
 {
     state = StateLoading;
     gameOnHold = false; // a kept game is replaced by the new one's first save
     loadingBegan = getSeconds();
+    shownTried = -1;
+    redraw();
+}
+
+void PlayScreen::startGameWith(std::function<PlayCues()> putOnBoard)
+{
+    if (state != StateLoading)
+        showLoading();
     pendingStart = std::move(putOnBoard);
     boardReady = false;
-    shownTried = -1;
     // A puzzle that needs no search goes on the board at once.
+    const float now = getSeconds();
     if (!puzzleJob.running())
-        putPuzzleOnBoard(loadingBegan);
-    redraw();
-    requestFrameWorkAt(loadingBegan);
+        putPuzzleOnBoard(now);
+    requestFrameWorkAt(now);
 }
 
 void PlayScreen::putPuzzleOnBoard(float now)

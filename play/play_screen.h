@@ -188,9 +188,12 @@ public:
     bool keptGameOlder = false; // the kept file is older than its game (its last saves failed)
 
 private:
-    // The loading picture until putOnBoard has put the new game on the
-    // board (at the first frame that finds the puzzle job done), then play.
+    // The loading picture (shown now unless it is up) until putOnBoard has
+    // put the new game on the board (at once without a puzzle job, else at
+    // the first frame that finds it done), then play.
     void startGameWith(std::function<PlayCues()> putOnBoard);
+    // The loading picture over the menu, its second beginning.
+    void showLoading();
     // Runs pendingStart: the game on the board, its clock running.
     void putPuzzleOnBoard(float now);
     // The code's puzzle made by a job for a game of the origin (a Daily one
