@@ -29,7 +29,10 @@ void Sudoku::loadAssets()
     menuScreen.menuBackground.load(KtString("menu_background.png"));
     menuScreen.playRect = loadButton(menuScreen.playButton, 3, "play", layout::playButton);
     menuScreen.helpRect = loadButton(menuScreen.helpButton, 3, "help", layout::helpButton);
+    menuScreen.typeInRect = loadButton(menuScreen.typeInButton, 3, "type_in", layout::typeInButton);
     menuScreen.continueRect = loadButton(menuScreen.continueButton, 3, "continue", layout::continueMenuButton);
+    menuScreen.dailyRect = loadButton(menuScreen.dailyButton, 3, "daily", layout::dailyButton);
+    menuScreen.codeGoRect = loadButton(menuScreen.codeGoButton, 3, "code_go", layout::codeButton);
     menuScreen.settingsRect = loadButton(menuScreen.settingsButton, 3, "settings", layout::settingsButton);
     menuScreen.statisticsRect = loadButton(menuScreen.statisticsButton, 3, "statistics", layout::statisticsButton);
     menuScreen.exitMenuRect = loadButton(menuScreen.exitMenuButton, 3, "exit_menu", layout::exitMenuButton);
@@ -44,12 +47,18 @@ void Sudoku::loadAssets()
     playScreen.redoRect = loadButton(playScreen.redoButton, 4, "redo", layout::redoButton);
     playScreen.resetRect = loadButton(playScreen.resetButton, 3, "reset", layout::resetButton);
 
+    entryScreen.background.load(KtString("entry_background.png"));
+    entryScreen.checkRect = loadButton(entryScreen.checkButton, 3, "entry_check", layout::entryCheckButton);
+    entryScreen.playRect = loadButton(entryScreen.playButton, 4, "entry_play", layout::entryPlayButton);
+    entryScreen.backRect = loadButton(entryScreen.backButton, 3, "entry_back", layout::entryBackButton);
+
     playScreen.gameBackground.load(KtString("game_background.png"));
     playScreen.gameOverlay.load(KtString("game_overlay.png"));
     for (int zone = 0; zone < 9; ++zone)
         playScreen.zoneSprites[zone].load(KtString("game_zone%d.png", zone + 1));
     playScreen.selectSprite.load(KtString("game_select.png"));
     playScreen.highlightSprite.load(KtString("game_highlight.png"));
+    playScreen.houseShadeSprite.load(KtString("game_house_shade.png"));
     checkSprite.load(KtString("game_check.png"));
     checkHighlightSprite.load(KtString("game_check_highlight.png"));
     playScreen.sideHighlightSprite.load(KtString("game_side_highlight.png"));

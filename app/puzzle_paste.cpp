@@ -1,5 +1,6 @@
-// Playing a puzzle from text: the clipboard's on Ctrl+V, or the one the
-// command line names; a refused text is told by a dialog with the reason.
+// Puzzles from text: the clipboard's played on Ctrl+V, or brought onto the
+// entry board, and the one the command line names; a refused text is told
+// by a dialog with the reason.
 #include "app/sudoku.h"
 
 #include "display/display.h"
@@ -10,12 +11,49 @@
 
 #include <vector>
 
-void Sudoku::pastePuzzle()
+namespace {
+
+// The clipboard's text; one byte more than a puzzle text may hold tells a
+// longer one.
+std::string clipboardPuzzleText()
 {
-    // One byte more than a puzzle text may hold tells a longer one.
     std::vector<char> buffer(longestPuzzleText + 2);
     const std::size_t length = platformClipboardText(buffer.data(), buffer.size());
-    playPuzzleText(std::string(buffer.data(), length), PuzzleOrigin::Pasted);
+    return std::string(buffer.data(), length);
+}
+
+void tellRefusedPuzzle(const KtFont& font, const std::string& refusal)
+{
+    StoreFailure why;
+    why.reason = refusal + ".";
+    tellFailure(font, "dialog_puzzle_refused.png", why);
+}
+
+} // namespace
+
+void Sudoku::pastePuzzle()
+{
+    playPuzzleText(clipboardPuzzleText(), PuzzleOrigin::Pasted);
+}
+
+void Sudoku::pasteOnEntryBoard()
+{
+    redraw();
+    std::string refusal;
+    if (pasteEntry(entryScreen.board, clipboardPuzzleText(), refusal))
+        checkSound.play();
+    else
+        tellRefusedPuzzle(mainFont, refusal);
+}
+
+// A code is played as the code's puzzle, a puzzle line as one typed in; the
+// box is emptied once its puzzle is on the board, and keeps a refused text
+// to be mended.
+void Sudoku::playCodeBox()
+{
+    playPuzzleText(menuScreen.codeBoxText(), PuzzleOrigin::Typed);
+    if (state != StateMenu)
+        menuScreen.clearCodeBox();
 }
 
 void Sudoku::playPuzzleText(const std::string& text, PuzzleOrigin origin)
@@ -27,9 +65,7 @@ void Sudoku::playPuzzleText(const std::string& text, PuzzleOrigin origin)
     const ReadPuzzle puzzle = readPuzzleText(text);
     bool play = puzzle.accepted;
     if (!play) {
-        StoreFailure why;
-        why.reason = puzzle.refusal + ".";
-        tellFailure(mainFont, "dialog_puzzle_refused.png", why);
+        tellRefusedPuzzle(mainFont, puzzle.refusal);
     } else if (inPlay || playScreen.gameOnHold) {
         play = askToReplaceKeptGame();
     }

@@ -36,6 +36,13 @@ void Sudoku::issueMenuCommand(MenuCommand command, int choice)
         if (!playScreen.gameOnHold || askToReplaceKeptGame())
             playScreen.startDailyGame(today(), static_cast<PuzzleKind>(profile.kind));
         break;
+    case MenuCommand::PlayCode:
+        playCodeBox();
+        break;
+    case MenuCommand::TypePuzzle:
+        entryScreen.open(static_cast<PuzzleKind>(profile.kind));
+        state = StateEntry;
+        break;
     case MenuCommand::Continue:
         redraw();
         playScreen.continueHeldGame();
@@ -66,6 +73,30 @@ void Sudoku::issueMenuCommand(MenuCommand command, int choice)
     }
 }
 
+void Sudoku::issueEntryCommand(const EntryCommand& command)
+{
+    switch (command.action) {
+    case EntryAction::Back:
+        state = StateMenu;
+        break;
+    case EntryAction::Play:
+        redraw();
+        if (entryPlayable(entryScreen.board) && (!playScreen.gameOnHold || askToReplaceKeptGame())) {
+            entryScreen.forget();
+            loadingOverEntry = true;
+            playScreen.startPuzzle(entryScreen.board.check, PuzzleOrigin::Typed);
+            loadingOverEntry = false;
+        }
+        break;
+    case EntryAction::Paste:
+        pasteOnEntryBoard();
+        break;
+    default:
+        entryScreen.run(command);
+        break;
+    }
+}
+
 // A qualifying time is filed at once under the name entered last, and the
 // solved game is given up only once the stored profile holds it: a kill at
 // any moment leaves the time filed or the game kept. The name the player
@@ -88,7 +119,8 @@ void Sudoku::finishGame()
         playScreen.dropKeptGame();
         countSolvedGame(elapsed);
     }
-    showGameOver(helpUsed() ? NoTimeReason::Hinted
+    showGameOver(helpUsed(HelpHint) ? NoTimeReason::Hinted
+                 : helpUsed()       ? NoTimeReason::Helped
                  : filesBestTime(*this) ? NoTimeReason::None : NoTimeReason::BroughtIn,
                  finishSound, *this);
     if (qualifies) {
@@ -112,8 +144,9 @@ void Sudoku::gameStarted()
 }
 
 // A puzzle of the player's own or a shared one counts in no kind and level;
-// the day's puzzle also lengthens the run of days: its own day counts, even
-// when it was kept and finished a day later.
+// the day's puzzle also lengthens the run of days and keeps its time in the
+// daily record: its own day counts, even when it was kept and finished a
+// day later.
 void Sudoku::countSolvedGame(float elapsed)
 {
     if (origin != PuzzleOrigin::Generated && origin != PuzzleOrigin::Daily)
@@ -121,9 +154,10 @@ void Sudoku::countSolvedGame(float elapsed)
     playScreen.keptGameWriter.finish();
     const double milliseconds = std::min(std::max(elapsed * 1000.0, 0.0), 4e9);
     const int32_t day = today();
-    countSolve(statistics, kind, difficulty, static_cast<uint32_t>(milliseconds + 0.5), helpUsed(), day);
+    const uint32_t time = static_cast<uint32_t>(milliseconds + 0.5);
+    countSolve(statistics, kind, difficulty, time, helpUsed(), day);
     if (origin == PuzzleOrigin::Daily)
-        countDailySolve(statistics, dailyDay);
+        countDailySolve(statistics, dailyDay, kind, difficulty, time, helpUsed());
     saveStatistics(statistics);
 }
 

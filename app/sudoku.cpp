@@ -20,7 +20,8 @@ constexpr float splashSeconds = 2.0f;
 
 } // namespace
 
-Sudoku::Sudoku() : menuScreen(*this, profile, levelRecord), playScreen(*this, *this, profile, levelRecord, state, *this)
+Sudoku::Sudoku() : menuScreen(*this, profile, levelRecord), playScreen(*this, *this, profile, levelRecord, state, *this),
+      entryScreen(*this, playScreen)
 {
     options = loadGameOptions();
     // A kind or difficulty from the command line counts as the player's
@@ -87,12 +88,18 @@ void Sudoku::onDraw()
         menuScreen.draw();
         break;
     case StateLoading:
-        menuScreen.draw();
+        if (loadingOverEntry)
+            entryScreen.draw();
+        else
+            menuScreen.draw();
         loadingSprite.draw();
         playScreen.drawLoadingProgress();
         break;
     case StatePlaying:
         playScreen.draw();
+        break;
+    case StateEntry:
+        entryScreen.draw();
         break;
     default:
         break;
@@ -107,12 +114,16 @@ bool Sudoku::onCloseQuery()
 void Sudoku::onKeyDown(int code)
 {
     // Ctrl+V plays the clipboard's puzzle from the menu and the board; a
-    // text box open in a dialog takes its keys before they come here.
-    if ((state == StatePlaying || state == StateMenu) && isKeyDown(KeyCtrl) && code == KeyA + ('V' - 'A')) {
+    // text box open in a dialog takes its keys before they come here, and
+    // the menu's code box while it has the focus.
+    const bool typing = state == StateMenu && menuScreen.codeBoxTyping();
+    if ((state == StatePlaying || state == StateMenu) && !typing && isKeyDown(KeyCtrl) && code == KeyA + ('V' - 'A')) {
         pastePuzzle();
         return;
     }
-    if (state == StatePlaying)
+    if (state == StateEntry)
+        issueEntryCommand(entryScreen.commandForKey(code));
+    else if (state == StatePlaying)
         playScreen.keyDown(code);
     else if (state == StateMenu) {
         int choice = 0;
@@ -121,6 +132,24 @@ void Sudoku::onKeyDown(int code)
     }
     else
         skipSplash();
+}
+
+void Sudoku::onChar(int ch)
+{
+    if (state == StateMenu)
+        menuScreen.charTyped(ch);
+}
+
+void Sudoku::onKeyUp(int)
+{
+    if (state == StateMenu)
+        menuScreen.keyReleased();
+}
+
+void Sudoku::onMouseDoubleClick(int x, int y, int)
+{
+    if (state == StateMenu)
+        menuScreen.mouseDoubleClicked(x, y);
 }
 
 void Sudoku::onMouseDown(int x, int y, int button)
@@ -142,12 +171,16 @@ void Sudoku::onMouseDown(int x, int y, int button)
         issueMenuCommand(command, choice);
     } else if (state == StatePlaying) {
         playScreen.mouseDown(x, y, button);
+    } else if (state == StateEntry) {
+        issueEntryCommand(entryScreen.commandAtPress(x, y));
     }
 }
 
 void Sudoku::onMouseMove(int x, int y)
 {
     mousePos.set(x, y);
+    if (state == StateMenu)
+        menuScreen.mouseMoved(x, y);
 }
 
 void Sudoku::onMouseUp(int x, int y, int)
@@ -157,12 +190,15 @@ void Sudoku::onMouseUp(int x, int y, int)
     // splash is not for the screens.
     const bool pressedHere = mouseHeld;
     mouseHeld = false;
+    menuScreen.mouseReleased();
     if (!pressedHere)
         return;
     if (state == StateMenu)
         issueMenuCommand(menuScreen.commandAtRelease(x, y));
     else if (state == StatePlaying)
         playScreen.mouseUp(x, y);
+    else if (state == StateEntry)
+        issueEntryCommand(entryScreen.commandAtRelease(x, y));
 }
 
 void Sudoku::onFrame()
@@ -171,6 +207,8 @@ void Sudoku::onFrame()
     // does (a full screen dropped while the window is inactive still counts).
     keepFullScreenOption(fullScreenChosen());
     playScreen.keepRunningTime();
+    if (state == StateMenu)
+        menuScreen.frame();
     tellFailedKeep();
     // Not from inside a dialog's loop: the new game waits until it is gone.
     if (loopDepth() == 1)

@@ -12,6 +12,7 @@
 #include "media/kt_sound.h"
 #include "media/kt_sprite.h"
 #include "menus/menu_commands.h"
+#include "entry/entry_screen.h"
 #include "menus/menu_screen.h"
 #include "play/game_model.h"
 #include "play/play_screen.h"
@@ -30,7 +31,10 @@ public:
 
     void onDraw() override;
     bool onCloseQuery() override;
+    void onChar(int ch) override;
     void onKeyDown(int code) override;
+    void onKeyUp(int code) override;
+    void onMouseDoubleClick(int x, int y, int button) override;
     void onMouseDown(int x, int y, int button) override;
     void onMouseMove(int x, int y) override;
     void onMouseUp(int x, int y, int button) override;
@@ -61,9 +65,18 @@ public:
     void pastePuzzle();
     // The same for any text and how it came.
     void playPuzzleText(const std::string& text, PuzzleOrigin origin);
+    // The same for the text in the menu's code box.
+    void playCodeBox();
+    // Ctrl+V on the entry board: the clipboard's givens and zones on the
+    // board, to be checked, or a dialog that says why there are none.
+    void pasteOnEntryBoard();
 
     // Runs a command of the menu; choice is the kind or level chosen.
     void issueMenuCommand(MenuCommand command, int choice = 0);
+    // Runs a command of the entry board: its own on the board, playing the
+    // checked puzzle (after the question when it would replace a kept
+    // game), the clipboard's puzzle onto the board, back to the menu.
+    void issueEntryCommand(const EntryCommand& command);
 
     uint32_t state = 0; // 0 until the window exists
     // The window and its GL context were made: without them nothing could
@@ -75,9 +88,13 @@ public:
     KtSprite splashSprite, loadingSprite;
     KtSound finishSound;
     bool saveFailureTold = false; // a failed save had its dialog in this run
+    // The loading picture stands over the entry board, whose puzzle is put
+    // on the board, rather than over the menu.
+    bool loadingOverEntry = false;
 
     MenuScreen menuScreen;
     PlayScreen playScreen;
+    EntryScreen entryScreen;
 
 private:
     // The solved game counts in the record of games, stored at once; only

@@ -15,12 +15,18 @@ constexpr int screenHeight = 600;
 
 // ------------------------------------------------------------ main menu
 
-constexpr KtPoint playButton{171, 265};
-// The kept game's Continue button below the hint, its kind, level and time
-// beside it in two lines.
-constexpr KtPoint continueMenuButton{171, 370};
-constexpr KtPoint continueMenuText{305, 372};
-constexpr int continueMenuTextRoom = 115;
+// The new game's column under its heading, three rows of two: Play and the
+// day's puzzle; the code box and its Go; Type in (the entry board) and,
+// while a game is kept, Continue, with the kept game's kind, level and time
+// on a line below.
+constexpr KtPoint playButton{171, 258};
+constexpr KtPoint dailyButton{299, 258};
+constexpr KtRect codeTextbox{171, 308, 150, 28};
+constexpr KtPoint codeButton{331, 304};
+constexpr KtPoint typeInButton{171, 352};
+constexpr KtPoint continueMenuButton{299, 352};
+constexpr KtPoint continueMenuText{171, 400};
+constexpr int continueMenuTextRoom = 250; // to Continue's right edge
 // The bottom row, from the left: Help, Settings, Statistics, Exit.
 constexpr KtPoint helpButton{120, 552};
 constexpr KtPoint settingsButton{264, 552};
@@ -97,13 +103,25 @@ constexpr KtPoint exitGameButton{20, 495};
 constexpr KtRect loadingCard{240, 250, 320, 100};
 constexpr int loadingProgressY = 329;
 
+// ------------------------------------------------------------ entry board
+
+// The entry board shares the play screen's board, number panel and caption
+// line; its left column holds how to type (drawn in the background, from
+// entryHelpText), the check's line (entryMessage, in lines no wider than its
+// room, none below its bottom) and its three buttons.
+constexpr KtRect entryHelpText{20, 62, 138, 70};
+constexpr KtRect entryMessage{20, 150, 138, 104};
+constexpr KtPoint entryCheckButton{20, 265};
+constexpr KtPoint entryPlayButton{20, 332};
+constexpr KtPoint entryBackButton{20, 495};
+
 // ------------------------------------------------------------ dialogs
 
 // The card every small dialog sits on, and the help's and the settings'
-// larger ones (the settings card grows upwards for its play rows).
+// larger ones (the settings card grows upwards for its three play rows).
 constexpr KtRect dialogCard{140, 180, 520, 238};
 constexpr KtRect helpCard{40, 24, 720, 560};
-constexpr KtRect settingsCard{140, 104, 520, 314};
+constexpr KtRect settingsCard{140, 24, 520, 394};
 
 // The buttons along the foot of a small dialog: one in the middle, a pair
 // (yes or continue on the left), or three (yes, no, main menu).
@@ -119,9 +137,13 @@ constexpr KtRect nameTextbox{185, 312, 433, 23};
 constexpr KtRect saveFailureText{156, 290, 488, 68};
 
 // The settings' check boxes: full screen, window, sound on, sound off; above
-// them the play rows, highlight digit and tidy marks.
+// them the play rows: highlight digit and tidy marks, type to place and show
+// the cell's houses, and the digit check's three choices (clashes, the
+// solution, off) after its label.
 constexpr KtPoint settingsRows[4] = {{198, 268}, {198, 309}, {379, 268}, {379, 309}};
-constexpr KtPoint settingsPlayRows[2] = {{198, 196}, {379, 196}};
+constexpr KtPoint settingsPlayRows[4] = {{198, 116}, {379, 116}, {198, 156}, {379, 156}};
+constexpr KtPoint settingsCheckLabel{198, 196};
+constexpr KtPoint settingsCheckRows[3] = {{300, 196}, {420, 196}, {545, 196}};
 // Under the heading "Clear", the best times' button and the statistics' one
 // below it, level with the display rows.
 constexpr KtPoint clearButton{505, 264};

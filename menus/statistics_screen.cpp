@@ -15,7 +15,7 @@ namespace {
 
 constexpr int32_t titleY = 190;
 constexpr int32_t linesTop = 218;
-constexpr int32_t lineStep = 22;
+constexpr int32_t lineStep = 20;
 constexpr int32_t labelX = 160;
 constexpr int32_t valueX = 290;
 constexpr int32_t cardCentreX = 400;
@@ -31,15 +31,17 @@ KtString timeText(uint32_t milliseconds)
     return hoursMinutesSeconds(wholeSeconds(static_cast<float>(milliseconds / 1000.0)));
 }
 
-void drawFigures(const KtFont& font, const LevelFigures& figures)
+// The figures, and the run of days with the puzzle of the day solved.
+void drawFigures(const KtFont& font, const LevelFigures& figures, const LevelFigures& daily)
 {
     const KtString lines[][2] = {
         {KtString("Solved"), KtString("%u of %u", figures.solved, figures.started)},
-        {KtString("No hint"), KtString("%u", figures.solvedUnaided)},
+        {KtString("Without help"), KtString("%u", figures.solvedUnaided)},
         {KtString("Best"), figures.best ? timeText(figures.best) : KtString("-")},
         {KtString("Median"), timeText(figures.median)},
         {KtString("Mean"), timeText(figures.mean)},
         {KtString("Days run"), KtString("%u (best %u)", figures.currentRun, figures.longestRun)},
+        {KtString("Daily run"), KtString("%u (best %u)", daily.currentRun, daily.longestRun)},
     };
     int32_t y = linesTop;
     for (const auto& line : lines) {
@@ -137,7 +139,7 @@ void StatisticsCard::onDraw()
     if (figures.solved == 0) {
         drawEmptyState(font, figures, showingAll);
     } else {
-        drawFigures(font, figures);
+        drawFigures(font, figures, dailyFigures(statistics, today));
         drawChart(row.recent);
     }
     focus.draw();

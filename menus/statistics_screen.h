@@ -1,7 +1,7 @@
 // The statistics on a card over the menu: the figures of the kind and level
 // chosen there, or of all games, switched on the card: the games started
-// and solved, solved without help, the best, median and mean time and the
-// runs of days, beside a chart of the latest solved games' times (a bar a
+// and solved, solved without help, the best, median and mean time, the run
+// of days with a game solved and that with the puzzle of the day, beside a chart of the latest solved games' times (a bar a
 // game, oldest first, the median as a line); for a player who has solved
 // none yet, what will appear there.
 #pragma once

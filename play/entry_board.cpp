@@ -3,6 +3,7 @@
 #include "play/entry_board.h"
 
 #include "base/kt_events.h"
+#include "play/arrow_keys.h"
 #include "play/technique_words.h"
 #include "puzzle/zone_kind.h"
 
@@ -33,20 +34,6 @@ bool hasSelection(const EntryBoard& board)
 bool onBoard(KtPoint cell)
 {
     return cell.x >= 0 && cell.x < boardSize && cell.y >= 0 && cell.y < boardSize;
-}
-
-bool arrowStep(int code, KtPoint& step)
-{
-    step.set(0, 0);
-    if (code == KeyLeft || code == KeyPadLeft)
-        step.x = -1;
-    else if (code == KeyRight || code == KeyPadRight)
-        step.x = 1;
-    else if (code == KeyUp || code == KeyPadUp)
-        step.y = -1;
-    else if (code == KeyDown || code == KeyPadDown)
-        step.y = 1;
-    return step.x != 0 || step.y != 0;
 }
 
 // The digit a key types: 1-9 for the digits (the keypad's too), 0 for the

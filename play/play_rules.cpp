@@ -3,6 +3,8 @@
 #include "play/play_rules.h"
 
 #include "base/kt_events.h"
+#include "play/arrow_keys.h"
+#include "play/digit_check.h"
 #include "play/mark_keeping.h"
 #include "puzzle/logic_solver.h"
 
@@ -25,24 +27,9 @@ void noteCompletions(GameModel& state, PlayCues& cues)
 
 PlayCues checked(GameModel& state, PlayCues cues)
 {
-    cues.solved = state.puzzle.checkBoard(state.difficulty);
+    cues.solved = checkDigits(state);
     noteCompletions(state, cues);
     return cues;
-}
-
-// The step an arrow key moves the selection by; false for other keys.
-bool arrowStep(int code, KtPoint& step)
-{
-    step.set(0, 0);
-    if (code == KeyLeft || code == KeyPadLeft)
-        step.x = -1;
-    else if (code == KeyRight || code == KeyPadRight)
-        step.x = 1;
-    else if (code == KeyUp || code == KeyPadUp)
-        step.y = -1;
-    else if (code == KeyDown || code == KeyPadDown)
-        step.y = 1;
-    return step.x != 0 || step.y != 0;
 }
 
 // One cell on, wrapping to the other end of the row or column; the first
@@ -129,6 +116,8 @@ Command otherKeyCommand(int code)
         return command(PlayCommand::Undo);
     if (code == KeyH)
         return command(PlayCommand::Hint);
+    if (code == KeyB)
+        return command(PlayCommand::BackToCorrect);
     if (code == KeyT)
         return command(PlayCommand::SwitchNoteMode);
     return Command();
@@ -177,7 +166,11 @@ Command commandForKey(const GameModel& state, int code, bool shift, bool ctrl)
     if (ctrl)
         return ctrlKeyCommand(code, shift);
     const Command onBoard = boardKeyCommand(state, code, shift);
-    return onBoard.name != PlayCommand::None ? onBoard : otherKeyCommand(code);
+    Command made = onBoard.name != PlayCommand::None ? onBoard : otherKeyCommand(code);
+    // Type to place: a plain digit key goes into the selection at once.
+    if (made.name == PlayCommand::ChooseNumber && !shift && state.options.typeToPlace && hasSelection(state))
+        made.name = PlayCommand::TypeDigit;
+    return made;
 }
 
 Command commandForPress(const GameModel& state, int x, int y, int button)
@@ -199,6 +192,11 @@ PlayCues runCommand(GameModel& state, const Command& command)
         if (command.number >= 0 && command.number <= 9)
             state.selectedNumber = command.number;
         break;
+    case PlayCommand::TypeDigit:
+        if (command.number < 0 || command.number > 9)
+            break;
+        state.selectedNumber = command.number;
+        return runCommand(state, commandForKey(state, KeyEnter, false));
     case PlayCommand::SwitchNoteMode:
         state.noteMode = !state.noteMode;
         break;
@@ -220,6 +218,8 @@ PlayCues runCommand(GameModel& state, const Command& command)
         return stepThroughHistory(state, false);
     case PlayCommand::Reset:
         return resetEntries(state);
+    case PlayCommand::BackToCorrect:
+        return backToLastCorrect(state);
     case PlayCommand::Pause:
     case PlayCommand::Hint:
     case PlayCommand::Exit:
@@ -294,6 +294,15 @@ PlayCues pressKey(GameModel& state, int code, bool shift, bool ctrl)
 PlayCues undoClick(GameModel& state)
 {
     return runCommand(state, command(PlayCommand::Undo));
+}
+
+PlayCues backToLastCorrect(GameModel& state)
+{
+    state.useHelp(HelpBackToCorrect);
+    bool moved = false;
+    while (anyWrongDigit(state.puzzle) && state.undo())
+        moved = true;
+    return moved ? checked(state, PlayCues()) : PlayCues();
 }
 
 PlayCues resetEntries(GameModel& state)

@@ -35,6 +35,7 @@ enum SudokuState : uint32_t {
     StateMenu = 2,    // main menu
     StateLoading = 3, // a new puzzle is being generated
     StatePlaying = 4, // a puzzle is being played
+    StateEntry = 5,   // a puzzle of the player's own is being typed in
 };
 
 // What the play screen hands upward: a new game has started (a game
@@ -127,6 +128,7 @@ public:
     // clears the player's digits and marks).
     void pauseGame();
     void confirmReset();
+    void confirmBackToCorrect();
     // The hint for the board over the play screen until a key or a click
     // closes it; the clock runs on, and the game files no best time.
     void showHint();
@@ -174,6 +176,7 @@ public:
     KtSprite hintPanelSprite, hintStepsPanelSprite, hintChangeSprite, hintReasonSprite, hintHouseSprite,
         hintCandidateSprite, hintRemovedSprite, hintFramedCandidateSprite, hintFramedRemovedSprite;
     KtSprite highlightSprite;   // over every cell that holds the chosen digit
+    KtSprite houseShadeSprite;  // over the selected cell's row, column and zone
     KtFont highlightSmallFont;  // the chosen digit's marks
     KtFont countFont, countChosenFont; // the digits left in a panel slot, and in the chosen one
     KtSound numberSound, placeSound, testSound, doneSound;
@@ -215,6 +218,7 @@ private:
     // The play screen, back to front, in the helpers below.
     KtPoint boardCell() const; // the size of a cell: the first zone picture's
     void drawZoneTiles();
+    void drawHouseShade();
     void drawDigitHighlights();
     void drawCellTexts();
     void batchCellText(int x, int y, const KtFont* const fonts[]);

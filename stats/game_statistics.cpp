@@ -32,6 +32,12 @@ bool SolvedGame::operator==(const SolvedGame& other) const
            unaided == other.unaided;
 }
 
+bool DailySolve::operator==(const DailySolve& other) const
+{
+    return day == other.day && kind == other.kind && level == other.level && milliseconds == other.milliseconds &&
+           unaided == other.unaided;
+}
+
 bool LevelStatistics::operator==(const LevelStatistics& other) const
 {
     return started == other.started && solved == other.solved && solvedUnaided == other.solvedUnaided &&
@@ -52,7 +58,8 @@ const LevelStatistics& GameStatistics::row(PuzzleKind kind, Difficulty difficult
 bool GameStatistics::operator==(const GameStatistics& other) const
 {
     return std::equal(&rows[0][0], &rows[0][0] + statisticsKindCount * difficultyCount, &other.rows[0][0]) &&
-           days == other.days && dailyRun == other.dailyRun && solvedCount == other.solvedCount;
+           days == other.days && dailyRun == other.dailyRun && daily == other.daily &&
+           solvedCount == other.solvedCount;
 }
 
 namespace {
@@ -100,9 +107,24 @@ void countSolve(GameStatistics& statistics, PuzzleKind kind, Difficulty difficul
         row.recent.erase(row.recent.begin());
 }
 
-void countDailySolve(GameStatistics& statistics, int32_t day)
+void countDailySolve(GameStatistics& statistics, int32_t day, PuzzleKind kind, Difficulty difficulty,
+                     uint32_t milliseconds, bool helped)
 {
+    if (!counted(kind, difficulty))
+        return;
     statistics.dailyRun.add(day);
+    std::vector<DailySolve>& daily = statistics.daily;
+    const DailySolve solve{day, static_cast<uint8_t>(kind), static_cast<uint8_t>(difficulty), milliseconds, !helped};
+    const auto before = [](const DailySolve& a, const DailySolve& b) {
+        return a.day != b.day ? a.day < b.day : a.kind < b.kind;
+    };
+    const auto place = std::lower_bound(daily.begin(), daily.end(), solve, before);
+    if (place != daily.end() && place->day == day && place->kind == solve.kind)
+        return;
+    daily.insert(place, solve);
+    const int64_t oldestKept = static_cast<int64_t>(daily.back().day) - (dailyRecordDays - 1);
+    daily.erase(daily.begin(), std::find_if(daily.begin(), daily.end(),
+                                            [&](const DailySolve& kept) { return kept.day >= oldestKept; }));
 }
 
 LevelStatistics totalStatistics(const GameStatistics& statistics)
@@ -125,6 +147,21 @@ LevelStatistics totalStatistics(const GameStatistics& statistics)
         total.recent.erase(total.recent.begin(), total.recent.end() - recentGameLimit);
     total.days = statistics.days;
     return total;
+}
+
+LevelFigures dailyFigures(const GameStatistics& statistics, int32_t today)
+{
+    LevelStatistics row;
+    for (const DailySolve& solve : statistics.daily) {
+        row.solved += 1;
+        row.solvedUnaided += solve.unaided;
+        if (solve.unaided && (row.bestMilliseconds == 0 || solve.milliseconds < row.bestMilliseconds))
+            row.bestMilliseconds = solve.milliseconds;
+        row.totalMilliseconds += solve.milliseconds;
+        row.recent.push_back({0, solve.day, solve.milliseconds, solve.unaided});
+    }
+    row.days = statistics.dailyRun;
+    return figuresOf(row, today);
 }
 
 uint32_t medianMilliseconds(const std::vector<SolvedGame>& games)

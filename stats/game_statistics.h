@@ -1,6 +1,7 @@
 // The player's record of games: for every kind and level the games started
 // and solved (and solved without help), the solving times, the latest
 // solved games with their days, and the runs of days with a solved game;
+// the puzzles of the day solved, each day and kind once, with their times;
 // with the counting rules a started and a solved game follow and the
 // figures shown and printed from it. Days are local calendar days, counted
 // from 1970-01-01, handed in by the caller. Free of any display.
@@ -16,6 +17,9 @@
 constexpr int statisticsKindCount = 3; // Classic, Random, Chaos
 // The solved games a row keeps for its chart and the list of games.
 constexpr std::size_t recentGameLimit = 50;
+// How far back the record of puzzles of the day reaches: the days before
+// the newest day solved by this many or more are dropped.
+constexpr int32_t dailyRecordDays = 366;
 // The sum of solving times a row holds at most (some 31 million years).
 constexpr uint64_t longestTotalMilliseconds = 999999999999999999ULL;
 
@@ -48,6 +52,18 @@ struct SolvedGame {
     bool operator==(const SolvedGame& other) const;
 };
 
+// A puzzle of the day solved: its day (the puzzle's, which names it, even
+// when it was finished later), kind and level, and its solving time.
+struct DailySolve {
+    int32_t day = 0;
+    uint8_t kind = 0;  // a PuzzleKind
+    uint8_t level = 0; // a Difficulty
+    uint32_t milliseconds = 0;
+    bool unaided = false;
+
+    bool operator==(const DailySolve& other) const;
+};
+
 // The record of one kind and level, or of all of them.
 struct LevelStatistics {
     uint32_t started = 0;
@@ -65,6 +81,9 @@ struct GameStatistics {
     LevelStatistics rows[statisticsKindCount][difficultyCount];
     DayRun days;      // days with any game solved
     DayRun dailyRun;  // days with the puzzle of the day solved
+    // The puzzles of the day solved in the last dailyRecordDays days, by day
+    // and then kind, ascending; each day and kind once.
+    std::vector<DailySolve> daily;
     uint32_t solvedCount = 0; // solved games of all kinds and levels
 
     LevelStatistics& row(PuzzleKind kind, Difficulty difficulty);
@@ -82,8 +101,12 @@ void countStart(GameStatistics& statistics, PuzzleKind kind, Difficulty difficul
 void countSolve(GameStatistics& statistics, PuzzleKind kind, Difficulty difficulty, uint32_t milliseconds,
                 bool helped, int32_t day);
 
-// The puzzle of the day was solved on the day: the daily run goes on.
-void countDailySolve(GameStatistics& statistics, int32_t day);
+// The puzzle of the day of the kind was solved: the daily run goes on, and
+// the record keeps the day's first solve of that kind with its time (a
+// replay of it changes nothing); days that fall out of the record's reach
+// are dropped.
+void countDailySolve(GameStatistics& statistics, int32_t day, PuzzleKind kind, Difficulty difficulty,
+                     uint32_t milliseconds, bool helped);
 
 // All kinds and levels as one row: the sums, the best of all, the latest
 // solved games of all rows and the run of days with any game solved.
@@ -103,6 +126,9 @@ struct LevelFigures {
 };
 
 LevelFigures figuresOf(const LevelStatistics& row, int32_t today);
+// The figures of the puzzles of the day the record keeps, with the daily
+// run; none is started (the record keeps solves only).
+LevelFigures dailyFigures(const GameStatistics& statistics, int32_t today);
 
 // The median of the latest solved games' times (the lower of the middle two
 // for an even count); 0 without any.

@@ -21,9 +21,11 @@ std::string secondsOrEmpty(uint32_t milliseconds)
     return milliseconds == 0 ? std::string() : seconds(milliseconds);
 }
 
-void addFigures(std::string& csv, const std::string& kind, const std::string& level, const LevelFigures& figures)
+void addFigures(std::string& csv, const std::string& kind, const std::string& level, const LevelFigures& figures,
+                bool withStarted = true)
 {
-    csv += kind + ',' + level + ',' + std::to_string(figures.started) + ',' + std::to_string(figures.solved) +
+    csv += kind + ',' + level + ',' + (withStarted ? std::to_string(figures.started) : std::string()) + ',' +
+           std::to_string(figures.solved) +
            ',' + std::to_string(figures.solvedUnaided) + ',' + secondsOrEmpty(figures.best) + ',' +
            secondsOrEmpty(figures.median) + ',' + secondsOrEmpty(figures.mean) + ',' +
            std::to_string(figures.currentRun) + ',' + std::to_string(figures.longestRun) + '\n';
@@ -44,6 +46,7 @@ std::string statisticsCsv(const GameStatistics& statistics, int32_t today)
         for (int level = 0; level < difficultyCount; ++level)
             addFigures(csv, kindName(kind), levels[level].name, figuresOf(statistics.rows[kind][level], today));
     addFigures(csv, "all", "all", figuresOf(totalStatistics(statistics), today));
+    addFigures(csv, "daily", "all", dailyFigures(statistics, today), false);
     return csv;
 }
 

@@ -9,8 +9,10 @@
 
 // "kind,level,started,solved,solved_unaided,best_seconds,median_seconds,
 // mean_seconds,current_day_run,longest_day_run" and a row per kind and
-// level, then "all,all"; the runs as they stand on the day. Times in
-// seconds with three decimals, empty where nothing was solved.
+// level, then "all,all", then "daily,all" for the puzzles of the day the
+// record keeps (started empty, the runs the daily run); the runs as they
+// stand on the day. Times in seconds with three decimals, empty where
+// nothing was solved.
 std::string statisticsCsv(const GameStatistics& statistics, int32_t today);
 // "kind,level,game,date,seconds,unaided" and a row per solved game kept,
 // in the order they were solved.

@@ -1,13 +1,15 @@
 // The record of games as text and back. Its lines:
-//   umbergrid statistics 1
+//   umbergrid statistics 2
 //   solved COUNT
 //   days LAST CURRENT LONGEST        (every game solved; LAST "-" before the first)
 //   daily LAST CURRENT LONGEST       (the puzzle of the day)
 //   row KIND LEVEL STARTED SOLVED UNAIDED BEST TOTAL LAST CURRENT LONGEST
 //   game NUMBER DAY MILLISECONDS UNAIDED   (the row's solved games, oldest first)
+//   dailygame DAY KIND LEVEL MILLISECONDS UNAIDED   (by day, then kind)
 //   end
 // Numbers are decimal; kinds and levels their values; times milliseconds.
-// A row left out holds nothing.
+// A row left out holds nothing. Version 1, read still, had no dailygame
+// lines.
 #include "stats/statistics_file.h"
 
 #include <algorithm>
@@ -16,7 +18,7 @@
 
 namespace {
 
-const char header[] = "umbergrid statistics 1";
+const char header[] = "umbergrid statistics 2";
 
 std::string dayText(int32_t day)
 {
@@ -51,6 +53,10 @@ std::string writeStatisticsText(const GameStatistics& statistics)
         for (int level = 0; level < difficultyCount; ++level)
             if (!(statistics.rows[kind][level] == LevelStatistics{}))
                 writeRow(text, kind, level, statistics.rows[kind][level]);
+    for (const DailySolve& solve : statistics.daily)
+        text += "dailygame " + std::to_string(solve.day) + ' ' + std::to_string(solve.kind) + ' ' +
+                std::to_string(solve.level) + ' ' + std::to_string(solve.milliseconds) + ' ' +
+                (solve.unaided ? "1" : "0") + '\n';
     text += "end\n";
     return text;
 }
@@ -227,14 +233,54 @@ bool readRow(RecordReader& reader, GameStatistics& statistics, std::set<uint32_t
     return reader.problem.empty() && rowConsistent(reader, row);
 }
 
+bool readDailySolve(RecordReader& reader, DailySolve& solve)
+{
+    uint8_t unaided = 0;
+    if (!reader.number(1, solve.day, DayRun::noDay + 1LL) || !reader.number(2, solve.kind) ||
+        !reader.number(3, solve.level) || !reader.number(4, solve.milliseconds) || !reader.number(5, unaided))
+        return false;
+    if (solve.kind >= statisticsKindCount || solve.level >= difficultyCount)
+        return reader.fail("a kind or level the game does not know");
+    if (unaided > 1)
+        return reader.fail("a game neither unaided nor helped");
+    solve.unaided = unaided == 1;
+    return true;
+}
+
+// The puzzles of the day solved, up to the end line: in order, each day and
+// kind once, within the record's reach and within the daily run's days.
+bool readDailySolves(RecordReader& reader, GameStatistics& statistics)
+{
+    std::vector<DailySolve>& daily = statistics.daily;
+    while (reader.words[0] == "dailygame") {
+        DailySolve solve;
+        if (!reader.expect("dailygame", 6) || !readDailySolve(reader, solve))
+            return false;
+        if (!daily.empty() && (solve.day < daily.back().day ||
+                               (solve.day == daily.back().day && solve.kind <= daily.back().kind)))
+            return reader.fail("puzzles of the day out of order or twice");
+        daily.push_back(solve);
+        if (!reader.nextLine())
+            return false;
+    }
+    if (daily.empty())
+        return true;
+    if (static_cast<int64_t>(daily.back().day) - daily.front().day >= dailyRecordDays)
+        return reader.fail("a puzzle of the day older than the record keeps");
+    if (statistics.dailyRun.current == 0 || daily.back().day > statistics.dailyRun.lastDay)
+        return reader.fail("a puzzle of the day past the daily run");
+    return true;
+}
+
 bool readRecord(RecordReader& reader, GameStatistics& statistics)
 {
     if (!reader.nextLine())
         return false;
     if (reader.words.size() != 3 || reader.words[0] != "umbergrid" || reader.words[1] != "statistics")
         return reader.fail("not a record of games");
-    if (reader.words[2] != "1")
+    if (reader.words[2] != "1" && reader.words[2] != "2")
         return reader.fail("a version this game cannot read");
+    const bool withDailySolves = reader.words[2] == "2";
     if (!reader.nextLine() || !reader.expect("solved", 2) || !reader.number(1, statistics.solvedCount))
         return false;
     if (!reader.nextLine() || !reader.expect("days", 4) || !reader.dayRun(1, statistics.days))
@@ -249,6 +295,8 @@ bool readRecord(RecordReader& reader, GameStatistics& statistics)
         if (!reader.expect("row", 11) || !readRow(reader, statistics, numbers, seen))
             return false;
     }
+    if (withDailySolves && !readDailySolves(reader, statistics))
+        return false;
     if (!reader.expect("end", 1))
         return false;
     if (numbers.size() > statistics.solvedCount)

@@ -181,6 +181,9 @@ constexpr Size selectRing{cell.w - 2, cell.h - 2};
 // in ink, inside the selection ring so that both show on one cell.
 constexpr int highlightInset = 6;
 constexpr double highlightPaperAlpha = 0.6;
+// The selected cell's row, column and zone shaded a little darker, where
+// the chosen digit's highlight is lighter.
+constexpr double houseShadeAlpha = 0.08;
 constexpr double highlightFrameWidth = 2.0;
 constexpr Size panelMark{layout::panelSlot - 2 * layout::panelInset,
                          layout::panelSlot - 2 * layout::panelInset};
@@ -189,6 +192,7 @@ constexpr Size checkBox{32, 32};
 // Buttons: sizes per family.
 constexpr Size dialogButton{122, 40};  // yes, no, main, done, clear, play
 constexpr Size menuButton{128, 40};    // help, settings, statistics, exit
+constexpr Size codeButton{88, 40};     // the menu's code box's Go
 constexpr Size sideButton{136, 44};    // pause, reset, exit (play)
 constexpr Size halfSideButton{66, 44}; // undo and redo, side by side (play)
 constexpr int buttonRadius = 9;
@@ -218,12 +222,17 @@ constexpr const char* reset = "Reset";
 constexpr const char* yes = "Yes";
 constexpr const char* no = "No";
 constexpr const char* mainMenu = "Main menu";
+constexpr const char* typeIn = "Type in";
+constexpr const char* check = "Check";
+constexpr const char* back = "Back";
 constexpr const char* done = "Done";
 constexpr const char* clearBestTimes = "Best times";
 constexpr const char* clearStatistics = "Statistics";
 constexpr const char* allGames = "All games";
 constexpr const char* thisLevel = "This level";
 constexpr const char* continueGame = "Continue";
+constexpr const char* daily = "Daily";
+constexpr const char* playCode = "Go";
 constexpr const char* notNow = "Not now";
 }  // namespace label
 
@@ -242,6 +251,9 @@ constexpr DialogText dialogTexts[] = {
     {"dialog_reset.png", "Reset the board?",
      {"All your digits and marks will be cleared.",
       "The givens stay and the clock runs on.", nullptr}},
+    {"dialog_back.png", "Back to the last correct position?",
+     {"Your steps are undone until no wrong digit is left;",
+      "Redo goes forward again. No best time is filed then.", nullptr}},
     {"dialog_exit.png", "Quit Umbergrid?",
      {"Yes quits the game, No carries on playing,",
       "Main menu keeps this puzzle for later.", nullptr}},
@@ -296,17 +308,26 @@ constexpr const char* soundOff = "Off";
 constexpr const char* play = "Play";
 constexpr const char* highlightDigit = "Highlight digit";
 constexpr const char* tidyMarks = "Tidy marks";
+constexpr const char* typeToPlace = "Type to place";
+constexpr const char* showHouses = "Show the cell's houses";
+constexpr const char* checkDigits = "Check digits";
+constexpr const char* checkChoices[3] = {"Clashes", "Solution", "Off"};
 constexpr const char* bestTimes = "Best times";
 constexpr const char* clearHeading = "Clear";
 constexpr const char* newGame = "New game";
+constexpr const char* codeBoxHint = "Puzzle code";
 constexpr const char* difficulty = "Difficulty";
 // The level rows carry the names of the table of levels.
-constexpr const char* menuHint = "Pick a kind and a difficulty, then press Play.";
 constexpr const char* nameColumn = "Name";
 constexpr const char* timeColumn = "Time";
 constexpr const char* clock = "TIME";
 constexpr const char* notes = "Notes";
 constexpr const char* boardHints[2] = {"Left click: place", "Right click: mark"};
+// The entry board's left column and foot.
+constexpr const char* entryTitle = "YOUR PUZZLE";
+constexpr const char* entryHelp =
+    "Click a cell or move with the arrows, then type its digit; Delete empties it.";
+constexpr const char* entryHints[2] = {"Z: undo   Ctrl+V: paste", "Enter: check, then play"};
 constexpr const char* loading = "Generating a puzzle...";
 constexpr const char* splashLoading = "Loading...";
 constexpr const char* solved = "Puzzle solved!";
@@ -316,6 +337,7 @@ constexpr const char* hintTitle = "Hint";
 constexpr const char* hintClose[2] = {"Any key or click", "closes the hint."};
 constexpr const char* hintSteps[2] = {"H or click: next step", "\xE2\x86\x90: back   Esc: close"};
 constexpr const char* hintedGame = "A hint was used: no best time is filed.";
+constexpr const char* helpedGame = "The solution helped: no best time is filed.";
 constexpr const char* ownPuzzle = "A puzzle brought in: no best time is filed.";
 }  // namespace words
 
@@ -348,7 +370,8 @@ constexpr HelpSection helpColumns[2] = {
       "marks; Notes (T) swaps them.",
       "The arrows move the selection, Enter and Shift+Enter click it, "
       "Delete erases; C fills the candidates, Shift+C clears the marks.",
-      "Z undoes, Ctrl+Y or Ctrl+Shift+Z redoes, Space or P pauses, Reset "
+      "Z undoes, Ctrl+Y or Ctrl+Shift+Z redoes, B goes back to the last "
+      "correct position (no best time then), Space or P pauses, Reset "
       "clears your entries, Escape asks to quit, F11: full screen. H: a "
       "hint (no best time then). Ctrl+C copies the puzzle, Ctrl+V plays "
       "a copied one.",

@@ -113,11 +113,14 @@ mkdir -p "$work/fuzz_stock_record"
 printf 'UGST\001\001\0012G00-0001S2G00-0002Q' > "$work/fuzz_stock_record/two"
 printf 'UGST\001\000\000' > "$work/fuzz_stock_record/empty"
 # Records of games: one of three games in two kinds and levels, an empty
-# one and one cut short.
+# one (both of the first version), one with two puzzles of the day and one
+# cut short.
 mkdir -p "$work/fuzz_statistics"
 printf 'umbergrid statistics 1\nsolved 3\ndays 20002 3 3\ndaily - 0 0\nrow 0 0 3 2 2 90250 210750 20002 1 1\ngame 1 20000 120500 1\ngame 3 20002 90250 1\nrow 2 2 1 1 0 0 600000 20001 1 1\ngame 2 20001 600000 0\nend\n' \
   > "$work/fuzz_statistics/three-games"
 printf 'umbergrid statistics 1\nsolved 0\ndays - 0 0\ndaily - 0 0\nend\n' > "$work/fuzz_statistics/empty"
+printf 'umbergrid statistics 2\nsolved 2\ndays 20001 2 2\ndaily 20001 2 2\nrow 0 1 1 1 1 95000 95000 20000 1 1\ngame 1 20000 95000 1\nrow 1 2 1 1 0 0 300000 20001 1 1\ngame 2 20001 300000 0\ndailygame 20000 0 1 95000 1\ndailygame 20001 1 2 300000 0\nend\n' \
+  > "$work/fuzz_statistics/two-days"
 printf 'umbergrid statistics 1\nsolved 1\ndays 20000 1 1\nrow 1 1 1 1' > "$work/fuzz_statistics/cut-short"
 export UMBERGRID_RESOURCES="$PWD/$resources"
 # Options of one target, beyond the common ones.

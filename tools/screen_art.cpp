@@ -99,12 +99,16 @@ bool writeMenu(const std::string& folder, int lineHeight) {
   const TextStyle heading{Face::SansBold, 13, mutedCream};
   const art::Point play = layout::playButton;
   drawTextLine(cr, heading, play.x, 240, newGame, Align::Left);
-  const TextStyle hint{Face::Sans, 13, mutedCream, 0.85};
-  double y = play.y + art::dialogButton.h + 26;
-  for (const std::string& line : wrapText(cr, hint, menuHint, 250)) {
-    drawTextLine(cr, hint, play.x, y, line, Align::Left);
-    y += 18;
-  }
+  // The code box, framed, saying what it is for while it is empty: the
+  // game draws over it once it has the focus or a text.
+  const KtRect box = layout::codeTextbox;
+  cairo_rectangle(cr, box.x, box.y, box.w, box.h);
+  setColour(cr, umberDark);
+  cairo_fill(cr);
+  roundedRect(cr, box.x - 1.5, box.y - 1.5, box.w + 3, box.h + 3, 3);
+  strokePath(cr, 1.0, umberLight);
+  drawTextLine(cr, {Face::Sans, 13, mutedCream, 0.85}, box.x + 8, box.y + box.h / 2.0, codeBoxHint,
+               Align::Left);
 
   const double boxRight = layout::difficultyRows[0].x + art::checkBox.w;
   drawTextLine(cr, heading, boxRight, 240, difficulty, Align::Right);
@@ -132,13 +136,9 @@ bool writeMenu(const std::string& folder, int lineHeight) {
   return canvas.save(folder, "menu_background.png");
 }
 
-bool writeGameBackground(const std::string& folder) {
-  using namespace art::words;
-  Canvas canvas(art::screen);
-  cairo_t* cr = canvas.cr();
-  drawScreenGround(cr);
-
-  // Header band with the caption and best time drawn over it.
+// The band along the top with the title; the caption and best time are
+// drawn over it.
+void drawHeaderBand(cairo_t* cr) {
   setColour(cr, umberDeep, 0.55);
   cairo_rectangle(cr, 0, 0, art::screen.w, 38);
   cairo_fill(cr);
@@ -147,35 +147,20 @@ bool writeGameBackground(const std::string& folder) {
   cairo_fill(cr);
   drawTextLine(cr, {Face::SerifBold, 20, gold, 1.0, true}, 20, 19,
                art::gameTitle, Align::Left);
+}
 
+// The shadowed bed the board's tiles lie on.
+void drawBoardBed(cairo_t* cr) {
   const art::Point b = layout::boardOrigin;
   const double bw = 9 * art::cell.w, bh = 9 * art::cell.h;
   softShadow(cr, b.x, b.y + 4, bw, bh, 4, 10, 0.55);
   setColour(cr, umberDeep);
   cairo_rectangle(cr, b.x, b.y, bw, bh);
   cairo_fill(cr);
+}
 
-  // The clock: a label and an inset box around the clock text.
-  const art::Point clock = layout::clockText;
-  drawTextLine(cr, {Face::SansBold, 11, mutedCream}, layout::pauseButton.x + 2,
-               clock.y - 24, art::words::clock, Align::Left);
-  roundedRect(cr, layout::pauseButton.x, clock.y - 10, art::sideButton.w, 38, 8);
-  setColour(cr, umberDeep, 0.85);
-  cairo_fill_preserve(cr);
-  strokePath(cr, 1.5, umberLight, 0.7);
-
-  const TextStyle hint{Face::Sans, 11, mutedCream, 0.8};
-  drawTextLine(cr, hint, layout::pauseButton.x, 566, boardHints[0], Align::Left);
-  drawTextLine(cr, hint, layout::pauseButton.x, 583, boardHints[1], Align::Left);
-
-  // Note-mode box with its label below it.
-  const art::Point note = layout::noteBox;
-  drawEmptyCheckBox(cr, note.x, note.y);
-  drawTextLine(cr, {Face::SansBold, 11, mutedCream},
-               note.x + art::checkBox.w / 2.0, note.y + art::checkBox.h + 12,
-               notes, Align::Centre);
-
-  // Number panel: a tray with one inset slot per number.
+// Number panel: a tray with one inset slot per number.
+void drawNumberTray(cairo_t* cr) {
   const art::Point p = layout::panelOrigin;
   const int slot = layout::panelSlot;
   roundedRect(cr, p.x - 4, p.y - 4, slot + 8, slot * layout::panelSlots + 8, 9);
@@ -191,7 +176,66 @@ bool writeGameBackground(const std::string& folder) {
     cairo_fill_preserve(cr);
     strokePath(cr, 1, umberLight, 0.35);
   }
+}
+
+// The two lines of hints at the foot of the left column.
+void drawFootHints(cairo_t* cr, const char* const lines[2]) {
+  const TextStyle hint{Face::Sans, 11, mutedCream, 0.8};
+  drawTextLine(cr, hint, layout::pauseButton.x, 566, lines[0], Align::Left);
+  drawTextLine(cr, hint, layout::pauseButton.x, 583, lines[1], Align::Left);
+}
+
+bool writeGameBackground(const std::string& folder) {
+  using namespace art::words;
+  Canvas canvas(art::screen);
+  cairo_t* cr = canvas.cr();
+  drawScreenGround(cr);
+  drawHeaderBand(cr);
+  drawBoardBed(cr);
+
+  // The clock: a label and an inset box around the clock text.
+  const art::Point clock = layout::clockText;
+  drawTextLine(cr, {Face::SansBold, 11, mutedCream}, layout::pauseButton.x + 2,
+               clock.y - 24, art::words::clock, Align::Left);
+  roundedRect(cr, layout::pauseButton.x, clock.y - 10, art::sideButton.w, 38, 8);
+  setColour(cr, umberDeep, 0.85);
+  cairo_fill_preserve(cr);
+  strokePath(cr, 1.5, umberLight, 0.7);
+
+  drawFootHints(cr, boardHints);
+
+  // Note-mode box with its label below it.
+  const art::Point note = layout::noteBox;
+  drawEmptyCheckBox(cr, note.x, note.y);
+  drawTextLine(cr, {Face::SansBold, 11, mutedCream},
+               note.x + art::checkBox.w / 2.0, note.y + art::checkBox.h + 12,
+               notes, Align::Centre);
+
+  drawNumberTray(cr);
   return canvas.save(folder, "game_background.png");
+}
+
+// The entry board's ground: the play screen's without the clock and the
+// note-mode box, with how to type at the top of the left column.
+bool writeEntryBackground(const std::string& folder) {
+  using namespace art::words;
+  Canvas canvas(art::screen);
+  cairo_t* cr = canvas.cr();
+  drawScreenGround(cr);
+  drawHeaderBand(cr);
+  drawBoardBed(cr);
+  const KtRect& help = layout::entryHelpText;
+  drawTextLine(cr, {Face::SansBold, 11, mutedCream}, help.x + 2, help.y - 8,
+               entryTitle, Align::Left);
+  const TextStyle helpStyle{Face::Sans, 11, mutedCream, 0.9};
+  double y = help.y + 10;
+  for (const std::string& line : wrapText(cr, helpStyle, entryHelp, help.w)) {
+    drawTextLine(cr, helpStyle, help.x, y, line, Align::Left);
+    y += 15;
+  }
+  drawFootHints(cr, entryHints);
+  drawNumberTray(cr);
+  return canvas.save(folder, "entry_background.png");
 }
 
 // Laid over the finished board: the frame around it.
@@ -267,6 +311,6 @@ bool writeIcon(const std::string& folder) {
 
 bool writeScreens(const std::string& folder, int mainLineHeight) {
   return writeIcon(folder) && writeSplash(folder) && writeMenu(folder, mainLineHeight) &&
-         writeGameBackground(folder) && writeGameOverlay(folder) &&
+         writeGameBackground(folder) && writeEntryBackground(folder) && writeGameOverlay(folder) &&
          writeLoading(folder) && writeSolvedBanner(folder);
 }

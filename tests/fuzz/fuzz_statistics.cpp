@@ -1,7 +1,9 @@
 // Fuzz target: the record of games read from any file, as the game reads it
 // at start. A text the reader takes is a consistent record (no row solved
 // more than started, no kept game past the games solved, at most fifty a
-// row, runs of days that can be), and written again it gives the same text;
+// row, runs of days that can be, the puzzles of the day in order and within
+// reach), and written again it gives the same text (a version 1 text comes
+// back as version 2, the rest the same);
 // its figures and printouts can be drawn without fault. A refused text
 // names a reason and leaves the record in memory as it was; the loader sets
 // such a file aside and starts afresh.
@@ -32,6 +34,10 @@ void checkRecord(const GameStatistics& statistics)
                 check(game.number >= 1 && game.number <= statistics.solvedCount);
             check(row.days.current <= row.days.longest);
         }
+    for (std::size_t i = 1; i < statistics.daily.size(); ++i)
+        check(statistics.daily[i - 1].day <= statistics.daily[i].day);
+    check(statistics.daily.size() <= static_cast<std::size_t>(dailyRecordDays) * statisticsKindCount);
+    dailyFigures(statistics, 20000);
     const LevelStatistics total = totalStatistics(statistics);
     check(total.recent.size() <= recentGameLimit);
     figuresOf(total, 0);
@@ -55,7 +61,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     std::string reason;
     if (readStatisticsText(text, size, statistics, reason)) {
         checkRecord(statistics);
-        check(writeStatisticsText(statistics) == std::string(text, size));
+        std::string expected(text, size);
+        const std::string firstVersion = "umbergrid statistics 1\n";
+        if (expected.compare(0, firstVersion.size(), firstVersion) == 0)
+            expected[firstVersion.size() - 2] = '2';
+        check(writeStatisticsText(statistics) == expected);
     } else {
         check(!reason.empty());
         check(statistics == before);

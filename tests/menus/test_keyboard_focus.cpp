@@ -72,10 +72,11 @@ void useOwnSettingsFolder()
     harness::useOwnSettingsFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
 }
 
-// The menu's controls: the tabs 0 to 2, the level rows 3 to 7, then Play,
-// Help, Settings, Statistics and Exit.
-constexpr int firstRow = 3, playControl = 8, helpControl = 9, settingsControl = 10, statisticsControl = 11,
-              exitControl = 12;
+// The menu's controls: the tabs 0 to 2, the level rows 3 to 7, then Play
+// and Daily, the code box and its Go, Type in, then Help, Settings,
+// Statistics and Exit.
+constexpr int firstRow = 3, playControl = 8, codeBoxControl = 10, typeInControl = 12, helpControl = 13,
+              settingsControl = 14, statisticsControl = 15, exitControl = 16;
 
 TEST(KeyboardFocus, MenuKeysMoveTheFocusInReadingOrderAndWithinAGroupAndActOnIt)
 {
@@ -101,11 +102,16 @@ TEST(KeyboardFocus, MenuKeysMoveTheFocusInReadingOrderAndWithinAGroupAndActOnIt)
         {"Enter chooses a level", {down, down, down, enter}, firstRow + 2, 0, 2},
         {"Up wraps", {up, up}, firstRow + 4, 0, 0},
         {"Down moves no tab", {tab, down}, 0, 0, 0},
-        {"Right moves Play nowhere", times(9, tab) + std::vector<Key>{right}, playControl, 0, 0},
-        {"Right along the buttons", times(10, tab) + std::vector<Key>{right}, settingsControl, 0, 0},
-        {"Left wraps the buttons", times(10, tab) + std::vector<Key>{left}, exitControl, 0, 0},
+        {"Right from Play to Daily", times(9, tab) + std::vector<Key>{right}, playControl + 1, 0, 0},
+        {"Down moves Play nowhere", times(9, tab) + std::vector<Key>{down}, playControl, 0, 0},
+        {"Tab onto the code box and on past it", times(11, tab) + std::vector<Key>{tab}, codeBoxControl + 1, 0, 0},
+        {"Tab onto the code box, Shift+Tab back", times(11, tab) + std::vector<Key>{shiftTab}, playControl + 1, 0, 0},
+        {"Type in after the code box's row", times(13, tab), typeInControl, 0, 0},
+        {"Down moves Type in nowhere", times(13, tab) + std::vector<Key>{down}, typeInControl, 0, 0},
+        {"Right along the buttons", times(14, tab) + std::vector<Key>{right}, settingsControl, 0, 0},
+        {"Left wraps the buttons", times(14, tab) + std::vector<Key>{left}, exitControl, 0, 0},
         {"Shift+Tab then Left", {shiftTab, left}, statisticsControl, 0, 0},
-        {"Right twice along the buttons", times(10, tab) + std::vector<Key>{right, right}, statisticsControl, 0, 0},
+        {"Right twice along the buttons", times(14, tab) + std::vector<Key>{right, right}, statisticsControl, 0, 0},
     };
     ScriptedRun run;
     for (const Case& c : cases) {
@@ -259,10 +265,11 @@ TEST(KeyboardFocus, ExitQuestionKeysReachEveryButtonAndEscapeGoesOn)
     harness::startGame(run, 0);
     for (const Case& c : cases) {
         run.then([](Sudoku& g) {
-               // Back to the kept game by the menu's Continue, below Play.
+               // Back to the kept game by the menu's Continue, beside Type
+               // in.
                if (g.state == StateMenu) {
                    g.menuScreen.focus.clear();
-                   pressAll(times(10, tab) + std::vector<Key>{enter});
+                   pressAll(times(14, tab) + std::vector<Key>{enter});
                }
            })
             .waitFor([](Sudoku& g) { return g.state == StatePlaying; }, "a game")
@@ -290,17 +297,30 @@ TEST(KeyboardFocus, SettingsKeysReachEveryRowClearAndDone)
         std::vector<Key> keys;
         int focused;
         bool highlightDigit, tidyMarks, sound; // after the keys
+        bool typeToPlace = false, showHouses = false;
+        DigitCheck check = DigitCheck::Clashes;
     };
+    const DigitCheck clashes = DigitCheck::Clashes;
     const Case cases[] = {
         {"Tab and Space switch the first row", {tab, space}, 0, false, true, true},
         {"Right and Enter the second", {tab, right, enter}, 1, false, false, true},
-        {"Down enters at the checked display row", {down}, 3, false, false, true},
-        {"Down within the sound rows", times(5, tab) + std::vector<Key>{down, space}, 5, false, false, false},
-        {"Up within the sound rows", times(6, tab) + std::vector<Key>{up, space}, 4, false, false, true},
-        {"Shift+Tab to done", {shiftTab}, 8, false, false, true},
-        {"Shift+Tab twice to clear the statistics", {shiftTab, shiftTab}, 7, false, false, true},
-        {"Shift+Tab three times to clear", times(3, shiftTab), 6, false, false, true},
-        {"Up from the statistics' clear to the best times'", {shiftTab, shiftTab, up}, 6, false, false, true},
+        {"Down enters at the checked display row", {down}, 8, false, false, true},
+        {"Down within the sound rows", times(10, tab) + std::vector<Key>{down, space}, 10, false, false, false},
+        {"Up within the sound rows", times(11, tab) + std::vector<Key>{up, space}, 9, false, false, true},
+        {"Shift+Tab to done", {shiftTab}, 13, false, false, true},
+        {"Shift+Tab twice to clear the statistics", {shiftTab, shiftTab}, 12, false, false, true},
+        {"Shift+Tab three times to clear", times(3, shiftTab), 11, false, false, true},
+        {"Up from the statistics' clear to the best times'", {shiftTab, shiftTab, up}, 11, false, false, true},
+        {"Tab thrice and Space switch type to place", times(3, tab) + std::vector<Key>{space}, 2, false, false, true,
+         true},
+        {"Right from it to the cell's houses", times(3, tab) + std::vector<Key>{right, space}, 3, false, false, true,
+         true, true},
+        {"Right within the digit check chooses the solution", times(5, tab) + std::vector<Key>{right, enter}, 5, false,
+         false, true, true, true, DigitCheck::Solution},
+        {"and further right off", times(5, tab) + std::vector<Key>{right, right, space}, 6, false, false, true, true,
+         true, DigitCheck::Off},
+        {"Left back to clashes", times(7, tab) + std::vector<Key>{left, left, space}, 4, false, false, true, true, true,
+         clashes},
     };
     ScriptedRun run;
     run.then([](Sudoku&) { pressAll({shiftTab, left, left, enter}); })
@@ -316,6 +336,9 @@ TEST(KeyboardFocus, SettingsKeysReachEveryRowClearAndDone)
                 EXPECT_EQ(g.options.highlightDigit, c.highlightDigit) << c.what;
                 EXPECT_EQ(g.options.tidyMarks, c.tidyMarks) << c.what;
                 EXPECT_EQ(g.profile.soundOption != 0, c.sound) << c.what;
+                EXPECT_EQ(g.options.typeToPlace, c.typeToPlace) << c.what;
+                EXPECT_EQ(g.options.showHouses, c.showHouses) << c.what;
+                EXPECT_EQ(g.options.check, c.check) << c.what;
             });
     }
     // Clear asks, and its question takes the keys: Escape is its no.
@@ -367,14 +390,14 @@ TEST(KeyboardFocus, AWholeRunByKeysAlone)
         .waitFor([](Sudoku& g) { return g.state == StateMenu && !harness::openDialog(); }, "the menu")
         .then([&](Sudoku& g) {
             highlightBefore = g.options.highlightDigit;
-            // The focus is where it was left, on Play; below it now the
-            // kept game's Continue.
+            // The focus is where it was left, on Play; after Daily, the
+            // code box's row and Type in now the kept game's Continue.
             EXPECT_EQ(g.menuScreen.focus.focused(), playControl);
-            press(down);
+            pressAll(times(5, tab));
         })
         .then([](Sudoku& g) {
             const int at = g.menuScreen.focus.focused();
-            ASSERT_EQ(at, playControl + 1);
+            ASSERT_EQ(at, typeInControl + 1);
             EXPECT_EQ(g.menuScreen.controls()[at].command, MenuCommand::Continue);
             // Tab to Help, Right to Settings.
             pressAll({tab, right, enter});

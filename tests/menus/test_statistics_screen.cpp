@@ -8,6 +8,7 @@
 #include "menus/settings_dialog.h"
 #include "menus/statistics_screen.h"
 #include "platform/state_files.h"
+#include "stats/calendar_day.h"
 #include "stats/statistics_file.h"
 #include "stats/statistics_store.h"
 #include "tests/support/game_harness.h"
@@ -29,14 +30,16 @@ constexpr KtRect chartArea{410, 222, 230, 124}; // where the card draws its char
 constexpr uint32_t barRgb = 0xD9A566;
 constexpr uint32_t medianRgb = 0xF4EBD0;
 
-// Twenty Classic Easy games over a fortnight, getting faster, two hinted.
+// Twenty Classic Easy games over the last fortnight, getting faster, two
+// hinted.
 GameStatistics preparedHistory()
 {
     GameStatistics statistics;
     for (int game = 0; game < 20; ++game) {
         countStart(statistics, PuzzleKind::Classic, Difficulty::Easy);
         const uint32_t seconds = 900 - 30 * game + (game % 3) * 70;
-        countSolve(statistics, PuzzleKind::Classic, Difficulty::Easy, seconds * 1000, game % 7 == 3, 20000 + game * 2 / 3);
+        countSolve(statistics, PuzzleKind::Classic, Difficulty::Easy, seconds * 1000, game % 7 == 3,
+                   today() - 13 + game * 2 / 3);
     }
     countStart(statistics, PuzzleKind::Classic, Difficulty::Easy);
     return statistics;
@@ -129,14 +132,17 @@ TEST(StatisticsScreen, SOrTheButtonOpensTheFiguresAndChartOrTheEmptyState)
     EXPECT_TRUE(run.play(5));
 }
 
-// The prepared history and six Random Hard games, one hinted.
+// The prepared history and six Random Hard puzzles of the day on the last
+// six days, one hinted.
 GameStatistics historyOfTwoLevels()
 {
     GameStatistics statistics = preparedHistory();
     for (int game = 0; game < 6; ++game) {
+        const uint32_t milliseconds = (1500 + 100 * game) * 1000;
+        const int32_t day = today() - 5 + game;
         countStart(statistics, PuzzleKind::Random, Difficulty::Hard);
-        countSolve(statistics, PuzzleKind::Random, Difficulty::Hard, (1500 + 100 * game) * 1000, game == 2,
-                   20020 + game);
+        countSolve(statistics, PuzzleKind::Random, Difficulty::Hard, milliseconds, game == 2, day);
+        countDailySolve(statistics, day, PuzzleKind::Random, Difficulty::Hard, milliseconds, game == 2);
     }
     return statistics;
 }

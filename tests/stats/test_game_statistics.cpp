@@ -1,7 +1,8 @@
 // The counting rules of the record of games as a table of short histories
 // (solved, abandoned, hinted, continued, runs of days across midnight, a
-// missed day and a clock set back), the figures drawn from a record, the
-// total of all kinds and levels, and the comma-separated printout.
+// missed day and a clock set back), the same for the puzzles of the day,
+// the figures drawn from a record, the total of all kinds and levels, and
+// the comma-separated printout.
 #include "stats/calendar_day.h"
 #include "stats/game_statistics.h"
 #include "stats/statistics_csv.h"
@@ -35,6 +36,18 @@ LevelFigures figures(uint32_t started, uint32_t solved, uint32_t unaided, uint32
                      uint32_t mean, uint32_t current, uint32_t longest)
 {
     return {started, solved, unaided, best, median, mean, current, longest};
+}
+
+void expectFigures(const LevelFigures& got, const LevelFigures& want)
+{
+    EXPECT_EQ(got.started, want.started);
+    EXPECT_EQ(got.solved, want.solved);
+    EXPECT_EQ(got.solvedUnaided, want.solvedUnaided);
+    EXPECT_EQ(got.best, want.best);
+    EXPECT_EQ(got.median, want.median);
+    EXPECT_EQ(got.mean, want.mean);
+    EXPECT_EQ(got.currentRun, want.currentRun);
+    EXPECT_EQ(got.longestRun, want.longestRun);
 }
 
 const CountingCase countingCases[] = {
@@ -81,16 +94,7 @@ TEST(CountingRules, EachHistoryGivesItsFigures)
             else
                 countSolve(statistics, classic, easy, step.milliseconds, step.what == Step::Hinted, step.day);
         }
-        const LevelFigures got = figuresOf(statistics.row(classic, easy), test.steps.back().day);
-        const LevelFigures& want = test.expected;
-        EXPECT_EQ(got.started, want.started);
-        EXPECT_EQ(got.solved, want.solved);
-        EXPECT_EQ(got.solvedUnaided, want.solvedUnaided);
-        EXPECT_EQ(got.best, want.best);
-        EXPECT_EQ(got.median, want.median);
-        EXPECT_EQ(got.mean, want.mean);
-        EXPECT_EQ(got.currentRun, want.currentRun);
-        EXPECT_EQ(got.longestRun, want.longestRun);
+        expectFigures(figuresOf(statistics.row(classic, easy), test.steps.back().day), test.expected);
     }
 }
 
@@ -127,13 +131,70 @@ TEST(CountingRules, TheDailyRunCountsDaysOfTheDailyPuzzleOnly)
 {
     GameStatistics statistics;
     countSolve(statistics, classic, easy, 1000, false, monday);
-    countDailySolve(statistics, monday);
+    countDailySolve(statistics, monday, classic, easy, 1000, false);
     countSolve(statistics, classic, easy, 1000, false, monday + 1);
     countSolve(statistics, classic, easy, 1000, false, monday + 2);
-    countDailySolve(statistics, monday + 2);
+    countDailySolve(statistics, monday + 2, classic, easy, 1000, false);
     EXPECT_EQ(statistics.days.currentOn(monday + 2), 3u);
     EXPECT_EQ(statistics.dailyRun.currentOn(monday + 2), 1u) << "a day without the daily puzzle broke nothing";
     EXPECT_EQ(statistics.dailyRun.longest, 1u);
+}
+
+// A puzzle of the day solved: its day, kind, time and whether helped.
+struct DailyStep {
+    int32_t day;
+    PuzzleKind kind = classic;
+    uint32_t milliseconds = 60000;
+    bool helped = false;
+};
+
+struct DailyCase {
+    const char* name;
+    std::vector<DailyStep> steps;
+    int32_t today;
+    std::vector<int32_t> daysKept; // the record's days, in its order
+    LevelFigures expected;
+};
+
+const DailyCase dailyCases[] = {
+    {"one day", {{monday}}, monday, {monday}, figures(0, 1, 1, 60000, 60000, 60000, 1, 1)},
+    {"two kinds on one day are one day of the run",
+     {{monday}, {monday, PuzzleKind::Chaos, 30000}}, monday, {monday, monday},
+     figures(0, 2, 2, 30000, 30000, 45000, 1, 1)},
+    {"a day's puzzle solved again counts once, the first time stands",
+     {{monday, classic, 90000}, {monday, classic, 10000}}, monday, {monday},
+     figures(0, 1, 1, 90000, 90000, 90000, 1, 1)},
+    {"the next days lengthen the run, across midnight", {{monday}, {monday + 1}, {monday + 2}}, monday + 3,
+     {monday, monday + 1, monday + 2}, figures(0, 3, 3, 60000, 60000, 60000, 3, 3)},
+    {"a missed day breaks the run", {{monday}, {monday + 1}, {monday + 3}}, monday + 3,
+     {monday, monday + 1, monday + 3}, figures(0, 3, 3, 60000, 60000, 60000, 1, 2)},
+    {"a run not kept up today nor yesterday is over", {{monday}, {monday + 1}}, monday + 3,
+     {monday, monday + 1}, figures(0, 2, 2, 60000, 60000, 60000, 0, 2)},
+    {"a helped day's puzzle counts, but not for the best",
+     {{monday, classic, 20000, true}, {monday + 1, classic, 50000}}, monday + 1, {monday, monday + 1},
+     figures(0, 2, 1, 50000, 20000, 35000, 2, 2)},
+    {"an earlier day's puzzle finished later takes its place, the run unchanged",
+     {{monday + 5}, {monday + 2, PuzzleKind::Random}}, monday + 5, {monday + 2, monday + 5},
+     figures(0, 2, 2, 60000, 60000, 60000, 1, 1)},
+    {"days out of the record's reach are dropped",
+     {{monday}, {monday + 1}, {monday + dailyRecordDays}}, monday + dailyRecordDays,
+     {monday + 1, monday + dailyRecordDays}, figures(0, 2, 2, 60000, 60000, 60000, 1, 2)},
+};
+
+TEST(CountingRules, ThePuzzlesOfTheDayKeepTheirOwnRecord)
+{
+    for (const DailyCase& test : dailyCases) {
+        SCOPED_TRACE(test.name);
+        GameStatistics statistics;
+        for (const DailyStep& step : test.steps)
+            countDailySolve(statistics, step.day, step.kind, Difficulty::Hard, step.milliseconds, step.helped);
+        std::vector<int32_t> days;
+        for (const DailySolve& solve : statistics.daily)
+            days.push_back(solve.day);
+        EXPECT_EQ(days, test.daysKept);
+        expectFigures(dailyFigures(statistics, test.today), test.expected);
+        EXPECT_EQ(statistics.solvedCount, 0u) << "a day's puzzle is counted in its row by countSolve alone";
+    }
 }
 
 TEST(CountingRules, ASolveAfterTheRecordWasClearedMidGameCountsItsStart)
@@ -200,7 +261,7 @@ TEST(Dates, LocalMidnightStartsTheNextDay)
     EXPECT_EQ(dateOfDay(localDay(moment + 1)), "2027-01-01");
 }
 
-TEST(Csv, OneRowPerKindAndLevelThenAllOfThem)
+TEST(Csv, OneRowPerKindAndLevelThenAllOfThemThenTheDailyPuzzles)
 {
     const std::string csv = statisticsCsv(mixedRecord(), monday + 2);
     const std::string header = "kind,level,started,solved,solved_unaided,best_seconds,median_seconds,mean_seconds,"
@@ -211,11 +272,20 @@ TEST(Csv, OneRowPerKindAndLevelThenAllOfThem)
     EXPECT_NE(csv.find("\nChaos,Hard,1,1,0,,600.000,600.000,1,1\n"), std::string::npos)
         << "a hinted game has no best";
     const std::string all = "\nall,all,4,3,2,90.250,120.500,270.250,3,3\n";
-    EXPECT_EQ(csv.compare(csv.size() - all.size(), all.size(), all), 0) << csv;
+    const std::string daily = "daily,all,,0,0,,,,0,0\n";
+    EXPECT_EQ(csv.compare(csv.size() - all.size() - daily.size(), all.size() + daily.size(), all + daily), 0)
+        << csv;
     int lines = 0;
     for (char c : csv)
         lines += c == '\n';
-    EXPECT_EQ(lines, 1 + statisticsKindCount * difficultyCount + 1);
+    EXPECT_EQ(lines, 1 + statisticsKindCount * difficultyCount + 2);
+
+    GameStatistics withDaily = mixedRecord();
+    countDailySolve(withDaily, monday + 1, classic, Difficulty::Normal, 200000, false);
+    countDailySolve(withDaily, monday + 2, PuzzleKind::Chaos, Difficulty::Hard, 100500, true);
+    const std::string dailyCsv = statisticsCsv(withDaily, monday + 3);
+    const std::string dailyRow = "\ndaily,all,,2,1,200.000,100.500,150.250,2,2\n";
+    EXPECT_EQ(dailyCsv.compare(dailyCsv.size() - dailyRow.size(), dailyRow.size(), dailyRow), 0) << dailyCsv;
 }
 
 TEST(Csv, OneRowPerSolvedGameInTheOrderSolved)

@@ -1,5 +1,6 @@
 // The record of games as a file: the text round trip of a full record, the
-// refusal of texts the game cannot have written (each named by its reason),
+// first version's text read still, the refusal of texts the game cannot
+// have written (each named by its reason, the puzzles of the day's among them),
 // and the stored file: missing, saved and loaded, and a bad one set aside as
 // ".bad" with counting starting afresh.
 #include "stats/statistics_file.h"
@@ -33,7 +34,20 @@ GameStatistics fullRecord()
         countSolve(statistics, PuzzleKind::Classic, Difficulty::Easy, 300000 - game, false, -3);
     }
     countStart(statistics, PuzzleKind::Chaos, Difficulty::Easy);
+    // Puzzles of the day on six days in a row, two kinds on one of them.
+    for (int day = 0; day < 6; ++day)
+        countDailySolve(statistics, 19990 + day, PuzzleKind::Classic, static_cast<Difficulty>(day % 3),
+                        100000 + 1000u * day, day == 2);
+    countDailySolve(statistics, 19992, PuzzleKind::Random, Difficulty::Normal, 200000, false);
     statistics.dailyRun.add(20000);
+    return statistics;
+}
+
+// A record as the first version of the file held it: no puzzles of the day.
+GameStatistics firstVersionRecord()
+{
+    GameStatistics statistics = fullRecord();
+    statistics.daily.clear();
     return statistics;
 }
 
@@ -54,11 +68,23 @@ TEST(StatisticsText, AFullRecordAndAnEmptyOneReadBackExactly)
     }
 }
 
-// The full record's text with one line replaced (or, with an empty
-// replacement, taken out).
-std::string withLine(const std::string& start, const std::string& replacement)
+TEST(StatisticsText, TheFirstVersionsTextIsReadStill)
 {
-    std::istringstream lines(writeStatisticsText(fullRecord()));
+    std::string text = writeStatisticsText(firstVersionRecord());
+    ASSERT_EQ(text.compare(0, 23, "umbergrid statistics 2\n"), 0);
+    text[21] = '1';
+    GameStatistics read;
+    std::string reason;
+    ASSERT_TRUE(reads(text, read, reason)) << reason;
+    EXPECT_TRUE(read == firstVersionRecord());
+}
+
+// The text with one line replaced (or, with an empty replacement, taken
+// out): of the full record, or of the given one.
+std::string withLine(const std::string& start, const std::string& replacement,
+                     const GameStatistics& record = fullRecord())
+{
+    std::istringstream lines(writeStatisticsText(record));
     std::string line, text;
     bool done = false;
     while (std::getline(lines, line)) {
@@ -84,7 +110,7 @@ TEST(StatisticsText, ATextTheGameCannotHaveWrittenIsRefusedAndChangesNothing)
     } cases[] = {
         {"empty", "", "the record ends early"},
         {"another file", "hello\n", "not a record of games"},
-        {"a later version", withLine("umbergrid", "umbergrid statistics 2"), "a version this game cannot read"},
+        {"a later version", withLine("umbergrid", "umbergrid statistics 3"), "a version this game cannot read"},
         {"cut short", good.substr(0, good.size() / 2), "line"},
         {"without its end", withLine("end", ""), "the record ends early"},
         {"without the last newline", good.substr(0, good.size() - 1), "cut short"},
@@ -107,6 +133,24 @@ TEST(StatisticsText, ATextTheGameCannotHaveWrittenIsRefusedAndChangesNothing)
         {"a game numbered past the solved", withLine("game 2 ", "game 1000 19990 40997 1"), "past the games"},
         {"a game neither helped nor not", withLine("game 2 ", "game 2 19990 40997 2"), "neither unaided"},
         {"a game faster than the best", withLine("game 5 ", "game 5 19991 1 1"), "faster than the best"},
+        {"a puzzle of the day of no kind", withLine("dailygame 19991", "dailygame 19991 3 1 101000 1"),
+         "a kind or level"},
+        {"a puzzle of the day of no level", withLine("dailygame 19991", "dailygame 19991 0 9 101000 1"),
+         "a kind or level"},
+        {"a puzzle of the day neither helped nor not", withLine("dailygame 19991", "dailygame 19991 0 1 101000 7"),
+         "neither unaided"},
+        {"a day's puzzle of a kind twice", withLine("dailygame 19992 1", "dailygame 19992 0 2 200000 1"),
+         "out of order or twice"},
+        {"puzzles of the day out of order", withLine("dailygame 19991", "dailygame 19999 0 1 101000 1"),
+         "out of order or twice"},
+        {"a puzzle of the day out of reach", withLine("dailygame 19990", "dailygame 19629 0 0 100000 1"),
+         "older than the record keeps"},
+        {"a puzzle of the day after the daily run", withLine("daily", "daily 19994 5 5"), "past the daily run"},
+        {"puzzles of the day without a daily run", withLine("daily", "daily - 0 0"), "past the daily run"},
+        {"a puzzle of the day in the first version",
+         withLine("umbergrid", "umbergrid statistics 1"), "\"end\" line was expected"},
+        {"a short line of a puzzle of the day", withLine("dailygame 19991", "dailygame 19991 0 1 101000"),
+         "a \"dailygame\" line was expected"},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.what);

@@ -86,9 +86,9 @@ const std::vector<Layout>& layouts() {
   static const std::vector<Layout> all = [] {
     std::vector<Layout> screens = {
         {"menu",
-         {{"play_button.png", playButton}, {"help_button.png", helpButton},
+         {{"play_button.png", playButton}, {"daily_button.png", dailyButton}, {"help_button.png", helpButton},
           {"settings_button.png", settingsButton}, {"statistics_button.png", statisticsButton},
-          {"exit_menu_button.png", exitMenuButton},
+          {"exit_menu_button.png", exitMenuButton}, {"type_in_button.png", typeInButton},
           {"tab_classic.png", kindTabAt(0)}, {"tab_random.png", kindTabAt(1)},
           {"tab_chaos.png", kindTabAt(2)}}},
         {"play",
@@ -96,6 +96,9 @@ const std::vector<Layout>& layouts() {
           {"undo_button.png", undoButton}, {"redo_button.png", redoButton},
           {"reset_button.png", resetButton},
           {"game_check.png", noteBox}}},
+        {"entry board",
+         {{"entry_check_button.png", entryCheckButton}, {"entry_play_button.png", entryPlayButton},
+          {"entry_back_button.png", entryBackButton}}},
         {"pause", {{"play_button.png", singleButton}}},
         {"two buttons", {{"yes_button.png", pairButtons[0]}, {"no_button.png", pairButtons[1]}}},
         {"statistics", {{"statistics_all_button.png", pairButtons[0]}, {"done_button.png", pairButtons[1]}}},
@@ -123,19 +126,20 @@ const std::vector<Layout>& layouts() {
 const std::vector<std::string>& buttonStems() {
   static const std::vector<std::string> stems = {
       "play", "help", "settings", "statistics", "exit_menu", "exit_game", "pause", "undo",
-      "redo", "reset", "yes", "no", "main", "done", "clear", "clear_statistics", "statistics_all", "statistics_level", "continue", "not_now"};
+      "redo", "reset", "yes", "no", "main", "done", "clear", "clear_statistics", "statistics_all", "statistics_level", "continue", "not_now",
+      "type_in", "entry_check", "entry_play", "entry_back", "daily", "code_go"};
   return stems;
 }
 
 const std::vector<std::string>& fullScreenPictures() {
   static const std::vector<std::string> names = {
-      "splash.png", "menu_background.png", "game_background.png",
+      "splash.png", "menu_background.png", "game_background.png", "entry_background.png",
       "game_overlay.png", "game_loading.png", "game_over.png",
       "dialog_background.png", "dialog_settings_background.png",
       "dialog_help.png", "dialog_settings.png",
-      "dialog_pause.png", "dialog_reset.png", "dialog_exit.png",
+      "dialog_pause.png", "dialog_reset.png", "dialog_back.png", "dialog_exit.png",
       "dialog_again.png", "dialog_clear.png", "dialog_clear_statistics.png", "dialog_textbox.png",
-      "hint_panel.png", "hint_steps_panel.png", "game_over_hinted.png", "dialog_save_failed.png",
+      "hint_panel.png", "hint_steps_panel.png", "game_over_hinted.png", "game_over_helped.png", "dialog_save_failed.png",
       "dialog_game_refused.png", "dialog_game_not_saved.png", "dialog_replace.png",
       "game_over_own.png", "dialog_puzzle_refused.png"};
   return names;
@@ -175,11 +179,11 @@ std::vector<std::string> allPictures() {
   for (int zone = 1; zone <= 9; ++zone)
     names.push_back("game_zone" + std::to_string(zone) + ".png");
   for (const char* piece :
-       {"game_select.png", "game_highlight.png", "game_check.png", "game_check_highlight.png",
+       {"game_select.png", "game_highlight.png", "game_house_shade.png", "game_check.png", "game_check_highlight.png",
         "game_side_highlight.png", "game_side_numbers.png",
         "game_side_numbers_small.png", "game_side_select.png",
         "game_line_horz.png", "game_line_vert.png", "game_done.png",
-        "undo_void.png", "redo_void.png", "hint_change.png", "hint_reason.png", "hint_house.png",
+        "undo_void.png", "redo_void.png", "entry_play_void.png", "hint_change.png", "hint_reason.png", "hint_house.png",
         "hint_candidate.png", "hint_removed.png", "hint_candidate_framed.png", "hint_removed_framed.png"})
     names.push_back(piece);
   for (const std::string& stem : buttonStems()) {
@@ -307,7 +311,7 @@ TEST(ResourcePictures, FullScreenPicturesCoverTheWindow) {
   }
   // What is drawn first on a frame leaves nothing of the last frame showing.
   for (const char* ground :
-       {"splash.png", "menu_background.png", "game_background.png"})
+       {"splash.png", "menu_background.png", "game_background.png", "entry_background.png"})
     EXPECT_TRUE(opaque(picture(ground))) << ground;
 }
 
@@ -389,7 +393,7 @@ TEST(ResourcePictures, ButtonStatesShareASizeAndLookDifferent) {
   for (const std::string& stem : buttonStems()) {
     const Image& normal = picture(stem + "_button.png");
     std::vector<std::string> others = {stem + "_down.png", stem + "_highlight.png"};
-    if (stem == "undo" || stem == "redo") others.push_back(stem + "_void.png");
+    if (stem == "undo" || stem == "redo" || stem == "entry_play") others.push_back(stem + "_void.png");
     for (const std::string& other : others) {
       const Image& image = picture(other);
       EXPECT_EQ(image.w, normal.w) << other;
@@ -444,6 +448,7 @@ TEST(ResourceLayout, PicturesDrawnOnTopLeaveWidgetsVisible) {
   const std::vector<Case> cases = {
       {"dialog_pause.png", {button("play_button.png", singleButton)}},
       {"dialog_reset.png", yesNo},
+      {"dialog_back.png", yesNo},
       {"dialog_again.png", yesNo},
       {"dialog_replace.png", yesNo},
       {"dialog_clear.png", yesNo},
