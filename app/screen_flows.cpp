@@ -36,6 +36,9 @@ void Sudoku::issueMenuCommand(MenuCommand command, int choice)
         if (!playScreen.gameOnHold || askToReplaceKeptGame())
             playScreen.startDailyGame(today(), static_cast<PuzzleKind>(profile.kind));
         break;
+    case MenuCommand::PlayCode:
+        playCodeBox();
+        break;
     case MenuCommand::TypePuzzle:
         entryScreen.open(static_cast<PuzzleKind>(profile.kind));
         state = StateEntry;
@@ -116,7 +119,8 @@ void Sudoku::finishGame()
         playScreen.dropKeptGame();
         countSolvedGame(elapsed);
     }
-    showGameOver(helpUsed() ? NoTimeReason::Hinted
+    showGameOver(helpUsed(HelpHint) ? NoTimeReason::Hinted
+                 : helpUsed()       ? NoTimeReason::Helped
                  : filesBestTime(*this) ? NoTimeReason::None : NoTimeReason::BroughtIn,
                  finishSound, *this);
     if (qualifies) {

@@ -16,17 +16,54 @@ constexpr int nodeCount = cellCount * boardSize;
 constexpr int noNode = -1;
 
 int nodeOf(int cell, int digit) { return cell * boardSize + digit - 1; }
-int cellOf(int node) { return node / boardSize; }
-int digitOf(int node) { return node % boardSize + 1; }
+
+// The cell and digit of every node, looked up rather than divided out in
+// the search's inner loop.
+struct NodeParts {
+    constexpr NodeParts()
+    {
+        for (int node = 0; node < nodeCount; ++node) {
+            cell[node] = static_cast<uint8_t>(node / boardSize);
+            digit[node] = static_cast<uint8_t>(node % boardSize + 1);
+        }
+    }
+    uint8_t cell[nodeCount] = {}, digit[nodeCount] = {};
+};
+constexpr NodeParts nodeParts;
+
+int cellOf(int node) { return nodeParts.cell[node]; }
+int digitOf(int node) { return nodeParts.digit[node]; }
 
 using StrongLinks = CandidateGrid::StrongLinks;
 
-// Whether the set has exactly two members.
-bool holdsTwo(const CellSet& cells)
-{
-    const CellSet rest = cells & ~cells.lowest();
-    return !rest.empty() && (rest & ~rest.lowest()).empty();
-}
+// Whether a chain from the start to an end has an effect: whether
+// excludedByBoth finds a candidate, answered without listing them.
+class EndsWithEffect {
+public:
+    EndsWithEffect(const CandidateGrid& grid, int start)
+        : grid(grid), peers(grid.houses().peers), startCell(cellOf(start)), startDigit(digitOf(start)),
+          seenWithDigit(grid.cellsWith(startDigit) & peers[startCell]),
+          thirdCandidate(bitCount(grid.candidates(startCell)) > 2)
+    {
+    }
+
+    bool haveEffect(int end) const
+    {
+        const int endCell = cellOf(end), endDigit = digitOf(end);
+        if (endDigit == startDigit)
+            return !(seenWithDigit & peers[endCell]).empty();
+        if (endCell == startCell)
+            return thirdCandidate;
+        return peers[startCell].has(endCell) && (grid.has(startCell, endDigit) || grid.has(endCell, startDigit));
+    }
+
+private:
+    const CandidateGrid& grid;
+    const CellSet* peers;
+    const int startCell, startDigit;
+    const CellSet seenWithDigit; // the start's peers holding its digit
+    const bool thirdCandidate;   // the start's cell holds more than two
+};
 
 // The breadth-first search's bookkeeping, kept from one search to the next
 // (one per thread): a state was reached by the search of the number it
@@ -35,8 +72,7 @@ struct SearchMarks {
     // States are node * 2 + 1 when the next link must be strong, node * 2
     // when it must be weak.
     int16_t parent[2 * nodeCount];
-    int16_t depth[2 * nodeCount]; // meaningful where reached
-    int16_t queue[2 * nodeCount];
+    int16_t queue[2 * nodeCount]; // of nodes
     uint32_t stamp[2 * nodeCount];
     uint32_t searchNumber;
 };
@@ -58,6 +94,7 @@ public:
         if (digit <= 0)
             pairCells = links.pairCells;
         findLinkedCandidates();
+        listStrongLinks();
     }
 
     // The shortest chain from any start, if it is shorter than `longest`
@@ -69,7 +106,7 @@ public:
     void search(int& longest, int shortest, std::vector<int>& bestChain, std::vector<CellDigit>& bestRemoved)
     {
         if (digit > 0) {
-            for (int cell : grid.cellsWith(digit) & linked[digit - 1])
+            for (int cell : linked[digit - 1])
                 if (longest > shortest)
                     searchFrom(nodeOf(cell, digit), longest, bestChain, bestRemoved);
             return;
@@ -86,19 +123,38 @@ private:
 
     // The candidates with a strong link, per digit and per cell: a chain
     // goes on from a candidate it reaches by a weak link only through one.
+    // (linkedDigits only where a chain may hold several digits.)
     void findLinkedCandidates()
     {
         for (int d = 1; d <= boardSize; ++d) {
             if (digit <= 0)
-                linked[d - 1] = pairCells;
+                linked[d - 1] = pairCells & grid.cellsWith(d);
             if (digit == 0 || !followed(d))
                 continue;
+            CellSet inPairs;
             for (uint32_t houses = conjugateHouses[d - 1]; houses != 0; houses &= houses - 1)
-                linked[d - 1] = linked[d - 1] | (grid.cellsWith(d) & grid.houses().cells[__builtin_ctz(houses)]);
+                inPairs = inPairs | grid.houses().cells[__builtin_ctz(houses)];
+            linked[d - 1] = linked[d - 1] | (grid.cellsWith(d) & inPairs);
         }
-        for (int d = 1; d <= boardSize; ++d)
-            for (int cell : linked[d - 1])
+        if (digit > 0)
+            return;
+        for (int cell : grid.openCells())
+            linkedDigits[cell] = static_cast<uint16_t>(pairCells.has(cell) ? grid.candidates(cell) : 0);
+        for (int d = 1; digit < 0 && d <= boardSize; ++d)
+            for (int cell : linked[d - 1] & ~pairCells)
                 linkedDigits[cell] = static_cast<uint16_t>(linkedDigits[cell] | digitBit(d));
+    }
+
+    // The strong links of every candidate that has one, in the order
+    // strongLinks gives them.
+    void listStrongLinks()
+    {
+        for (int d = digit > 0 ? digit : 1; d <= (digit > 0 ? digit : boardSize); ++d)
+            for (int cell : linked[d - 1]) {
+                const int node = nodeOf(cell, d);
+                partnerCount[node] = 0;
+                strongLinks(node, [&](int other) { partners[node][partnerCount[node]++] = static_cast<int16_t>(other); });
+            }
     }
 
     // Calls visit(other) for each candidate strongly linked to the node.
@@ -119,7 +175,7 @@ private:
     void weakLinks(int node, Visit visit) const
     {
         const int cell = cellOf(node), d = digitOf(node);
-        for (int other : peers[cell] & grid.cellsWith(d) & linked[d - 1])
+        for (int other : peers[cell] & linked[d - 1])
             visit(nodeOf(other, d));
         if (digit < 0)
             for (unsigned bits = grid.candidates(cell) & linkedDigits[cell] & ~digitBit(d); bits != 0; bits &= bits - 1)
@@ -159,7 +215,11 @@ private:
     SearchMarks& marks;
     CellSet pairCells;
     CellSet linked[boardSize] = {};        // digit - 1
-    uint16_t linkedDigits[cellCount] = {}; // bit d - 1
+    uint16_t linkedDigits[cellCount]; // bit d - 1, for the open cells
+    // Where linked: the candidates strongly linked to a node (a house link
+    // each for up to three houses, and the cell's other candidate).
+    int16_t partners[nodeCount][4];
+    uint8_t partnerCount[nodeCount];
 };
 
 // Breadth first, so the first end with an effect is the nearest one.
@@ -171,52 +231,50 @@ void ChainSearch::searchFrom(int start, int& longest, std::vector<int>& bestChai
             stamp = 0;
         marks.searchNumber = 1;
     }
-    int16_t* const depth = marks.depth;
     int16_t* const parent = marks.parent;
     int16_t* const queue = marks.queue;
+    const EndsWithEffect ends(grid, start);
+    auto enqueue = [&](int state, int from, int& tail) __attribute__((always_inline)) {
+        if (reached(state))
+            return false;
+        marks.stamp[state] = marks.searchNumber;
+        parent[state] = static_cast<int16_t>(from);
+        queue[tail++] = static_cast<int16_t>(state / 2);
+        return true;
+    };
     int head = 0, tail = 0;
-    const int first = 2 * start + 1;
-    marks.stamp[first] = marks.searchNumber;
-    depth[first] = 0;
-    parent[first] = noNode;
-    queue[tail++] = static_cast<int16_t>(first);
-    while (head < tail) {
-        const int state = queue[head++];
-        const int node = state / 2, links = depth[state] + 1;
-        const bool strong = state % 2 == 1;
-        // Every state of a depth needs the same kind of link next, and a
-        // chain ends with a strong link: past a weak one it needs one more.
+    enqueue(2 * start + 1, noNode, tail);
+    // A layer at a time: the queue holds nodes, every node of a layer
+    // needs the same kind of link next, and the layers alternate.
+    for (int links = 1; head < tail; ++links) {
+        const bool strong = links % 2 == 1;
+        // A chain ends with a strong link: past a weak one it needs one more.
         if (links + (strong ? 0 : 1) >= longest)
             return;
-        bool done = false;
-        auto reach = [&](int next) __attribute__((always_inline)) {
-            const int nextState = 2 * next + (strong ? 0 : 1);
-            if (done || reached(nextState))
+        const int layerEnd = tail;
+        if (!strong) {
+            for (; head < layerEnd; ++head) {
+                const int node = queue[head];
+                weakLinks(node, [&](int next) __attribute__((always_inline)) { enqueue(2 * next + 1, 2 * node, tail); });
+            }
+            continue;
+        }
+        for (; head < layerEnd; ++head) {
+            const int node = queue[head];
+            for (int k = 0; k < partnerCount[node]; ++k) {
+                const int next = partners[node][k];
+                // An earlier start that ends here was searched before: had the
+                // two ends an effect, the reverse of this chain would have been
+                // found from there, no longer than this one.
+                if (!enqueue(2 * next, 2 * node + 1, tail) || next < start || !ends.haveEffect(next))
+                    continue;
+                longest = links;
+                bestRemoved.clear();
+                excludedByBoth(start, next, bestRemoved);
+                keepChain(2 * next, bestChain);
                 return;
-            marks.stamp[nextState] = marks.searchNumber;
-            depth[nextState] = static_cast<int16_t>(links);
-            parent[nextState] = static_cast<int16_t>(state);
-            queue[tail++] = static_cast<int16_t>(nextState);
-            // An earlier start that ends here was searched before: had the
-            // two ends an effect, the reverse of this chain would have been
-            // found from there, no longer than this one.
-            if (!strong || next < start)
-                return;
-            std::vector<CellDigit> removed;
-            excludedByBoth(start, next, removed);
-            if (removed.empty())
-                return;
-            longest = links;
-            bestRemoved = std::move(removed);
-            keepChain(nextState, bestChain);
-            done = true;
-        };
-        if (strong)
-            strongLinks(node, reach);
-        else
-            weakLinks(node, reach);
-        if (done)
-            return;
+            }
+        }
     }
 }
 
@@ -227,23 +285,13 @@ void ChainSearch::keepChain(int endState, std::vector<int>& bestChain) const
         bestChain.push_back(state / 2);
 }
 
-// The grid's strong links, worked out once for every search on the grid
-// between two changes.
-const StrongLinks& strongLinksOf(const CandidateGrid& grid)
+// The grid's strong links.
+StrongLinks strongLinksOf(const CandidateGrid& grid)
 {
-    CandidateGrid::Unproductive& known = grid.unproductive;
-    if (known.linksAt == grid.changes())
-        return known.links;
-    StrongLinks& links = known.links;
-    links = StrongLinks();
-    for (int cell : grid.openCells())
-        if (bitCount(grid.candidates(cell)) == 2)
-            links.pairCells.add(cell);
+    StrongLinks links;
+    links.pairCells = grid.twoCandidateCells();
     for (int d = 1; d <= boardSize; ++d)
-        for (int house = 0; house < houseCount; ++house)
-            if (holdsTwo(grid.cellsWith(d) & grid.houses().cells[house]))
-                links.conjugateHouses[d - 1] |= 1u << house;
-    known.linksAt = grid.changes();
+        links.conjugateHouses[d - 1] = grid.housesWithTwoPlaces(d);
     return links;
 }
 
@@ -269,12 +317,12 @@ bool findChain(const CandidateGrid& grid, Technique technique, int firstDigit, i
     int longest = nodeCount;
     std::vector<int> chain;
     std::vector<CellDigit> removed;
+    const StrongLinks links = strongLinksOf(grid);
     for (int digit = firstDigit; digit <= lastDigit; ++digit) {
         // What an earlier search proved holds while no strong link is new:
         // a digit (or a kind of chain) with none shorter than the best so
         // far is passed over.
         CandidateGrid::ChainBound& bound = boundOf(grid, digit);
-        const StrongLinks& links = strongLinksOf(grid);
         const int shortest = bound.known && within(links, bound.links, digit) ? bound.shortest : 1;
         if (shortest >= longest)
             continue;

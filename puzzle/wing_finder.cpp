@@ -6,16 +6,6 @@
 
 namespace {
 
-// The open cells among `cells` with exactly two candidates.
-CellSet twoCandidateCells(const CandidateGrid& grid, const CellSet& cells)
-{
-    CellSet pairs;
-    for (int cell : cells)
-        if (bitCount(grid.candidates(cell)) == 2)
-            pairs.add(cell);
-    return pairs;
-}
-
 void recordWing(const CandidateGrid& grid, Technique technique, const int (&cells)[3], int digit,
                 const CellSet& removed, SolvingStep& step)
 {
@@ -36,7 +26,14 @@ bool wingOn(const CandidateGrid& grid, int pivot, bool withPivot, SolvingStep& s
 {
     const CellSet* peers = grid.houses().peers;
     const unsigned pivotDigits = grid.candidates(pivot);
-    const CellSet wings = twoCandidateCells(grid, peers[pivot] & grid.openCells());
+    // A wing holds one of the pivot's digits and the shared one, or (with
+    // the pivot) two of the pivot's digits.
+    CellSet wings;
+    for (int cell : peers[pivot] & grid.twoCandidateCells()) {
+        const unsigned inPivot = grid.candidates(cell) & pivotDigits;
+        if (withPivot ? inPivot == grid.candidates(cell) : inPivot != 0 && (inPivot & (inPivot - 1)) == 0)
+            wings.add(cell);
+    }
     for (int first : wings)
         for (int second : wings) {
             if (second <= first)
@@ -66,13 +63,9 @@ bool findWing(const CandidateGrid& grid, int pivotCandidates, SolvingStep& step)
 {
     CandidateGrid::WingBound now;
     now.known = true;
-    for (int cell : grid.openCells()) {
-        const int count = bitCount(grid.candidates(cell));
-        if (count == 2)
-            now.pairCells.add(cell);
-        else if (count == 3 && pivotCandidates == 3)
-            now.tripleCells.add(cell);
-    }
+    now.pairCells = grid.twoCandidateCells();
+    if (pivotCandidates == 3)
+        now.tripleCells = grid.threeCandidateCells();
     CandidateGrid::WingBound& unproductive = pivotCandidates == 2 ? grid.unproductive.xyWing : grid.unproductive.xyzWing;
     if (unproductive.known && (now.pairCells & ~unproductive.pairCells).empty()
         && (now.tripleCells & ~unproductive.tripleCells).empty())

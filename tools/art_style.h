@@ -192,6 +192,7 @@ constexpr Size checkBox{32, 32};
 // Buttons: sizes per family.
 constexpr Size dialogButton{122, 40};  // yes, no, main, done, clear, play
 constexpr Size menuButton{128, 40};    // help, settings, statistics, exit
+constexpr Size codeButton{88, 40};     // the menu's code box's Go
 constexpr Size sideButton{136, 44};    // pause, reset, exit (play)
 constexpr Size halfSideButton{66, 44}; // undo and redo, side by side (play)
 constexpr int buttonRadius = 9;
@@ -230,6 +231,8 @@ constexpr const char* clearStatistics = "Statistics";
 constexpr const char* allGames = "All games";
 constexpr const char* thisLevel = "This level";
 constexpr const char* continueGame = "Continue";
+constexpr const char* daily = "Daily";
+constexpr const char* playCode = "Go";
 constexpr const char* notNow = "Not now";
 }  // namespace label
 
@@ -248,6 +251,9 @@ constexpr DialogText dialogTexts[] = {
     {"dialog_reset.png", "Reset the board?",
      {"All your digits and marks will be cleared.",
       "The givens stay and the clock runs on.", nullptr}},
+    {"dialog_back.png", "Back to the last correct position?",
+     {"Your steps are undone until no wrong digit is left;",
+      "Redo goes forward again. No best time is filed then.", nullptr}},
     {"dialog_exit.png", "Quit Umbergrid?",
      {"Yes quits the game, No carries on playing,",
       "Main menu keeps this puzzle for later.", nullptr}},
@@ -309,9 +315,9 @@ constexpr const char* checkChoices[3] = {"Clashes", "Solution", "Off"};
 constexpr const char* bestTimes = "Best times";
 constexpr const char* clearHeading = "Clear";
 constexpr const char* newGame = "New game";
+constexpr const char* codeBoxHint = "Puzzle code";
 constexpr const char* difficulty = "Difficulty";
 // The level rows carry the names of the table of levels.
-constexpr const char* menuHint = "Pick a kind and a difficulty, then press Play.";
 constexpr const char* nameColumn = "Name";
 constexpr const char* timeColumn = "Time";
 constexpr const char* clock = "TIME";
@@ -331,6 +337,7 @@ constexpr const char* hintTitle = "Hint";
 constexpr const char* hintClose[2] = {"Any key or click", "closes the hint."};
 constexpr const char* hintSteps[2] = {"H or click: next step", "\xE2\x86\x90: back   Esc: close"};
 constexpr const char* hintedGame = "A hint was used: no best time is filed.";
+constexpr const char* helpedGame = "The solution helped: no best time is filed.";
 constexpr const char* ownPuzzle = "A puzzle brought in: no best time is filed.";
 }  // namespace words
 
@@ -363,7 +370,8 @@ constexpr HelpSection helpColumns[2] = {
       "marks; Notes (T) swaps them.",
       "The arrows move the selection, Enter and Shift+Enter click it, "
       "Delete erases; C fills the candidates, Shift+C clears the marks.",
-      "Z undoes, Ctrl+Y or Ctrl+Shift+Z redoes, Space or P pauses, Reset "
+      "Z undoes, Ctrl+Y or Ctrl+Shift+Z redoes, B goes back to the last "
+      "correct position (no best time then), Space or P pauses, Reset "
       "clears your entries, Escape asks to quit, F11: full screen. H: a "
       "hint (no best time then). Ctrl+C copies the puzzle, Ctrl+V plays "
       "a copied one.",

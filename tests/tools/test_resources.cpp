@@ -86,7 +86,7 @@ const std::vector<Layout>& layouts() {
   static const std::vector<Layout> all = [] {
     std::vector<Layout> screens = {
         {"menu",
-         {{"play_button.png", playButton}, {"help_button.png", helpButton},
+         {{"play_button.png", playButton}, {"daily_button.png", dailyButton}, {"help_button.png", helpButton},
           {"settings_button.png", settingsButton}, {"statistics_button.png", statisticsButton},
           {"exit_menu_button.png", exitMenuButton}, {"type_in_button.png", typeInButton},
           {"tab_classic.png", kindTabAt(0)}, {"tab_random.png", kindTabAt(1)},
@@ -127,7 +127,7 @@ const std::vector<std::string>& buttonStems() {
   static const std::vector<std::string> stems = {
       "play", "help", "settings", "statistics", "exit_menu", "exit_game", "pause", "undo",
       "redo", "reset", "yes", "no", "main", "done", "clear", "clear_statistics", "statistics_all", "statistics_level", "continue", "not_now",
-      "type_in", "entry_check", "entry_play", "entry_back"};
+      "type_in", "entry_check", "entry_play", "entry_back", "daily", "code_go"};
   return stems;
 }
 
@@ -137,9 +137,9 @@ const std::vector<std::string>& fullScreenPictures() {
       "game_overlay.png", "game_loading.png", "game_over.png",
       "dialog_background.png", "dialog_settings_background.png",
       "dialog_help.png", "dialog_settings.png",
-      "dialog_pause.png", "dialog_reset.png", "dialog_exit.png",
+      "dialog_pause.png", "dialog_reset.png", "dialog_back.png", "dialog_exit.png",
       "dialog_again.png", "dialog_clear.png", "dialog_clear_statistics.png", "dialog_textbox.png",
-      "hint_panel.png", "hint_steps_panel.png", "game_over_hinted.png", "dialog_save_failed.png",
+      "hint_panel.png", "hint_steps_panel.png", "game_over_hinted.png", "game_over_helped.png", "dialog_save_failed.png",
       "dialog_game_refused.png", "dialog_game_not_saved.png", "dialog_replace.png",
       "game_over_own.png", "dialog_puzzle_refused.png"};
   return names;
@@ -448,6 +448,7 @@ TEST(ResourceLayout, PicturesDrawnOnTopLeaveWidgetsVisible) {
   const std::vector<Case> cases = {
       {"dialog_pause.png", {button("play_button.png", singleButton)}},
       {"dialog_reset.png", yesNo},
+      {"dialog_back.png", yesNo},
       {"dialog_again.png", yesNo},
       {"dialog_replace.png", yesNo},
       {"dialog_clear.png", yesNo},
