@@ -80,7 +80,9 @@ void Sudoku::issueEntryCommand(const EntryCommand& command)
         redraw();
         if (entryPlayable(entryScreen.board) && (!playScreen.gameOnHold || askToReplaceKeptGame())) {
             entryScreen.forget();
+            loadingOverEntry = true;
             playScreen.startPuzzle(entryScreen.board.check, PuzzleOrigin::Typed);
+            loadingOverEntry = false;
         }
         break;
     case EntryAction::Paste:

@@ -85,7 +85,10 @@ void Sudoku::onDraw()
         menuScreen.draw();
         break;
     case StateLoading:
-        menuScreen.draw();
+        if (loadingOverEntry)
+            entryScreen.draw();
+        else
+            menuScreen.draw();
         loadingSprite.draw();
         playScreen.drawLoadingProgress();
         break;

@@ -83,6 +83,9 @@ public:
     KtSprite splashSprite, loadingSprite;
     KtSound finishSound;
     bool saveFailureTold = false; // a failed save had its dialog in this run
+    // The loading picture stands over the entry board, whose puzzle is put
+    // on the board, rather than over the menu.
+    bool loadingOverEntry = false;
 
     MenuScreen menuScreen;
     PlayScreen playScreen;
