@@ -56,6 +56,7 @@ void Sudoku::loadAssets()
         playScreen.zoneSprites[zone].load(KtString("game_zone%d.png", zone + 1));
     playScreen.selectSprite.load(KtString("game_select.png"));
     playScreen.highlightSprite.load(KtString("game_highlight.png"));
+    playScreen.houseShadeSprite.load(KtString("game_house_shade.png"));
     checkSprite.load(KtString("game_check.png"));
     checkHighlightSprite.load(KtString("game_check_highlight.png"));
     playScreen.sideHighlightSprite.load(KtString("game_side_highlight.png"));

@@ -114,10 +114,10 @@ constexpr KtPoint entryBackButton{20, 495};
 // ------------------------------------------------------------ dialogs
 
 // The card every small dialog sits on, and the help's and the settings'
-// larger ones (the settings card grows upwards for its play rows).
+// larger ones (the settings card grows upwards for its three play rows).
 constexpr KtRect dialogCard{140, 180, 520, 238};
 constexpr KtRect helpCard{40, 24, 720, 560};
-constexpr KtRect settingsCard{140, 104, 520, 314};
+constexpr KtRect settingsCard{140, 24, 520, 394};
 
 // The buttons along the foot of a small dialog: one in the middle, a pair
 // (yes or continue on the left), or three (yes, no, main menu).
@@ -133,9 +133,13 @@ constexpr KtRect nameTextbox{185, 312, 433, 23};
 constexpr KtRect saveFailureText{156, 290, 488, 68};
 
 // The settings' check boxes: full screen, window, sound on, sound off; above
-// them the play rows, highlight digit and tidy marks.
+// them the play rows: highlight digit and tidy marks, type to place and show
+// the cell's houses, and the digit check's three choices (clashes, the
+// solution, off) after its label.
 constexpr KtPoint settingsRows[4] = {{198, 268}, {198, 309}, {379, 268}, {379, 309}};
-constexpr KtPoint settingsPlayRows[2] = {{198, 196}, {379, 196}};
+constexpr KtPoint settingsPlayRows[4] = {{198, 116}, {379, 116}, {198, 156}, {379, 156}};
+constexpr KtPoint settingsCheckLabel{198, 196};
+constexpr KtPoint settingsCheckRows[3] = {{300, 196}, {420, 196}, {545, 196}};
 // Under the heading "Clear", the best times' button and the statistics' one
 // below it, level with the display rows.
 constexpr KtPoint clearButton{505, 264};

@@ -16,13 +16,29 @@
 
 namespace {
 
-enum SettingsRow { RowFullScreen, RowWindow, RowSoundOn, RowSoundOff, RowHighlightDigit, RowTidyMarks, rowCount };
+enum SettingsRow {
+    RowFullScreen,
+    RowWindow,
+    RowSoundOn,
+    RowSoundOff,
+    RowHighlightDigit,
+    RowTidyMarks,
+    RowTypeToPlace,
+    RowShowHouses,
+    RowCheckClashes, // the digit check's choices, in the order of DigitCheck
+    RowCheckSolution,
+    RowCheckOff,
+    rowCount
+};
 
 // The play rows sit above the display and sound rows, on the card that grows
-// upwards for them; each switches its option on and off.
-const KtPoint rowPositions[rowCount] = {layout::settingsRows[0],     layout::settingsRows[1],
-                                        layout::settingsRows[2],     layout::settingsRows[3],
-                                        layout::settingsPlayRows[0], layout::settingsPlayRows[1]};
+// upwards for them; each of the first four switches its option on and off,
+// the digit check's rows choose one of its three.
+const KtPoint rowPositions[rowCount] = {
+    layout::settingsRows[0],      layout::settingsRows[1],      layout::settingsRows[2],
+    layout::settingsRows[3],      layout::settingsPlayRows[0],  layout::settingsPlayRows[1],
+    layout::settingsPlayRows[2],  layout::settingsPlayRows[3],  layout::settingsCheckRows[0],
+    layout::settingsCheckRows[1], layout::settingsCheckRows[2]};
 
 // The rows in the focus's order, each with its group and axis; the clear
 // buttons, one above the other, and done follow them.
@@ -33,8 +49,11 @@ struct FocusRow {
 };
 const FocusRow focusRows[rowCount] = {
     {RowHighlightDigit, 0, FocusAxis::Across}, {RowTidyMarks, 0, FocusAxis::Across},
-    {RowFullScreen, 1, FocusAxis::Down},       {RowWindow, 1, FocusAxis::Down},
-    {RowSoundOn, 2, FocusAxis::Down},          {RowSoundOff, 2, FocusAxis::Down},
+    {RowTypeToPlace, 1, FocusAxis::Across},    {RowShowHouses, 1, FocusAxis::Across},
+    {RowCheckClashes, 2, FocusAxis::Across},   {RowCheckSolution, 2, FocusAxis::Across},
+    {RowCheckOff, 2, FocusAxis::Across},       {RowFullScreen, 3, FocusAxis::Down},
+    {RowWindow, 3, FocusAxis::Down},           {RowSoundOn, 4, FocusAxis::Down},
+    {RowSoundOff, 4, FocusAxis::Down},
 };
 constexpr int focusClear = rowCount;
 constexpr int focusClearStatistics = rowCount + 1;
@@ -86,10 +105,11 @@ void SettingsDialog::onDraw()
     const PlayerProfile& profile = *this->profile;
     kit->checkSprite.drawAt(rowPositions[profile.fullScreenOption ? RowFullScreen : RowWindow]);
     kit->checkSprite.drawAt(rowPositions[profile.soundOption ? RowSoundOn : RowSoundOff]);
-    if (options->highlightDigit)
-        kit->checkSprite.drawAt(rowPositions[RowHighlightDigit]);
-    if (options->tidyMarks)
-        kit->checkSprite.drawAt(rowPositions[RowTidyMarks]);
+    const bool switched[] = {options->highlightDigit, options->tidyMarks, options->typeToPlace, options->showHouses};
+    for (int i = 0; i < 4; ++i)
+        if (switched[i])
+            kit->checkSprite.drawAt(rowPositions[RowHighlightDigit + i]);
+    kit->checkSprite.drawAt(rowPositions[RowCheckClashes + static_cast<int>(options->check)]);
     drawButton(clearImages, clearRect);
     drawButton(clearStatisticsImages, clearStatisticsRect);
     drawButton(doneImages, doneRect);
@@ -117,15 +137,25 @@ void SettingsDialog::drawButton(const KtSprite (&images)[3], const KtRect& rect)
 std::vector<FocusControl> SettingsDialog::controls() const
 {
     std::vector<FocusControl> list;
-    // An arrow into the display or the sound rows lands on the one checked.
-    const bool checked[rowCount] = {profile->fullScreenOption != 0, profile->fullScreenOption == 0,
-                                    profile->soundOption != 0,      profile->soundOption == 0,
-                                    false,                          false};
+    // An arrow into the digit check's, the display's or the sound's rows
+    // lands on the one checked.
+    const int check = RowCheckClashes + static_cast<int>(options->check);
+    const bool checked[rowCount] = {profile->fullScreenOption != 0,
+                                    profile->fullScreenOption == 0,
+                                    profile->soundOption != 0,
+                                    profile->soundOption == 0,
+                                    false,
+                                    false,
+                                    false,
+                                    false,
+                                    check == RowCheckClashes,
+                                    check == RowCheckSolution,
+                                    check == RowCheckOff};
     for (const FocusRow& row : focusRows)
         list.push_back({placed(kit->checkSprite, rowPositions[row.row]), row.group, row.axis, checked[row.row]});
-    list.push_back({clearRect, 3, FocusAxis::Down, false});
-    list.push_back({clearStatisticsRect, 3, FocusAxis::Down, false});
-    list.push_back({doneRect, 4, FocusAxis::Across, false});
+    list.push_back({clearRect, 5, FocusAxis::Down, false});
+    list.push_back({clearStatisticsRect, 5, FocusAxis::Down, false});
+    list.push_back({doneRect, 6, FocusAxis::Across, false});
     return list;
 }
 
@@ -216,6 +246,20 @@ void SettingsDialog::chooseRow(int row)
         break;
     case RowTidyMarks:
         options->tidyMarks = !options->tidyMarks;
+        saveGameOptions(*options);
+        break;
+    case RowTypeToPlace:
+        options->typeToPlace = !options->typeToPlace;
+        saveGameOptions(*options);
+        break;
+    case RowShowHouses:
+        options->showHouses = !options->showHouses;
+        saveGameOptions(*options);
+        break;
+    case RowCheckClashes:
+    case RowCheckSolution:
+    case RowCheckOff:
+        options->check = static_cast<DigitCheck>(row - RowCheckClashes);
         saveGameOptions(*options);
         break;
     default:

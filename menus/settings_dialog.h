@@ -1,7 +1,8 @@
 // The settings dialog of the main menu: display (full screen or window) and
 // sound (on or off), each taking effect the moment its row is pressed and
-// kept in the profile; the play options (highlight digit, tidy marks), each
-// switched by its row and stored at once; a clear button that resets every best time after a
+// kept in the profile; the play options (highlight digit, tidy marks, type
+// to place, show the cell's houses), each switched by its row, and the digit
+// check (clashes, the solution, off), chosen by its rows, all stored at once; a clear button that resets every best time after a
 // yes/no question, one that empties the record of games (and stores the
 // empty record) after its own, and done. A modal layer over the menu that swallows all
 // other input; it never saves the profile itself.
@@ -65,7 +66,8 @@ private:
     void askClear();
     void askClearStatistics();
     void clickDone();
-    // The controls in the focus's order: the play rows, the display rows,
+    // The controls in the focus's order: the play rows (the digit check's
+    // among them), the display rows,
     // the sound rows, the clear buttons and done.
     std::vector<FocusControl> controls() const;
 

@@ -1,5 +1,5 @@
 // Drawing the play screen, back to front: the background, the zone tiles,
-// the highlight of the chosen digit's cells, the digits and marks, the zone
+// the shade of the selected cell's houses, the highlight of the chosen digit's cells, the digits and marks, the zone
 // borders, the selection, the note-mode box, the number panel, the overlay,
 // the clock, the grade, the caption with the best time, and the four
 // buttons. Each picture and font is drawn in one batch where
@@ -47,6 +47,7 @@ enum BoardFont { conflictDigits, givenDigits, placedDigits, conflictMarks, plain
 struct BoardBatches {
     std::vector<KtPoint> zoneCorners[9];
     std::vector<KtPoint> highlightCorners;
+    std::vector<KtPoint> houseCorners;
     TextBatch texts[boardFontCount];
     std::vector<KtPoint> verticalLines;
     std::vector<KtPoint> horizontalLines;
@@ -89,6 +90,7 @@ void PlayScreen::draw()
     // drawn cell by cell, at a fraction of the texture changes.
     drawZoneTiles();
     if (game.clock.pauseStart == 0.0f) {
+        drawHouseShade();
         drawDigitHighlights();
         drawCellTexts();
     }
@@ -124,6 +126,24 @@ void PlayScreen::drawZoneTiles()
     }
     for (int zone = 0; zone < 9; ++zone)
         zoneSprites[zone].drawAtEach(boardBatches().zoneCorners[zone].data(), boardBatches().zoneCorners[zone].size());
+}
+
+// With the option on, every cell of the selected cell's row, column and
+// zone a shade darker.
+void PlayScreen::drawHouseShade()
+{
+    const KtPoint at = game.selectedCell;
+    if (!game.options.showHouses || at.x < 0 || at.y < 0)
+        return;
+    std::vector<KtPoint>& corners = boardBatches().houseCorners;
+    corners.clear();
+    const KtPoint size = boardCell();
+    const int zone = game.puzzle.cell(at.x, at.y).zone;
+    for (int x = 0; x < boardSize; ++x)
+        for (int y = 0; y < boardSize; ++y)
+            if (x == at.x || y == at.y || game.puzzle.cell(x, y).zone == zone)
+                corners.push_back(KtPoint(play::boardLeft + x * size.x, play::boardTop + y * size.y));
+    houseShadeSprite.drawAtEach(corners.data(), corners.size());
 }
 
 // Every cell that holds the chosen digit, lightened and framed.

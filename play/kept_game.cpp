@@ -7,6 +7,7 @@
 
 #include "base/utilities.h"
 #include "platform/state_files.h"
+#include "play/digit_check.h"
 #include "play/saved_game.h"
 #include "puzzle/logic_solver.h"
 
@@ -105,6 +106,8 @@ bool PlayScreen::readKeptGame(SavedGameInfo& info)
 
 void PlayScreen::continueKeptGame(const SavedGameInfo& info)
 {
+    // The board is flagged as the digit check chosen now says.
+    checkDigits(game);
     // The menu comes back with the kind and level of the game continued.
     profile.kind = static_cast<int8_t>(game.kind);
     chooseLevel(profile, laterLevels, game.difficulty);

@@ -14,6 +14,7 @@ enum class PlayCommand : uint8_t {
     Mark,           // the number's mark in an empty cell switched (0 erases)
     Erase,          // the cell's digit and marks cleared
     ChooseNumber,   // the number panel's choice: 0 the eraser, 1-9
+    TypeDigit,      // the number chosen and the selection pressed with it, as Enter does
     SwitchNoteMode, // a plain click marks instead of placing, or the other way round
     MoveSelection,  // the selection one cell on by the step, wrapping
     Deselect,       // no cell selected

@@ -4,6 +4,7 @@
 
 #include "base/kt_events.h"
 #include "play/arrow_keys.h"
+#include "play/digit_check.h"
 #include "play/mark_keeping.h"
 #include "puzzle/logic_solver.h"
 
@@ -26,7 +27,7 @@ void noteCompletions(GameModel& state, PlayCues& cues)
 
 PlayCues checked(GameModel& state, PlayCues cues)
 {
-    cues.solved = state.puzzle.checkBoard(state.difficulty);
+    cues.solved = checkDigits(state);
     noteCompletions(state, cues);
     return cues;
 }
@@ -163,7 +164,11 @@ Command commandForKey(const GameModel& state, int code, bool shift, bool ctrl)
     if (ctrl)
         return ctrlKeyCommand(code, shift);
     const Command onBoard = boardKeyCommand(state, code, shift);
-    return onBoard.name != PlayCommand::None ? onBoard : otherKeyCommand(code);
+    Command made = onBoard.name != PlayCommand::None ? onBoard : otherKeyCommand(code);
+    // Type to place: a plain digit key goes into the selection at once.
+    if (made.name == PlayCommand::ChooseNumber && !shift && state.options.typeToPlace && hasSelection(state))
+        made.name = PlayCommand::TypeDigit;
+    return made;
 }
 
 Command commandForPress(const GameModel& state, int x, int y, int button)
@@ -185,6 +190,11 @@ PlayCues runCommand(GameModel& state, const Command& command)
         if (command.number >= 0 && command.number <= 9)
             state.selectedNumber = command.number;
         break;
+    case PlayCommand::TypeDigit:
+        if (command.number < 0 || command.number > 9)
+            break;
+        state.selectedNumber = command.number;
+        return runCommand(state, commandForKey(state, KeyEnter, false));
     case PlayCommand::SwitchNoteMode:
         state.noteMode = !state.noteMode;
         break;

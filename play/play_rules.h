@@ -51,7 +51,8 @@ PlayCues pressPanel(GameModel& state, int slot);
 // Anywhere else on the screen: the selection goes.
 PlayCues pressElsewhere(GameModel& state);
 // A key, with Shift and Ctrl held or not: the digits choose the number (0 and
-// Backspace the eraser), T switches note mode, Space and P ask for the
+// Backspace the eraser; with type to place on and a cell selected, a plain
+// digit key also presses the selection with it, as Enter does), T switches note mode, Space and P ask for the
 // pause, Z (and Ctrl+Z) for the undo, Ctrl+Y and Ctrl+Shift+Z for the
 // redo, Escape for the exit question, H for a hint. The
 // arrows (the keypad's too) move the selection by one cell, wrapping within

@@ -159,6 +159,7 @@ public:
     KtSprite hintPanelSprite, hintStepsPanelSprite, hintChangeSprite, hintReasonSprite, hintHouseSprite,
         hintCandidateSprite, hintRemovedSprite, hintFramedCandidateSprite, hintFramedRemovedSprite;
     KtSprite highlightSprite;   // over every cell that holds the chosen digit
+    KtSprite houseShadeSprite;  // over the selected cell's row, column and zone
     KtFont highlightSmallFont;  // the chosen digit's marks
     KtFont countFont, countChosenFont; // the digits left in a panel slot, and in the chosen one
     KtSound numberSound, placeSound, testSound, doneSound;
@@ -193,6 +194,7 @@ private:
     // The play screen, back to front, in the helpers below.
     KtPoint boardCell() const; // the size of a cell: the first zone picture's
     void drawZoneTiles();
+    void drawHouseShade();
     void drawDigitHighlights();
     void drawCellTexts();
     void batchCellText(int x, int y, const KtFont* const fonts[]);

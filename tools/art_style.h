@@ -181,6 +181,9 @@ constexpr Size selectRing{cell.w - 2, cell.h - 2};
 // in ink, inside the selection ring so that both show on one cell.
 constexpr int highlightInset = 6;
 constexpr double highlightPaperAlpha = 0.6;
+// The selected cell's row, column and zone shaded a little darker, where
+// the chosen digit's highlight is lighter.
+constexpr double houseShadeAlpha = 0.08;
 constexpr double highlightFrameWidth = 2.0;
 constexpr Size panelMark{layout::panelSlot - 2 * layout::panelInset,
                          layout::panelSlot - 2 * layout::panelInset};
@@ -299,6 +302,10 @@ constexpr const char* soundOff = "Off";
 constexpr const char* play = "Play";
 constexpr const char* highlightDigit = "Highlight digit";
 constexpr const char* tidyMarks = "Tidy marks";
+constexpr const char* typeToPlace = "Type to place";
+constexpr const char* showHouses = "Show the cell's houses";
+constexpr const char* checkDigits = "Check digits";
+constexpr const char* checkChoices[3] = {"Clashes", "Solution", "Off"};
 constexpr const char* bestTimes = "Best times";
 constexpr const char* clearHeading = "Clear";
 constexpr const char* newGame = "New game";

@@ -46,6 +46,16 @@ bool writeDigitHighlight(const std::string& folder) {
   return canvas.save(folder, "game_highlight.png");
 }
 
+// Laid over every cell of the selected cell's houses: the tint and its
+// pattern a shade darker.
+bool writeHouseShade(const std::string& folder) {
+  Canvas canvas(art::cell);
+  cairo_rectangle(canvas.cr(), 0, 0, canvas.width(), canvas.height());
+  setColour(canvas.cr(), umberDeep, art::houseShadeAlpha);
+  cairo_fill(canvas.cr());
+  return canvas.save(folder, "game_house_shade.png");
+}
+
 bool writeCheckBoxes(const std::string& folder) {
   Canvas ticked(art::checkBox);
   drawTickedCheckBox(ticked.cr(), 0, 0);
@@ -147,6 +157,7 @@ bool writeBoardPieces(const std::string& folder) {
          writeZoneLine(folder, art::zoneLineVert, "game_line_vert.png") &&
          writeZoneLine(folder, art::zoneLineHorz, "game_line_horz.png") &&
          writeSelectRing(folder) && writeDigitHighlight(folder) &&
+         writeHouseShade(folder) &&
          writeCheckBoxes(folder) &&
          writePanelNumbers(folder, false, "game_side_numbers.png") &&
          writePanelNumbers(folder, true, "game_side_numbers_small.png") &&

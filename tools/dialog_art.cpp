@@ -87,8 +87,11 @@ bool writeSettings(const std::string& folder) {
   const double playHeadingY = layout::settingsPlayRows[0].y - 16;
   drawTextLine(cr, heading, layout::settingsPlayRows[0].x, playHeadingY, play,
                Align::Left);
-  drawOptionRow(cr, layout::settingsPlayRows[0], highlightDigit);
-  drawOptionRow(cr, layout::settingsPlayRows[1], tidyMarks);
+  const char* playLabels[4] = {highlightDigit, tidyMarks, typeToPlace, showHouses};
+  for (int i = 0; i < 4; ++i) drawOptionRow(cr, layout::settingsPlayRows[i], playLabels[i]);
+  drawTextLine(cr, heading, layout::settingsCheckLabel.x,
+               layout::settingsCheckLabel.y + art::checkBox.h / 2.0, checkDigits, Align::Left);
+  for (int i = 0; i < 3; ++i) drawOptionRow(cr, layout::settingsCheckRows[i], checkChoices[i]);
   const double headingY = layout::settingsRows[0].y - 16;
   drawTextLine(cr, heading, layout::settingsRows[0].x, headingY, display,
                Align::Left);

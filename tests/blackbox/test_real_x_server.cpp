@@ -6,6 +6,7 @@
 #include "tests/blackbox/virtual_display.h"
 #include "tests/blackbox/xdotool_input.h"
 
+#include "layout/screen_layout.h"
 #include "media/png_decoder.h"
 #include "play/saved_game.h"
 #include "tests/support/png_writer.h"
@@ -414,7 +415,7 @@ constexpr int settingsButtonX = 330, settingsButtonY = 552;
 constexpr int fullScreenRowX = 198, fullScreenRowY = 268, windowRowY = 309;
 constexpr int doneButtonX = 339, doneButtonY = 364;
 // The dialog's title, where nothing else is drawn over its picture.
-const KtRect settingsTitleArea(300, 118, 200, 40);
+const KtRect settingsTitleArea(300, layout::settingsCard.y + 14, 200, 40);
 
 bool showsSettings(const Frame& frame, int checkedRowY)
 {

@@ -292,17 +292,30 @@ TEST(KeyboardFocus, SettingsKeysReachEveryRowClearAndDone)
         std::vector<Key> keys;
         int focused;
         bool highlightDigit, tidyMarks, sound; // after the keys
+        bool typeToPlace = false, showHouses = false;
+        DigitCheck check = DigitCheck::Clashes;
     };
+    const DigitCheck clashes = DigitCheck::Clashes;
     const Case cases[] = {
         {"Tab and Space switch the first row", {tab, space}, 0, false, true, true},
         {"Right and Enter the second", {tab, right, enter}, 1, false, false, true},
-        {"Down enters at the checked display row", {down}, 3, false, false, true},
-        {"Down within the sound rows", times(5, tab) + std::vector<Key>{down, space}, 5, false, false, false},
-        {"Up within the sound rows", times(6, tab) + std::vector<Key>{up, space}, 4, false, false, true},
-        {"Shift+Tab to done", {shiftTab}, 8, false, false, true},
-        {"Shift+Tab twice to clear the statistics", {shiftTab, shiftTab}, 7, false, false, true},
-        {"Shift+Tab three times to clear", times(3, shiftTab), 6, false, false, true},
-        {"Up from the statistics' clear to the best times'", {shiftTab, shiftTab, up}, 6, false, false, true},
+        {"Down enters at the checked display row", {down}, 8, false, false, true},
+        {"Down within the sound rows", times(10, tab) + std::vector<Key>{down, space}, 10, false, false, false},
+        {"Up within the sound rows", times(11, tab) + std::vector<Key>{up, space}, 9, false, false, true},
+        {"Shift+Tab to done", {shiftTab}, 13, false, false, true},
+        {"Shift+Tab twice to clear the statistics", {shiftTab, shiftTab}, 12, false, false, true},
+        {"Shift+Tab three times to clear", times(3, shiftTab), 11, false, false, true},
+        {"Up from the statistics' clear to the best times'", {shiftTab, shiftTab, up}, 11, false, false, true},
+        {"Tab thrice and Space switch type to place", times(3, tab) + std::vector<Key>{space}, 2, false, false, true,
+         true},
+        {"Right from it to the cell's houses", times(3, tab) + std::vector<Key>{right, space}, 3, false, false, true,
+         true, true},
+        {"Right within the digit check chooses the solution", times(5, tab) + std::vector<Key>{right, enter}, 5, false,
+         false, true, true, true, DigitCheck::Solution},
+        {"and further right off", times(5, tab) + std::vector<Key>{right, right, space}, 6, false, false, true, true,
+         true, DigitCheck::Off},
+        {"Left back to clashes", times(7, tab) + std::vector<Key>{left, left, space}, 4, false, false, true, true, true,
+         clashes},
     };
     ScriptedRun run;
     run.then([](Sudoku&) { pressAll({shiftTab, left, left, enter}); })
@@ -318,6 +331,9 @@ TEST(KeyboardFocus, SettingsKeysReachEveryRowClearAndDone)
                 EXPECT_EQ(g.options.highlightDigit, c.highlightDigit) << c.what;
                 EXPECT_EQ(g.options.tidyMarks, c.tidyMarks) << c.what;
                 EXPECT_EQ(g.profile.soundOption != 0, c.sound) << c.what;
+                EXPECT_EQ(g.options.typeToPlace, c.typeToPlace) << c.what;
+                EXPECT_EQ(g.options.showHouses, c.showHouses) << c.what;
+                EXPECT_EQ(g.options.check, c.check) << c.what;
             });
     }
     // Clear asks, and its question takes the keys: Escape is its no.

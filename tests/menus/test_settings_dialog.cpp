@@ -5,6 +5,7 @@
 // are stored when the game quits right after; the play rows switch their
 // options and store them at once, and the next start finds them.
 #include "display/display.h"
+#include "layout/screen_layout.h"
 #include "app/sudoku.h"
 #include "base/utilities.h"
 #include "media/kt_sound.h"
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -29,7 +31,9 @@ namespace {
 using harness::openDialog;
 
 const KtPoint fullScreenRow(198, 268), windowRow(198, 309), soundOnRow(379, 268), soundOffRow(379, 309);
-const KtPoint highlightRow(198, 196), tidyRow(379, 196);
+const KtPoint highlightRow = layout::settingsPlayRows[0], tidyRow = layout::settingsPlayRows[1];
+const KtPoint typeToPlaceRow = layout::settingsPlayRows[2], showHousesRow = layout::settingsPlayRows[3];
+const KtPoint (&checkRows)[3] = layout::settingsCheckRows;
 
 SettingsDialog* settingsOnTop()
 {
@@ -220,38 +224,59 @@ TEST(SettingsDialog, ThePlayRowsSwitchTheirOptionsAndStoreThemAtOnce)
     harness::useOwnSettingsFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
     const DecodedImage check = harness::resourcePicture("game_check.png");
     ASSERT_GT(check.width, 0);
-    struct Press { KtPoint row; bool highlightAfter, tidyAfter; };
-    const Press presses[] = {{highlightRow, false, true}, {tidyRow, false, false}, {highlightRow, true, false}};
+    struct Press {
+        KtPoint row;
+        bool highlightAfter, tidyAfter, typeToPlaceAfter, showHousesAfter;
+        DigitCheck checkAfter;
+    };
+    const DigitCheck clashes = DigitCheck::Clashes, solution = DigitCheck::Solution, off = DigitCheck::Off;
+    const Press presses[] = {
+        {highlightRow, false, true, false, false, clashes},   {tidyRow, false, false, false, false, clashes},
+        {highlightRow, true, false, false, false, clashes},   {typeToPlaceRow, true, false, true, false, clashes},
+        {showHousesRow, true, false, true, true, clashes},    {checkRows[1], true, false, true, true, solution},
+        {checkRows[1], true, false, true, true, solution},    {checkRows[2], true, false, true, true, off},
+        {typeToPlaceRow, true, false, false, true, off},
+    };
+    // What the dialog shows checked, the options in play and those stored.
+    auto expectOptions = [&](const GameOptions& options, const Press& p) {
+        EXPECT_EQ(options.highlightDigit, p.highlightAfter);
+        EXPECT_EQ(options.tidyMarks, p.tidyAfter);
+        EXPECT_EQ(options.typeToPlace, p.typeToPlaceAfter);
+        EXPECT_EQ(options.showHouses, p.showHousesAfter);
+        EXPECT_EQ(options.check, p.checkAfter);
+    };
+    auto expectChecked = [&](const Press& p) {
+        EXPECT_EQ(checkedAt(check, highlightRow), p.highlightAfter);
+        EXPECT_EQ(checkedAt(check, tidyRow), p.tidyAfter);
+        EXPECT_EQ(checkedAt(check, typeToPlaceRow), p.typeToPlaceAfter);
+        EXPECT_EQ(checkedAt(check, showHousesRow), p.showHousesAfter);
+        for (int i = 0; i < digitCheckCount; ++i)
+            EXPECT_EQ(checkedAt(check, checkRows[i]), static_cast<int>(p.checkAfter) == i) << "check row " << i;
+    };
 
     harness::ScriptedRun run;
     run.then([](Sudoku& g) { harness::clickAt(harness::centreOf(g.menuScreen.settingsRect)); })
         .waitFor([](Sudoku&) { return settingsOnTop() != nullptr; }, "the settings")
         .then([&](Sudoku& g) {
-            EXPECT_TRUE(g.options.highlightDigit && g.options.tidyMarks) << "both start on";
-            EXPECT_TRUE(checkedAt(check, highlightRow));
-            EXPECT_TRUE(checkedAt(check, tidyRow));
+            const Press fresh = {KtPoint(), true, true, false, false, clashes};
+            expectOptions(g.options, fresh);
+            expectChecked(fresh);
         });
     for (const Press& press : presses) {
         run.then([&](Sudoku& g) { pressRow(g, press.row); })
             .then([&](Sudoku& g) {
-                EXPECT_EQ(g.options.highlightDigit, press.highlightAfter);
-                EXPECT_EQ(g.options.tidyMarks, press.tidyAfter);
-                EXPECT_EQ(checkedAt(check, highlightRow), press.highlightAfter);
-                EXPECT_EQ(checkedAt(check, tidyRow), press.tidyAfter);
+                SCOPED_TRACE(&press - presses);
+                expectOptions(g.options, press);
+                expectChecked(press);
                 EXPECT_TRUE(playing(g.checkSound)) << "a row clicks";
-                const GameOptions stored = loadGameOptions();
-                EXPECT_EQ(stored.highlightDigit, press.highlightAfter) << "stored at once";
-                EXPECT_EQ(stored.tidyMarks, press.tidyAfter);
+                expectOptions(loadGameOptions(), press); // stored at once
             });
     }
     EXPECT_TRUE(run.play(3));
 
     // The next start plays by the stored options.
     harness::ScriptedRun again;
-    again.then([](Sudoku& g) {
-        EXPECT_TRUE(g.options.highlightDigit);
-        EXPECT_FALSE(g.options.tidyMarks);
-    });
+    again.then([&](Sudoku& g) { expectOptions(g.options, presses[std::size(presses) - 1]); });
     EXPECT_TRUE(again.play(3));
 }
 

@@ -1,6 +1,9 @@
 // What the board tells the player about the digits, without a display: how
-// many of each digit are left to place.
+// many of each digit are left to place, and what each digit check flags.
 #include "play/play_rules.h"
+
+#include "play/digit_check.h"
+#include "play/mark_keeping.h"
 
 #include "base/kt_events.h"
 #include "base/utilities.h"
@@ -44,8 +47,133 @@ protected:
         pressCell(game, cell.x, cell.y, MouseLeft);
     }
 
+    // An open cell and a digit that is not its solution's yet clashes with
+    // nothing on the board as the puzzle starts.
+    bool findQuietlyWrong(KtPoint& cell, int& digit) const
+    {
+        bool candidates[9];
+        for (int i = 0; i < cellCount; ++i) {
+            if (game.puzzle.cells[i].given)
+                continue;
+            candidatesOf(game.puzzle, i / boardSize, i % boardSize, candidates);
+            for (int d = 1; d <= 9; ++d)
+                if (candidates[d - 1] && d != game.puzzle.solution[i]) {
+                    cell.set(i / boardSize, i % boardSize);
+                    digit = d;
+                    return true;
+                }
+        }
+        return false;
+    }
+    // An open cell and a digit given in its row.
+    void findClashing(KtPoint& cell, int& digit) const
+    {
+        for (int i = 0; i < cellCount; ++i) {
+            if (game.puzzle.cells[i].given)
+                continue;
+            cell.set(i / boardSize, i % boardSize);
+            for (int x = 0; x < boardSize; ++x)
+                if (game.puzzle.cell(x, cell.y).given) {
+                    digit = game.puzzle.cell(x, cell.y).value;
+                    return;
+                }
+        }
+    }
+    int flaggedCells() const
+    {
+        int flagged = 0;
+        for (const Cell& cell : game.puzzle.cells)
+            flagged += cell.conflict ? 1 : 0;
+        return flagged;
+    }
+    int flaggedMarks() const
+    {
+        int flagged = 0;
+        for (const Cell& cell : game.puzzle.cells)
+            for (bool mark : cell.markConflicts)
+                flagged += mark ? 1 : 0;
+        return flagged;
+    }
+
     GameModel game;
 };
+
+// Each digit check, a placement of each kind, through the play rules: the
+// cell flagged or not, and how many cells and marks the board flags in all.
+TEST_F(DigitChecking, EachCheckFlagsWhatItShould)
+{
+    enum Placement { Right, QuietlyWrong, Clashing, ClashingMark };
+    struct Case {
+        const char* name;
+        DigitCheck check;
+        Placement placement;
+        bool flagged;  // the cell (or its mark)
+        int cells;     // flagged in all: the clash flags its given too
+    };
+    const Case cases[] = {
+        {"clashes: a right digit", DigitCheck::Clashes, Right, false, 0},
+        {"clashes: a wrong digit that clashes with nothing", DigitCheck::Clashes, QuietlyWrong, false, 0},
+        {"clashes: a clash", DigitCheck::Clashes, Clashing, true, 2},
+        {"clashes: a clashing mark", DigitCheck::Clashes, ClashingMark, true, 0},
+        {"solution: a right digit", DigitCheck::Solution, Right, false, 0},
+        {"solution: a wrong digit that clashes with nothing", DigitCheck::Solution, QuietlyWrong, true, 1},
+        {"solution: a clash", DigitCheck::Solution, Clashing, true, 2},
+        {"solution: a clashing mark", DigitCheck::Solution, ClashingMark, true, 0},
+        {"off: a right digit", DigitCheck::Off, Right, false, 0},
+        {"off: a wrong digit that clashes with nothing", DigitCheck::Off, QuietlyWrong, false, 0},
+        {"off: a clash", DigitCheck::Off, Clashing, false, 0},
+        {"off: a clashing mark", DigitCheck::Off, ClashingMark, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        game.options.check = c.check;
+        KtPoint cell;
+        int digit = 0;
+        if (c.placement == QuietlyWrong) {
+            ASSERT_TRUE(findQuietlyWrong(cell, digit));
+        } else if (c.placement == Right) {
+            findClashing(cell, digit);
+            digit = game.puzzle.solution[cellIndex(cell.x, cell.y)];
+        } else {
+            findClashing(cell, digit);
+        }
+        game.selectedNumber = digit;
+        pressCell(game, cell.x, cell.y, c.placement == ClashingMark ? MouseRight : MouseLeft);
+        const Cell& at = game.puzzle.cell(cell.x, cell.y);
+        ASSERT_EQ(c.placement == ClashingMark ? at.marks[digit - 1] : at.value == digit, true);
+        EXPECT_EQ(c.placement == ClashingMark ? at.markConflicts[digit - 1] : at.conflict, c.flagged);
+        EXPECT_EQ(flaggedCells(), c.cells);
+        EXPECT_EQ(flaggedMarks(), c.placement == ClashingMark && c.flagged ? 1 : 0);
+    }
+}
+
+// With checking off the full board shows its clashes, and whatever the
+// check a board of the solution's digits is solved and one with a clash is
+// not.
+TEST_F(DigitChecking, EveryCheckKnowsASolvedBoardAndOffFlagsTheFullOne)
+{
+    for (DigitCheck check : {DigitCheck::Clashes, DigitCheck::Solution, DigitCheck::Off}) {
+        SCOPED_TRACE(static_cast<int>(check));
+        SetUp();
+        game.options.check = check;
+        KtPoint last(-1, -1);
+        for (int i = 0; i < cellCount; ++i)
+            if (!game.puzzle.cells[i].given)
+                last.set(i / boardSize, i % boardSize);
+        for (int i = 0; i < cellCount; ++i)
+            if (!game.puzzle.cells[i].given && !(i / boardSize == last.x && i % boardSize == last.y))
+                place(KtPoint(i / boardSize, i % boardSize), game.puzzle.solution[i]);
+        const int right = game.puzzle.solution[cellIndex(last.x, last.y)];
+        const int clash = right % 9 + 1;
+        place(last, clash);
+        EXPECT_FALSE(checkDigits(game)) << "a full board with a clash";
+        EXPECT_TRUE(game.puzzle.cell(last.x, last.y).conflict) << "the full board's clash";
+        game.selectedNumber = right;
+        EXPECT_TRUE(pressCell(game, last.x, last.y, MouseLeft).solved);
+        EXPECT_EQ(flaggedCells(), 0);
+    }
+}
 
 // Nine less those on the board: givens, placements, clashing ones too, and
 // never below nought however many stand there.

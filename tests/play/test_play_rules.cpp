@@ -168,6 +168,58 @@ TEST_F(PlayRules, KeysChooseTheNumberSwitchNoteModeAndAskForPauseOrUndo)
     }
 }
 
+// Type to place: a plain digit key (the keypad's too) chooses the number and
+// presses the selected cell with it as Enter would, in one undo step; with
+// the option off, Shift held, no cell selected or a given selected it only
+// chooses the number, as ever.
+TEST_F(PlayRules, TypeToPlacePutsAPlainDigitKeyIntoTheSelection)
+{
+    struct Case {
+        const char* name;
+        bool option, selected, onGiven, shift, noteMode;
+        int code;
+        int valueBefore, valueAfter;
+        bool markAfter; // the mark of the typed digit
+        int steps;
+    };
+    const Case cases[] = {
+        {"off: the key only chooses", false, true, false, false, false, Key0 + 5, 0, 0, false, 0},
+        {"on: the digit is placed", true, true, false, false, false, Key0 + 5, 0, 5, false, 1},
+        {"on: the keypad's digit too", true, true, false, false, false, KeyPad0 + 5, 0, 5, false, 1},
+        {"on: it replaces another digit", true, true, false, false, false, Key0 + 5, 7, 5, false, 1},
+        {"on: the same digit again empties the cell, as Enter does", true, true, false, false, false, Key0 + 5, 5, 0,
+         false, 1},
+        {"on: 0 erases", true, true, false, false, false, Key0, 7, 0, false, 1},
+        {"on: Backspace erases", true, true, false, false, false, KeyBackspace, 7, 0, false, 1},
+        {"on, in note mode: the digit's mark", true, true, false, false, true, Key0 + 5, 0, 0, true, 1},
+        {"on, with Shift: as without the option", true, true, false, true, false, Key0 + 5, 0, 0, false, 0},
+        {"on, no cell selected: the key only chooses", true, false, false, false, false, Key0 + 5, 0, 0, false, 0},
+        {"on, a given selected: nothing changes", true, true, true, false, false, Key0 + 5, -1, -1, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        game.options.typeToPlace = c.option;
+        game.noteMode = c.noteMode;
+        const KtPoint cell = c.onGiven ? given : open;
+        const int givenValue = cellAt(given).value;
+        if (c.valueBefore > 0) {
+            game.selectedNumber = c.valueBefore;
+            pressCell(game, open.x, open.y, c.noteMode ? MouseRight : MouseLeft);
+            game.history.clear();
+        }
+        game.selectedCell = c.selected ? cell : KtPoint(-1, -1);
+        pressKey(game, c.code, c.shift);
+        const int typed = c.code == KeyBackspace ? 0 : c.code >= KeyPad0 ? c.code - KeyPad0 : c.code - Key0;
+        EXPECT_EQ(game.selectedNumber, typed) << "the typed digit is the chosen one";
+        EXPECT_EQ(cellAt(cell).value, c.onGiven ? givenValue : c.valueAfter);
+        if (typed > 0) {
+            EXPECT_EQ(cellAt(cell).marks[typed - 1], c.markAfter);
+        }
+        EXPECT_EQ(undoDepth(), c.steps);
+    }
+}
+
 TEST_F(PlayRules, UndoPutsBackCellsAndSelectionClickByClickAndRechecksTheBoard)
 {
     EXPECT_FALSE(undoClick(game).solved);

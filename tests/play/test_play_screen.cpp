@@ -595,6 +595,49 @@ TEST(PlayScreen, ThePanelCountsTheDigitsLeftToPlace)
     EXPECT_TRUE(run.play(7));
 }
 
+// With "show the cell's houses" on, every cell of the selected cell's row,
+// column and zone is drawn a shade darker and every other cell as without
+// it; nothing is shaded without a selection.
+TEST(PlayScreen, TheSelectedCellsHousesAreShadedWithTheOption)
+{
+    useOwnSettingsFolder();
+    ScriptedRun run;
+    harness::startGame(run, 1);
+    run.then([&](Sudoku& game) {
+        auto lightness = [](uint32_t pixel) { return ((pixel >> 16) & 0xFF) + ((pixel >> 8) & 0xFF) + (pixel & 0xFF); };
+        // A corner of each cell's inside, clear of digits and marks.
+        auto cornerOf = [&](int x, int y) {
+            const KtRect inside = cellInside(game, x, y);
+            return KtPoint(inside.x + 1, inside.y + inside.h - 2);
+        };
+        auto frameWith = [&](bool houses) {
+            game.options.showHouses = houses;
+            harness::drawFrameNow();
+            return readFramePixels();
+        };
+        harness::pressKeyNow(vkDigit0); // the eraser: no digit highlighted
+        const std::vector<uint32_t> unselected = frameWith(true);
+        const std::vector<uint32_t> none = frameWith(false);
+        game.selectedCell.set(4, 2);
+        const std::vector<uint32_t> plain = frameWith(false);
+        const std::vector<uint32_t> shaded = frameWith(true);
+        const int zone = game.puzzle.cell(4, 2).zone;
+        for (int x = 0; x < 9; ++x)
+            for (int y = 0; y < 9; ++y) {
+                const KtPoint at = cornerOf(x, y);
+                const bool house = x == 4 || y == 2 || game.puzzle.cell(x, y).zone == zone;
+                EXPECT_EQ(framePixel(unselected, at.x, at.y), framePixel(none, at.x, at.y)) << "no selection";
+                if (house)
+                    EXPECT_LT(lightness(framePixel(shaded, at.x, at.y)), lightness(framePixel(plain, at.x, at.y)))
+                        << "cell " << x << ", " << y << " of the houses";
+                else
+                    EXPECT_EQ(framePixel(shaded, at.x, at.y), framePixel(plain, at.x, at.y))
+                        << "cell " << x << ", " << y << " outside them";
+            }
+    });
+    EXPECT_TRUE(run.play(7));
+}
+
 // The cells holding the chosen digit show the highlight's frame, and its
 // marks are drawn in the bold font; nothing of it with the eraser, with the
 // option off or while the clock is stopped (the board hidden).

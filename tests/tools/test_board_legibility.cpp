@@ -5,7 +5,8 @@
 // whose inks contrast with every tint, and givens, entries and clashes that
 // differ in shape as well as colour; and the chosen digit's highlight, whose
 // cells and marks keep those contrasts for every vision and whose frame
-// shows on every zone; and the panel's counts of the digits left, on a slot,
+// shows on every zone; the shade of the selected cell's houses, seen on every
+// zone and keeping every font readable; and the panel's counts of the digits left, on a slot,
 // a hovered slot and the chosen one. The measured figures are printed.
 #include "layout/screen_layout.h"
 #include "tests/tools/colour_measures.h"
@@ -495,6 +496,45 @@ TEST(ChosenMarks, AreHeavierAndDarkerThanMarksAndReadForEveryVision) {
   EXPECT_GE(weakest, 3.0);
   std::printf("[ figures  ] chosen marks carry at least %.2f times the ink of marks, "
               "at least %.1f:1 for every vision\n", heavier, weakest);
+}
+
+// ------------------------------------------------------------ house shade
+
+// The selected cell's houses, shaded: every zone's tint visibly darker for
+// every vision (a light shade: 3.5 apart in CIEDE2000 is plain to see over
+// a row of cells), and every digit and mark font keeps four fifths of its
+// contrast on it, as over the darkest pixel of a zone's texture.
+TEST(HouseShade, ShowsOnEveryZoneAndKeepsEveryFontReadableForEveryVision) {
+  const Image& shade = picture("game_house_shade.png");
+  ASSERT_TRUE(shade.ok());
+  ASSERT_EQ(shade.w, zoneTile(1).w);
+  ASSERT_EQ(shade.h, zoneTile(1).h);
+  for (Vision v : colour::kVisions) {
+    double weakestShade = 1e9, weakestInk = 1e9;
+    for (int zone = 1; zone <= 9; ++zone) {
+      const Image& tile = zoneTile(zone);
+      double r = 0, g = 0, b = 0;
+      for (int y = 0; y < tile.h; ++y)
+        for (int x = 0; x < tile.w; ++x) {
+          const Srgb c = blended(shade, tile, x, y);
+          r += c.r, g += c.g, b += c.b;
+        }
+      const double n = static_cast<double>(tile.w) * tile.h;
+      const Srgb shaded{r / n, g / n, b / n}, plain = meanColour(tile);
+      const double apart = colour::difference(plain, shaded, v);
+      EXPECT_GE(apart, 3.5) << "zone " << zone << ", " << colour::visionName(v);
+      EXPECT_LT(colour::lightness(shaded), colour::lightness(plain)) << "zone " << zone;
+      weakestShade = std::min(weakestShade, apart);
+      for (const GridFont& f : kGridFonts) {
+        const Srgb ink = seen(inkColour(readFont(f.name)), v);
+        const double kept = colour::contrastRatio(ink, seen(shaded, v)) / colour::contrastRatio(ink, seen(plain, v));
+        EXPECT_GE(kept, 0.8) << f.role << " on shaded zone " << zone << ", " << colour::visionName(v);
+        weakestInk = std::min(weakestInk, kept);
+      }
+    }
+    std::printf("[ figures  ] house shade, %-12s at least %.1f apart (CIEDE2000), fonts keep at least %.2f of "
+                "their contrast\n", colour::visionName(v), weakestShade, weakestInk);
+  }
 }
 
 // ------------------------------------------------------------ panel counts

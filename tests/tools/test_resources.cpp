@@ -179,7 +179,7 @@ std::vector<std::string> allPictures() {
   for (int zone = 1; zone <= 9; ++zone)
     names.push_back("game_zone" + std::to_string(zone) + ".png");
   for (const char* piece :
-       {"game_select.png", "game_highlight.png", "game_check.png", "game_check_highlight.png",
+       {"game_select.png", "game_highlight.png", "game_house_shade.png", "game_check.png", "game_check_highlight.png",
         "game_side_highlight.png", "game_side_numbers.png",
         "game_side_numbers_small.png", "game_side_select.png",
         "game_line_horz.png", "game_line_vert.png", "game_done.png",
