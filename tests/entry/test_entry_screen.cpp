@@ -2,8 +2,10 @@
 // puzzle typed in by keys, its clash shown by Check on the board and in
 // its line, then put right, checked, played as the player's own and solved
 // to a game over that files no best time; a pasted line bringing its zones;
-// and Escape back to the menu with a kept game left as it was.
+// Escape back to the menu with a kept game left as it was; and the focus
+// over the board and the buttons, as a table of keys.
 #include "app/sudoku.h"
+#include "base/utilities.h"
 #include "menus/game_over.h"
 #include "platform/state_files.h"
 #include "play/saved_game.h"
@@ -27,6 +29,7 @@ namespace {
 using harness::ScriptedRun;
 
 constexpr int vkTab = 0x09;
+constexpr int vkUp = 0x26;
 constexpr int vkControl = 0x11;
 constexpr int vkRight = 0x27;
 constexpr int vkDown = 0x28;
@@ -204,6 +207,70 @@ TEST(EntryScreen, APastedLineBringsItsZonesAndEscapeLeavesTheKeptGameAsItWas)
                       randomCells + " " + randomZones)
                 << "Back lost what was on the board";
         });
+    EXPECT_TRUE(run.play());
+}
+
+// Keys from a fresh Classic board with nothing focused or selected: the
+// control focused after them, where the selection is, what the first cell
+// holds, whether the board was checked and whether Back was acted on.
+TEST(EntryScreen, TabAndTheArrowsReachEveryControlAndTheBoardKeepsItsKeys)
+{
+    harness::useOwnSettingsFolder("entry-focus");
+    struct Key {
+        int virtualKey;
+        bool extended;
+        bool shift;
+    };
+    const Key tab{vkTab, false, false}, shiftTab{vkTab, false, true}, right{vkRight, true, false},
+        down{vkDown, true, false}, up{vkUp, true, false}, enter{harness::vkEnter, false, false},
+        space{harness::vkSpace, false, false}, seven{harness::vkDigit0 + 7, false, false};
+    const struct {
+        const char* what;
+        std::vector<Key> keys;
+        int focused; // -1: none; 0 the board, 1 Check, 2 Play, 3 Back
+        KtPoint selected;
+        int firstCell;
+        bool checked;
+        bool back;
+    } cases[] = {
+        {"no key", {}, -1, {-1, -1}, 0, false, false},
+        {"Tab focuses the board", {tab}, 0, {-1, -1}, 0, false, false},
+        {"Tab again to Check", {tab, tab}, 1, {-1, -1}, 0, false, false},
+        {"Shift+Tab to Back", {shiftTab}, 3, {-1, -1}, 0, false, false},
+        {"Down along the buttons", {tab, tab, down}, 2, {-1, -1}, 0, false, false},
+        {"Up wraps the buttons", {tab, tab, up}, 3, {-1, -1}, 0, false, false},
+        {"Tab wraps to the board", {shiftTab, tab}, 0, {-1, -1}, 0, false, false},
+        {"arrows on the board move the selection", {tab, right, down}, 0, {0, 1}, 0, false, false},
+        {"a digit types with a button focused", {right, tab, tab, seven}, 1, {0, 0}, 7, false, false},
+        {"Enter on Check checks", {tab, tab, enter}, 1, {-1, -1}, 0, true, false},
+        {"Enter on a greyed Play does nothing", {tab, tab, down, enter}, 2, {-1, -1}, 0, false, false},
+        {"Space on Back goes back", {shiftTab, space}, 3, {-1, -1}, 0, false, true},
+    };
+    ScriptedRun run;
+    for (const auto& c : cases) {
+        run.then([&c](Sudoku& g) {
+               startEntry(g.entryScreen.board, PuzzleKind::Classic, randomBelow);
+               g.entryScreen.opened = true;
+               g.entryScreen.focus.clear();
+               g.state = StateEntry;
+               harness::gameChanged();
+               for (const Key& key : c.keys) {
+                   PlatformMessage pressed = keyDownMessage(key.virtualKey, key.extended);
+                   pressed.shift = key.shift;
+                   harness::post(pressed);
+                   harness::post(keyUpMessage(key.virtualKey, key.extended));
+               }
+           })
+            .then([&c](Sudoku& g) {
+                const EntryBoard& board = g.entryScreen.board;
+                EXPECT_EQ(g.entryScreen.focus.focused(), c.focused) << c.what;
+                EXPECT_TRUE(board.selectedCell.x == c.selected.x && board.selectedCell.y == c.selected.y)
+                    << c.what << ": the selection is at " << board.selectedCell.x << ", " << board.selectedCell.y;
+                EXPECT_EQ(board.givens[0], c.firstCell) << c.what;
+                EXPECT_EQ(board.checked, c.checked) << c.what;
+                EXPECT_EQ(g.state, c.back ? StateMenu : StateEntry) << c.what;
+            });
+    }
     EXPECT_TRUE(run.play());
 }
 
