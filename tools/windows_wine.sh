@@ -17,3 +17,20 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     wineserver -w
   fi
 fi
+
+# start_wine_server: a Wine server that stays for the programs to come, with
+# Wine's own helpers started beforehand and given no output of their own.
+# The first program of a server starts those helpers, which keep that
+# program's output pipe open as long as they run: a build or CTest would
+# wait for them; and every program started while no server runs pays for
+# starting one and its helpers anew (seconds under Wine).
+start_wine_server() {
+  wineserver -p >/dev/null 2>&1 </dev/null
+  "$wine64" cmd /c exit >/dev/null 2>&1 </dev/null
+}
+
+# stop_wine_server: ends the server and waits until it has gone.
+stop_wine_server() {
+  wineserver -k 2>/dev/null || true
+  wineserver -w 2>/dev/null || true
+}
