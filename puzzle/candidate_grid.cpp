@@ -16,6 +16,15 @@ CandidateGrid::CandidateGrid(const HouseMap& houses, const int32_t given[cellCou
     }
     for (int d = 1; d <= boardSize; ++d)
         byDigit[d - 1] = open;
+    for (int house = 0; house < houseCount; ++house)
+        for (uint8_t& count : placeCounts[house])
+            count = static_cast<uint8_t>((open & houses.cells[house]).count());
+    for (int d = 1; d <= boardSize; ++d) {
+        twoPlaceHouses[d - 1] = 0;
+        for (int house = 0; house < houseCount; ++house)
+            if (placeCounts[house][d - 1] == 2)
+                twoPlaceHouses[d - 1] |= 1u << house;
+    }
     for (int i = 0; i < cellCount; ++i)
         if (digits[i] != 0)
             for (int peer : map->peers[i] & open)
@@ -35,8 +44,11 @@ void CandidateGrid::place(int cell, int digit)
     candidateBits[cell] = 0;
     digits[cell] = static_cast<int8_t>(digit);
     open.remove(cell);
-    for (int peer : map->peers[cell] & byDigit[digit - 1])
+    pairCells.remove(cell);
+    for (int peer : map->peers[cell] & byDigit[digit - 1]) {
         candidateBits[peer] = static_cast<uint16_t>(candidateBits[peer] & ~digitBit(digit));
+        recount(peer);
+    }
     byDigit[digit - 1] = byDigit[digit - 1] & ~map->peers[cell];
 }
 
@@ -46,6 +58,7 @@ void CandidateGrid::eliminate(int cell, int digit)
         changed(cell, digit);
     candidateBits[cell] = static_cast<uint16_t>(candidateBits[cell] & ~digitBit(digit));
     byDigit[digit - 1].remove(cell);
+    recount(cell);
 }
 
 void CandidateGrid::changed(int cell, int digit)
@@ -53,7 +66,22 @@ void CandidateGrid::changed(int cell, int digit)
     for (uint8_t house : map->housesOf[cell])
         ++houseChangeCounts[house];
     ++digitChangeCounts[digit - 1];
-    ++changeCount;
+    for (uint8_t house : map->housesOf[cell]) {
+        const int left = --placeCounts[house][digit - 1];
+        if (left == 2)
+            twoPlaceHouses[digit - 1] |= 1u << house;
+        else if (left == 1)
+            twoPlaceHouses[digit - 1] &= ~(1u << house);
+    }
+}
+
+void CandidateGrid::recount(int cell)
+{
+    const unsigned rest = candidateBits[cell] & (candidateBits[cell] - 1u);
+    if (rest != 0 && (rest & (rest - 1u)) == 0)
+        pairCells.add(cell);
+    else
+        pairCells.remove(cell);
 }
 
 void CandidateGrid::apply(const SolvingStep& step)

@@ -28,6 +28,12 @@ public:
     const CellSet& cellsWith(int digit) const { return byDigit[digit - 1]; }
     const CellSet& openCells() const { return open; }
     bool solved() const { return open.empty(); }
+    // How many places the digit has left in the house.
+    int placesIn(int house, int digit) const { return placeCounts[house][digit - 1]; }
+    // The open cells with exactly two candidates.
+    const CellSet& twoCandidateCells() const { return pairCells; }
+    // The houses (bit = house) where the digit has exactly two places.
+    uint32_t housesWithTwoPlaces(int digit) const { return twoPlaceHouses[digit - 1]; }
 
     // Puts the digit into an open cell and removes it from its peers.
     void place(int cell, int digit);
@@ -41,8 +47,6 @@ public:
     // pass it over while its count is the same.
     uint32_t houseChanges(int house) const { return houseChangeCounts[house]; }
     uint32_t digitChanges(int digit) const { return digitChangeCounts[digit - 1]; }
-    // How often any candidate has changed.
-    uint32_t changes() const { return changeCount; }
 
     // The strong links a chain or a wing may use: the cells with exactly
     // two candidates, and per digit the houses (bit = house) where it has
@@ -78,14 +82,14 @@ public:
         ChainBound xChain[boardSize];              // digit - 1
         ChainBound xyChain, alternatingChain;
         WingBound xyWing, xyzWing;
-        StrongLinks links; // the grid's own at the count linksAt
-        uint32_t linksAt = 0;
     };
     mutable Unproductive unproductive;
 
 private:
-    // A candidate of the cell for the digit came or went.
+    // A candidate of the cell for the digit went.
     void changed(int cell, int digit);
+    // The cell's candidates changed: is it a two-candidate cell?
+    void recount(int cell);
 
     const HouseMap* map;
     int8_t digits[cellCount];
@@ -94,5 +98,7 @@ private:
     CellSet open;
     uint32_t houseChangeCounts[houseCount];
     uint32_t digitChangeCounts[boardSize];
-    uint32_t changeCount = 1;
+    uint8_t placeCounts[houseCount][boardSize];
+    uint32_t twoPlaceHouses[boardSize];
+    CellSet pairCells;
 };

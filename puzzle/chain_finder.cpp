@@ -21,12 +21,34 @@ int digitOf(int node) { return node % boardSize + 1; }
 
 using StrongLinks = CandidateGrid::StrongLinks;
 
-// Whether the set has exactly two members.
-bool holdsTwo(const CellSet& cells)
-{
-    const CellSet rest = cells & ~cells.lowest();
-    return !rest.empty() && (rest & ~rest.lowest()).empty();
-}
+// Whether a chain from the start to an end has an effect: whether
+// excludedByBoth finds a candidate, answered without listing them.
+class EndsWithEffect {
+public:
+    EndsWithEffect(const CandidateGrid& grid, int start)
+        : grid(grid), peers(grid.houses().peers), startCell(cellOf(start)), startDigit(digitOf(start)),
+          seenWithDigit(grid.cellsWith(startDigit) & peers[startCell]),
+          thirdCandidate(bitCount(grid.candidates(startCell)) > 2)
+    {
+    }
+
+    bool haveEffect(int end) const
+    {
+        const int endCell = cellOf(end), endDigit = digitOf(end);
+        if (endDigit == startDigit)
+            return !(seenWithDigit & peers[endCell]).empty();
+        if (endCell == startCell)
+            return thirdCandidate;
+        return peers[startCell].has(endCell) && (grid.has(startCell, endDigit) || grid.has(endCell, startDigit));
+    }
+
+private:
+    const CandidateGrid& grid;
+    const CellSet* peers;
+    const int startCell, startDigit;
+    const CellSet seenWithDigit; // the start's peers holding its digit
+    const bool thirdCandidate;   // the start's cell holds more than two
+};
 
 // The breadth-first search's bookkeeping, kept from one search to the next
 // (one per thread): a state was reached by the search of the number it
@@ -58,6 +80,7 @@ public:
         if (digit <= 0)
             pairCells = links.pairCells;
         findLinkedCandidates();
+        listStrongLinks();
     }
 
     // The shortest chain from any start, if it is shorter than `longest`
@@ -86,6 +109,7 @@ private:
 
     // The candidates with a strong link, per digit and per cell: a chain
     // goes on from a candidate it reaches by a weak link only through one.
+    // (linkedDigits only where a chain may hold several digits.)
     void findLinkedCandidates()
     {
         for (int d = 1; d <= boardSize; ++d) {
@@ -93,12 +117,30 @@ private:
                 linked[d - 1] = pairCells;
             if (digit == 0 || !followed(d))
                 continue;
+            CellSet inPairs;
             for (uint32_t houses = conjugateHouses[d - 1]; houses != 0; houses &= houses - 1)
-                linked[d - 1] = linked[d - 1] | (grid.cellsWith(d) & grid.houses().cells[__builtin_ctz(houses)]);
+                inPairs = inPairs | grid.houses().cells[__builtin_ctz(houses)];
+            linked[d - 1] = linked[d - 1] | (grid.cellsWith(d) & inPairs);
         }
-        for (int d = 1; d <= boardSize; ++d)
-            for (int cell : linked[d - 1])
+        if (digit > 0)
+            return;
+        for (int cell : grid.openCells())
+            linkedDigits[cell] = static_cast<uint16_t>(pairCells.has(cell) ? grid.candidates(cell) : 0);
+        for (int d = 1; digit < 0 && d <= boardSize; ++d)
+            for (int cell : linked[d - 1] & ~pairCells)
                 linkedDigits[cell] = static_cast<uint16_t>(linkedDigits[cell] | digitBit(d));
+    }
+
+    // The strong links of every candidate that has one, in the order
+    // strongLinks gives them.
+    void listStrongLinks()
+    {
+        for (int d = digit > 0 ? digit : 1; d <= (digit > 0 ? digit : boardSize); ++d)
+            for (int cell : linked[d - 1]) {
+                const int node = nodeOf(cell, d);
+                partnerCount[node] = 0;
+                strongLinks(node, [&](int other) { partners[node][partnerCount[node]++] = static_cast<int16_t>(other); });
+            }
     }
 
     // Calls visit(other) for each candidate strongly linked to the node.
@@ -159,7 +201,11 @@ private:
     SearchMarks& marks;
     CellSet pairCells;
     CellSet linked[boardSize] = {};        // digit - 1
-    uint16_t linkedDigits[cellCount] = {}; // bit d - 1
+    uint16_t linkedDigits[cellCount]; // bit d - 1, for the open cells
+    // Where linked: the candidates strongly linked to a node (a house link
+    // each for up to three houses, and the cell's other candidate).
+    int16_t partners[nodeCount][4];
+    uint8_t partnerCount[nodeCount];
 };
 
 // Breadth first, so the first end with an effect is the nearest one.
@@ -174,6 +220,7 @@ void ChainSearch::searchFrom(int start, int& longest, std::vector<int>& bestChai
     int16_t* const depth = marks.depth;
     int16_t* const parent = marks.parent;
     int16_t* const queue = marks.queue;
+    const EndsWithEffect ends(grid, start);
     int head = 0, tail = 0;
     const int first = 2 * start + 1;
     marks.stamp[first] = marks.searchNumber;
@@ -188,35 +235,32 @@ void ChainSearch::searchFrom(int start, int& longest, std::vector<int>& bestChai
         // chain ends with a strong link: past a weak one it needs one more.
         if (links + (strong ? 0 : 1) >= longest)
             return;
-        bool done = false;
-        auto reach = [&](int next) __attribute__((always_inline)) {
-            const int nextState = 2 * next + (strong ? 0 : 1);
-            if (done || reached(nextState))
-                return;
+        auto enqueue = [&](int nextState) __attribute__((always_inline)) {
+            if (reached(nextState))
+                return false;
             marks.stamp[nextState] = marks.searchNumber;
             depth[nextState] = static_cast<int16_t>(links);
             parent[nextState] = static_cast<int16_t>(state);
             queue[tail++] = static_cast<int16_t>(nextState);
+            return true;
+        };
+        if (!strong) {
+            weakLinks(node, [&](int next) __attribute__((always_inline)) { enqueue(2 * next + 1); });
+            continue;
+        }
+        for (int k = 0; k < partnerCount[node]; ++k) {
+            const int next = partners[node][k];
             // An earlier start that ends here was searched before: had the
             // two ends an effect, the reverse of this chain would have been
             // found from there, no longer than this one.
-            if (!strong || next < start)
-                return;
-            std::vector<CellDigit> removed;
-            excludedByBoth(start, next, removed);
-            if (removed.empty())
-                return;
+            if (!enqueue(2 * next) || next < start || !ends.haveEffect(next))
+                continue;
             longest = links;
-            bestRemoved = std::move(removed);
-            keepChain(nextState, bestChain);
-            done = true;
-        };
-        if (strong)
-            strongLinks(node, reach);
-        else
-            weakLinks(node, reach);
-        if (done)
+            bestRemoved.clear();
+            excludedByBoth(start, next, bestRemoved);
+            keepChain(2 * next, bestChain);
             return;
+        }
     }
 }
 
@@ -227,23 +271,13 @@ void ChainSearch::keepChain(int endState, std::vector<int>& bestChain) const
         bestChain.push_back(state / 2);
 }
 
-// The grid's strong links, worked out once for every search on the grid
-// between two changes.
-const StrongLinks& strongLinksOf(const CandidateGrid& grid)
+// The grid's strong links.
+StrongLinks strongLinksOf(const CandidateGrid& grid)
 {
-    CandidateGrid::Unproductive& known = grid.unproductive;
-    if (known.linksAt == grid.changes())
-        return known.links;
-    StrongLinks& links = known.links;
-    links = StrongLinks();
-    for (int cell : grid.openCells())
-        if (bitCount(grid.candidates(cell)) == 2)
-            links.pairCells.add(cell);
+    StrongLinks links;
+    links.pairCells = grid.twoCandidateCells();
     for (int d = 1; d <= boardSize; ++d)
-        for (int house = 0; house < houseCount; ++house)
-            if (holdsTwo(grid.cellsWith(d) & grid.houses().cells[house]))
-                links.conjugateHouses[d - 1] |= 1u << house;
-    known.linksAt = grid.changes();
+        links.conjugateHouses[d - 1] = grid.housesWithTwoPlaces(d);
     return links;
 }
 
@@ -269,12 +303,12 @@ bool findChain(const CandidateGrid& grid, Technique technique, int firstDigit, i
     int longest = nodeCount;
     std::vector<int> chain;
     std::vector<CellDigit> removed;
+    const StrongLinks links = strongLinksOf(grid);
     for (int digit = firstDigit; digit <= lastDigit; ++digit) {
         // What an earlier search proved holds while no strong link is new:
         // a digit (or a kind of chain) with none shorter than the best so
         // far is passed over.
         CandidateGrid::ChainBound& bound = boundOf(grid, digit);
-        const StrongLinks& links = strongLinksOf(grid);
         const int shortest = bound.known && within(links, bound.links, digit) ? bound.shortest : 1;
         if (shortest >= longest)
             continue;

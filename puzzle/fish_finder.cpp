@@ -63,11 +63,14 @@ bool fishAlong(const LinePlaces& places, int digit, int size, bool rowsAreBase, 
     const unsigned* base = rowsAreBase ? places.byRow : places.byColumn;
     const unsigned* cover = rowsAreBase ? places.byColumn : places.byRow;
     int lines[boardSize];
+    unsigned positions[boardSize];
     int count = 0;
     for (int line = 0; line < boardSize; ++line)
-        if (bitCount(base[line]) >= 2 && bitCount(base[line]) <= size)
+        if (bitCount(base[line]) >= 2 && bitCount(base[line]) <= size) {
+            positions[count] = base[line];
             lines[count++] = line;
-    return anyCombination(count, size, [&](const int* chosen) {
+        }
+    return anyCombinationWithin(count, size, positions, bitCount, [&](const int* chosen) {
         unsigned coverLines = 0, baseLines = 0;
         for (int k = 0; k < size; ++k) {
             coverLines |= base[lines[chosen[k]]];

@@ -8,10 +8,10 @@ namespace {
 
 bool lockedIn(const CandidateGrid& grid, int confining, int digit, SolvingStep& step)
 {
+    if (grid.placesIn(confining, digit) < 2)
+        return false;
     const HouseMap& houses = grid.houses();
     const CellSet places = grid.cellsWith(digit) & houses.cells[confining];
-    if (places.count() < 2)
-        return false;
     for (uint8_t other : houses.housesOf[places.first()]) {
         if (other == confining || !(places & ~houses.cells[other]).empty())
             continue;

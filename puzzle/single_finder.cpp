@@ -23,9 +23,9 @@ bool findHiddenSingle(const CandidateGrid& grid, SolvingStep& step)
     for (uint8_t house : houseSearchOrder) {
         const CellSet& cells = grid.houses().cells[house];
         for (int d = 1; d <= boardSize; ++d) {
-            const CellSet places = grid.cellsWith(d) & cells;
-            if (places.count() != 1)
+            if (grid.placesIn(house, d) != 1)
                 continue;
+            const CellSet places = grid.cellsWith(d) & cells;
             const CellDigit single{static_cast<uint8_t>(places.first()), static_cast<uint8_t>(d)};
             step.technique = Technique::HiddenSingle;
             step.placements.push_back(single);

@@ -23,13 +23,16 @@ bool nakedIn(const CandidateGrid& grid, int house, int size, SolvingStep& step)
 {
     const CellSet open = grid.openCells() & grid.houses().cells[house];
     int cells[boardSize];
+    unsigned candidates[boardSize];
     int count = 0;
     for (int cell : open)
-        if (bitCount(grid.candidates(cell)) <= size)
+        if (bitCount(grid.candidates(cell)) <= size) {
+            candidates[count] = grid.candidates(cell);
             cells[count++] = cell;
+        }
     if (open.count() <= size)
         return false;
-    return anyCombination(count, size, [&](const int* chosen) {
+    return anyCombinationWithin(count, size, candidates, bitCount, [&](const int* chosen) {
         unsigned digits = 0;
         CellSet subset;
         for (int k = 0; k < size; ++k) {
@@ -54,13 +57,14 @@ bool hiddenIn(const CandidateGrid& grid, int house, int size, SolvingStep& step)
     CellSet places[boardSize];
     int count = 0;
     for (int d = 1; d <= boardSize; ++d) {
-        const CellSet where = grid.cellsWith(d) & houseCells;
-        if (!where.empty() && where.count() <= size) {
+        const int placeCount = grid.placesIn(house, d);
+        if (placeCount != 0 && placeCount <= size) {
             digits[count] = d;
-            places[count++] = where;
+            places[count++] = grid.cellsWith(d) & houseCells;
         }
     }
-    return anyCombination(count, size, [&](const int* chosen) {
+    const auto members = [](const CellSet& cells) { return cells.count(); };
+    return anyCombinationWithin(count, size, places, members, [&](const int* chosen) {
         unsigned subsetDigits = 0;
         CellSet subset;
         for (int k = 0; k < size; ++k) {

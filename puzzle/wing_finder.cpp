@@ -6,16 +6,6 @@
 
 namespace {
 
-// The open cells among `cells` with exactly two candidates.
-CellSet twoCandidateCells(const CandidateGrid& grid, const CellSet& cells)
-{
-    CellSet pairs;
-    for (int cell : cells)
-        if (bitCount(grid.candidates(cell)) == 2)
-            pairs.add(cell);
-    return pairs;
-}
-
 void recordWing(const CandidateGrid& grid, Technique technique, const int (&cells)[3], int digit,
                 const CellSet& removed, SolvingStep& step)
 {
@@ -36,7 +26,7 @@ bool wingOn(const CandidateGrid& grid, int pivot, bool withPivot, SolvingStep& s
 {
     const CellSet* peers = grid.houses().peers;
     const unsigned pivotDigits = grid.candidates(pivot);
-    const CellSet wings = twoCandidateCells(grid, peers[pivot] & grid.openCells());
+    const CellSet wings = peers[pivot] & grid.twoCandidateCells();
     for (int first : wings)
         for (int second : wings) {
             if (second <= first)
@@ -66,13 +56,10 @@ bool findWing(const CandidateGrid& grid, int pivotCandidates, SolvingStep& step)
 {
     CandidateGrid::WingBound now;
     now.known = true;
-    for (int cell : grid.openCells()) {
-        const int count = bitCount(grid.candidates(cell));
-        if (count == 2)
-            now.pairCells.add(cell);
-        else if (count == 3 && pivotCandidates == 3)
+    now.pairCells = grid.twoCandidateCells();
+    for (int cell : grid.openCells())
+        if (pivotCandidates == 3 && bitCount(grid.candidates(cell)) == 3)
             now.tripleCells.add(cell);
-    }
     CandidateGrid::WingBound& unproductive = pivotCandidates == 2 ? grid.unproductive.xyWing : grid.unproductive.xyzWing;
     if (unproductive.known && (now.pairCells & ~unproductive.pairCells).empty()
         && (now.tripleCells & ~unproductive.tripleCells).empty())
