@@ -31,6 +31,8 @@ void Sudoku::loadAssets()
     menuScreen.helpRect = loadButton(menuScreen.helpButton, 3, "help", layout::helpButton);
     menuScreen.typeInRect = loadButton(menuScreen.typeInButton, 3, "type_in", layout::typeInButton);
     menuScreen.continueRect = loadButton(menuScreen.continueButton, 3, "continue", layout::continueMenuButton);
+    menuScreen.dailyRect = loadButton(menuScreen.dailyButton, 3, "daily", layout::dailyButton);
+    menuScreen.codeGoRect = loadButton(menuScreen.codeGoButton, 3, "code_go", layout::codeButton);
     menuScreen.settingsRect = loadButton(menuScreen.settingsButton, 3, "settings", layout::settingsButton);
     menuScreen.statisticsRect = loadButton(menuScreen.statisticsButton, 3, "statistics", layout::statisticsButton);
     menuScreen.exitMenuRect = loadButton(menuScreen.exitMenuButton, 3, "exit_menu", layout::exitMenuButton);

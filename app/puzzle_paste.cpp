@@ -46,6 +46,16 @@ void Sudoku::pasteOnEntryBoard()
         tellRefusedPuzzle(mainFont, refusal);
 }
 
+// A code is played as the code's puzzle, a puzzle line as one typed in; the
+// box is emptied once its puzzle is on the board, and keeps a refused text
+// to be mended.
+void Sudoku::playCodeBox()
+{
+    playPuzzleText(menuScreen.codeBoxText(), PuzzleOrigin::Typed);
+    if (state != StateMenu)
+        menuScreen.clearCodeBox();
+}
+
 void Sudoku::playPuzzleText(const std::string& text, PuzzleOrigin origin)
 {
     redraw();

@@ -36,6 +36,9 @@ void Sudoku::issueMenuCommand(MenuCommand command, int choice)
         if (!playScreen.gameOnHold || askToReplaceKeptGame())
             playScreen.startDailyGame(today(), static_cast<PuzzleKind>(profile.kind));
         break;
+    case MenuCommand::PlayCode:
+        playCodeBox();
+        break;
     case MenuCommand::TypePuzzle:
         entryScreen.open(static_cast<PuzzleKind>(profile.kind));
         state = StateEntry;

@@ -111,8 +111,10 @@ bool Sudoku::onCloseQuery()
 void Sudoku::onKeyDown(int code)
 {
     // Ctrl+V plays the clipboard's puzzle from the menu and the board; a
-    // text box open in a dialog takes its keys before they come here.
-    if ((state == StatePlaying || state == StateMenu) && isKeyDown(KeyCtrl) && code == KeyA + ('V' - 'A')) {
+    // text box open in a dialog takes its keys before they come here, and
+    // the menu's code box while it has the focus.
+    const bool typing = state == StateMenu && menuScreen.codeBoxTyping();
+    if ((state == StatePlaying || state == StateMenu) && !typing && isKeyDown(KeyCtrl) && code == KeyA + ('V' - 'A')) {
         pastePuzzle();
         return;
     }
@@ -127,6 +129,24 @@ void Sudoku::onKeyDown(int code)
     }
     else
         skipSplash();
+}
+
+void Sudoku::onChar(int ch)
+{
+    if (state == StateMenu)
+        menuScreen.charTyped(ch);
+}
+
+void Sudoku::onKeyUp(int)
+{
+    if (state == StateMenu)
+        menuScreen.keyReleased();
+}
+
+void Sudoku::onMouseDoubleClick(int x, int y, int)
+{
+    if (state == StateMenu)
+        menuScreen.mouseDoubleClicked(x, y);
 }
 
 void Sudoku::onMouseDown(int x, int y, int button)
@@ -156,6 +176,8 @@ void Sudoku::onMouseDown(int x, int y, int button)
 void Sudoku::onMouseMove(int x, int y)
 {
     mousePos.set(x, y);
+    if (state == StateMenu)
+        menuScreen.mouseMoved(x, y);
 }
 
 void Sudoku::onMouseUp(int x, int y, int)
@@ -165,6 +187,7 @@ void Sudoku::onMouseUp(int x, int y, int)
     // splash is not for the screens.
     const bool pressedHere = mouseHeld;
     mouseHeld = false;
+    menuScreen.mouseReleased();
     if (!pressedHere)
         return;
     if (state == StateMenu)
@@ -181,6 +204,8 @@ void Sudoku::onFrame()
     // does (a full screen dropped while the window is inactive still counts).
     keepFullScreenOption(fullScreenChosen());
     playScreen.keepRunningTime();
+    if (state == StateMenu)
+        menuScreen.frame();
     tellFailedKeep();
     // Not from inside a dialog's loop: the new game waits until it is gone.
     if (loopDepth() == 1)

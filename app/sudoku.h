@@ -31,7 +31,10 @@ public:
 
     void onDraw() override;
     bool onCloseQuery() override;
+    void onChar(int ch) override;
     void onKeyDown(int code) override;
+    void onKeyUp(int code) override;
+    void onMouseDoubleClick(int x, int y, int button) override;
     void onMouseDown(int x, int y, int button) override;
     void onMouseMove(int x, int y) override;
     void onMouseUp(int x, int y, int button) override;
@@ -62,6 +65,8 @@ public:
     void pastePuzzle();
     // The same for any text and how it came.
     void playPuzzleText(const std::string& text, PuzzleOrigin origin);
+    // The same for the text in the menu's code box.
+    void playCodeBox();
     // Ctrl+V on the entry board: the clipboard's givens and zones on the
     // board, to be checked, or a dialog that says why there are none.
     void pasteOnEntryBoard();

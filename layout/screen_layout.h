@@ -15,14 +15,18 @@ constexpr int screenHeight = 600;
 
 // ------------------------------------------------------------ main menu
 
-constexpr KtPoint playButton{171, 265};
-// The kept game's Continue button below the hint, its kind, level and time
-// beside it in two lines.
-constexpr KtPoint continueMenuButton{171, 370};
-constexpr KtPoint continueMenuText{305, 372};
-constexpr int continueMenuTextRoom = 115;
-// Type in, right of Play: the entry board of a puzzle of the player's own.
-constexpr KtPoint typeInButton{305, 265};
+// The new game's column under its heading, three rows of two: Play and the
+// day's puzzle; the code box and its Go; Type in (the entry board) and,
+// while a game is kept, Continue, with the kept game's kind, level and time
+// on a line below.
+constexpr KtPoint playButton{171, 258};
+constexpr KtPoint dailyButton{299, 258};
+constexpr KtRect codeTextbox{171, 308, 150, 28};
+constexpr KtPoint codeButton{331, 304};
+constexpr KtPoint typeInButton{171, 352};
+constexpr KtPoint continueMenuButton{299, 352};
+constexpr KtPoint continueMenuText{171, 400};
+constexpr int continueMenuTextRoom = 250; // to Continue's right edge
 // The bottom row, from the left: Help, Settings, Statistics, Exit.
 constexpr KtPoint helpButton{120, 552};
 constexpr KtPoint settingsButton{264, 552};

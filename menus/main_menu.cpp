@@ -1,8 +1,11 @@
 // The main menu: the kind tabs, the difficulty rows with their check marks,
-// the five buttons (and Continue while a game is kept), and the best times of the kind and difficulty in force;
+// the new game's buttons (Play, the day's puzzle, Type in, and Continue while
+// a game is kept), the bottom row's, and the best times of the kind and
+// difficulty in force;
 // the commands its presses, releases and keys name.
 #include "base/kt_events.h"
 #include "menus/menu_screen.h"
+#include "base/frame_requests.h"
 #include "base/utilities.h"
 #include "layout/screen_layout.h"
 #include "media/text_fitting.h"
@@ -22,6 +25,17 @@ constexpr int bestNameX = layout::bestNameText.x;
 constexpr int bestTimeX = layout::bestTimeText.x;
 constexpr int bestListY = layout::bestNameText.y;
 constexpr int bestNameGap = 12;
+
+// The code box: cream text on the dark inset of the card.
+const KtColour codeBoxFill(0xFF2A1C14u);
+const KtColour codeBoxSelection(0x80808080u);
+// The focus list's choice that names the code box (its Go is 0).
+constexpr int codeBoxChoice = 1;
+
+bool printable(int ch)
+{
+    return ch >= 0x20 && ch < 0x7F;
+}
 
 } // namespace
 
@@ -46,6 +60,12 @@ void MenuScreen::draw() const
         kit.checkSprite.drawAt(difficultyRows[static_cast<int>(level)]);
 
     kit.drawButton(playButton, playRect);
+    kit.drawButton(dailyButton, dailyRect);
+    // Empty and unfocused, the box is the background's, which says what it
+    // is for.
+    if (codeBoxTyping() || codeBox.editor.length() > 0)
+        codeBox.draw();
+    kit.drawButton(codeGoButton, codeGoRect);
     kit.drawButton(typeInButton, typeInRect);
     kit.drawButton(helpButton, helpRect);
     kit.drawButton(settingsButton, settingsRect);
@@ -69,26 +89,33 @@ void MenuScreen::draw() const
     focus.draw();
 }
 
-// The Continue button, and beside it the kept game's kind and level, and
-// its time played.
+// The Continue button, and on a line below it the kept game's kind and
+// level, and at its end the time played.
 void MenuScreen::drawContinueOffer() const
 {
     kit.drawButton(continueButton, continueRect);
+    const float played = static_cast<float>(continueOffer.playedMilliseconds / 1000.0);
+    const KtString time = hoursMinutesSeconds(wholeSeconds(played));
     const KtString what("%s %s", puzzleKindName(static_cast<PuzzleKind>(continueOffer.kind)),
                         difficultyName(static_cast<Difficulty>(continueOffer.level)));
     const KtPoint at = layout::continueMenuText;
-    kit.mainFont.drawText(at.x, at.y, fittedText(kit.mainFont, what, layout::continueMenuTextRoom));
-    const float played = static_cast<float>(continueOffer.playedMilliseconds / 1000.0);
-    kit.mainFont.drawText(at.x, at.y + kit.mainFont.textHeight(KtString()), hoursMinutesSeconds(wholeSeconds(played)));
+    const int timeWidth = kit.mainFont.textWidth(time);
+    const int room = layout::continueMenuTextRoom - timeWidth - 12;
+    kit.mainFont.drawText(at.x, at.y, fittedText(kit.mainFont, what, room));
+    kit.mainFont.drawText(at.x + layout::continueMenuTextRoom - timeWidth, at.y, time);
 }
 
 MenuScreen::MenuScreen(ScreenKit& shared, PlayerProfile& player, LevelRecord& later)
-    : kit(shared), profile(player), laterLevels(later)
+    : kit(shared), profile(player), laterLevels(later),
+      codeBox(&shared.mainFont, codeBoxFill, codeBoxSelection, KtString(), layout::codeTextbox, printable)
 {
+    codeBox.editor.setTabFocuses(false); // the menu's focus moves onto it
 }
 
-MenuCommand MenuScreen::commandAtPress(int x, int y, int& choice) const
+MenuCommand MenuScreen::commandAtPress(int x, int y, int& choice)
 {
+    if (codeBox.editor.mouseDown(x, y))
+        return MenuCommand::None;
     for (int kind = 0; kind < 3; ++kind) {
         if (kindTabRects[kind].contains(x, y)) {
             choice = kind;
@@ -108,6 +135,8 @@ MenuCommand MenuScreen::commandAtRelease(int x, int y) const
 {
     const std::pair<const KtRect*, MenuCommand> buttons[] = {
         {&playRect, MenuCommand::Play},
+        {&dailyRect, MenuCommand::Daily},
+        {&codeGoRect, MenuCommand::PlayCode},
         {continueOffer.shown ? &continueRect : nullptr, MenuCommand::Continue},
         {&typeInRect, MenuCommand::TypePuzzle},
         {&helpRect, MenuCommand::Help},
@@ -123,7 +152,7 @@ MenuCommand MenuScreen::commandAtRelease(int x, int y) const
 
 std::vector<MenuScreen::Control> MenuScreen::controls() const
 {
-    enum Group { Tabs, Rows, NewGame, OwnPuzzle, Buttons };
+    enum Group { Tabs, Rows, NewGame, Code, OwnOrKept, Buttons };
     std::vector<Control> list;
     for (int kind = 0; kind < 3; ++kind)
         list.push_back({{kindTabRects[kind], Tabs, FocusAxis::Across, kind == profile.kind}, MenuCommand::ChooseKind, kind});
@@ -132,11 +161,14 @@ std::vector<MenuScreen::Control> MenuScreen::controls() const
         const KtRect box = kit.checkSprite.rect().offset(difficultyRows[row]);
         list.push_back({{box, Rows, FocusAxis::Down, row == level}, MenuCommand::ChooseLevel, row});
     }
-    // Play and Continue stand one above the other, the rest in a row.
-    list.push_back({{playRect, NewGame, FocusAxis::Down, false}, MenuCommand::Play, 0});
+    // The new game's rows of two, then the bottom row.
+    list.push_back({{playRect, NewGame, FocusAxis::Across, false}, MenuCommand::Play, 0});
+    list.push_back({{dailyRect, NewGame, FocusAxis::Across, false}, MenuCommand::Daily, 0});
+    list.push_back({{layout::codeTextbox, Code, FocusAxis::Across, false}, MenuCommand::PlayCode, codeBoxChoice});
+    list.push_back({{codeGoRect, Code, FocusAxis::Across, false}, MenuCommand::PlayCode, 0});
+    list.push_back({{typeInRect, OwnOrKept, FocusAxis::Across, false}, MenuCommand::TypePuzzle, 0});
     if (continueOffer.shown)
-        list.push_back({{continueRect, NewGame, FocusAxis::Down, false}, MenuCommand::Continue, 0});
-    list.push_back({{typeInRect, OwnPuzzle, FocusAxis::Down, false}, MenuCommand::TypePuzzle, 0});
+        list.push_back({{continueRect, OwnOrKept, FocusAxis::Across, false}, MenuCommand::Continue, 0});
     const std::pair<KtRect, MenuCommand> buttons[] = {
         {helpRect, MenuCommand::Help},
         {settingsRect, MenuCommand::Settings},
@@ -150,6 +182,11 @@ std::vector<MenuScreen::Control> MenuScreen::controls() const
 
 MenuCommand MenuScreen::commandForKey(int code, int& choice)
 {
+    if (codeBoxTyping()) {
+        if (code != KeyTab)
+            return codeBoxKey(code);
+        codeBox.editor.keyDown(code); // leaves the box: the focus moves on
+    }
     if (code == KeyEscape)
         return MenuCommand::Exit;
     if (code == KeyF1)
@@ -166,6 +203,12 @@ MenuCommand MenuScreen::commandForKey(int code, int& choice)
         places.push_back(control.focus);
     focus.setControls(std::move(places));
     const FocusStep step = focus.keyDown(code, shiftHeld());
+    const bool onCodeBox = focus.focused() >= 0 && list[focus.focused()].command == MenuCommand::PlayCode &&
+                           list[focus.focused()].choice == codeBoxChoice;
+    if (onCodeBox && step != FocusStep::None) {
+        codeBox.editor.selectAll(); // typing goes in at once
+        return MenuCommand::None;
+    }
     if (step == FocusStep::Act) {
         const Control& control = list[focus.focused()];
         choice = control.choice;
@@ -174,6 +217,64 @@ MenuCommand MenuScreen::commandForKey(int code, int& choice)
     if (step == FocusStep::None && (code == KeyEnter || code == KeyPadEnter))
         return MenuCommand::Play;
     return MenuCommand::None;
+}
+
+// A key other than Tab while the code box has the focus.
+MenuCommand MenuScreen::codeBoxKey(int code)
+{
+    if (codeBox.editor.keyDown(code))
+        return MenuCommand::None;
+    if (code == KeyEnter || code == KeyPadEnter)
+        return MenuCommand::PlayCode;
+    if (code == KeyEscape)
+        codeBox.editor.dropFocus();
+    return MenuCommand::None;
+}
+
+void MenuScreen::charTyped(int ch)
+{
+    codeBox.editor.typeChar(ch);
+}
+
+void MenuScreen::keyReleased()
+{
+    codeBox.editor.keyUp();
+}
+
+void MenuScreen::mouseMoved(int x, int y)
+{
+    codeBox.mouseMove(x, y);
+}
+
+void MenuScreen::mouseReleased()
+{
+    codeBox.editor.mouseUp();
+}
+
+void MenuScreen::mouseDoubleClicked(int x, int y)
+{
+    codeBox.editor.mouseDoubleClick(x, y);
+}
+
+void MenuScreen::frame()
+{
+    if (codeBox.editor.frame())
+        markPictureChanged();
+    if (codeBox.editor.repeatPending())
+        requestFrameWorkAt(getSeconds());
+}
+
+std::string MenuScreen::codeBoxText() const
+{
+    const char* text = codeBox.editor.text().text();
+    return text ? text : "";
+}
+
+void MenuScreen::clearCodeBox()
+{
+    codeBox.editor.selectAll();
+    codeBox.editor.deleteSelection();
+    codeBox.editor.dropFocus();
 }
 
 // A kind or a level chosen is stored at once, as the settings are, so no

@@ -11,6 +11,7 @@ enum class MenuCommand : uint8_t {
     Play,        // a new game of the kind and level chosen
     Continue,    // the kept game, back on the board
     Daily,       // today's puzzle of the kind chosen
+    PlayCode,    // the code (or puzzle line) typed in the code box
     TypePuzzle,  // the entry board, to type a puzzle in
     Help,        // the help picture
     Settings,    // the settings dialog

@@ -192,6 +192,7 @@ constexpr Size checkBox{32, 32};
 // Buttons: sizes per family.
 constexpr Size dialogButton{122, 40};  // yes, no, main, done, clear, play
 constexpr Size menuButton{128, 40};    // help, settings, statistics, exit
+constexpr Size codeButton{88, 40};     // the menu's code box's Go
 constexpr Size sideButton{136, 44};    // pause, reset, exit (play)
 constexpr Size halfSideButton{66, 44}; // undo and redo, side by side (play)
 constexpr int buttonRadius = 9;
@@ -230,6 +231,8 @@ constexpr const char* clearStatistics = "Statistics";
 constexpr const char* allGames = "All games";
 constexpr const char* thisLevel = "This level";
 constexpr const char* continueGame = "Continue";
+constexpr const char* daily = "Daily";
+constexpr const char* playCode = "Go";
 constexpr const char* notNow = "Not now";
 }  // namespace label
 
@@ -309,9 +312,9 @@ constexpr const char* checkChoices[3] = {"Clashes", "Solution", "Off"};
 constexpr const char* bestTimes = "Best times";
 constexpr const char* clearHeading = "Clear";
 constexpr const char* newGame = "New game";
+constexpr const char* codeBoxHint = "Puzzle code";
 constexpr const char* difficulty = "Difficulty";
 // The level rows carry the names of the table of levels.
-constexpr const char* menuHint = "Pick a kind and a difficulty, then press Play.";
 constexpr const char* nameColumn = "Name";
 constexpr const char* timeColumn = "Time";
 constexpr const char* clock = "TIME";

@@ -137,6 +137,32 @@ void drawIcon(cairo_t* cr, ButtonIcon icon, double x, double cy, double s) {
       cairo_line_to(cr, x + s, top + s * 0.97);
       cairo_stroke(cr);
       break;
+    case ButtonIcon::Calendar:  // a page with two rings and a day marked
+      cairo_set_line_width(cr, s * 0.12);
+      roundedRect(cr, x + s * 0.04, top + s * 0.12, s * 0.92, s * 0.84, 1.5);
+      cairo_stroke(cr);
+      cairo_rectangle(cr, x + s * 0.04, top + s * 0.12, s * 0.92, s * 0.22);
+      cairo_fill(cr);
+      for (double ring : {0.28, 0.72}) {
+        cairo_move_to(cr, x + s * ring, top - s * 0.02);
+        cairo_line_to(cr, x + s * ring, top + s * 0.2);
+      }
+      cairo_stroke(cr);
+      cairo_rectangle(cr, x + s * 0.56, top + s * 0.56, s * 0.24, s * 0.22);
+      cairo_fill(cr);
+      break;
+    case ButtonIcon::Pencil:  // slanting up to the right, its point at the bottom left
+      cairo_set_line_width(cr, s * 0.26);
+      cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+      cairo_move_to(cr, x + s * 0.30, top + s * 0.70);
+      cairo_line_to(cr, x + s * 0.92, top + s * 0.08);
+      cairo_stroke(cr);
+      cairo_move_to(cr, x + s * 0.04, top + s * 0.96);
+      cairo_line_to(cr, x + s * 0.14, top + s * 0.58);
+      cairo_line_to(cr, x + s * 0.42, top + s * 0.86);
+      cairo_close_path(cr);
+      cairo_fill(cr);
+      break;
     case ButtonIcon::None:
       break;
   }

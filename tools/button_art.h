@@ -6,7 +6,7 @@
 
 #include <string>
 
-enum class ButtonIcon { None, Play, Pause, Undo, Redo, Reset, Exit, Help, Settings, Statistics };
+enum class ButtonIcon { None, Play, Pause, Undo, Redo, Reset, Exit, Help, Settings, Statistics, Calendar, Pencil };
 enum class ButtonTone { Neutral, Primary };
 
 struct ButtonDesign {

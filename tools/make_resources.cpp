@@ -58,8 +58,6 @@ const ButtonDesign kButtons[] = {
      ButtonTone::Neutral, false},
     {"statistics_level", art::dialogButton, art::label::thisLevel, ButtonIcon::None,
      ButtonTone::Neutral, false},
-    {"type_in", art::dialogButton, art::label::typeIn, ButtonIcon::None,
-     ButtonTone::Neutral, false},
     {"entry_check", art::sideButton, art::label::check, ButtonIcon::None,
      ButtonTone::Neutral, false},
     {"entry_play", art::sideButton, art::label::play, ButtonIcon::Play,
@@ -69,6 +67,12 @@ const ButtonDesign kButtons[] = {
     {"continue", art::dialogButton, art::label::continueGame, ButtonIcon::Play,
      ButtonTone::Primary, false},
     {"not_now", art::dialogButton, art::label::notNow, ButtonIcon::None,
+     ButtonTone::Neutral, false},
+    {"daily", art::dialogButton, art::label::daily, ButtonIcon::Calendar,
+     ButtonTone::Neutral, false},
+    {"type_in", art::dialogButton, art::label::typeIn, ButtonIcon::Pencil,
+     ButtonTone::Neutral, false},
+    {"code_go", art::codeButton, art::label::playCode, ButtonIcon::Play,
      ButtonTone::Neutral, false},
 };
 

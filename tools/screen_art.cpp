@@ -99,12 +99,16 @@ bool writeMenu(const std::string& folder, int lineHeight) {
   const TextStyle heading{Face::SansBold, 13, mutedCream};
   const art::Point play = layout::playButton;
   drawTextLine(cr, heading, play.x, 240, newGame, Align::Left);
-  const TextStyle hint{Face::Sans, 13, mutedCream, 0.85};
-  double y = play.y + art::dialogButton.h + 26;
-  for (const std::string& line : wrapText(cr, hint, menuHint, 250)) {
-    drawTextLine(cr, hint, play.x, y, line, Align::Left);
-    y += 18;
-  }
+  // The code box, framed, saying what it is for while it is empty: the
+  // game draws over it once it has the focus or a text.
+  const KtRect box = layout::codeTextbox;
+  cairo_rectangle(cr, box.x, box.y, box.w, box.h);
+  setColour(cr, umberDark);
+  cairo_fill(cr);
+  roundedRect(cr, box.x - 1.5, box.y - 1.5, box.w + 3, box.h + 3, 3);
+  strokePath(cr, 1.0, umberLight);
+  drawTextLine(cr, {Face::Sans, 13, mutedCream, 0.85}, box.x + 8, box.y + box.h / 2.0, codeBoxHint,
+               Align::Left);
 
   const double boxRight = layout::difficultyRows[0].x + art::checkBox.w;
   drawTextLine(cr, heading, boxRight, 240, difficulty, Align::Right);

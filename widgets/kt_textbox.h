@@ -10,13 +10,14 @@
 #include "media/kt_font.h"
 #include "base/kt_types.h"
 #include "widgets/text_editor.h"
+#include "widgets/text_field.h"
 
 #include <cstdint>
 #include <memory>
 
 class KtTextbox;
 
-class KtTextboxCore : public KtEvents, private TextEditorHost {
+class KtTextboxCore : public KtEvents {
 public:
     KtTextboxCore(KtTextbox& owner, const KtFont* font, KtColour fillColour, KtColour selectionColour,
                   const KtString& initialText, KtRect bounds);
@@ -39,22 +40,8 @@ public:
     void draw() const;
 
     KtTextbox& owner;
-    const KtFont* font;
-    KtColour fillColour;
-    KtColour selectionColour;
-    TextEditor editor;
-
-private:
-    bool hasFont() const override;
-    int32_t charWidth(char c) const override;
-    int32_t textWidth(const KtString& text) const override;
-    int32_t spacing() const override;
-    bool acceptChar(int ch) override;
-    void refuse() override;
-    bool copyToClipboard(const char* text) override;
-    std::size_t pasteFromClipboard(char* buffer, std::size_t capacity) override;
-    bool isKeyDown(int code) const override;
-    uint32_t tickCount() const override;
+    TextField field;
+    TextEditor& editor; // the field's
 };
 
 class KtTextbox {

@@ -62,7 +62,7 @@ bool TextEditor::keyDown(int code)
     bool taken = true;
     const int32_t end = length();
     if (!hasFocus) {
-        if (code == KeyTab)
+        if (code == KeyTab && tabFocuses)
             selectAll();
         else
             taken = false;
@@ -240,6 +240,12 @@ bool TextEditor::mouseDoubleClick(int x, int y)
     }
     selectAll();
     return true;
+}
+
+void TextEditor::dropFocus()
+{
+    hasFocus = false;
+    isDragging = false;
 }
 
 void TextEditor::selectAll()

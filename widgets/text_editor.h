@@ -62,6 +62,11 @@ public:
 
     // Focuses the box with its whole text selected.
     void selectAll();
+    // The box gives up the focus; its text and selection stay.
+    void dropFocus();
+    // Whether Tab focuses the box while it has no focus: in a dialog it
+    // does; a screen that moves its own focus onto the box does without.
+    void setTabFocuses(bool focuses) { tabFocuses = focuses; }
     // Types one character at the caret, replacing the selection; false and
     // the alert sound when it is refused.
     bool insertChar(char c);
@@ -108,6 +113,7 @@ private:
     int32_t textInset;
     KtString content;
     bool hasFocus = false;
+    bool tabFocuses = true;
     int32_t anchorIndex = 0;
     int32_t caretIndex = 0;
     bool isDragging = false;

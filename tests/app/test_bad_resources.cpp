@@ -26,12 +26,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The splash picture, the hundred and nine media of the splash (the hint's,
-// the highlight's, the houses' shade, the nine kind tabs, the menu's
-// Continue, Statistics and Type in buttons, the four pictures of Redo, the
-// two fonts of the panel's counts and the entry board's background and
-// buttons among them) and the window's icon.
-constexpr std::size_t filesLoadedByTheMenu = 111;
+// The splash picture, the hundred and fifteen media of the splash (the
+// hint's, the highlight's, the houses' shade, the nine kind tabs, the
+// menu's Continue, Statistics, Daily, Type in and code box's Go buttons, the
+// four pictures of Redo, the two fonts of the panel's counts and the entry
+// board's background and buttons among them) and the window's icon.
+constexpr std::size_t filesLoadedByTheMenu = 117;
 
 // A run of the game from its splash to the menu, closed there, with the
 // given Resources folder and no sound device. Answers what it said on the

@@ -98,7 +98,7 @@ TEST(Program, SplashLoadsTheMediaThenTheMenuFollowsAndCloseEndsTheRun)
                 EXPECT_FLOAT_EQ(game.playScreen.doneSound.firstVoice()->requestedVolume, 0.9f);
             }
             EXPECT_EQ(game.menuScreen.playRect.x, 171);
-            EXPECT_EQ(game.menuScreen.playRect.y, 265);
+            EXPECT_EQ(game.menuScreen.playRect.y, 258);
             EXPECT_EQ(game.menuScreen.playRect.w, game.menuScreen.playButton[0].width());
             EXPECT_EQ(game.playScreen.undoRect.x, 20);
             EXPECT_EQ(game.playScreen.undoRect.y, 332);

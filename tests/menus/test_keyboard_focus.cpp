@@ -72,10 +72,11 @@ void useOwnSettingsFolder()
     harness::useOwnSettingsFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
 }
 
-// The menu's controls: the tabs 0 to 2, the level rows 3 to 7, then Play,
-// Type in, Help, Settings, Statistics and Exit.
-constexpr int firstRow = 3, playControl = 8, typeInControl = 9, helpControl = 10, settingsControl = 11,
-              statisticsControl = 12, exitControl = 13;
+// The menu's controls: the tabs 0 to 2, the level rows 3 to 7, then Play
+// and Daily, the code box and its Go, Type in, then Help, Settings,
+// Statistics and Exit.
+constexpr int firstRow = 3, playControl = 8, codeBoxControl = 10, typeInControl = 12, helpControl = 13,
+              settingsControl = 14, statisticsControl = 15, exitControl = 16;
 
 TEST(KeyboardFocus, MenuKeysMoveTheFocusInReadingOrderAndWithinAGroupAndActOnIt)
 {
@@ -101,13 +102,16 @@ TEST(KeyboardFocus, MenuKeysMoveTheFocusInReadingOrderAndWithinAGroupAndActOnIt)
         {"Enter chooses a level", {down, down, down, enter}, firstRow + 2, 0, 2},
         {"Up wraps", {up, up}, firstRow + 4, 0, 0},
         {"Down moves no tab", {tab, down}, 0, 0, 0},
-        {"Right moves Play nowhere", times(9, tab) + std::vector<Key>{right}, playControl, 0, 0},
-        {"Type in after Play", times(10, tab), typeInControl, 0, 0},
-        {"Down moves Type in nowhere", times(10, tab) + std::vector<Key>{down}, typeInControl, 0, 0},
-        {"Right along the buttons", times(11, tab) + std::vector<Key>{right}, settingsControl, 0, 0},
-        {"Left wraps the buttons", times(11, tab) + std::vector<Key>{left}, exitControl, 0, 0},
+        {"Right from Play to Daily", times(9, tab) + std::vector<Key>{right}, playControl + 1, 0, 0},
+        {"Down moves Play nowhere", times(9, tab) + std::vector<Key>{down}, playControl, 0, 0},
+        {"Tab onto the code box and on past it", times(11, tab) + std::vector<Key>{tab}, codeBoxControl + 1, 0, 0},
+        {"Tab onto the code box, Shift+Tab back", times(11, tab) + std::vector<Key>{shiftTab}, playControl + 1, 0, 0},
+        {"Type in after the code box's row", times(13, tab), typeInControl, 0, 0},
+        {"Down moves Type in nowhere", times(13, tab) + std::vector<Key>{down}, typeInControl, 0, 0},
+        {"Right along the buttons", times(14, tab) + std::vector<Key>{right}, settingsControl, 0, 0},
+        {"Left wraps the buttons", times(14, tab) + std::vector<Key>{left}, exitControl, 0, 0},
         {"Shift+Tab then Left", {shiftTab, left}, statisticsControl, 0, 0},
-        {"Right twice along the buttons", times(11, tab) + std::vector<Key>{right, right}, statisticsControl, 0, 0},
+        {"Right twice along the buttons", times(14, tab) + std::vector<Key>{right, right}, statisticsControl, 0, 0},
     };
     ScriptedRun run;
     for (const Case& c : cases) {
@@ -261,10 +265,11 @@ TEST(KeyboardFocus, ExitQuestionKeysReachEveryButtonAndEscapeGoesOn)
     harness::startGame(run, 0);
     for (const Case& c : cases) {
         run.then([](Sudoku& g) {
-               // Back to the kept game by the menu's Continue, below Play.
+               // Back to the kept game by the menu's Continue, beside Type
+               // in.
                if (g.state == StateMenu) {
                    g.menuScreen.focus.clear();
-                   pressAll(times(10, tab) + std::vector<Key>{enter});
+                   pressAll(times(14, tab) + std::vector<Key>{enter});
                }
            })
             .waitFor([](Sudoku& g) { return g.state == StatePlaying; }, "a game")
@@ -385,17 +390,17 @@ TEST(KeyboardFocus, AWholeRunByKeysAlone)
         .waitFor([](Sudoku& g) { return g.state == StateMenu && !harness::openDialog(); }, "the menu")
         .then([&](Sudoku& g) {
             highlightBefore = g.options.highlightDigit;
-            // The focus is where it was left, on Play; below it now the
-            // kept game's Continue.
+            // The focus is where it was left, on Play; after Daily, the
+            // code box's row and Type in now the kept game's Continue.
             EXPECT_EQ(g.menuScreen.focus.focused(), playControl);
-            press(down);
+            pressAll(times(5, tab));
         })
         .then([](Sudoku& g) {
             const int at = g.menuScreen.focus.focused();
-            ASSERT_EQ(at, playControl + 1);
+            ASSERT_EQ(at, typeInControl + 1);
             EXPECT_EQ(g.menuScreen.controls()[at].command, MenuCommand::Continue);
-            // Tab past Type in to Help, Right to Settings.
-            pressAll({tab, tab, right, enter});
+            // Tab to Help, Right to Settings.
+            pressAll({tab, right, enter});
         })
         .waitFor([](Sudoku&) { return settingsOnTop() != nullptr; }, "the settings")
         .then([](Sudoku&) { pressAll({tab, space, escape}); })

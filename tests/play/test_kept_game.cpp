@@ -11,6 +11,7 @@
 #include "app/sudoku.h"
 #include "base/kt_events.h"
 #include "base/utilities.h"
+#include "layout/screen_layout.h"
 #include "menus/game_over.h"
 #include "platform/platform.h"
 #include "platform/state_files.h"
@@ -278,9 +279,9 @@ TEST(KeptGame, NotNowKeepsItShownInTheMenuAndPlayAsksBeforeReplacingIt)
                 const KtRect button = g.menuScreen.continueRect;
                 EXPECT_LT(harness::pictureDistance(frame, "continue_button.png", button.x, button.y), 0.05)
                     << "the menu shows no Continue button";
-                EXPECT_TRUE(harness::showsText(frame, g.menuScreen.menuBackground, g.mainFont, 305, 372,
+                EXPECT_TRUE(harness::showsText(frame, g.menuScreen.menuBackground, g.mainFont, layout::continueMenuText.x, layout::continueMenuText.y,
                                                KtString("Classic Easy")))
-                    << "the kind and level are not beside it";
+                    << "the kind and level are not below it";
                 harness::saveScreenshot("menu-continue");
                 std::memcpy(cellsLeft, g.puzzle.cells, sizeof cellsLeft);
                 harness::clickAt(harness::centreOf(g.menuScreen.playRect));

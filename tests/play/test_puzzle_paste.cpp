@@ -3,9 +3,13 @@
 // paste during a game shows why and leaves the game as it was; Ctrl+C
 // copies the puzzle and its code, and fills no marks as C does; D in the
 // menu plays the day's puzzle of the kind chosen, whose solve starts the
-// run of days the menu shows; a pasted game kept over a restart is still
-// the player's own when it is continued and solved.
+// run of days the menu shows, and so does the Daily button; a code typed
+// in the menu's code box is played by Enter or Go, its letters typing and
+// not acting as the menu's keys, and a mistyped one is refused and kept to
+// be mended; a pasted game kept over a restart is still the player's own
+// when it is continued and solved.
 #include "app/sudoku.h"
+#include "layout/screen_layout.h"
 #include "menus/game_over.h"
 #include "play/puzzle_transfer.h"
 #include "puzzle/daily_puzzle.h"
@@ -19,11 +23,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
+#include <vector>
 
 namespace {
 
 using harness::ScriptedRun;
+
+struct Key {
+    int virtualKey;
+};
 
 constexpr int vkControl = 0x11;
 const std::string classic = "..6....4895.2..6.....1.59..62....38.....94.1.7....2...3..45.1.2.72......1..8.3.5.";
@@ -41,6 +51,31 @@ std::string clipboard()
     char text[512] = {};
     const std::size_t length = platformClipboardText(text, sizeof text);
     return std::string(text, length);
+}
+
+// Each character as a player types it: its key goes down, the character
+// comes, the key goes up.
+void typeKeys(const std::string& text)
+{
+    constexpr int vkMinus = 0xBD;
+    for (char c : text) {
+        const int key = c == '-' ? vkMinus : std::toupper(static_cast<unsigned char>(c));
+        harness::post(keyDownMessage(key));
+        harness::post(charMessage(c));
+        harness::post(keyUpMessage(key));
+    }
+}
+
+// A code holding a D and an S, the menu's keys for the day's puzzle and
+// the statistics.
+PuzzleCode codeWithMenuLetters()
+{
+    PuzzleCode code;
+    for (code.seed = 1;; ++code.seed) {
+        const std::string text = formatPuzzleCode(code);
+        if (text.find('D') != std::string::npos && text.find('S') != std::string::npos)
+            return code;
+    }
 }
 
 int markCount(const Sudoku& game)
@@ -149,6 +184,75 @@ TEST(PuzzlePaste, APastedGameKeptAndContinuedIsStillThePlayersOwn)
     EXPECT_TRUE(again.play(6));
 }
 
+TEST(PuzzlePaste, ACodeTypedInTheMenusBoxIsPlayedByEnterOrGo)
+{
+    harness::useOwnSettingsFolder("code-box");
+    const PuzzleCode code = codeWithMenuLetters();
+    const std::string text = formatPuzzleCode(code);
+    const Key tab{0x09}, enter{harness::vkEnter};
+    struct Case {
+        const char* what;
+        bool clickIntoTheBox; // else Tab onto it from Daily
+        std::vector<Key> then;
+        bool clickGo;
+    };
+    const Case cases[] = {
+        {"a click, typing and Enter", true, {enter}, false},
+        {"Tab onto it, typing, Tab to Go and Enter", false, {tab, enter}, false},
+        {"a click, typing and a click on Go", true, {}, true},
+    };
+    ScriptedRun run;
+    for (const Case& c : cases) {
+        run.then([&](Sudoku& g) {
+               g.menuScreen.focus.clear();
+               if (c.clickIntoTheBox) {
+                   harness::clickAt(harness::centreOf(layout::codeTextbox));
+               } else {
+                   for (int i = 0; i < 11; ++i) // to Daily, then onto the box
+                       harness::pressKey(tab.virtualKey);
+               }
+           })
+            .then([&](Sudoku& g) {
+                EXPECT_TRUE(g.menuScreen.codeBoxTyping()) << c.what;
+                typeKeys(text);
+                for (const Key& key : c.then)
+                    harness::pressKey(key.virtualKey);
+                if (c.clickGo)
+                    harness::clickAt(harness::centreOf(g.menuScreen.codeGoRect));
+            })
+            .waitFor([](Sudoku& g) { return g.state == StatePlaying; }, "the code's puzzle on the board", 200)
+            .then([&](Sudoku& g) {
+                EXPECT_EQ(g.origin, PuzzleOrigin::Code) << c.what;
+                EXPECT_TRUE(g.hasCode && g.code == code) << c.what << ": " << formatPuzzleCode(g.code);
+                EXPECT_TRUE(g.menuScreen.codeBoxText().empty()) << "the box keeps a code played";
+                g.state = StateMenu; // back without a question; the game is not kept
+                harness::gameChanged();
+            });
+    }
+    EXPECT_TRUE(run.play());
+}
+
+TEST(PuzzlePaste, AMistypedCodeInTheMenusBoxIsRefusedAndKept)
+{
+    harness::useOwnSettingsFolder("code-box-refused");
+    std::string text = formatPuzzleCode(codeWithMenuLetters());
+    text[0] = text[0] == '2' ? '3' : '2';
+    ScriptedRun run;
+    run.then([](Sudoku&) { harness::clickAt(harness::centreOf(layout::codeTextbox)); })
+        .then([&](Sudoku&) {
+            typeKeys(text);
+            harness::pressKey(harness::vkEnter);
+        })
+        .waitFor(harness::dialogOpen, "the refusal")
+        .then([](Sudoku&) { harness::pressKey(harness::vkEnter); })
+        .waitFor(harness::dialogClosed, "the refusal closed")
+        .then([&](Sudoku& g) {
+            EXPECT_EQ(g.state, StateMenu);
+            EXPECT_EQ(g.menuScreen.codeBoxText(), text) << "the refused code is not there to be mended";
+        });
+    EXPECT_TRUE(run.play());
+}
+
 TEST(PuzzlePaste, ARefusedPasteLeavesTheGameAndCtrlCCopiesWithoutMarking)
 {
     harness::useOwnSettingsFolder("puzzle-paste-refused");
@@ -206,6 +310,19 @@ TEST(PuzzlePaste, DInTheMenuPlaysTheDaysPuzzleOfTheKindChosen)
         .waitFor([](Sudoku& g) { return g.state == StateMenu && !harness::openDialog(); }, "the menu")
         .skipFrames(2)
         .then([](Sudoku& g) { EXPECT_EQ(g.menuScreen.dailyRun, 1u) << "the menu shows the run"; });
+    EXPECT_TRUE(run.play());
+}
+
+TEST(PuzzlePaste, TheDailyButtonPlaysTheDaysPuzzle)
+{
+    harness::useOwnSettingsFolder("daily-button");
+    ScriptedRun run;
+    run.then([](Sudoku& g) { harness::clickAt(harness::centreOf(g.menuScreen.dailyRect)); })
+        .waitFor([](Sudoku& g) { return g.state == StatePlaying; }, "the day's puzzle on the board", 200)
+        .then([](Sudoku& g) {
+            EXPECT_EQ(g.origin, PuzzleOrigin::Daily);
+            EXPECT_TRUE(g.code == dailyCode(calendarDayOf(today()), PuzzleKind::Classic)) << formatPuzzleCode(g.code);
+        });
     EXPECT_TRUE(run.play());
 }
 

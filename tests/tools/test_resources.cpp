@@ -86,7 +86,7 @@ const std::vector<Layout>& layouts() {
   static const std::vector<Layout> all = [] {
     std::vector<Layout> screens = {
         {"menu",
-         {{"play_button.png", playButton}, {"help_button.png", helpButton},
+         {{"play_button.png", playButton}, {"daily_button.png", dailyButton}, {"help_button.png", helpButton},
           {"settings_button.png", settingsButton}, {"statistics_button.png", statisticsButton},
           {"exit_menu_button.png", exitMenuButton}, {"type_in_button.png", typeInButton},
           {"tab_classic.png", kindTabAt(0)}, {"tab_random.png", kindTabAt(1)},
@@ -127,7 +127,7 @@ const std::vector<std::string>& buttonStems() {
   static const std::vector<std::string> stems = {
       "play", "help", "settings", "statistics", "exit_menu", "exit_game", "pause", "undo",
       "redo", "reset", "yes", "no", "main", "done", "clear", "clear_statistics", "statistics_all", "statistics_level", "continue", "not_now",
-      "type_in", "entry_check", "entry_play", "entry_back"};
+      "type_in", "entry_check", "entry_play", "entry_back", "daily", "code_go"};
   return stems;
 }
 

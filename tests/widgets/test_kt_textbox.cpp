@@ -33,7 +33,7 @@ TEST_F(TextboxTest, TheTextIsCentredOnOneLineOfTheFont)
 {
     KtTextbox box(&font, fill, opaqueSelection, KtString("Alice"), nameBounds);
     EXPECT_EQ(box.core->editor.inset(), (nameBounds.h - font.textHeight(KtString())) / 2);
-    EXPECT_EQ(box.core->font, &font);
+    EXPECT_EQ(box.core->field.font, &font);
     EXPECT_EQ(box.id, lastTextboxId());
 }
 
