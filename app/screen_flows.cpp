@@ -119,7 +119,8 @@ void Sudoku::finishGame()
         playScreen.dropKeptGame();
         countSolvedGame(elapsed);
     }
-    showGameOver(helpUsed() ? NoTimeReason::Hinted
+    showGameOver(helpUsed(HelpHint) ? NoTimeReason::Hinted
+                 : helpUsed()       ? NoTimeReason::Helped
                  : filesBestTime(*this) ? NoTimeReason::None : NoTimeReason::BroughtIn,
                  finishSound, *this);
     if (qualifies) {

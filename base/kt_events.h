@@ -109,7 +109,7 @@ int translateKey(int virtualKey);
 enum KeyCode {
     KeyEscape = 1, KeyEnter = 2, KeyBackspace = 3, KeySpace = 4, KeyTab = 5,
     KeyCapsLock = 6, KeyShift = 7, KeyCtrl = 8, KeyAlt = 9, KeyWindows = 11,
-    KeyA = 12, KeyC = 14, KeyH = 19, KeyP = 27, KeyS = 30, KeyT = 31, KeyY = 36, KeyZ = 37, Key0 = 38, Key9 = 47,
+    KeyA = 12, KeyB = 13, KeyC = 14, KeyH = 19, KeyP = 27, KeyS = 30, KeyT = 31, KeyY = 36, KeyZ = 37, Key0 = 38, Key9 = 47,
     KeyGrave = 48, KeyMinus = 49, KeyEquals = 50, KeyLeftBracket = 51,
     KeyRightBracket = 52, KeyBackslash = 53, KeySemicolon = 54,
     KeyApostrophe = 55, KeyComma = 56, KeyFullStop = 57, KeySlash = 58,

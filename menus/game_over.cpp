@@ -63,7 +63,7 @@ void showGameOver(NoTimeReason noTime, KtSound& finishSound, ScreenKit& kit)
     finishSound.play();
     redraw();
     {
-        const char* const pictures[] = {nullptr, "game_over_hinted.png", "game_over_own.png"};
+        const char* const pictures[] = {nullptr, "game_over_hinted.png", "game_over_helped.png", "game_over_own.png"};
         GameOverLayer gameOver(pictures[static_cast<int>(noTime)]);
         runLoop();
     }

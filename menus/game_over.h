@@ -39,7 +39,7 @@ private:
 };
 
 // Why a solved game files no best time, if it does not.
-enum class NoTimeReason { None, Hinted, BroughtIn };
+enum class NoTimeReason { None, Hinted, Helped, BroughtIn };
 
 // The finishing sound and the picture over the solved board until its time
 // is up; the press that solved the board is then no longer held.

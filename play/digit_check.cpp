@@ -39,6 +39,7 @@ bool checkDigits(GameModel& state)
     case DigitCheck::Clashes:
         break;
     case DigitCheck::Solution:
+        state.useHelp(HelpSolutionCheck);
         for (int i = 0; i < cellCount; ++i)
             if (wrong(puzzle, i))
                 puzzle.cells[i].conflict = true;

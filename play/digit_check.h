@@ -8,8 +8,8 @@
 
 // Checks the board by the game's digit check and answers whether it is
 // solved: every flag worked out again, wrong digits flagged as clashes when
-// checked against the solution, and none at all when checking is off and
-// some cell is still empty.
+// checked against the solution (which is help: the game files no best
+// time), and none at all when checking is off and some cell is still empty.
 bool checkDigits(GameModel& state);
 
 // Whether some digit the player placed is not the solution's (a puzzle

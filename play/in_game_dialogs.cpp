@@ -1,5 +1,6 @@
-// The two dialogs the play screen opens itself: the pause, which hides the
-// board, and the reset confirmation. Both stop the clock while open.
+// The dialogs the play screen opens itself: the pause, which hides the
+// board, and the questions before a reset and before going back to the last
+// correct position. Each stops the clock while open.
 #include "play/play_screen.h"
 
 #include "base/utilities.h"
@@ -32,4 +33,18 @@ void PlayScreen::confirmReset()
     resumeClock();
     if (answer == 1)
         applyPlayCues(resetEntries(game));
+}
+
+// Yes undoes until no wrong digit is left and counts as help; the game is
+// kept at once, so that a continued game remembers it. A closed window
+// answers 0 and changes nothing.
+void PlayScreen::confirmBackToCorrect()
+{
+    stopClock();
+    const int32_t answer = askYesNo("dialog_back.png");
+    resumeClock();
+    if (answer == 1) {
+        applyPlayCues(backToLastCorrect(game));
+        keepGame(true);
+    }
 }

@@ -23,6 +23,7 @@ enum class PlayCommand : uint8_t {
     Undo,           // the newest action put back
     Redo,           // the action undone last done again
     Reset,          // the player's digits and marks cleared (the screen asks first)
+    BackToCorrect,  // actions undone until no wrong digit is left (the screen asks first)
     Pause,          // the pause dialog
     Hint,           // the hint over the board
     Exit,           // leave the play screen
@@ -36,10 +37,10 @@ struct Command {
 };
 
 // The commands the play screen answers itself, with a dialog or by leaving
-// (the play rules only hand them back): pause, reset, hint, exit and the
-// undo, which the screen draws before.
+// (the play rules only hand them back): pause, reset, back to the last
+// correct position, hint, exit and the undo, which the screen draws before.
 constexpr bool answeredByScreen(PlayCommand name)
 {
     return name == PlayCommand::Pause || name == PlayCommand::Reset || name == PlayCommand::Hint ||
-           name == PlayCommand::Exit || name == PlayCommand::Undo;
+           name == PlayCommand::Exit || name == PlayCommand::Undo || name == PlayCommand::BackToCorrect;
 }

@@ -87,6 +87,10 @@ void PlayScreen::issue(const Command& command)
         redraw();
         confirmReset();
         break;
+    case PlayCommand::BackToCorrect:
+        redraw();
+        confirmBackToCorrect();
+        break;
     case PlayCommand::Hint:
         showHint();
         break;

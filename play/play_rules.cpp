@@ -116,6 +116,8 @@ Command otherKeyCommand(int code)
         return command(PlayCommand::Undo);
     if (code == KeyH)
         return command(PlayCommand::Hint);
+    if (code == KeyB)
+        return command(PlayCommand::BackToCorrect);
     if (code == KeyT)
         return command(PlayCommand::SwitchNoteMode);
     return Command();
@@ -216,6 +218,8 @@ PlayCues runCommand(GameModel& state, const Command& command)
         return stepThroughHistory(state, false);
     case PlayCommand::Reset:
         return resetEntries(state);
+    case PlayCommand::BackToCorrect:
+        return backToLastCorrect(state);
     case PlayCommand::Pause:
     case PlayCommand::Hint:
     case PlayCommand::Exit:
@@ -290,6 +294,15 @@ PlayCues pressKey(GameModel& state, int code, bool shift, bool ctrl)
 PlayCues undoClick(GameModel& state)
 {
     return runCommand(state, command(PlayCommand::Undo));
+}
+
+PlayCues backToLastCorrect(GameModel& state)
+{
+    state.useHelp(HelpBackToCorrect);
+    bool moved = false;
+    while (anyWrongDigit(state.puzzle) && state.undo())
+        moved = true;
+    return moved ? checked(state, PlayCues()) : PlayCues();
 }
 
 PlayCues resetEntries(GameModel& state)

@@ -50,23 +50,29 @@ PlayCues pressNoteBox(GameModel& state);
 PlayCues pressPanel(GameModel& state, int slot);
 // Anywhere else on the screen: the selection goes.
 PlayCues pressElsewhere(GameModel& state);
-// A key, with Shift and Ctrl held or not: the digits choose the number (0 and
-// Backspace the eraser; with type to place on and a cell selected, a plain
-// digit key also presses the selection with it, as Enter does), T switches note mode, Space and P ask for the
-// pause, Z (and Ctrl+Z) for the undo, Ctrl+Y and Ctrl+Shift+Z for the
-// redo, Escape for the exit question, H for a hint. The
-// arrows (the keypad's too) move the selection by one cell, wrapping within
-// the row or column, and select the top-left cell when none is; Enter is a
-// left press on the selected cell, Shift+Enter a right press, Delete a press
-// with the eraser; C fills every empty cell's marks with its candidates,
-// Shift+C clears every mark; with Ctrl no other key asks anything. The
-// screen's commands (pause, undo, exit, hint) are handed back in
-// cues.command, not run.
+// A key, with Shift and Ctrl held or not: the digits choose the number (0
+// and Backspace the eraser; with type to place on and a cell selected, a
+// plain digit key also presses the selection with it, as Enter does), T
+// switches note mode, Space and P ask for the pause, B for the way back to
+// the last correct position, Z (and Ctrl+Z) for the undo, Ctrl+Y and
+// Ctrl+Shift+Z for the redo, Escape for the exit question, H for a hint.
+// The arrows (the keypad's too) move the selection by one cell, wrapping
+// within the row or column, and select the top-left cell when none is;
+// Enter is a left press on the selected cell, Shift+Enter a right press,
+// Delete a press with the eraser; C fills every empty cell's marks with its
+// candidates, Shift+C clears every mark; with Ctrl no other key asks
+// anything. The screen's commands (pause, undo, back, exit, hint) are
+// handed back in cues.command, not run.
 PlayCues pressKey(GameModel& state, int code, bool shift = false, bool ctrl = false);
 // Puts the newest step of the history back and checks the board.
 PlayCues undoClick(GameModel& state);
 // Clears the player's digits and marks; the board is not checked again.
 PlayCues resetEntries(GameModel& state);
+// Back to the last correct position: undoes action by action, through the
+// history (so Redo goes forward again), until no digit on the board is
+// other than the solution's, and checks the board when it moved. It is
+// help, even when nothing was wrong: the game files no best time.
+PlayCues backToLastCorrect(GameModel& state);
 
 // The hint for the board as it stands; from the first one shown the game
 // counts as hinted.

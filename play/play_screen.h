@@ -112,6 +112,7 @@ public:
     // clears the player's digits and marks).
     void pauseGame();
     void confirmReset();
+    void confirmBackToCorrect();
     // The hint for the board over the play screen until a key or a click
     // closes it; the clock runs on, and the game files no best time.
     void showHint();

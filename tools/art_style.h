@@ -251,6 +251,9 @@ constexpr DialogText dialogTexts[] = {
     {"dialog_reset.png", "Reset the board?",
      {"All your digits and marks will be cleared.",
       "The givens stay and the clock runs on.", nullptr}},
+    {"dialog_back.png", "Back to the last correct position?",
+     {"Your steps are undone until no wrong digit is left;",
+      "Redo goes forward again. No best time is filed then.", nullptr}},
     {"dialog_exit.png", "Quit Umbergrid?",
      {"Yes quits the game, No carries on playing,",
       "Main menu keeps this puzzle for later.", nullptr}},
@@ -334,6 +337,7 @@ constexpr const char* hintTitle = "Hint";
 constexpr const char* hintClose[2] = {"Any key or click", "closes the hint."};
 constexpr const char* hintSteps[2] = {"H or click: next step", "\xE2\x86\x90: back   Esc: close"};
 constexpr const char* hintedGame = "A hint was used: no best time is filed.";
+constexpr const char* helpedGame = "The solution helped: no best time is filed.";
 constexpr const char* ownPuzzle = "A puzzle brought in: no best time is filed.";
 }  // namespace words
 
@@ -366,7 +370,8 @@ constexpr HelpSection helpColumns[2] = {
       "marks; Notes (T) swaps them.",
       "The arrows move the selection, Enter and Shift+Enter click it, "
       "Delete erases; C fills the candidates, Shift+C clears the marks.",
-      "Z undoes, Ctrl+Y or Ctrl+Shift+Z redoes, Space or P pauses, Reset "
+      "Z undoes, Ctrl+Y or Ctrl+Shift+Z redoes, B goes back to the last "
+      "correct position (no best time then), Space or P pauses, Reset "
       "clears your entries, Escape asks to quit, F11: full screen. H: a "
       "hint (no best time then). Ctrl+C copies the puzzle, Ctrl+V plays "
       "a copied one.",

@@ -112,9 +112,9 @@ bool writeHelp(const std::string& folder) {
   drawDialogTitle(cr, art::words::helpTitle, card.y + 40);
 
   const TextStyle heading{Face::SansBold, 17, accentLight};
-  const TextStyle body{Face::Sans, 14, cream};
+  const TextStyle body{Face::Sans, 13, cream};
   const double columnWidth = (card.w - 3 * 34) / 2.0;
-  const double lineStep = 19;
+  const double lineStep = 17;
   for (int c = 0; c < 2; ++c) {
     const art::HelpSection& section = art::helpColumns[c];
     const double x = card.x + 34 + c * (columnWidth + 34);

@@ -144,5 +144,6 @@ bool writeHintPieces(const std::string& folder) {
          writeHintCard(folder, art::words::hintClose, "hint_panel.png") &&
          writeHintCard(folder, art::words::hintSteps, "hint_steps_panel.png") &&
          writeNoTimeLine(folder, art::words::hintedGame, "game_over_hinted.png") &&
+         writeNoTimeLine(folder, art::words::helpedGame, "game_over_helped.png") &&
          writeNoTimeLine(folder, art::words::ownPuzzle, "game_over_own.png");
 }

@@ -1,9 +1,11 @@
 // What the board tells the player about the digits, without a display: how
-// many of each digit are left to place, and what each digit check flags.
+// many of each digit are left to place, what each digit check flags, the
+// way back to the last correct position, and the help each counts as.
 #include "play/play_rules.h"
 
 #include "play/digit_check.h"
 #include "play/mark_keeping.h"
+#include "play/puzzle_transfer.h"
 
 #include "base/kt_events.h"
 #include "base/utilities.h"
@@ -11,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -197,6 +200,91 @@ TEST_F(DigitChecking, DigitsLeftCountWhatTheBoardStillNeeds)
         if (!game.puzzle.cells[i].given)
             game.puzzle.cells[i].value = 5;
     EXPECT_EQ(digitsLeft(game.puzzle, 5), 0) << "more 5s than nine";
+}
+
+// Right digits, a wrong one, more right ones and marks, another wrong one
+// and more: going back undoes to just before the first wrong digit, counts
+// as help, and Redo goes forward again step by step; with nothing wrong it
+// changes nothing, yet still counts.
+TEST_F(DigitChecking, BackToTheLastCorrectPositionUndoesPastEveryWrongTurnAndRedoComesBack)
+{
+    std::vector<KtPoint> rights;
+    for (int i = 0; i < cellCount && rights.size() < 5; ++i)
+        if (!game.puzzle.cells[i].given)
+            rights.push_back(KtPoint(i / boardSize, i % boardSize));
+    KtPoint wrong;
+    int wrongDigit = 0;
+    ASSERT_TRUE(findQuietlyWrong(wrong, wrongDigit));
+    KtPoint second;
+    int secondDigit = 0;
+    findClashing(second, secondDigit);
+    auto solutionAt = [&](KtPoint cell) { return game.puzzle.solution[cellIndex(cell.x, cell.y)]; };
+    std::vector<KtPoint> others;
+    for (const KtPoint& cell : rights)
+        if (!(cell.x == wrong.x && cell.y == wrong.y) && !(cell.x == second.x && cell.y == second.y))
+            others.push_back(cell);
+    ASSERT_GE(others.size(), 3u);
+
+    place(others[0], solutionAt(others[0]));
+    const size_t correctDepth = game.history.undoableCount();
+    Cell correct[cellCount];
+    std::copy(game.puzzle.cells, game.puzzle.cells + cellCount, correct);
+    place(wrong, wrongDigit);
+    place(others[1], solutionAt(others[1]));
+    game.selectedNumber = solutionAt(others[2]);
+    pressCell(game, others[2].x, others[2].y, MouseRight); // a mark
+    place(second, secondDigit);
+    place(others[2], solutionAt(others[2]));
+    const size_t fullDepth = game.history.undoableCount();
+    ASSERT_TRUE(anyWrongDigit(game.puzzle));
+    EXPECT_TRUE(filesBestTime(game));
+
+    backToLastCorrect(game);
+    EXPECT_FALSE(anyWrongDigit(game.puzzle));
+    EXPECT_EQ(game.history.undoableCount(), correctDepth) << "not the last correct position";
+    for (int i = 0; i < cellCount; ++i)
+        EXPECT_EQ(game.puzzle.cells[i].value, correct[i].value) << "cell " << i;
+    EXPECT_TRUE(game.helpUsed(HelpBackToCorrect));
+    EXPECT_FALSE(filesBestTime(game)) << "going back is help";
+
+    size_t redone = 0;
+    Command redo;
+    redo.name = PlayCommand::Redo;
+    for (; game.history.canRedo() && redone < fullDepth; ++redone)
+        runCommand(game, redo);
+    EXPECT_EQ(redone, fullDepth - correctDepth) << "Redo goes forward step by step";
+    EXPECT_EQ(game.puzzle.cell(wrong.x, wrong.y).value, wrongDigit);
+    EXPECT_EQ(game.puzzle.cell(others[2].x, others[2].y).value, solutionAt(others[2]));
+
+    // Nothing wrong: nothing undone, but it is help all the same.
+    SetUp();
+    place(others[0], solutionAt(others[0]));
+    EXPECT_FALSE(backToLastCorrect(game).solved);
+    EXPECT_EQ(game.puzzle.cell(others[0].x, others[0].y).value, solutionAt(others[0]));
+    EXPECT_TRUE(game.history.canUndo());
+    EXPECT_TRUE(game.helpUsed(HelpBackToCorrect));
+}
+
+// B asks the screen (which asks the player) and changes nothing itself; a
+// board checked against the solution counts as help from its first check,
+// the other checks do not.
+TEST_F(DigitChecking, BIsTheScreensQuestionAndTheSolutionCheckIsHelp)
+{
+    KtPoint wrong;
+    int digit = 0;
+    ASSERT_TRUE(findQuietlyWrong(wrong, digit));
+    place(wrong, digit);
+    EXPECT_EQ(pressKey(game, KeyB).command, PlayCommand::BackToCorrect);
+    EXPECT_EQ(game.puzzle.cell(wrong.x, wrong.y).value, digit) << "B went back without the question";
+    EXPECT_FALSE(game.helpUsed());
+
+    for (DigitCheck check : {DigitCheck::Clashes, DigitCheck::Off, DigitCheck::Solution}) {
+        SetUp();
+        game.options.check = check;
+        place(wrong, game.puzzle.solution[cellIndex(wrong.x, wrong.y)]);
+        EXPECT_EQ(game.helpUsed(HelpSolutionCheck), check == DigitCheck::Solution) << static_cast<int>(check);
+        EXPECT_EQ(filesBestTime(game), check != DigitCheck::Solution) << static_cast<int>(check);
+    }
 }
 
 } // namespace

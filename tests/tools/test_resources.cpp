@@ -137,9 +137,9 @@ const std::vector<std::string>& fullScreenPictures() {
       "game_overlay.png", "game_loading.png", "game_over.png",
       "dialog_background.png", "dialog_settings_background.png",
       "dialog_help.png", "dialog_settings.png",
-      "dialog_pause.png", "dialog_reset.png", "dialog_exit.png",
+      "dialog_pause.png", "dialog_reset.png", "dialog_back.png", "dialog_exit.png",
       "dialog_again.png", "dialog_clear.png", "dialog_clear_statistics.png", "dialog_textbox.png",
-      "hint_panel.png", "hint_steps_panel.png", "game_over_hinted.png", "dialog_save_failed.png",
+      "hint_panel.png", "hint_steps_panel.png", "game_over_hinted.png", "game_over_helped.png", "dialog_save_failed.png",
       "dialog_game_refused.png", "dialog_game_not_saved.png", "dialog_replace.png",
       "game_over_own.png", "dialog_puzzle_refused.png"};
   return names;
@@ -448,6 +448,7 @@ TEST(ResourceLayout, PicturesDrawnOnTopLeaveWidgetsVisible) {
   const std::vector<Case> cases = {
       {"dialog_pause.png", {button("play_button.png", singleButton)}},
       {"dialog_reset.png", yesNo},
+      {"dialog_back.png", yesNo},
       {"dialog_again.png", yesNo},
       {"dialog_replace.png", yesNo},
       {"dialog_clear.png", yesNo},
