@@ -7,28 +7,34 @@ CandidateGrid::CandidateGrid(const HouseMap& houses, const int32_t given[cellCou
         count = 1;
     for (uint32_t& count : digitChangeCounts)
         count = 1;
+    unsigned held[houseCount] = {}; // the digits placed in each house
     for (int i = 0; i < cellCount; ++i) {
         const bool placed = given[i] >= 1 && given[i] <= boardSize;
         digits[i] = static_cast<int8_t>(placed ? given[i] : 0);
-        candidateBits[i] = placed ? 0 : allCandidates;
         if (!placed)
             open.add(i);
+        for (uint8_t house : houses.housesOf[i])
+            held[house] |= placed ? digitBit(given[i]) : 0;
     }
-    for (int d = 1; d <= boardSize; ++d)
-        byDigit[d - 1] = open;
-    for (int house = 0; house < houseCount; ++house)
-        for (uint8_t& count : placeCounts[house])
-            count = static_cast<uint8_t>((open & houses.cells[house]).count());
+    for (int i = 0; i < cellCount; ++i) {
+        const uint8_t* own = houses.housesOf[i];
+        candidateBits[i] = static_cast<uint16_t>(
+            digits[i] != 0 ? 0 : allCandidates & ~(held[own[0]] | held[own[1]] | held[own[2]]));
+        recount(i);
+    }
     for (int d = 1; d <= boardSize; ++d) {
-        twoPlaceHouses[d - 1] = 0;
+        CellSet holding; // the houses that hold the digit already
         for (int house = 0; house < houseCount; ++house)
+            if (held[house] & digitBit(d))
+                holding = holding | houses.cells[house];
+        byDigit[d - 1] = open & ~holding;
+        twoPlaceHouses[d - 1] = 0;
+        for (int house = 0; house < houseCount; ++house) {
+            placeCounts[house][d - 1] = static_cast<uint8_t>((byDigit[d - 1] & houses.cells[house]).count());
             if (placeCounts[house][d - 1] == 2)
                 twoPlaceHouses[d - 1] |= 1u << house;
+        }
     }
-    for (int i = 0; i < cellCount; ++i)
-        if (digits[i] != 0)
-            for (int peer : map->peers[i] & open)
-                eliminate(peer, digits[i]);
 }
 
 void CandidateGrid::place(int cell, int digit)
@@ -44,7 +50,7 @@ void CandidateGrid::place(int cell, int digit)
     candidateBits[cell] = 0;
     digits[cell] = static_cast<int8_t>(digit);
     open.remove(cell);
-    pairCells.remove(cell);
+    recount(cell);
     for (int peer : map->peers[cell] & byDigit[digit - 1]) {
         candidateBits[peer] = static_cast<uint16_t>(candidateBits[peer] & ~digitBit(digit));
         recount(peer);
@@ -77,11 +83,17 @@ void CandidateGrid::changed(int cell, int digit)
 
 void CandidateGrid::recount(int cell)
 {
-    const unsigned rest = candidateBits[cell] & (candidateBits[cell] - 1u);
-    if (rest != 0 && (rest & (rest - 1u)) == 0)
+    const unsigned second = candidateBits[cell] & (candidateBits[cell] - 1u);
+    const unsigned third = second & (second - 1u);
+    singleCells.remove(cell);
+    pairCells.remove(cell);
+    tripleCells.remove(cell);
+    if (candidateBits[cell] != 0 && second == 0)
+        singleCells.add(cell);
+    else if (second != 0 && third == 0)
         pairCells.add(cell);
-    else
-        pairCells.remove(cell);
+    else if (third != 0 && (third & (third - 1u)) == 0)
+        tripleCells.add(cell);
 }
 
 void CandidateGrid::apply(const SolvingStep& step)

@@ -30,8 +30,12 @@ public:
     bool solved() const { return open.empty(); }
     // How many places the digit has left in the house.
     int placesIn(int house, int digit) const { return placeCounts[house][digit - 1]; }
+    // The open cells with exactly one candidate.
+    const CellSet& oneCandidateCells() const { return singleCells; }
     // The open cells with exactly two candidates.
     const CellSet& twoCandidateCells() const { return pairCells; }
+    // The open cells with exactly three candidates.
+    const CellSet& threeCandidateCells() const { return tripleCells; }
     // The houses (bit = house) where the digit has exactly two places.
     uint32_t housesWithTwoPlaces(int digit) const { return twoPlaceHouses[digit - 1]; }
 
@@ -88,7 +92,7 @@ public:
 private:
     // A candidate of the cell for the digit went.
     void changed(int cell, int digit);
-    // The cell's candidates changed: is it a two-candidate cell?
+    // The cell's candidates changed: has it one, two or three left?
     void recount(int cell);
 
     const HouseMap* map;
@@ -100,5 +104,5 @@ private:
     uint32_t digitChangeCounts[boardSize];
     uint8_t placeCounts[houseCount][boardSize];
     uint32_t twoPlaceHouses[boardSize];
-    CellSet pairCells;
+    CellSet singleCells, pairCells, tripleCells;
 };

@@ -16,8 +16,23 @@ constexpr int nodeCount = cellCount * boardSize;
 constexpr int noNode = -1;
 
 int nodeOf(int cell, int digit) { return cell * boardSize + digit - 1; }
-int cellOf(int node) { return node / boardSize; }
-int digitOf(int node) { return node % boardSize + 1; }
+
+// The cell and digit of every node, looked up rather than divided out in
+// the search's inner loop.
+struct NodeParts {
+    constexpr NodeParts()
+    {
+        for (int node = 0; node < nodeCount; ++node) {
+            cell[node] = static_cast<uint8_t>(node / boardSize);
+            digit[node] = static_cast<uint8_t>(node % boardSize + 1);
+        }
+    }
+    uint8_t cell[nodeCount] = {}, digit[nodeCount] = {};
+};
+constexpr NodeParts nodeParts;
+
+int cellOf(int node) { return nodeParts.cell[node]; }
+int digitOf(int node) { return nodeParts.digit[node]; }
 
 using StrongLinks = CandidateGrid::StrongLinks;
 
@@ -57,8 +72,7 @@ struct SearchMarks {
     // States are node * 2 + 1 when the next link must be strong, node * 2
     // when it must be weak.
     int16_t parent[2 * nodeCount];
-    int16_t depth[2 * nodeCount]; // meaningful where reached
-    int16_t queue[2 * nodeCount];
+    int16_t queue[2 * nodeCount]; // of nodes
     uint32_t stamp[2 * nodeCount];
     uint32_t searchNumber;
 };
@@ -92,7 +106,7 @@ public:
     void search(int& longest, int shortest, std::vector<int>& bestChain, std::vector<CellDigit>& bestRemoved)
     {
         if (digit > 0) {
-            for (int cell : grid.cellsWith(digit) & linked[digit - 1])
+            for (int cell : linked[digit - 1])
                 if (longest > shortest)
                     searchFrom(nodeOf(cell, digit), longest, bestChain, bestRemoved);
             return;
@@ -114,7 +128,7 @@ private:
     {
         for (int d = 1; d <= boardSize; ++d) {
             if (digit <= 0)
-                linked[d - 1] = pairCells;
+                linked[d - 1] = pairCells & grid.cellsWith(d);
             if (digit == 0 || !followed(d))
                 continue;
             CellSet inPairs;
@@ -161,7 +175,7 @@ private:
     void weakLinks(int node, Visit visit) const
     {
         const int cell = cellOf(node), d = digitOf(node);
-        for (int other : peers[cell] & grid.cellsWith(d) & linked[d - 1])
+        for (int other : peers[cell] & linked[d - 1])
             visit(nodeOf(other, d));
         if (digit < 0)
             for (unsigned bits = grid.candidates(cell) & linkedDigits[cell] & ~digitBit(d); bits != 0; bits &= bits - 1)
@@ -217,49 +231,49 @@ void ChainSearch::searchFrom(int start, int& longest, std::vector<int>& bestChai
             stamp = 0;
         marks.searchNumber = 1;
     }
-    int16_t* const depth = marks.depth;
     int16_t* const parent = marks.parent;
     int16_t* const queue = marks.queue;
     const EndsWithEffect ends(grid, start);
+    auto enqueue = [&](int state, int from, int& tail) __attribute__((always_inline)) {
+        if (reached(state))
+            return false;
+        marks.stamp[state] = marks.searchNumber;
+        parent[state] = static_cast<int16_t>(from);
+        queue[tail++] = static_cast<int16_t>(state / 2);
+        return true;
+    };
     int head = 0, tail = 0;
-    const int first = 2 * start + 1;
-    marks.stamp[first] = marks.searchNumber;
-    depth[first] = 0;
-    parent[first] = noNode;
-    queue[tail++] = static_cast<int16_t>(first);
-    while (head < tail) {
-        const int state = queue[head++];
-        const int node = state / 2, links = depth[state] + 1;
-        const bool strong = state % 2 == 1;
-        // Every state of a depth needs the same kind of link next, and a
-        // chain ends with a strong link: past a weak one it needs one more.
+    enqueue(2 * start + 1, noNode, tail);
+    // A layer at a time: the queue holds nodes, every node of a layer
+    // needs the same kind of link next, and the layers alternate.
+    for (int links = 1; head < tail; ++links) {
+        const bool strong = links % 2 == 1;
+        // A chain ends with a strong link: past a weak one it needs one more.
         if (links + (strong ? 0 : 1) >= longest)
             return;
-        auto enqueue = [&](int nextState) __attribute__((always_inline)) {
-            if (reached(nextState))
-                return false;
-            marks.stamp[nextState] = marks.searchNumber;
-            depth[nextState] = static_cast<int16_t>(links);
-            parent[nextState] = static_cast<int16_t>(state);
-            queue[tail++] = static_cast<int16_t>(nextState);
-            return true;
-        };
+        const int layerEnd = tail;
         if (!strong) {
-            weakLinks(node, [&](int next) __attribute__((always_inline)) { enqueue(2 * next + 1); });
+            for (; head < layerEnd; ++head) {
+                const int node = queue[head];
+                weakLinks(node, [&](int next) __attribute__((always_inline)) { enqueue(2 * next + 1, 2 * node, tail); });
+            }
             continue;
         }
-        for (int k = 0; k < partnerCount[node]; ++k) {
-            const int next = partners[node][k];
-            // An earlier start that ends here was searched before: had the
-            // two ends an effect, the reverse of this chain would have been
-            // found from there, no longer than this one.
-            if (!enqueue(2 * next) || next < start || !ends.haveEffect(next))
-                continue;
-            longest = links;
-            bestRemoved.clear();
-            excludedByBoth(start, next, bestRemoved);
-            keepChain(2 * next, bestChain);
-            return;
+        for (; head < layerEnd; ++head) {
+            const int node = queue[head];
+            for (int k = 0; k < partnerCount[node]; ++k) {
+                const int next = partners[node][k];
+                // An earlier start that ends here was searched before: had the
+                // two ends an effect, the reverse of this chain would have been
+                // found from there, no longer than this one.
+                if (!enqueue(2 * next, 2 * node + 1, tail) || next < start || !ends.haveEffect(next))
+                    continue;
+                longest = links;
+                bestRemoved.clear();
+                excludedByBoth(start, next, bestRemoved);
+                keepChain(2 * next, bestChain);
+                return;
+            }
         }
     }
 }

@@ -4,18 +4,16 @@
 
 bool findNakedSingle(const CandidateGrid& grid, SolvingStep& step)
 {
-    for (int cell : grid.openCells()) {
-        const unsigned candidates = grid.candidates(cell);
-        if (bitCount(candidates) != 1)
-            continue;
-        const CellDigit single{static_cast<uint8_t>(cell), static_cast<uint8_t>(lowestDigit(candidates))};
-        step.technique = Technique::NakedSingle;
-        step.placements.push_back(single);
-        step.pattern.push_back(single);
-        step.digits = candidates;
-        return true;
-    }
-    return false;
+    const int cell = grid.oneCandidateCells().first();
+    if (cell < 0)
+        return false;
+    const unsigned candidates = grid.candidates(cell);
+    const CellDigit single{static_cast<uint8_t>(cell), static_cast<uint8_t>(lowestDigit(candidates))};
+    step.technique = Technique::NakedSingle;
+    step.placements.push_back(single);
+    step.pattern.push_back(single);
+    step.digits = candidates;
+    return true;
 }
 
 bool findHiddenSingle(const CandidateGrid& grid, SolvingStep& step)

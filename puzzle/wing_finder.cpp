@@ -26,7 +26,14 @@ bool wingOn(const CandidateGrid& grid, int pivot, bool withPivot, SolvingStep& s
 {
     const CellSet* peers = grid.houses().peers;
     const unsigned pivotDigits = grid.candidates(pivot);
-    const CellSet wings = peers[pivot] & grid.twoCandidateCells();
+    // A wing holds one of the pivot's digits and the shared one, or (with
+    // the pivot) two of the pivot's digits.
+    CellSet wings;
+    for (int cell : peers[pivot] & grid.twoCandidateCells()) {
+        const unsigned inPivot = grid.candidates(cell) & pivotDigits;
+        if (withPivot ? inPivot == grid.candidates(cell) : inPivot != 0 && (inPivot & (inPivot - 1)) == 0)
+            wings.add(cell);
+    }
     for (int first : wings)
         for (int second : wings) {
             if (second <= first)
@@ -57,9 +64,8 @@ bool findWing(const CandidateGrid& grid, int pivotCandidates, SolvingStep& step)
     CandidateGrid::WingBound now;
     now.known = true;
     now.pairCells = grid.twoCandidateCells();
-    for (int cell : grid.openCells())
-        if (pivotCandidates == 3 && bitCount(grid.candidates(cell)) == 3)
-            now.tripleCells.add(cell);
+    if (pivotCandidates == 3)
+        now.tripleCells = grid.threeCandidateCells();
     CandidateGrid::WingBound& unproductive = pivotCandidates == 2 ? grid.unproductive.xyWing : grid.unproductive.xyzWing;
     if (unproductive.known && (now.pairCells & ~unproductive.pairCells).empty()
         && (now.tripleCells & ~unproductive.tripleCells).empty())

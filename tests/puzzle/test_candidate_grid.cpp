@@ -1,6 +1,6 @@
 // Tests of the solver's board: the counts it keeps as candidates go (the
 // places of each digit in each house, the houses where a digit has two
-// places, the cells with two candidates) must agree with the candidates
+// places, the cells with one, two and three candidates) must agree with the candidates
 // themselves after every step of whole solves of every kind.
 #include "puzzle/candidate_grid.h"
 
@@ -27,12 +27,21 @@ std::string disagreement(const CandidateGrid& grid)
             if ((grid.housesWithTwoPlaces(d) >> house & 1) != (places == 2 ? 1u : 0u))
                 return "two places of " + std::to_string(d) + " in house " + std::to_string(house);
         }
-    CellSet pairs;
-    for (int cell : grid.openCells())
+    CellSet singles, pairs, triples;
+    for (int cell : grid.openCells()) {
+        if (__builtin_popcount(grid.candidates(cell)) == 1)
+            singles.add(cell);
         if (__builtin_popcount(grid.candidates(cell)) == 2)
             pairs.add(cell);
+        if (__builtin_popcount(grid.candidates(cell)) == 3)
+            triples.add(cell);
+    }
+    if (singles != grid.oneCandidateCells())
+        return "the one-candidate cells";
     if (pairs != grid.twoCandidateCells())
         return "the two-candidate cells";
+    if (triples != grid.threeCandidateCells())
+        return "the three-candidate cells";
     return "";
 }
 
