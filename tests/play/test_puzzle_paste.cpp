@@ -7,11 +7,14 @@
 // in the menu's code box is played by Enter or Go, its letters typing and
 // not acting as the menu's keys, and a mistyped one is refused and kept to
 // be mended; a pasted game kept over a restart is still the player's own
-// when it is continued and solved.
+// when it is continued and solved, and yesterday's puzzle kept and solved
+// today counts for yesterday in the run of days.
 #include "app/sudoku.h"
 #include "layout/screen_layout.h"
 #include "menus/game_over.h"
+#include "platform/state_files.h"
 #include "play/puzzle_transfer.h"
+#include "play/saved_game.h"
 #include "puzzle/daily_puzzle.h"
 #include "puzzle/puzzle_line.h"
 #include "stats/calendar_day.h"
@@ -250,6 +253,35 @@ TEST(PuzzlePaste, AMistypedCodeInTheMenusBoxIsRefusedAndKept)
             EXPECT_EQ(g.state, StateMenu);
             EXPECT_EQ(g.menuScreen.codeBoxText(), text) << "the refused code is not there to be mended";
         });
+    EXPECT_TRUE(run.play());
+}
+
+TEST(PuzzlePaste, YesterdaysPuzzleKeptAndSolvedTodayCountsForYesterday)
+{
+    harness::useOwnSettingsFolder("daily-kept");
+    const int32_t yesterday = today() - 1;
+    GameModel kept;
+    startDailyPuzzle(kept, yesterday, PuzzleKind::Classic);
+    const std::vector<uint8_t> record = writeSavedGame(kept, SavedGameInfo());
+    ASSERT_TRUE(writeStateFile(savedGameFileName, record.data(), record.size()));
+    harness::keepSavedGameForNextRun();
+    ScriptedRun run;
+    run.waitFor(harness::dialogOpen, "the continue question")
+        .then([](Sudoku&) { harness::pressKey(harness::vkEnter); })
+        .waitFor([](Sudoku& g) { return g.state == StatePlaying && !harness::openDialog(); }, "the kept game")
+        .then([&](Sudoku& g) {
+            EXPECT_EQ(g.origin, PuzzleOrigin::Daily);
+            EXPECT_EQ(g.dailyDay, yesterday);
+            EXPECT_TRUE(g.code == kept.code) << "the code was not kept";
+            solveWithTheLastPress(g);
+        })
+        .waitFor(harness::dialogOpen, "the question after the game over", 400)
+        .then([&](Sudoku& g) {
+            EXPECT_EQ(g.statistics.dailyRun.lastDay, yesterday) << "the solve counted for another day";
+            EXPECT_EQ(g.statistics.dailyRun.currentOn(today()), 1u);
+            harness::pressKey(harness::vkEscape);
+        })
+        .waitFor([](Sudoku& g) { return g.state == StateMenu && !harness::openDialog(); }, "the menu");
     EXPECT_TRUE(run.play());
 }
 
