@@ -56,6 +56,8 @@ void Sudoku::loadAssets()
     playScreen.gameOverlay.load(KtString("game_overlay.png"));
     for (int zone = 0; zone < 9; ++zone)
         playScreen.zoneSprites[zone].load(KtString("game_zone%d.png", zone + 1));
+    for (int colour = 0; colour < 9; ++colour)
+        playScreen.colourSprites[colour].load(KtString("game_colour%d.png", colour + 1));
     playScreen.selectSprite.load(KtString("game_select.png"));
     playScreen.highlightSprite.load(KtString("game_highlight.png"));
     playScreen.houseShadeSprite.load(KtString("game_house_shade.png"));
@@ -64,6 +66,7 @@ void Sudoku::loadAssets()
     playScreen.sideHighlightSprite.load(KtString("game_side_highlight.png"));
     playScreen.sideNumbersSprite.load(KtString("game_side_numbers.png"));
     playScreen.sideNumbersSmallSprite.load(KtString("game_side_numbers_small.png"));
+    playScreen.sideColoursSprite.load(KtString("game_side_colours.png"));
     playScreen.sideSelectSprite.load(KtString("game_side_select.png"));
     playScreen.lineHorzSprite.load(KtString("game_line_horz.png"));
     playScreen.lineVertSprite.load(KtString("game_line_vert.png"));
@@ -88,6 +91,7 @@ void Sudoku::loadAssets()
     playScreen.smallFont.load(KtString("font_small.fnt"));
     playScreen.hintFont.load(KtString("font_hint.fnt"));
     playScreen.highlightSmallFont.load(KtString("font_highlight_small.fnt"));
+    playScreen.centreSmallFont.load(KtString("font_centre_small.fnt"));
     playScreen.countFont.load(KtString("font_count.fnt"));
     playScreen.countChosenFont.load(KtString("font_count_chosen.fnt"));
 

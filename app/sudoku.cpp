@@ -176,6 +176,8 @@ void Sudoku::onMouseDown(int x, int y, int button)
 void Sudoku::onMouseMove(int x, int y)
 {
     mousePos.set(x, y);
+    if (state == StatePlaying && mouseHeld)
+        playScreen.mouseMove(x, y);
     if (state == StateMenu)
         menuScreen.mouseMoved(x, y);
 }

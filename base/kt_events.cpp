@@ -273,6 +273,11 @@ bool ctrlHeld()
     return isKeyDown(KeyCtrl);
 }
 
+bool altHeld()
+{
+    return isKeyDown(KeyAlt);
+}
+
 void freeInputLists()
 {
     freeList(pressedInputs);

@@ -96,6 +96,8 @@ bool isKeyDown(int code);
 bool shiftHeld();
 // Whether a Ctrl key the layers saw go down is held.
 bool ctrlHeld();
+// Whether an Alt key the layers saw go down is held.
+bool altHeld();
 // The Shift state the window reported with the key press about to be sent.
 void setKeyShift(bool held);
 // Frees every held-input node; called when the last layer goes.

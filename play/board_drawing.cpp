@@ -1,11 +1,14 @@
 // Drawing the play screen, back to front: the background, the zone tiles,
-// the shade of the selected cell's houses, the highlight of the chosen digit's cells, the digits and marks, the zone
-// borders, the selection, the note-mode box, the number panel, the overlay,
+// the shade of the selected cell's houses, the player's colours, the
+// highlight of the chosen digit's cells, the digits and marks (corner and
+// centre), the zone borders, the selected cells, the note-mode box and its
+// mode, the number panel, the overlay,
 // the clock, the grade, the caption with the best time, and the four
 // buttons. Each picture and font is drawn in one batch where
 // the order between its pieces cannot show.
 #include "play/play_screen.h"
 #include "base/frame_requests.h"
+#include "play/cell_selection.h"
 #include "base/utilities.h"
 #include "media/text_fitting.h"
 #include "play/play_layout.h"
@@ -38,7 +41,12 @@ struct TextBatch {
 };
 
 // The board's fonts in the order they are drawn.
-enum BoardFont { conflictDigits, givenDigits, placedDigits, conflictMarks, plainMarks, strongMarks, boardFontCount };
+enum BoardFont {
+    conflictDigits, givenDigits, placedDigits, conflictMarks, plainMarks, strongMarks, centreMarks, boardFontCount
+};
+
+// Centre marks stand in one row up to this many, in two rows beyond.
+constexpr int centreMarksInRow = 5;
 
 // The batches the board is drawn in: the corners of each zone picture, the
 // digits and marks of each font, and the two border pictures' places.
@@ -46,6 +54,7 @@ enum BoardFont { conflictDigits, givenDigits, placedDigits, conflictMarks, plain
 // have grown to a board's worth.
 struct BoardBatches {
     std::vector<KtPoint> zoneCorners[9];
+    std::vector<KtPoint> colourCorners[9];
     std::vector<KtPoint> highlightCorners;
     std::vector<KtPoint> houseCorners;
     TextBatch texts[boardFontCount];
@@ -75,6 +84,13 @@ KtRect clockAreaOf(const KtFont& font)
     return KtRect(0, play::clockY, right, font.textHeight(KtString("0")));
 }
 
+// The number panel shows its small numbers, where marks sit in a cell,
+// while a left click writes marks.
+bool smallPanelNumbers(const GameModel& game)
+{
+    return game.noteMode == NoteMode::Corner || game.noteMode == NoteMode::Centre;
+}
+
 // The font a cell's digit is drawn in, or -1 for an empty cell.
 int digitFontOf(const Cell& cell)
 {
@@ -91,13 +107,12 @@ void PlayScreen::draw()
     drawZoneTiles();
     if (game.clock.pauseStart == 0.0f) {
         drawHouseShade();
+        drawCellColours();
         drawDigitHighlights();
         drawCellTexts();
     }
     drawZoneBorders();
-    if (game.selectedCell.x >= 0 && game.selectedCell.y >= 0)
-        selectSprite.drawAt(play::boardLeft + 1 + boardCell().x * game.selectedCell.x,
-                            play::boardTop + 1 + boardCell().y * game.selectedCell.y);
+    drawSelection();
     drawNumberPanel();
     gameOverlay.draw();
     drawClock();
@@ -111,21 +126,40 @@ KtPoint PlayScreen::boardCell() const
     return KtPoint(zoneSprites[0].width(), zoneSprites[0].height());
 }
 
-void PlayScreen::drawZoneTiles()
+// Each cell's picture of the nine (its zone's or its colour's: element
+// n-1 for the cell's n, none for 0), each picture's at once.
+void PlayScreen::drawCellPictures(KtSprite (&pictures)[9], std::vector<KtPoint> (&corners)[9], int8_t Cell::*number)
 {
     const KtPoint size = boardCell();
-    for (std::vector<KtPoint>& corners : boardBatches().zoneCorners)
-        corners.clear();
+    for (std::vector<KtPoint>& batch : corners)
+        batch.clear();
     for (int x = 0; x < boardSize; ++x) {
         for (int y = 0; y < boardSize; ++y) {
-            const int zone = game.puzzle.cell(x, y).zone;
-            if (zone >= 1 && zone <= 9)
-                boardBatches().zoneCorners[zone - 1].push_back(
-                    KtPoint(play::boardLeft + x * size.x, play::boardTop + y * size.y));
+            const int n = game.puzzle.cell(x, y).*number;
+            if (n >= 1 && n <= 9)
+                corners[n - 1].push_back(KtPoint(play::boardLeft + x * size.x, play::boardTop + y * size.y));
         }
     }
-    for (int zone = 0; zone < 9; ++zone)
-        zoneSprites[zone].drawAtEach(boardBatches().zoneCorners[zone].data(), boardBatches().zoneCorners[zone].size());
+    for (int n = 0; n < 9; ++n)
+        pictures[n].drawAtEach(corners[n].data(), corners[n].size());
+}
+
+void PlayScreen::drawZoneTiles()
+{
+    drawCellPictures(zoneSprites, boardBatches().zoneCorners, &Cell::zone);
+}
+
+// The colours the player gave cells.
+void PlayScreen::drawCellColours()
+{
+    drawCellPictures(colourSprites, boardBatches().colourCorners, &Cell::colour);
+}
+
+// The selection ring on every selected cell.
+void PlayScreen::drawSelection()
+{
+    for (KtPoint cell : selectedCells(game))
+        selectSprite.drawAt(play::boardLeft + 1 + boardCell().x * cell.x, play::boardTop + 1 + boardCell().y * cell.y);
 }
 
 // With the option on, every cell of the selected cell's row, column and
@@ -164,7 +198,8 @@ void PlayScreen::drawDigitHighlights()
 void PlayScreen::drawCellTexts()
 {
     const KtFont* const fonts[boardFontCount] = {&conflictFont,      &originalFont,    &puzzleFont,
-                                                 &conflictSmallFont, &puzzleSmallFont, &highlightSmallFont};
+                                                 &conflictSmallFont, &puzzleSmallFont, &highlightSmallFont,
+                                                 &centreSmallFont};
     for (TextBatch& batch : boardBatches().texts)
         batch.clear();
     for (int x = 0; x < boardSize; ++x)
@@ -176,7 +211,8 @@ void PlayScreen::drawCellTexts()
     }
 }
 
-// A cell's digit centred in it, or its marks each in its ninth of the cell.
+// A cell's digit centred in it, or its corner marks each in its ninth of
+// the cell and its centre marks in a row across the middle.
 void PlayScreen::batchCellText(int x, int y, const KtFont* const fonts[])
 {
     const Cell& cell = game.puzzle.cell(x, y);
@@ -210,6 +246,41 @@ void PlayScreen::batchCellText(int x, int y, const KtFont* const fonts[])
                     top + (size.y * (k / 3)) / 3 + size.y / 6 - font->textHeight(digit) / 2),
             digitTexts[k]);
     }
+    batchCentreMarks(cell, KtPoint(left, top), fonts);
+}
+
+// The centre marks in one row across the cell's middle, or in two rows
+// when they are many, each in its font: clashing, the chosen digit's, or
+// plain.
+void PlayScreen::batchCentreMarks(const Cell& cell, KtPoint corner, const KtFont* const fonts[])
+{
+    int count = 0;
+    for (bool mark : cell.centreMarks)
+        count += mark ? 1 : 0;
+    if (count == 0)
+        return;
+    const KtPoint size = boardCell();
+    const int rows = count > centreMarksInRow ? 2 : 1;
+    const int perRow = (count + rows - 1) / rows;
+    const int advance = fonts[centreMarks]->textWidth(KtString("0"));
+    const int height = fonts[centreMarks]->textHeight(KtString("0"));
+    const int strongMark = highlightedDigit(game) - 1;
+    int placed = 0;
+    for (int k = 0; k < 9; ++k) {
+        if (!cell.centreMarks[k])
+            continue;
+        const int row = placed / perRow;
+        const int inRow = row + 1 < rows ? perRow : count - row * perRow;
+        const int column = placed % perRow;
+        const int markFont = cell.centreConflicts[k] ? conflictMarks : k == strongMark ? strongMarks : centreMarks;
+        const KtFont* font = fonts[markFont];
+        const KtString digit(digitTexts[k]);
+        const int x = corner.x + size.x / 2 - (inRow * advance) / 2 + column * advance + advance / 2;
+        const int y = corner.y + size.y / 2 - (rows * height) / 2 + row * height + height / 2;
+        boardBatches().texts[markFont].add(
+            KtPoint(x - font->textWidth(digit) / 2, y - font->textHeight(digit) / 2), digitTexts[k]);
+        ++placed;
+    }
 }
 
 // The zone borders, all of one picture at once: a line picture is one
@@ -234,17 +305,31 @@ void PlayScreen::drawZoneBorders()
     lineHorzSprite.drawAtEach(horizontal.data(), horizontal.size());
 }
 
+// The note-mode box, ticked in every mode but plain, with the mode's name
+// beside it.
+void PlayScreen::drawNoteMode()
+{
+    using namespace play;
+    static const char* const modeNames[noteModeCount] = {"", "Corner", "Centre", "Colour"};
+    if (game.noteMode != NoteMode::Plain) {
+        kit.checkSprite.drawAt(noteBoxX, noteBoxY);
+        const KtString name(modeNames[static_cast<int>(game.noteMode)]);
+        smallFont.drawText(noteBoxX - noteModeGap - smallFont.textWidth(name),
+                           noteBoxY + kit.checkSprite.height() / 2 - smallFont.textHeight(name) / 2, name);
+    } else if (kit.checkSprite.rect().offset(noteBoxX, noteBoxY).contains(kit.mousePos)) {
+        kit.checkHighlightSprite.drawAt(noteBoxX, noteBoxY);
+    }
+}
+
 // The note-mode box, then the panel: the hovered and the chosen slot, the
-// numbers (small in note mode) and the tick of every completed digit. The
+// numbers (small in the modes of marks, on their colours in colour mode)
+// and the tick of every completed digit. The
 // hover follows the click rule, so the highlighted slot is the one a click
 // at the pointer would choose.
 void PlayScreen::drawNumberPanel()
 {
     using namespace play;
-    if (game.noteMode)
-        kit.checkSprite.drawAt(noteBoxX, noteBoxY);
-    else if (kit.checkSprite.rect().offset(noteBoxX, noteBoxY).contains(kit.mousePos))
-        kit.checkHighlightSprite.drawAt(noteBoxX, noteBoxY);
+    drawNoteMode();
 
     if (panelRect().contains(kit.mousePos)) {
         const int hovered = panelSlotAt(kit.mousePos.y);
@@ -252,7 +337,10 @@ void PlayScreen::drawNumberPanel()
             sideHighlightSprite.drawAt(panelMarkAt(hovered));
     }
     sideSelectSprite.drawAt(panelMarkAt(game.selectedNumber));
-    (game.noteMode ? sideNumbersSmallSprite : sideNumbersSprite).drawAt(panelX, panelY);
+    (game.noteMode == NoteMode::Colour ? sideColoursSprite
+     : smallPanelNumbers(game)         ? sideNumbersSmallSprite
+                                       : sideNumbersSprite)
+        .drawAt(panelX, panelY);
     for (int d = 1; d <= 9; ++d) {
         if (digitComplete(game.puzzle, d))
             doneSprite.drawAt(panelX, panelY + panelSlot * d);
@@ -262,15 +350,15 @@ void PlayScreen::drawNumberPanel()
 }
 
 // How many of digit d are left, small in the top right corner of its slot
-// (the tick's is the bottom right); in note mode the small 3 sits there, so
-// its count goes top left.
+// (the tick's is the bottom right); with the small numbers the small 3
+// sits there, so its count goes top left.
 void PlayScreen::drawDigitsLeft(int d)
 {
     using namespace play;
     const KtFont& font = d == game.selectedNumber ? countChosenFont : countFont;
     const KtString count("%d", digitsLeft(game.puzzle, d));
     const int room = layout::panelInset + layout::panelCountMargin;
-    const bool left = game.noteMode && d == 3;
+    const bool left = smallPanelNumbers(game) && d == 3;
     const int x = left ? panelX + room : panelX + panelSlot - room - font.textWidth(count);
     font.drawText(x, panelY + panelSlot * d + room, count);
 }

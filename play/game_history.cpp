@@ -6,7 +6,8 @@
 
 bool CellEntry::operator==(const CellEntry& other) const
 {
-    return value == other.value && std::memcmp(marks, other.marks, sizeof marks) == 0;
+    return value == other.value && colour == other.colour && std::memcmp(marks, other.marks, sizeof marks) == 0 &&
+           std::memcmp(centreMarks, other.centreMarks, sizeof centreMarks) == 0;
 }
 
 bool Change::operator==(const Change& other) const
@@ -40,6 +41,13 @@ std::vector<Change> GameHistory::stepForward()
     std::vector<Change> action;
     while (cursor < changes.size() && (action.empty() || changes[cursor].joined))
         action.push_back(changes[cursor++]);
+    return action;
+}
+
+std::vector<Change> GameHistory::forgetNewest()
+{
+    std::vector<Change> action = stepBack();
+    changes.resize(cursor);
     return action;
 }
 

@@ -12,10 +12,13 @@
 #include <cstdint>
 #include <vector>
 
-// What the player can change in a cell: its digit and its marks.
+// What the player can change in a cell: its digit, its marks of both kinds
+// and its colour.
 struct CellEntry {
-    int8_t value = 0;    // 0: empty
-    bool marks[9] = {};  // element d-1 for digit d
+    int8_t value = 0;          // 0: empty
+    bool marks[9] = {};        // corner marks, element d-1 for digit d
+    bool centreMarks[9] = {};  // centre marks, element d-1 for digit d
+    int8_t colour = 0;         // 0: none, else 1-9
 
     bool operator==(const CellEntry& other) const;
     bool operator!=(const CellEntry& other) const { return !(*this == other); }
@@ -43,6 +46,9 @@ public:
     // cursor moved on over them; none at the end.
     std::vector<Change> stepForward();
     void clear();
+    // Forgets the action just before the cursor as if it had never been
+    // made (nothing to redo of it); the caller has put its cells back.
+    std::vector<Change> forgetNewest();
 
     bool canUndo() const { return cursor > 0; }
     bool canRedo() const { return cursor < changes.size(); }

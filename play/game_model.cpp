@@ -10,6 +10,8 @@ CellEntry entryOf(const PuzzleModel& puzzle, int x, int y)
     CellEntry entry;
     entry.value = cell.value;
     std::memcpy(entry.marks, cell.marks, sizeof entry.marks);
+    std::memcpy(entry.centreMarks, cell.centreMarks, sizeof entry.centreMarks);
+    entry.colour = cell.colour;
     return entry;
 }
 
@@ -37,6 +39,8 @@ void putEntry(PuzzleModel& puzzle, int x, int y, const CellEntry& entry)
     Cell& cell = puzzle.cell(x, y);
     cell.value = entry.value;
     std::memcpy(cell.marks, entry.marks, sizeof cell.marks);
+    std::memcpy(cell.centreMarks, entry.centreMarks, sizeof cell.centreMarks);
+    cell.colour = entry.colour;
 }
 
 bool samePoint(const KtPoint& a, const KtPoint& b)
@@ -65,7 +69,16 @@ void GameModel::changeCell(int x, int y, const CellEntry& after, KtPoint selecti
 
 bool GameModel::undo()
 {
-    const std::vector<Change> action = history.stepBack();
+    return putBack(history.stepBack());
+}
+
+bool GameModel::takeBack()
+{
+    return putBack(history.forgetNewest());
+}
+
+bool GameModel::putBack(const std::vector<Change>& action)
+{
     for (const Change& change : action) {
         putEntry(puzzle, change.x, change.y, change.before);
         selectedCell = change.selectionBefore;

@@ -26,6 +26,17 @@ enum class PuzzleOrigin : uint8_t {
     Daily,     // the puzzle of the day
 };
 
+// What a plain (left) press on a cell does; the right button places
+// instead, but in plain mode, where it writes a corner mark. The Notes box
+// and T go round them in this order.
+enum class NoteMode : uint8_t {
+    Plain,  // places the chosen number
+    Corner, // writes the corner mark of the chosen number
+    Centre, // writes the centre mark of the chosen number
+    Colour, // gives the cell the chosen number's colour
+};
+constexpr int noteModeCount = 4;
+
 // The help a game can have had, as bits of GameModel::helpFlags: any of it
 // and the game files no best time.
 enum HelpFlag : uint8_t {
@@ -46,6 +57,9 @@ struct GameModel {
     // Does the action after the cursor again, with the selection it left;
     // false without one.
     bool redo();
+    // Puts the action before the cursor back and forgets it, so that there
+    // is nothing of it to redo; false without one.
+    bool takeBack();
 
     // Notes help of that kind; whether the game had it, or any help at all.
     void useHelp(HelpFlag help) { helpFlags = static_cast<uint8_t>(helpFlags | help); }
@@ -63,14 +77,22 @@ struct GameModel {
     int32_t dailyDay = 0; // a Daily puzzle's day (days since 1 January 1970)
     PuzzleModel puzzle;
     GameHistory history;
-    KtPoint selectedCell;         // (-1, -1): none
+    KtPoint selectedCell;         // (-1, -1): none; the cell the keys move on from
+    // The cells selected together with selectedCell (by Ctrl+click, a drag
+    // or Shift+arrows), element cellIndex(x, y); see selectedCells.
+    bool alsoSelected[cellCount] = {};
     int32_t selectedNumber = 0;   // the number panel's choice: 0 eraser, 1-9
-    bool noteMode = false;        // a plain click marks instead of placing
+    NoteMode noteMode = NoteMode::Plain; // what a plain click on a cell does
     GameClock clock;
     uint8_t helpFlags = 0;        // HelpFlag bits: the help this game has had
     Technique grade = Technique::NakedSingle; // the hardest technique the puzzle needs
     bool doneSoundPlayed[9] = {}; // element d-1: digit d's completion was heard
     GameOptions options;          // the player's choices of how play helps
+
+private:
+    // Every cell of the action as it was before, newest first, and the
+    // selection before its oldest change; false for no action.
+    bool putBack(const std::vector<Change>& action);
 };
 
 // What the player has put in cell (x, y).

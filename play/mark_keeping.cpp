@@ -6,14 +6,12 @@
 
 namespace {
 
-// Gives cell (x, y) the marks, recording its old ones first: the first
+// Gives cell (x, y) the entry, recording its old one first: the first
 // changed cell of an action starts it, the others join it.
-void replaceMarks(GameModel& state, int x, int y, const bool (&marks)[9], bool& started)
+void replaceEntry(GameModel& state, int x, int y, const CellEntry& entry, bool& started)
 {
-    CellEntry entry = entryOf(state.puzzle, x, y);
-    if (std::memcmp(entry.marks, marks, sizeof entry.marks) == 0)
+    if (entry == entryOf(state.puzzle, x, y))
         return;
-    std::memcpy(entry.marks, marks, sizeof entry.marks);
     state.changeCell(x, y, entry, state.selectedCell, started);
     started = true;
 }
@@ -43,9 +41,11 @@ void tidyMarksAround(GameModel& state, int x, int y, int d)
     for (int ox = 0; ox < boardSize; ++ox) {
         for (int oy = 0; oy < boardSize; ++oy) {
             CellEntry other = entryOf(state.puzzle, ox, oy);
-            if ((ox == x && oy == y) || !other.marks[d - 1] || !cellsSee(state.puzzle, x, y, ox, oy))
+            if ((ox == x && oy == y) || !(other.marks[d - 1] || other.centreMarks[d - 1]) ||
+                !cellsSee(state.puzzle, x, y, ox, oy))
                 continue;
             other.marks[d - 1] = false;
+            other.centreMarks[d - 1] = false;
             state.changeCell(ox, oy, other, state.selectedCell, true);
         }
     }
@@ -58,18 +58,22 @@ void fillCandidateMarks(GameModel& state)
         for (int y = 0; y < boardSize; ++y) {
             if (state.puzzle.cell(x, y).value != 0)
                 continue;
-            bool candidates[9];
-            candidatesOf(state.puzzle, x, y, candidates);
-            replaceMarks(state, x, y, candidates, started);
+            CellEntry entry = entryOf(state.puzzle, x, y);
+            candidatesOf(state.puzzle, x, y, entry.marks);
+            replaceEntry(state, x, y, entry, started);
         }
     }
 }
 
 void clearEveryMark(GameModel& state)
 {
-    const bool none[9] = {};
     bool started = false;
-    for (int x = 0; x < boardSize; ++x)
-        for (int y = 0; y < boardSize; ++y)
-            replaceMarks(state, x, y, none, started);
+    for (int x = 0; x < boardSize; ++x) {
+        for (int y = 0; y < boardSize; ++y) {
+            CellEntry entry = entryOf(state.puzzle, x, y);
+            std::memset(entry.marks, 0, sizeof entry.marks);
+            std::memset(entry.centreMarks, 0, sizeof entry.centreMarks);
+            replaceEntry(state, x, y, entry, started);
+        }
+    }
 }

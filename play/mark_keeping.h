@@ -11,12 +11,13 @@ bool cellsSee(const PuzzleModel& puzzle, int ax, int ay, int bx, int by);
 // element d-1 for digit d.
 void candidatesOf(const PuzzleModel& puzzle, int x, int y, bool (&candidates)[9]);
 
-// Takes the mark for digit d (1-9) from every other cell that sees (x, y),
-// each cell's step joined to the newest one of the history.
+// Takes the marks for digit d (1-9), corner and centre, from every other
+// cell that sees (x, y), each cell's step joined to the newest one of the
+// history.
 void tidyMarksAround(GameModel& state, int x, int y, int d);
-// Every empty cell's marks become its candidates. One action in the history
+// Every empty cell's corner marks become its candidates. One action in the history
 // (none when no cell changed); the selection stays.
 void fillCandidateMarks(GameModel& state);
-// Every cell loses all its marks, the hidden marks of filled cells too. One
-// action in the history (none when there was no mark).
+// Every cell loses all its marks of both kinds, the hidden marks of filled
+// cells too. One action in the history (none when there was no mark).
 void clearEveryMark(GameModel& state);

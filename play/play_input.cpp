@@ -1,4 +1,5 @@
-// Input on the play screen: presses on the board, the note-mode box and the
+// Input on the play screen: presses on the board (Ctrl+click and a drag
+// select several cells), the note-mode box and the
 // number panel, the keys and the five buttons (on release) issue commands;
 // the play rules run those that change the game, the screen answers its
 // own; Ctrl+C copies the puzzle. The rules' cues are answered here, and the
@@ -19,9 +20,19 @@ void PlayScreen::mouseDown(int x, int y, int button)
     const int w = zoneSprites[0].width();
     const int h = zoneSprites[0].height();
 
-    if (KtRect(boardLeft, boardTop, boardSize * w, boardSize * h).contains(x, y))
-        issue(commandForPress(game, cellAt(x - boardLeft, w), cellAt(y - boardTop, h), button));
-    else if (kit.checkSprite.rect().offset(noteBoxX, noteBoxY).contains(x, y))
+    dragging = false;
+    if (KtRect(boardLeft, boardTop, boardSize * w, boardSize * h).contains(x, y)) {
+        const KtPoint cell(cellAt(x - boardLeft, w), cellAt(y - boardTop, h));
+        const std::size_t steps = game.history.undoableCount();
+        const unsigned layers = layerStackChanges();
+        const Command command = commandForPress(game, cell.x, cell.y, button, ctrlHeld());
+        issue(command);
+        // A press that ended the game (a dialog came and went) starts no drag.
+        dragging = state == StatePlaying && layerStackChanges() == layers;
+        dragCell = pressedCell = cell;
+        pressChangedCell = game.history.undoableCount() > steps;
+        pressKeptSelection = command.name == PlayCommand::SwitchSelected;
+    } else if (kit.checkSprite.rect().offset(noteBoxX, noteBoxY).contains(x, y))
         applyPlayCues(pressNoteBox(game));
     else if (panelRect().contains(x, y))
         applyPlayCues(pressPanel(game, panelSlotAt(y)));
@@ -29,9 +40,27 @@ void PlayScreen::mouseDown(int x, int y, int button)
         applyPlayCues(pressElsewhere(game));
 }
 
+// A drag from a cell with the button held selects the cells it passes.
+void PlayScreen::mouseMove(int x, int y)
+{
+    using namespace play;
+    const int w = zoneSprites[0].width();
+    const int h = zoneSprites[0].height();
+    if (!dragging || !KtRect(boardLeft, boardTop, boardSize * w, boardSize * h).contains(x, y))
+        return;
+    const KtPoint cell(cellAt(x - boardLeft, w), cellAt(y - boardTop, h));
+    if (cell.x == dragCell.x && cell.y == dragCell.y)
+        return;
+    dragCell = cell;
+    applyPlayCues(dragOnto(game, pressedCell, cell, pressChangedCell, pressKeptSelection));
+    pressChangedCell = false;
+    pressKeptSelection = true;
+}
+
 // The five buttons issue their commands on release.
 void PlayScreen::mouseUp(int x, int y)
 {
+    dragging = false;
     const std::pair<const KtRect*, PlayCommand> buttons[] = {
         {&exitGameRect, PlayCommand::Exit},
         {&pauseRect, PlayCommand::Pause},
@@ -55,7 +84,7 @@ void PlayScreen::keyDown(int code)
         controlKeyDown(code);
         return;
     }
-    issue(commandForKey(game, code, shiftHeld()));
+    issue(commandForKey(game, code, shiftHeld(), false, altHeld()));
 }
 
 void PlayScreen::controlKeyDown(int code)

@@ -56,6 +56,7 @@ inline KtPoint hintCandidateCentre(int cell, int digit, int w, int h, bool frame
 
 constexpr int noteBoxX = layout::noteBox.x;
 constexpr int noteBoxY = layout::noteBox.y;
+constexpr int noteModeGap = 6; // between the note mode's name and its box
 
 constexpr int panelX = layout::panelOrigin.x;
 constexpr int panelY = layout::panelOrigin.y;

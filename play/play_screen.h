@@ -97,6 +97,8 @@ public:
 
     void draw();
     void mouseDown(int x, int y, int button);
+    // The pointer moved with a button held (a drag).
+    void mouseMove(int x, int y);
     // The four buttons issue their commands on release.
     void mouseUp(int x, int y);
     void keyDown(int code);
@@ -162,6 +164,9 @@ public:
     KtSprite highlightSprite;   // over every cell that holds the chosen digit
     KtSprite houseShadeSprite;  // over the selected cell's row, column and zone
     KtFont highlightSmallFont;  // the chosen digit's marks
+    KtSprite colourSprites[9];  // the player's colours, element c-1 for colour c
+    KtSprite sideColoursSprite; // the number panel in colour mode
+    KtFont centreSmallFont;     // centre marks
     KtFont countFont, countChosenFont; // the digits left in a panel slot, and in the chosen one
     KtSound numberSound, placeSound, testSound, doneSound;
 
@@ -194,11 +199,16 @@ private:
     void controlKeyDown(int code);
     // The play screen, back to front, in the helpers below.
     KtPoint boardCell() const; // the size of a cell: the first zone picture's
+    void drawCellPictures(KtSprite (&pictures)[9], std::vector<KtPoint> (&corners)[9], int8_t Cell::*number);
     void drawZoneTiles();
+    void drawCellColours();
+    void drawSelection();
+    void drawNoteMode();
     void drawHouseShade();
     void drawDigitHighlights();
     void drawCellTexts();
     void batchCellText(int x, int y, const KtFont* const fonts[]);
+    void batchCentreMarks(const Cell& cell, KtPoint corner, const KtFont* const fonts[]);
     void drawZoneBorders();
     void drawNumberPanel();
     void drawDigitsLeft(int d);
@@ -217,4 +227,11 @@ private:
     void continueKeptGame(const SavedGameInfo& info);
 
     PlayScreenOwner& owner;
+    // A drag from a cell of the board: the pressed cell, the cell under the
+    // pointer, whether the press changed a cell (the drag takes that back)
+    // and whether it left the selection as it was (a Ctrl+click).
+    bool dragging = false;
+    KtPoint pressedCell, dragCell;
+    bool pressChangedCell = false;
+    bool pressKeptSelection = false;
 };

@@ -122,7 +122,7 @@ std::vector<uint8_t> writeSavedGame(const GameModel& game, const SavedGameInfo& 
     out.u16(version);
     out.u8(static_cast<uint8_t>(game.kind));
     out.u8(static_cast<uint8_t>(game.difficulty));
-    out.u8(game.noteMode ? 1 : 0);
+    out.u8(static_cast<uint8_t>(game.noteMode));
     out.u8(static_cast<uint8_t>(game.selectedNumber));
     out.s8(static_cast<int8_t>(game.selectedCell.x));
     out.s8(static_cast<int8_t>(game.selectedCell.y));

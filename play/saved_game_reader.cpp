@@ -85,7 +85,7 @@ const char* readChoices(ByteReader& in, StagedGame& game)
     game.helpFlags = in.u8();
     if (game.kind > 2 || !isDifficulty(game.difficulty))
         return "unknown kind or difficulty";
-    if (game.noteMode > 1 || game.selectedNumber > 9)
+    if (game.noteMode >= noteModeCount || game.selectedNumber > 9)
         return "note mode or number out of range";
     // Before the third version the byte said only whether a hint was used.
     if (game.helpFlags > (game.version < originVersion ? int{HelpHint} : int{allHelpFlags}))
@@ -358,9 +358,10 @@ void applyStaged(const StagedGame& staged, GameModel& state)
     state.hasCode = staged.hasCode;
     state.code = staged.hasCode ? staged.code : PuzzleCode();
     state.dailyDay = staged.dailyDay;
-    state.noteMode = staged.noteMode != 0;
+    state.noteMode = static_cast<NoteMode>(staged.noteMode);
     state.selectedNumber = staged.selectedNumber;
     state.selectedCell.set(staged.selectionX, staged.selectionY);
+    std::memset(state.alsoSelected, 0, sizeof state.alsoSelected);
     state.helpFlags = static_cast<uint8_t>(staged.helpFlags);
     restoreHistory(staged, state);
     restoreRedoSteps(staged, state);

@@ -33,8 +33,10 @@ void compareCells(Cell& placed, Cell& other, bool flagMarks)
     int digit = placed.value;
     if (other.value == digit)
         placed.conflict = true;
-    if (flagMarks && other.value == 0 && other.marks[digit - 1])
-        other.markConflicts[digit - 1] = true;
+    if (flagMarks && other.value == 0) {
+        other.markConflicts[digit - 1] = other.markConflicts[digit - 1] || other.marks[digit - 1];
+        other.centreConflicts[digit - 1] = other.centreConflicts[digit - 1] || other.centreMarks[digit - 1];
+    }
 }
 
 } // namespace
@@ -44,6 +46,7 @@ bool PuzzleModel::checkBoard(Difficulty difficulty)
     for (Cell& c : cells) {
         c.conflict = false;
         std::memset(c.markConflicts, 0, sizeof c.markConflicts);
+        std::memset(c.centreConflicts, 0, sizeof c.centreConflicts);
     }
 
     const bool flagMarks = levelOf(difficulty).flagsClashingMarks;
@@ -78,5 +81,8 @@ void PuzzleModel::clearEntries()
         c.conflict = false;
         std::memset(c.marks, 0, sizeof c.marks);
         std::memset(c.markConflicts, 0, sizeof c.markConflicts);
+        std::memset(c.centreMarks, 0, sizeof c.centreMarks);
+        std::memset(c.centreConflicts, 0, sizeof c.centreConflicts);
+        c.colour = 0;
     }
 }

@@ -30,11 +30,14 @@ struct Cell {
     int8_t value;          // digit shown, 0 = empty
     bool given;            // placed by the puzzle; the player cannot change it
     bool conflict;         // value repeats in the cell's row, column or zone
-    bool marks[9];         // candidate marks, element d-1 for digit d
+    bool marks[9];         // corner marks: candidates each in its own place, element d-1 for digit d
     bool markConflicts[9]; // element d-1: the mark for d clashes with a placed d
+    bool centreMarks[9];   // centre marks: the digits the cell may hold, written in a row
+    bool centreConflicts[9]; // element d-1: the centre mark for d clashes with a placed d
+    int8_t colour;         // the player's colour 1-9, 0 = none
 };
 static_assert(sizeof(bool) == 1, "cell flags are single bytes");
-static_assert(sizeof(Cell) == 22, "Cell is 22 bytes");
+static_assert(sizeof(Cell) == 41, "Cell is 41 bytes");
 
 struct PuzzleModel {
     // Generator grids, index cellIndex(x, y).
@@ -59,6 +62,6 @@ struct PuzzleModel {
     bool checkBoard(Difficulty difficulty);
 
     // Clears what the player entered: digits outside the givens, all marks
-    // and all flags. Givens stay.
+    // of both kinds, colours and all flags. Givens stay.
     void clearEntries();
 };

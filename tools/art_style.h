@@ -41,6 +41,7 @@ constexpr Colour voidText{0x99908A};
 constexpr Colour doneTick{0x8CC06A};    // a digit that is complete
 constexpr Colour highlightPaper{0xFFFBF2};  // lightens a highlighted cell
 constexpr Colour strongMarks{0x1E140D};     // the chosen digit's marks
+constexpr Colour centreMarks{0x1D4675};     // centre marks: the player's ink, as placed digits
 
 // The nine zone tints: the mean colour of each zone tile, pattern and cell
 // lines included. Lightness and hue both differ, so every pair stays apart
@@ -52,6 +53,25 @@ constexpr Colour zones[9] = {
 };
 constexpr double zoneGridShade = 0.32;  // thin cell lines: tint mixed to umberLight
 }  // namespace palette
+
+// The nine colours a player gives cells (Alt+1 ... Alt+9, the colour mode):
+// light fills of nine hues, each with its own texture, so that no two are
+// told apart by hue alone: the texture names the colour for every vision.
+// All are light enough for every digit colour.
+enum class ColourTexture { Plain, Dots, RisingLines, FallingLines, Rows, Columns, Checks, CrossHatch, Grid };
+struct CellColour {
+  Colour fill;
+  ColourTexture texture;
+};
+constexpr CellColour cellColours[9] = {
+    {{0xFFF0A0}, ColourTexture::Plain},       {{0xFFD19C}, ColourTexture::Dots},
+    {{0xFFD0C6}, ColourTexture::RisingLines}, {{0xFFD6EC}, ColourTexture::FallingLines},
+    {{0xE2D6FF}, ColourTexture::Rows},        {{0xBFDFFF}, ColourTexture::Columns},
+    {{0xC4F4F4}, ColourTexture::Checks},      {{0xCDEDB4}, ColourTexture::CrossHatch},
+    {{0xE4DCC4}, ColourTexture::Grid},
+};
+constexpr double cellColourTextureShade = 0.16;  // texture: the fill mixed toward ink
+constexpr int cellColourInset = 2;  // the fill leaves the cell's edge to its zone
 
 // Each zone also has its own faint texture, so zones are told apart without
 // colour at all. The shapes are darker marks on the tile's paper colour.
@@ -146,6 +166,8 @@ constexpr BitmapFontStyle bitmapFonts[] = {
      0, FontLayout::DigitCentred, true, true},
     {"font_highlight_small.fnt", Face::SansBold, 14, palette::strongMarks,
      false, 0, FontLayout::DigitCentred, true},
+    {"font_centre_small.fnt", Face::Sans, 14, palette::centreMarks, false, 0,
+     FontLayout::DigitCentred, true},
     {"font_small.fnt", Face::Sans, 10, palette::mutedCream, false, 0,
      FontLayout::TextLine, false},
     {"font_hint.fnt", Face::Sans, 13, palette::cream, false, 0,
@@ -344,7 +366,7 @@ constexpr const char* ownPuzzle = "A puzzle brought in: no best time is filed.";
 // The help picture: two columns of headed paragraphs.
 struct HelpSection {
   const char* heading;
-  const char* paragraphs[6];
+  const char* paragraphs[7];
 };
 
 constexpr HelpSection helpColumns[2] = {
@@ -364,20 +386,21 @@ constexpr HelpSection helpColumns[2] = {
       "among the three best times of each kind and difficulty.",
       nullptr}},
     {"Controls",
-     {"Choose a digit in the panel or with the keys 1 to 9; the eraser "
-      "(0 or Backspace) empties a cell.",
-      "Left click places the digit (again: takes it away), right click "
-      "marks; Notes (T) swaps them.",
-      "The arrows move the selection, Enter and Shift+Enter click it, "
-      "Delete erases; C fills the candidates, Shift+C clears the marks.",
+     {"Choose a digit in the panel or with 1 to 9, the eraser with 0 or "
+      "Backspace.",
+      "Left click places (again: takes away), right click marks; Notes "
+      "(T) turns the left click to corner marks, centre marks, colours.",
+      "Shift, Ctrl, Alt+digit: a corner mark, a centre mark, a colour "
+      "(Alt+0: none) in the selected cells. Ctrl+click, a drag or "
+      "Shift+arrows select several.",
+      "The arrows move, Enter and Shift+Enter click the selection, Delete "
+      "erases; C fills the candidates, Shift+C clears the marks.",
       "Z undoes, Ctrl+Y or Ctrl+Shift+Z redoes, B goes back to the last "
-      "correct position (no best time then), Space or P pauses, Reset "
-      "clears your entries, Escape asks to quit, F11: full screen. H: a "
-      "hint (no best time then). Ctrl+C copies the puzzle, Ctrl+V plays "
-      "a copied one.",
+      "correct position, H: a hint (no best time after either), Space or "
+      "P pauses, Escape quits, F11: full screen, Ctrl+C copies the "
+      "puzzle, Ctrl+V plays a copied one.",
       "Menu and dialogs: Tab and the arrows move a ring, Space or Enter "
-      "acts on it, Escape says no (quits in the menu), F1: this help, "
-      "D: the day's puzzle.",
+      "acts, Escape says no, F1: help, D: the day's puzzle.",
       nullptr}},
 };
 

@@ -46,6 +46,87 @@ bool writeDigitHighlight(const std::string& folder) {
   return canvas.save(folder, "game_highlight.png");
 }
 
+// Lines 7 pixels apart across the rectangle (x, y, w, h): along the rows,
+// the columns, or the diagonals rising or falling to the right; shifted,
+// half way between those of the lines unshifted.
+enum class Lines { Rows, Columns, Rising, Falling };
+
+void addLines(cairo_t* cr, double x, double y, double w, double h, Lines lines, bool shifted = false) {
+  constexpr double period = 7;
+  for (double d = period / 2 - h + (shifted ? period / 2 : 0); d < w + h; d += period) {
+    switch (lines) {
+      case Lines::Rows: cairo_move_to(cr, x, y + d), cairo_line_to(cr, x + w, y + d); break;
+      case Lines::Columns: cairo_move_to(cr, x + d, y), cairo_line_to(cr, x + d, y + h); break;
+      case Lines::Rising: cairo_move_to(cr, x + d, y + h), cairo_line_to(cr, x + d + h, y); break;
+      case Lines::Falling: cairo_move_to(cr, x + d, y), cairo_line_to(cr, x + d + h, y + h); break;
+    }
+  }
+}
+
+// The colour's texture over the rectangle, in the current source.
+void addTexture(cairo_t* cr, art::ColourTexture texture, double x, double y, double w, double h) {
+  using art::ColourTexture;
+  const double thick = 2.2, thin = 1.4;
+  switch (texture) {
+    case ColourTexture::Plain: return;
+    case ColourTexture::Dots:
+      for (double dy = 3.5; dy < h; dy += 7)
+        for (double dx = static_cast<int>(dy / 7) % 2 * 3.5 + 3.5; dx < w; dx += 7) {
+          cairo_new_sub_path(cr);
+          cairo_arc(cr, x + dx, y + dy, 1.9, 0, 2 * M_PI);
+        }
+      cairo_fill(cr);
+      return;
+    case ColourTexture::Checks:
+      for (double dy = 0; dy < h; dy += 4)
+        for (double dx = static_cast<int>(dy / 4) % 2 * 4; dx < w; dx += 8) cairo_rectangle(cr, x + dx, y + dy, 4, 4);
+      cairo_fill(cr);
+      return;
+    case ColourTexture::RisingLines: addLines(cr, x, y, w, h, Lines::Rising); break;
+    case ColourTexture::FallingLines: addLines(cr, x, y, w, h, Lines::Falling); break;
+    case ColourTexture::Rows: addLines(cr, x, y, w, h, Lines::Rows); break;
+    case ColourTexture::Columns: addLines(cr, x, y, w, h, Lines::Columns); break;
+    // The crossed lines lie between those of the single ones.
+    case ColourTexture::CrossHatch:
+      addLines(cr, x, y, w, h, Lines::Rising, true);
+      addLines(cr, x, y, w, h, Lines::Falling, true);
+      break;
+    case ColourTexture::Grid:
+      addLines(cr, x, y, w, h, Lines::Rows, true);
+      addLines(cr, x, y, w, h, Lines::Columns, true);
+      break;
+  }
+  const bool crossed = texture == ColourTexture::CrossHatch || texture == ColourTexture::Grid;
+  cairo_set_line_width(cr, crossed ? thin : thick);
+  cairo_stroke(cr);
+}
+
+// One of the player's colours over the rectangle: the fill and its
+// texture, a darker shade of the fill's own hue.
+void drawCellColour(cairo_t* cr, const art::CellColour& colour, double x, double y, double w, double h) {
+  cairo_save(cr);
+  roundedRect(cr, x, y, w, h, 5);
+  cairo_clip_preserve(cr);
+  setColour(cr, colour.fill);
+  cairo_fill(cr);
+  setColour(cr, mix(colour.fill, ink, art::cellColourTextureShade));
+  addTexture(cr, colour.texture, x, y, w, h);
+  cairo_restore(cr);
+}
+
+// The player's colours, each over a whole cell but for a thin edge where
+// the zone's tile and cell lines show.
+bool writeCellColours(const std::string& folder) {
+  for (int c = 0; c < 9; ++c) {
+    Canvas canvas(art::cell);
+    const double in = art::cellColourInset;
+    drawCellColour(canvas.cr(), art::cellColours[c], in, in, canvas.width() - 2 * in - 1,
+                   canvas.height() - 2 * in - 1);
+    if (!canvas.save(folder, "game_colour" + std::to_string(c + 1) + ".png")) return false;
+  }
+  return true;
+}
+
 // Laid over every cell of the selected cell's houses: the tint and its
 // pattern a shade darker.
 bool writeHouseShade(const std::string& folder) {
@@ -83,13 +164,24 @@ void drawEraser(cairo_t* cr, double cx, double cy, double s) {
 }
 
 // The panel picture: eraser on top, the digits below, one per slot. Small
-// digits sit where their pencil mark sits inside a cell.
+// digits sit where their pencil mark sits inside a cell; in colour mode
+// each digit stands on its colour.
 bool writePanelNumbers(const std::string& folder, bool small,
-                       const char* name) {
+                       const char* name, bool colours = false) {
   const int slot = layout::panelSlot;
   Canvas canvas(slot, slot * layout::panelSlots);
   cairo_t* cr = canvas.cr();
   drawEraser(cr, slot / 2.0, slot / 2.0, small ? 18 : 30);
+  if (colours) {
+    // In colour mode each digit stands on its colour.
+    const TextStyle onColour{art::Face::SansBold, 20, ink, 1.0, false};
+    for (int d = 1; d <= 9; ++d) {
+      drawCellColour(cr, art::cellColours[d - 1], 9, slot * d + 9, slot - 18, slot - 18);
+      drawTextLine(cr, onColour, slot / 2.0, slot * d + slot / 2.0, std::string(1, static_cast<char>('0' + d)),
+                   Align::Centre);
+    }
+    return canvas.save(folder, name);
+  }
   const TextStyle big{art::Face::SansBold, 28, cream, 1.0, true};
   const TextStyle little{art::Face::SansBold, 14, cream, 1.0, true};
   for (int d = 1; d <= 9; ++d) {
@@ -161,5 +253,7 @@ bool writeBoardPieces(const std::string& folder) {
          writeCheckBoxes(folder) &&
          writePanelNumbers(folder, false, "game_side_numbers.png") &&
          writePanelNumbers(folder, true, "game_side_numbers_small.png") &&
+         writePanelNumbers(folder, false, "game_side_colours.png", true) &&
+         writeCellColours(folder) &&
          writePanelMarks(folder) && writeDoneMark(folder);
 }

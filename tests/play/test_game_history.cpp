@@ -356,7 +356,7 @@ TEST_F(History, EveryKeyNamesItsCommand)
     for (const KeyCase& c : keyCases) {
         SCOPED_TRACE("key " + std::to_string(c.code) + (c.shift ? " with Shift" : "") + (c.ctrl ? " with Ctrl" : "") +
                      (c.noteMode ? " in note mode" : ""));
-        game.noteMode = c.noteMode;
+        game.noteMode = c.noteMode ? NoteMode::Corner : NoteMode::Plain;
         const Command command = commandForKey(game, c.code, c.shift, c.ctrl);
         EXPECT_EQ(command.name, c.name);
         if (c.name == Place || c.name == Mark || c.name == Erase) {

@@ -236,7 +236,7 @@ TEST(HintSteps, EveryRemovalShownIsNeededOverWholeGames)
         board.loadPuzzle();
         if (n % 2 == 1)
             for (int i = 0; i < cellCount; i += 3)
-                board.cells[i] = Cell{board.cells[i].zone, 0, false, false, {}, {}};
+                board.cells[i] = Cell{board.cells[i].zone, 0, false, false, {}, {}, {}, {}, 0};
         const HouseMap houses(board.zones);
         for (int placed = 0; placed < cellCount; ++placed) {
             const Hint hint = findHint(board, kind);

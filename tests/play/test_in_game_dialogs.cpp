@@ -166,7 +166,7 @@ TEST(InGameDialogs, PauseStopsAndHidesResetClearsOnYesAndClosingEndsOnlyTheDialo
             EXPECT_EQ(g.selectedCell.x, selectionBefore.x);
             EXPECT_EQ(g.selectedCell.y, selectionBefore.y);
             EXPECT_EQ(g.selectedNumber, 7);
-            EXPECT_FALSE(g.noteMode);
+            EXPECT_EQ(g.noteMode, NoteMode::Plain);
             EXPECT_GT(clockSeconds(g), clockAfterPause) << "the reset restarted the clock";
             harness::pressKey(harness::vkZ);
         })

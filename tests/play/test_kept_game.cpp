@@ -137,7 +137,7 @@ TEST(KeptGame, EveryChangeAndThePauseSaveQuittingKeepsAndContinueBringsItAllBack
             .skipFrames(1)
             .then([](Sudoku& g) {
                 EXPECT_TRUE(checkKept(g).same) << "a mark and note mode are kept";
-                EXPECT_TRUE(g.noteMode);
+                EXPECT_EQ(g.noteMode, NoteMode::Corner);
                 harness::pressKey(harness::vkZ);
             })
             .skipFrames(1)
@@ -182,7 +182,7 @@ TEST(KeptGame, EveryChangeAndThePauseSaveQuittingKeepsAndContinueBringsItAllBack
         .then([&](Sudoku& g) {
             EXPECT_EQ(std::memcmp(g.puzzle.cells, cellsLeft, sizeof cellsLeft), 0) << "the board differs";
             EXPECT_EQ(undoDepth(g), depthLeft);
-            EXPECT_TRUE(g.noteMode);
+            EXPECT_EQ(g.noteMode, NoteMode::Corner);
             EXPECT_EQ(g.profile.kind, 1);
             EXPECT_EQ(g.profile.difficulty, 2);
             EXPECT_EQ(g.clock.pauseStart, 0.0f) << "a continued game runs";

@@ -109,7 +109,7 @@ TEST_P(ScriptedGame, PlacesMarksErasesAndUndoesClickByClick)
         game = &g;
         EXPECT_EQ(g.profile.difficulty, difficulty);
         EXPECT_EQ(g.selectedNumber, 1);
-        EXPECT_FALSE(g.noteMode);
+        EXPECT_EQ(g.noteMode, NoteMode::Plain);
         EXPECT_TRUE(isSelected(KtPoint(-1, -1)));
         EXPECT_FALSE(g.history.canUndo());
         cells = chooseCells(g);
@@ -239,25 +239,34 @@ TEST_P(ScriptedGame, PlacesMarksErasesAndUndoesClickByClick)
         EXPECT_EQ(playsOf(g.playScreen.testSound), 2);
 
         pressKeyNow(vkT);
-        EXPECT_TRUE(g.noteMode);
+        EXPECT_EQ(g.noteMode, NoteMode::Corner);
         clickCell(cells.b, leftButton);
         EXPECT_FALSE(cell(cells.b).marks[6]) << "in note mode the left button marks";
         clickCell(cells.b, rightButton);
         EXPECT_EQ(cell(cells.b).value, 7) << "in note mode the right button places";
         EXPECT_TRUE(cell(cells.b).marks[2]) << "placing a digit dropped the marks";
+        // T goes on round the modes, back to plain.
         pressKeyNow(vkT);
-        EXPECT_FALSE(g.noteMode);
+        EXPECT_EQ(g.noteMode, NoteMode::Centre);
+        pressKeyNow(vkT);
+        EXPECT_EQ(g.noteMode, NoteMode::Colour);
+        pressKeyNow(vkT);
+        EXPECT_EQ(g.noteMode, NoteMode::Plain);
         EXPECT_EQ(playsOf(g.checkSound), 0) << "T played a sound";
 
         const int boxW = g.checkSprite.width(), boxH = g.checkSprite.height();
         clickNow(739 + boxW - 1, 8 + boxH - 1);
-        EXPECT_TRUE(g.noteMode) << "the box did not switch note mode on";
+        EXPECT_EQ(g.noteMode, NoteMode::Corner) << "the box did not switch note mode on";
         EXPECT_EQ(playsOf(g.checkSound), 1);
         clickNow(739, 8);
-        EXPECT_FALSE(g.noteMode);
-        EXPECT_EQ(playsOf(g.checkSound), 2);
+        EXPECT_EQ(g.noteMode, NoteMode::Centre);
+        clickNow(739, 8);
+        EXPECT_EQ(g.noteMode, NoteMode::Colour);
+        clickNow(739, 8);
+        EXPECT_EQ(g.noteMode, NoteMode::Plain);
+        EXPECT_EQ(playsOf(g.checkSound), 4);
         clickNow(739 + boxW, 8 + boxH / 2);
-        EXPECT_FALSE(g.noteMode) << "the box reaches past its picture";
+        EXPECT_EQ(g.noteMode, NoteMode::Plain) << "the box reaches past its picture";
 
         clickCell(cells.b, leftButton);
         EXPECT_EQ(cell(cells.b).value, 0);

@@ -81,7 +81,7 @@ TEST_F(PlayRules, APressOnAnOpenCellPlacesMarksOrErasesByButtonNoteModeAndNumber
         SCOPED_TRACE(c.name);
         game.history.clear();
         game.selectedNumber = c.number;
-        game.noteMode = c.noteMode;
+        game.noteMode = c.noteMode ? NoteMode::Corner : NoteMode::Plain;
         game.selectedCell.set(-1, -1);
         Cell& cell = cellAt(open);
         cell.value = static_cast<int8_t>(c.valueBefore);
@@ -122,10 +122,15 @@ TEST_F(PlayRules, ThePanelTheNoteBoxAndElsewhere)
     EXPECT_EQ(pressPanel(game, 9).sound, PlaySound::Number);
     EXPECT_EQ(game.selectedNumber, 9);
 
+    // The box goes round the four modes.
     EXPECT_EQ(pressNoteBox(game).sound, PlaySound::Check);
-    EXPECT_TRUE(game.noteMode);
+    EXPECT_EQ(game.noteMode, NoteMode::Corner);
     pressNoteBox(game);
-    EXPECT_FALSE(game.noteMode);
+    EXPECT_EQ(game.noteMode, NoteMode::Centre);
+    pressNoteBox(game);
+    EXPECT_EQ(game.noteMode, NoteMode::Colour);
+    pressNoteBox(game);
+    EXPECT_EQ(game.noteMode, NoteMode::Plain);
 
     game.selectedCell = open;
     EXPECT_EQ(pressElsewhere(game).sound, PlaySound::None);
@@ -157,11 +162,11 @@ TEST_F(PlayRules, KeysChooseTheNumberSwitchNoteModeAndAskForPauseOrUndo)
     for (const KeyCase& c : keyCases) {
         SCOPED_TRACE(c.code);
         game.selectedNumber = 5;
-        game.noteMode = false;
+        game.noteMode = NoteMode::Plain;
         // No cell is selected: Enter and Delete do nothing.
         const PlayCues cues = pressKey(game, c.code);
         EXPECT_EQ(game.selectedNumber, c.number);
-        EXPECT_EQ(game.noteMode, c.noteMode);
+        EXPECT_EQ(game.noteMode, c.noteMode ? NoteMode::Corner : NoteMode::Plain);
         EXPECT_EQ(cues.command, c.command);
         EXPECT_EQ(cues.sound, PlaySound::None);
         EXPECT_EQ(undoDepth(), 0);
@@ -192,7 +197,8 @@ TEST_F(PlayRules, TypeToPlacePutsAPlainDigitKeyIntoTheSelection)
         {"on: 0 erases", true, true, false, false, false, Key0, 7, 0, false, 1},
         {"on: Backspace erases", true, true, false, false, false, KeyBackspace, 7, 0, false, 1},
         {"on, in note mode: the digit's mark", true, true, false, false, true, Key0 + 5, 0, 0, true, 1},
-        {"on, with Shift: as without the option", true, true, false, true, false, Key0 + 5, 0, 0, false, 0},
+        {"on, with Shift: the corner mark, as without the option", true, true, false, true, false, Key0 + 5, 0, 0,
+         true, 1},
         {"on, no cell selected: the key only chooses", true, false, false, false, false, Key0 + 5, 0, 0, false, 0},
         {"on, a given selected: nothing changes", true, true, true, false, false, Key0 + 5, -1, -1, false, 0},
     };
@@ -200,7 +206,7 @@ TEST_F(PlayRules, TypeToPlacePutsAPlainDigitKeyIntoTheSelection)
         SCOPED_TRACE(c.name);
         SetUp();
         game.options.typeToPlace = c.option;
-        game.noteMode = c.noteMode;
+        game.noteMode = c.noteMode ? NoteMode::Corner : NoteMode::Plain;
         const KtPoint cell = c.onGiven ? given : open;
         const int givenValue = cellAt(given).value;
         if (c.valueBefore > 0) {
@@ -211,7 +217,8 @@ TEST_F(PlayRules, TypeToPlacePutsAPlainDigitKeyIntoTheSelection)
         game.selectedCell = c.selected ? cell : KtPoint(-1, -1);
         pressKey(game, c.code, c.shift);
         const int typed = c.code == KeyBackspace ? 0 : c.code >= KeyPad0 ? c.code - KeyPad0 : c.code - Key0;
-        EXPECT_EQ(game.selectedNumber, typed) << "the typed digit is the chosen one";
+        // Shift+digit writes a corner mark and leaves the chosen number.
+        EXPECT_EQ(game.selectedNumber, c.shift ? 1 : typed) << "the typed digit is the chosen one";
         EXPECT_EQ(cellAt(cell).value, c.onGiven ? givenValue : c.valueAfter);
         if (typed > 0) {
             EXPECT_EQ(cellAt(cell).marks[typed - 1], c.markAfter);
@@ -284,7 +291,7 @@ TEST_F(PlayRules, ResetClearsEntriesAndFlagsAndKeepsTheHistory)
 TEST_F(PlayRules, ANewPuzzleStartsWithNumberOneAndCuesTheGivensCompletions)
 {
     game.selectedNumber = 7;
-    game.noteMode = true;
+    game.noteMode = NoteMode::Corner;
     game.selectedCell = open;
     pressCell(game, open.x, open.y, MouseLeft);
     fillAllBut(KtPoint(-1, -1));
@@ -294,7 +301,7 @@ TEST_F(PlayRules, ANewPuzzleStartsWithNumberOneAndCuesTheGivensCompletions)
     EXPECT_TRUE(cues.digitCompleted);
     EXPECT_FALSE(cues.solved) << "a new puzzle is never over";
     EXPECT_EQ(game.selectedNumber, 1);
-    EXPECT_FALSE(game.noteMode);
+    EXPECT_EQ(game.noteMode, NoteMode::Plain);
     EXPECT_EQ(game.selectedCell.x, -1);
     EXPECT_FALSE(game.history.canUndo());
     EXPECT_EQ(game.difficulty, Difficulty::Hard);
@@ -374,7 +381,7 @@ TEST_F(PlayRules, EnterAndDeletePressTheSelectedCellAsTheMouseWould)
         SCOPED_TRACE(c.name);
         game.history.clear();
         game.selectedNumber = 4;
-        game.noteMode = c.noteMode;
+        game.noteMode = c.noteMode ? NoteMode::Corner : NoteMode::Plain;
         Cell& cell = cellAt(open);
         cell.value = static_cast<int8_t>(c.valueBefore);
         std::memset(cell.marks, 0, sizeof cell.marks);

@@ -331,6 +331,17 @@ TEST(PlayScreen, DrawsTheBoardPanelClockAndButtonsAsTheGameStands)
         frame = harness::drawFrameNow();
         EXPECT_EQ(harness::closestPicture(frame, {"game_check.png", "game_check_highlight.png"}, 739, 8), 0);
         EXPECT_EQ(harness::closestPicture(frame, {"game_side_numbers.png", "game_side_numbers_small.png"}, 724, 75), 1);
+        // Centre marks: small numbers too; colours: the numbers on their
+        // colours; then plain again.
+        clickNow(745, 15);
+        frame = harness::drawFrameNow();
+        EXPECT_EQ(harness::closestPicture(frame, {"game_check.png", "game_check_highlight.png"}, 739, 8), 0);
+        EXPECT_EQ(harness::closestPicture(frame, {"game_side_numbers.png", "game_side_numbers_small.png",
+                                                  "game_side_colours.png"}, 724, 75), 1);
+        clickNow(745, 15);
+        frame = harness::drawFrameNow();
+        EXPECT_EQ(harness::closestPicture(frame, {"game_side_numbers.png", "game_side_numbers_small.png",
+                                                  "game_side_colours.png"}, 724, 75), 2);
         clickNow(745, 15);
         harness::moveMouseNow(100, 30);
         frame = harness::drawFrameNow();
@@ -547,7 +558,8 @@ TEST(PlayScreen, ThePanelCountsTheDigitsLeftToPlace)
             screen.gameBackground.draw();
             if (chosen)
                 screen.sideSelectSprite.drawAt(play::panelMarkAt(d));
-            (game.noteMode ? screen.sideNumbersSmallSprite : screen.sideNumbersSprite).drawAt(play::panelX, play::panelY);
+            (game.noteMode != NoteMode::Plain ? screen.sideNumbersSmallSprite : screen.sideNumbersSprite)
+                .drawAt(play::panelX, play::panelY);
             font.drawText(corner.x, corner.y, text);
             const Frame expected = readFramePixels();
             for (int y = corner.y; y < corner.bottom(); ++y)

@@ -21,7 +21,7 @@ TEST(PuzzleTransfer, AReadPuzzleStartsAFreshGameOfItsKindAndLevel)
 {
     GameModel game;
     game.useHelp(HelpHint);
-    game.noteMode = true;
+    game.noteMode = NoteMode::Corner;
     const ReadPuzzle puzzle = readPuzzleText(classic);
     ASSERT_TRUE(puzzle.accepted) << puzzle.refusal;
     startReadPuzzle(game, puzzle, PuzzleOrigin::Pasted);
@@ -30,7 +30,7 @@ TEST(PuzzleTransfer, AReadPuzzleStartsAFreshGameOfItsKindAndLevel)
     EXPECT_EQ(game.difficulty, puzzle.difficulty);
     EXPECT_EQ(game.grade, Technique::HiddenSingle);
     EXPECT_FALSE(game.helpUsed(HelpHint));
-    EXPECT_FALSE(game.noteMode);
+    EXPECT_EQ(game.noteMode, NoteMode::Plain);
     EXPECT_FALSE(game.hasCode);
     EXPECT_EQ(formatGrid(game.puzzle.givens), classic);
     EXPECT_TRUE(game.puzzle.cell(2, 0).given);

@@ -114,7 +114,8 @@ protected:
         pressNoteBox(game);
         pressCell(game, open[4].x, open[4].y, MouseLeft); // a mark, in note mode
         // A 7 in open[2]'s row takes its mark 7 away in the same step.
-        pressNoteBox(game);
+        for (int mode = 1; mode < noteModeCount; ++mode)
+            pressNoteBox(game); // round the note modes, back to plain
         pressPanel(game, 7);
         for (std::size_t i = 5; i < open.size(); ++i) {
             if (open[i].y == open[2].y && open[i].x != open[2].x) {

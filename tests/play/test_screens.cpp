@@ -6,6 +6,7 @@
 #include "base/utilities.h"
 #include "tests/support/frame_capture.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/platform_messages.h"
 #include "tests/support/png_writer.h"
 #include "tests/support/scripted_run.h"
 #include "tests/tools/colour_measures.h"
@@ -125,6 +126,69 @@ TEST(Screens, SavesTheMenuAndAGameOfEachKind)
                 EXPECT_TRUE(saveFrameAsSeenWithDeuteranopia(into + "/" + names[kind] + "-deuteranopia.png"));
             });
     }
+    EXPECT_TRUE(run.play(4));
+}
+
+// The solvers' notation on a Classic game some way in: centre marks in a
+// few cells, colours in others, three cells selected together, and the
+// note mode on centre marks.
+TEST(Screens, SavesTheSolversNotation)
+{
+    const char* folder = std::getenv("UMBERGRID_SCREENS");
+    if (!folder)
+        GTEST_SKIP() << "UMBERGRID_SCREENS names no folder";
+    harness::useOwnSettingsFolder("screens-notation");
+    const std::string into = std::filesystem::absolute(folder).string();
+    std::filesystem::create_directories(into);
+    constexpr int vkCtrl = 0x11, vkAlt = 0x12;
+    ScriptedRun run;
+    harness::startGame(run, 0);
+    run.then([](Sudoku& game) {
+           playSomeWay(game);
+           std::vector<KtPoint> empty;
+           for (int y = 0; y < 9; ++y)
+               for (int x = 0; x < 9; ++x)
+                   if (game.puzzle.cell(x, y).value == 0)
+                       empty.push_back(KtPoint(x, y));
+           auto withKey = [](int held, int key) {
+               harness::sendNow(keyDownMessage(held));
+               harness::pressKeyNow(key);
+               harness::sendNow(keyUpMessage(held));
+           };
+           auto selectAlso = [&](KtPoint cell) {
+               const KtPoint centre = harness::cellCentre(game, cell.x, cell.y);
+               harness::sendNow(keyDownMessage(vkCtrl));
+               harness::clickNow(centre.x, centre.y);
+               harness::sendNow(keyUpMessage(vkCtrl));
+           };
+           auto selectOnly = [&](KtPoint cell) {
+               harness::clickNow(100, 30); // beside the board: nothing selected
+               selectAlso(cell);
+           };
+           for (std::size_t i = 0; i < empty.size(); i += 5) {
+               selectOnly(empty[i]);
+               const int digit = game.puzzle.solution[cellIndex(empty[i].x, empty[i].y)];
+               withKey(vkCtrl, '0' + digit);
+               withKey(vkCtrl, '0' + digit % 9 + 1);
+           }
+           for (std::size_t i = 2; i < empty.size(); i += 4) {
+               selectOnly(empty[i]);
+               withKey(vkAlt, '0' + static_cast<int>(i / 4 % 9 + 1));
+           }
+           selectOnly(empty[3]);
+           selectAlso(empty[4]);
+           selectAlso(empty[empty.size() - 1]);
+           harness::pressKeyNow('T');
+           harness::pressKeyNow('T');
+           harness::pressKeyNow('0' + 4);
+           harness::moveMouseNow(100, 30);
+       })
+        .skipFrames(1)
+        .then([&](Sudoku&) {
+            harness::drawFrameNow();
+            EXPECT_TRUE(saveFramePng((into + "/notation.png").c_str()));
+            EXPECT_TRUE(saveFrameAsSeenWithDeuteranopia(into + "/notation-deuteranopia.png"));
+        });
     EXPECT_TRUE(run.play(4));
 }
 

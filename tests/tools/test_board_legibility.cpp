@@ -5,9 +5,13 @@
 // whose inks contrast with every tint, and givens, entries and clashes that
 // differ in shape as well as colour; and the chosen digit's highlight, whose
 // cells and marks keep those contrasts for every vision and whose frame
-// shows on every zone; the shade of the selected cell's houses, seen on every
-// zone and keeping every font readable; and the panel's counts of the digits left, on a slot,
-// a hovered slot and the chosen one. The measured figures are printed.
+// shows on every zone; centre marks that read like the other marks, on the
+// tints, the selection and the player's colours; the nine colours, told
+// apart by lightness and texture for every vision, under which every digit
+// and mark still reads; the shade of the selected cell's houses, seen on
+// every zone and keeping every font readable; and the panel's counts of the
+// digits left, on a slot, a hovered slot and the chosen one. The measured
+// figures are printed.
 #include "layout/screen_layout.h"
 #include "tests/tools/colour_measures.h"
 #include "tests/tools/resource_files.h"
@@ -213,6 +217,7 @@ const GridFont kGridFonts[] = {
     {"font_puzzle_small.fnt", "marks", 3.0},
     {"font_conflict_small.fnt", "clashing marks", 3.0},
     {"font_highlight_small.fnt", "chosen marks", 3.0},
+    {"font_centre_small.fnt", "centre marks", 3.0},
 };
 
 // The ink of a font: the mean colour of the digits' fully covered pixels,
@@ -496,6 +501,134 @@ TEST(ChosenMarks, AreHeavierAndDarkerThanMarksAndReadForEveryVision) {
   EXPECT_GE(weakest, 3.0);
   std::printf("[ figures  ] chosen marks carry at least %.2f times the ink of marks, "
               "at least %.1f:1 for every vision\n", heavier, weakest);
+}
+
+// ------------------------------------------------------------ the colours
+
+// The opaque middle of a colour picture (well inside its rounded edge),
+// where digits and marks sit.
+struct ColourFill {
+  const Image* image;
+  int left, top, right, bottom;
+};
+
+ColourFill colourFill(int colour) {
+  const Image& image = picture("game_colour" + std::to_string(colour) + ".png");
+  return {&image, 6, 6, image.w - 7, image.h - 7};
+}
+
+Srgb fillMean(const ColourFill& f) {
+  double r = 0, g = 0, b = 0;
+  int n = 0;
+  for (int y = f.top; y < f.bottom; ++y)
+    for (int x = f.left; x < f.right; ++x) {
+      const Srgb c = pixelColour(*f.image, x, y);
+      r += c.r, g += c.g, b += c.b, ++n;
+    }
+  return {r / n, g / n, b / n};
+}
+
+// The fill in grey: each pixel's L* less the fill's mean L*.
+std::vector<double> fillPattern(const ColourFill& f) {
+  std::vector<double> pattern;
+  for (int y = f.top; y < f.bottom; ++y)
+    for (int x = f.left; x < f.right; ++x) pattern.push_back(colour::lightness(pixelColour(*f.image, x, y)));
+  double mean = 0;
+  for (double l : pattern) mean += l / pattern.size();
+  for (double& l : pattern) l -= mean;
+  return pattern;
+}
+
+class CellColours : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (int c = 1; c <= 9; ++c) {
+      const ColourFill f = colourFill(c);
+      ASSERT_TRUE(f.image->ok()) << "colour " << c;
+      ASSERT_EQ(f.image->w, zoneTile(1).w);
+      ASSERT_EQ(f.image->h, zoneTile(1).h);
+      for (int y = f.top; y < f.bottom; ++y)
+        for (int x = f.left; x < f.right; ++x)
+          ASSERT_EQ(f.image->alpha(x, y), 255) << "colour " << c << " is not opaque where digits sit";
+      fills.push_back(f);
+    }
+  }
+  std::vector<ColourFill> fills;
+};
+
+// Not by hue alone: for every vision, and in grey without any colour, two
+// colours differ in their mean (CIEDE2000 6; in grey 5 L*) or in their
+// texture (3 L* on average).
+TEST_F(CellColours, AreToldApartForEveryVisionAndInGrey) {
+  double closestTexture = 1e9;
+  for (int a = 0; a < 9; ++a) {
+    for (int b = a + 1; b < 9; ++b) {
+      const double texture = patternDifference(fillPattern(fills[a]), fillPattern(fills[b]));
+      closestTexture = std::min(closestTexture, texture);
+      const double grey = std::fabs(colour::lightness(fillMean(fills[a])) - colour::lightness(fillMean(fills[b])));
+      EXPECT_TRUE(texture >= 3.0 || grey >= 5.0)
+          << "colours " << a + 1 << " and " << b + 1 << " look alike in grey: " << texture << " / " << grey;
+      for (Vision v : colour::kVisions) {
+        const double d = colour::difference(fillMean(fills[a]), fillMean(fills[b]), v);
+        EXPECT_TRUE(texture >= 3.0 || d >= 6.0)
+            << "colours " << a + 1 << " and " << b + 1 << " look alike, " << colour::visionName(v);
+      }
+    }
+  }
+  double lightest = 0, darkest = 100;
+  for (const ColourFill& f : fills) {
+    lightest = std::max(lightest, colour::lightness(fillMean(f)));
+    darkest = std::min(darkest, colour::lightness(fillMean(f)));
+  }
+  std::printf("[ figures  ] colours span L* %.1f ... %.1f; textures at least %.2f L* apart\n", darkest, lightest,
+              closestTexture);
+}
+
+// Every digit and mark keeps its contrast on every colour for every vision,
+// and most of it on the fill's darkest texture pixel.
+TEST_F(CellColours, DigitsAndMarksReadOnEveryColourForEveryVision) {
+  for (const GridFont& f : kGridFonts) {
+    const Srgb ink = inkColour(readFont(f.name));
+    double weakest = 1e9, weakestPixel = 1e9;
+    for (int c = 0; c < 9; ++c) {
+      const ColourFill& fill = fills[c];
+      for (Vision v : colour::kVisions) {
+        const double ratio = colour::contrastRatio(seen(ink, v), seen(fillMean(fill), v));
+        EXPECT_GE(ratio, f.leastContrast) << f.role << " on colour " << c + 1 << ", " << colour::visionName(v);
+        weakest = std::min(weakest, ratio);
+      }
+      for (int y = fill.top; y < fill.bottom; ++y)
+        for (int x = fill.left; x < fill.right; ++x)
+          weakestPixel = std::min(weakestPixel, colour::contrastRatio(ink, pixelColour(*fill.image, x, y)));
+    }
+    EXPECT_GE(weakestPixel, 0.8 * f.leastContrast) << f.role;
+    std::printf("[ figures  ] %-14s on the colours at least %.1f:1 (darkest pixel %.1f:1)\n", f.role, weakest,
+                weakestPixel);
+  }
+}
+
+// Centre marks read like the corner marks and are told from them by more
+// than place: they carry the player's blue ink, lighter in weight than a
+// clashing mark; and on the selected cell's tint every mark keeps 3:1 for
+// every vision.
+TEST(CentreMarks, ReadOnTheSelectionAndDifferFromCornerMarks) {
+  const Font centre = readFont("font_centre_small.fnt"), corner = readFont("font_puzzle_small.fnt");
+  ASSERT_TRUE(centre.loaded);
+  EXPECT_GE(colour::difference(inkColour(centre), inkColour(corner), Vision::Normal), 10.0)
+      << "centre and corner marks share their ink";
+  const Image& ring = picture("game_select.png");
+  ASSERT_TRUE(ring.ok());
+  for (const GridFont& f : kGridFonts) {
+    if (f.leastContrast > 3.0) continue;  // the digits: a selected cell of a digit shows no marks
+    const Srgb ink = inkColour(readFont(f.name));
+    double weakest = 1e9;
+    for (int zone = 1; zone <= 9; ++zone) {
+      const Srgb ground = blended(ring, zoneTile(zone), ring.w / 2, ring.h / 2);
+      for (Vision v : colour::kVisions) weakest = std::min(weakest, colour::contrastRatio(seen(ink, v), seen(ground, v)));
+    }
+    EXPECT_GE(weakest, 3.0) << f.role << " on the selection";
+    std::printf("[ figures  ] %-14s selected, at least %.1f:1 for every vision\n", f.role, weakest);
+  }
 }
 
 // ------------------------------------------------------------ house shade

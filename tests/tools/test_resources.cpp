@@ -149,7 +149,7 @@ const std::vector<std::string>& fontNames() {
   static const std::vector<std::string> names = {
       "font_main.fnt", "font_original.fnt", "font_puzzle.fnt",
       "font_conflict.fnt", "font_puzzle_small.fnt", "font_conflict_small.fnt",
-      "font_highlight_small.fnt", "font_small.fnt", "font_hint.fnt",
+      "font_highlight_small.fnt", "font_centre_small.fnt", "font_small.fnt", "font_hint.fnt",
       "font_count.fnt", "font_count_chosen.fnt"};
   return names;
 }
@@ -178,10 +178,12 @@ std::vector<std::string> allPictures() {
       names.push_back(std::string(kind) + look);
   for (int zone = 1; zone <= 9; ++zone)
     names.push_back("game_zone" + std::to_string(zone) + ".png");
+  for (int colour = 1; colour <= 9; ++colour)
+    names.push_back("game_colour" + std::to_string(colour) + ".png");
   for (const char* piece :
        {"game_select.png", "game_highlight.png", "game_house_shade.png", "game_check.png", "game_check_highlight.png",
         "game_side_highlight.png", "game_side_numbers.png",
-        "game_side_numbers_small.png", "game_side_select.png",
+        "game_side_numbers_small.png", "game_side_colours.png", "game_side_select.png",
         "game_line_horz.png", "game_line_vert.png", "game_done.png",
         "undo_void.png", "redo_void.png", "entry_play_void.png", "hint_change.png", "hint_reason.png", "hint_house.png",
         "hint_candidate.png", "hint_removed.png", "hint_candidate_framed.png", "hint_removed_framed.png"})
@@ -530,6 +532,7 @@ TEST(ResourceFonts, DigitsFitWhereTheScreensDrawThem) {
       {"font_conflict.fnt", w, h},          {"font_puzzle_small.fnt", w / 3, h / 3},
       {"font_conflict_small.fnt", w / 3, h / 3},
       {"font_highlight_small.fnt", w / 3, h / 3},
+      {"font_centre_small.fnt", w / 5, h / 3},  // five in a row
       {"font_main.fnt", w / 2, layout::nameTextbox.h - 2},  // within the name box
       // a digit's count in the corner of its panel slot, clear of the digit
       {"font_count.fnt", 9, 14},
