@@ -10,6 +10,9 @@
 struct StartOptions {
     int kind = -1;       // PuzzleKind: 0 Classic, 1 Random, 2 Chaos
     int difficulty = -1; // Difficulty: a row of the table of levels
+    // The stock of ready puzzles is kept (the whole-game tests leave it out
+    // unless they ask for it, so that their puzzles follow their seeds).
+    bool puzzleStock = true;
 };
 
 enum class StartAction {

@@ -45,10 +45,13 @@ Sudoku::Sudoku() : menuScreen(*this, profile, levelRecord), playScreen(*this, *t
         if (profile.fullScreenOption)
             enterFullScreen();
         state = StateSplash;
+        if (startOptions.puzzleStock)
+            playScreen.openStock();
         runLoop();
         // A puzzle still searched for is given up: the game kept before
         // stays as it was.
         playScreen.stopLoading();
+        playScreen.closeStock();
         // Quitting, closing the window or a signal on the play screen: the
         // game is kept for the next start.
         playScreen.keepGame(true);

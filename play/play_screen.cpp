@@ -6,6 +6,8 @@
 #include "base/frame_requests.h"
 #include "base/utilities.h"
 #include "layout/screen_layout.h"
+#include "platform/thread_priority.h"
+#include "play/stock_file.h"
 #include "puzzle/daily_puzzle.h"
 #include "play/play_rules.h"
 #include "play/saved_game.h"
@@ -22,15 +24,45 @@ constexpr float loadingPollSeconds = 0.02f;
 
 PlayScreen::PlayScreen(GameModel& played, ScreenKit& shared, PlayerProfile& player, LevelRecord& later,
                        uint32_t& appState, PlayScreenOwner& screenOwner)
-    : game(played), kit(shared), profile(player), laterLevels(later), state(appState), keptGameWriter(savedGameFileName),
-      owner(screenOwner)
+    : stock(lowerThisThreadPriority), game(played), kit(shared), profile(player), laterLevels(later), state(appState),
+      keptGameWriter(savedGameFileName), owner(screenOwner)
 {
 }
 
 void PlayScreen::startNewGame()
 {
-    makePuzzle(newPuzzleCode(static_cast<PuzzleKind>(profile.kind), levelInForce(profile, laterLevels)),
-               PuzzleOrigin::Generated);
+    const PuzzleKind kind = static_cast<PuzzleKind>(profile.kind);
+    const Difficulty level = levelInForce(profile, laterLevels);
+    PuzzleCode code;
+    lastStart = StartTimes();
+    lastStart.loading = getSeconds();
+    // The loading picture is up, and its second counts, while the stock's
+    // file is written.
+    showLoading();
+    if (stockOpen && stock.take(kind, level, code, stockedPuzzle)) {
+        stock.topUp();
+        // Off the file before it is shown, so that no crash can offer it
+        // again; when the file cannot be written, a fresh puzzle is made.
+        if (saveStockFile(stock.record())) {
+            lastStart.fromStock = true;
+            startGameWith([this, code] { return startMadePuzzle(game, stockedPuzzle, code, PuzzleOrigin::Generated); });
+            return;
+        }
+    }
+    makePuzzle(newPuzzleCode(kind, level), PuzzleOrigin::Generated);
+}
+
+void PlayScreen::openStock()
+{
+    stockOpen = true;
+    stock.restore(loadStockFile());
+    if (stock.topUp())
+        saveStockFile(stock.record());
+}
+
+void PlayScreen::closeStock()
+{
+    stock.stop();
 }
 
 void PlayScreen::startPuzzle(const ReadPuzzle& puzzle, PuzzleOrigin origin)
@@ -56,16 +88,35 @@ void PlayScreen::makePuzzle(const PuzzleCode& code, PuzzleOrigin origin, int32_t
     });
 }
 
-void PlayScreen::startGameWith(std::function<PlayCues()> putOnBoard)
+void PlayScreen::showLoading()
 {
     state = StateLoading;
     gameOnHold = false; // a kept game is replaced by the new one's first save
     loadingBegan = getSeconds();
-    pendingStart = std::move(putOnBoard);
-    boardReady = false;
     shownTried = -1;
     redraw();
-    requestFrameWorkAt(loadingBegan);
+}
+
+void PlayScreen::startGameWith(std::function<PlayCues()> putOnBoard)
+{
+    if (state != StateLoading)
+        showLoading();
+    pendingStart = std::move(putOnBoard);
+    boardReady = false;
+    // A puzzle that needs no search goes on the board at once.
+    const float now = getSeconds();
+    if (!puzzleJob.running())
+        putPuzzleOnBoard(now);
+    requestFrameWorkAt(now);
+}
+
+void PlayScreen::putPuzzleOnBoard(float now)
+{
+    readyCues = pendingStart();
+    boardReady = true;
+    lastStart.puzzleReady = now;
+    clockStoppedWhileAway = false;
+    game.clock.start(now);
 }
 
 void PlayScreen::loadingFrame()
@@ -83,10 +134,7 @@ void PlayScreen::loadingFrame()
             requestFrameWorkAt(now + loadingPollSeconds);
             return;
         }
-        readyCues = pendingStart();
-        boardReady = true;
-        clockStoppedWhileAway = false;
-        game.clock.start(now);
+        putPuzzleOnBoard(now);
     }
     if (now - loadingBegan < minimumLoadingSeconds) {
         requestFrameWorkAt(loadingBegan + minimumLoadingSeconds);
@@ -97,6 +145,7 @@ void PlayScreen::loadingFrame()
     discardQueuedInput();
     pendingStart = nullptr;
     shownTried = -1;
+    lastStart.playing = now;
     state = StatePlaying;
     owner.gameStarted();
     applyPlayCues(readyCues);

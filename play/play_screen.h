@@ -17,6 +17,7 @@
 #include "play/play_rules.h"
 #include "play/saved_game.h"
 #include "puzzle/puzzle_job.h"
+#include "puzzle/puzzle_stock.h"
 #include "puzzle/puzzle_text.h"
 #include "profile/level_record.h"
 #include "profile/player_profile.h"
@@ -59,8 +60,23 @@ public:
     // over the menu while the puzzle is generated on a thread of its own, at
     // least one second in all, the window's loop going on meanwhile; the
     // clock runs from the moment the puzzle is made. Returns at once: the
-    // frames that follow (loadingFrame) put the game on the board.
+    // frames that follow (loadingFrame) put the game on the board. With the
+    // stock open, a puzzle made already is taken from it instead, once the
+    // stock's file no longer holds it.
     void startNewGame();
+    // The stock of ready puzzles: read from its file and topped up, its
+    // puzzles made in the background at a low priority; closed (the search
+    // under way ended) when the program ends.
+    void openStock();
+    void closeStock();
+    PuzzleStock stock;
+    // How the last new game started: whether its puzzle came from the
+    // stock, and the moments (getSeconds) the loading picture came up, the
+    // puzzle stood on the board and play began.
+    struct StartTimes {
+        bool fromStock = false;
+        float loading = 0.0f, puzzleReady = 0.0f, playing = 0.0f;
+    } lastStart;
     // The same for a puzzle read from text (accepted), of the origin given,
     // and for the day's puzzle, made from its code.
     void startPuzzle(const ReadPuzzle& puzzle, PuzzleOrigin origin);
@@ -180,15 +196,22 @@ public:
     bool keptGameOlder = false; // the kept file is older than its game (its last saves failed)
 
 private:
-    // The loading picture until putOnBoard has put the new game on the
-    // board (at the first frame that finds the puzzle job done), then play.
+    // The loading picture (shown now unless it is up) until putOnBoard has
+    // put the new game on the board (at once without a puzzle job, else at
+    // the first frame that finds it done), then play.
     void startGameWith(std::function<PlayCues()> putOnBoard);
+    // The loading picture over the menu, its second beginning.
+    void showLoading();
+    // Runs pendingStart: the game on the board, its clock running.
+    void putPuzzleOnBoard(float now);
     // The code's puzzle made by a job for a game of the origin (a Daily one
     // of the day given).
     void makePuzzle(const PuzzleCode& code, PuzzleOrigin origin, int32_t day = 0);
     // The new game being started under the loading picture.
     std::function<PlayCues()> pendingStart;
     PuzzleJob puzzleJob;
+    bool stockOpen = false;
+    PuzzleModel stockedPuzzle; // the puzzle taken from the stock for the game being started
     float loadingBegan = 0.0f;
     bool boardReady = false;  // pendingStart has run: the game waits on the board
     PlayCues readyCues;       // what it gave back

@@ -108,6 +108,10 @@ printf '2G00-0001S' > "$work/fuzz_puzzle_text/code"
 printf '2G00-0001S' > "$work/fuzz_puzzle_code/code"
 printf ' 32oi-OLolD\n' > "$work/fuzz_puzzle_code/loose"
 printf '2G00-0001T' > "$work/fuzz_puzzle_code/mistyped"
+# Stocks of ready puzzles: one stocked code and one used, and an empty one.
+mkdir -p "$work/fuzz_stock_record"
+printf 'UGST\001\001\0012G00-0001S2G00-0002Q' > "$work/fuzz_stock_record/two"
+printf 'UGST\001\000\000' > "$work/fuzz_stock_record/empty"
 # Records of games: one of three games in two kinds and levels, an empty
 # one (both of the first version), one with two puzzles of the day and one
 # cut short.
@@ -145,7 +149,7 @@ run() {
 status=0
 for pair in "fuzz_png_decoder fuzz_kt_font_file" "fuzz_wave_file fuzz_player_profile" \
     "fuzz_text_editor fuzz_kt_textbox" "fuzz_puzzle_line fuzz_window_size" "fuzz_game_options fuzz_saved_game" \
-    "fuzz_level_record fuzz_statistics" "fuzz_puzzle_text fuzz_puzzle_code"; do
+    "fuzz_level_record fuzz_statistics" "fuzz_puzzle_text fuzz_puzzle_code" "fuzz_stock_record"; do
   pids=()
   for target in $pair; do
     run "$target" &

@@ -8,6 +8,7 @@
 #include "base/kt_events.h"
 #include "base/latin1_text.h"
 #include "app/program.h"
+#include "app/start_options.h"
 #include "app/sudoku.h"
 #include "base/utilities.h"
 #include "media/kt_sound.h"
@@ -41,6 +42,7 @@ bool checkingStaleFrames = true;
 bool framesSteady = true;
 int lastRunAreaFramesChecked = 0;
 bool keepingSavedGame = false; // the next run finds the kept game
+bool usingPuzzleStock = false; // the runs keep the stock of ready puzzles
 
 struct RunningScript {
     const FrameScript* script;
@@ -205,6 +207,7 @@ bool playGame(const FrameScript& script, unsigned seed, int maxFrames)
     if (!keepingSavedGame)
         removeStateFile(savedGameFileName);
     keepingSavedGame = false;
+    startOptions.puzzleStock = usingPuzzleStock;
     splashStart = 0.0f;
     displayState.lastFrameTime = 0.0f;
     framesSteady = true;
@@ -221,6 +224,11 @@ bool playGame(const FrameScript& script, unsigned seed, int maxFrames)
     if (running.staleFrames > staleFramesReported)
         ADD_FAILURE() << running.staleFrames << " stale frames in all";
     return running.frame <= maxFrames;
+}
+
+void usePuzzleStock(bool use)
+{
+    usingPuzzleStock = use;
 }
 
 void keepSavedGameForNextRun()

@@ -43,6 +43,11 @@ void useOwnSettingsFolder(const std::string& name);
 // finds the kept game as a program started again would.
 void keepSavedGameForNextRun();
 
+// Whether the runs that follow keep the stock of ready puzzles (off unless
+// asked for, so that the puzzles of a run follow its seed); its file stays
+// as the runs leave it.
+void usePuzzleStock(bool use);
+
 // Whether the runs that follow check for stale frames (on unless switched
 // off; benchmarks switch it off to measure the game as it runs).
 void checkStaleFrames(bool check);

@@ -1,0 +1,147 @@
+// The stock of ready puzzles in the running game, as a player meets it: Play
+// takes a puzzle made already (so the board follows the loading second even
+// when a search would take a minute), the stock's file no longer holds it
+// before it is shown, a later start offers another; a stock file that
+// cannot be used is set aside with one line and the stock starts afresh.
+#include "app/sudoku.h"
+#include "platform/state_files.h"
+#include "play/stock_file.h"
+#include "puzzle/puzzle_code.h"
+#include "puzzle/stock_record.h"
+#include "tests/support/game_harness.h"
+#include "tests/support/player_actions.h"
+#include "tests/support/scripted_run.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using harness::ScriptedRun;
+
+std::vector<uint8_t> fileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+StockRecord storedStock()
+{
+    const std::vector<uint8_t> bytes = fileBytes(stateFilePath(stockFileName));
+    StockRecord record;
+    const char* problem = nullptr;
+    EXPECT_TRUE(decodeStockRecord(bytes.data(), bytes.size(), record, &problem)) << (problem ? problem : "");
+    return record;
+}
+
+bool contains(const std::vector<PuzzleCode>& codes, const PuzzleCode& code)
+{
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
+// A search that would take a minute: a game that gets its puzzle in time
+// got it from the stock.
+bool searchForAMinute(const PuzzleCode&, PuzzleModel&, GenerationWatch& watch)
+{
+    for (int i = 0; i < 6000 && !watch.stopAsked.load(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return false;
+}
+
+bool loading(Sudoku& game) { return game.state == StateLoading; }
+bool playing(Sudoku& game) { return game.state == StatePlaying && !harness::openDialog(); }
+
+bool codesPuzzleOnBoard(const Sudoku& game)
+{
+    PuzzleModel made;
+    generateFromCode(game.code, made);
+    return game.hasCode && std::memcmp(made.givens, game.puzzle.givens, sizeof made.givens) == 0 &&
+           std::memcmp(made.zones, game.puzzle.zones, sizeof made.zones) == 0;
+}
+
+class StockedGames : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        harness::useOwnSettingsFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        removeStateFile(stockFileName);
+        harness::usePuzzleStock(true);
+    }
+    void TearDown() override { harness::usePuzzleStock(false); }
+};
+
+TEST_F(StockedGames, APuzzleTakenIsOffTheFileBeforeItIsShownAndARestartOffersAnother)
+{
+    StockRecord before, taken;
+    PuzzleCode shown;
+    {
+        ScriptedRun run;
+        run.then([&](Sudoku& g) {
+               g.playScreen.puzzleMaker = searchForAMinute;
+               g.playScreen.stock.waitUntilMade();
+               before = storedStock();
+               EXPECT_EQ(before.stocked.size(), stockCapacity) << "a fresh stock is not filled";
+               harness::clickAt(harness::centreOf(g.menuScreen.playRect));
+           })
+            .waitFor(loading, "the loading picture")
+            .then([&](Sudoku&) { taken = storedStock(); })
+            .waitFor(playing, "the board", 150)
+            .then([&](Sudoku& g) {
+                shown = g.code;
+                EXPECT_TRUE(codesPuzzleOnBoard(g)) << "the board does not hold its code's puzzle";
+                EXPECT_TRUE(g.code.kind == PuzzleKind::Classic && g.code.difficulty == Difficulty::Easy);
+                EXPECT_TRUE(contains(before.stocked, g.code)) << "the puzzle did not come from the stock";
+                EXPECT_FALSE(contains(taken.stocked, g.code)) << "the file still offered the puzzle while it loaded";
+                EXPECT_TRUE(contains(taken.used, g.code));
+                EXPECT_EQ(taken.stocked.size(), stockCapacity) << "the stock was not topped up";
+            });
+        EXPECT_TRUE(run.play(11));
+    }
+    ScriptedRun again;
+    again.then([](Sudoku& g) {
+             g.playScreen.puzzleMaker = searchForAMinute;
+             g.playScreen.stock.waitUntilMade();
+             harness::clickAt(harness::centreOf(g.menuScreen.playRect));
+         })
+        .waitFor(playing, "the board again", 150)
+        .then([&](Sudoku& g) {
+            EXPECT_FALSE(g.code == shown) << "the puzzle was offered twice";
+            EXPECT_TRUE(contains(taken.stocked, g.code)) << "the restart's puzzle did not come from the stock";
+            EXPECT_TRUE(codesPuzzleOnBoard(g));
+            const StockRecord now = storedStock();
+            EXPECT_TRUE(contains(now.used, shown) && contains(now.used, g.code));
+        });
+    EXPECT_TRUE(again.play(12));
+}
+
+TEST_F(StockedGames, AStockFileThatCannotBeUsedIsSetAsideInOneLineAndTheStockStartsAfresh)
+{
+    const char garbage[] = "UGST\x01\x05\x00not codes at all";
+    ASSERT_TRUE(writeStateFile(stockFileName, garbage, sizeof garbage - 1));
+    const std::string file = stateFilePath(stockFileName);
+    std::string said;
+    ScriptedRun run;
+    run.then([&](Sudoku& g) {
+        said = ::testing::internal::GetCapturedStderr();
+        g.playScreen.stock.waitUntilMade();
+        EXPECT_EQ(g.playScreen.stock.made(PuzzleKind::Random, Difficulty::Extreme), stockPerLevel);
+    });
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(run.play(13));
+    EXPECT_EQ(said, "umbergrid: cannot use the puzzle stock \"" + file +
+                        "\": it is not of the size its counts give; it is kept as \"" + file +
+                        ".bad\" and the stock starts empty\n");
+    const std::vector<uint8_t> aside = fileBytes(file + ".bad");
+    EXPECT_EQ(std::string(aside.begin(), aside.end()), std::string(garbage, sizeof garbage - 1));
+    EXPECT_EQ(storedStock().stocked.size(), stockCapacity);
+}
+
+} // namespace
