@@ -206,6 +206,45 @@ private:
     }
 
     void searchFrom(int start, int& longest, std::vector<int>& bestChain, std::vector<CellDigit>& bestRemoved);
+
+public:
+    // Every end a chain from the start reaches, with an effect or without,
+    // per digit the cells.
+    void endsFrom(int start, CellSet (&ends)[boardSize])
+    {
+        newSearch();
+        int16_t* const queue = marks.queue;
+        int head = 0, tail = 0;
+        marks.stamp[2 * start + 1] = marks.searchNumber;
+        queue[tail++] = static_cast<int16_t>(start);
+        for (int links = 1; head < tail; ++links)
+            for (const int layerEnd = tail; head < layerEnd; ++head) {
+                const int node = queue[head];
+                auto reach = [&](int state) {
+                    if (reached(state))
+                        return;
+                    marks.stamp[state] = marks.searchNumber;
+                    queue[tail++] = static_cast<int16_t>(state / 2);
+                    if (state % 2 == 0)
+                        ends[digitOf(state / 2) - 1].add(cellOf(state / 2));
+                };
+                if (links % 2 == 0)
+                    weakLinks(node, [&](int next) { reach(2 * next + 1); });
+                else
+                    for (int k = 0; k < partnerCount[node]; ++k)
+                        reach(2 * partners[node][k]);
+            }
+    }
+
+private:
+    void newSearch()
+    {
+        if (++marks.searchNumber == 0) { // after four billion searches
+            for (uint32_t& stamp : marks.stamp)
+                stamp = 0;
+            marks.searchNumber = 1;
+        }
+    }
     void keepChain(int endState, std::vector<int>& bestChain) const;
 
     const CandidateGrid& grid;
@@ -226,11 +265,7 @@ private:
 void ChainSearch::searchFrom(int start, int& longest, std::vector<int>& bestChain,
                              std::vector<CellDigit>& bestRemoved)
 {
-    if (++marks.searchNumber == 0) { // after four billion searches
-        for (uint32_t& stamp : marks.stamp)
-            stamp = 0;
-        marks.searchNumber = 1;
-    }
+    newSearch();
     int16_t* const parent = marks.parent;
     int16_t* const queue = marks.queue;
     const EndsWithEffect ends(grid, start);
@@ -312,6 +347,58 @@ CandidateGrid::ChainBound& boundOf(const CandidateGrid& grid, int digit)
     return digit > 0 ? known.xChain[digit - 1] : digit == 0 ? known.xyChain : known.alternatingChain;
 }
 
+// Whether some start among `starts` and some end among `ends` (candidates,
+// per digit the cells) have an effect together, as excludedByBoth finds
+// one; for two-candidate cells, where a start and an end in one cell have
+// none.
+bool anyEffect(const CandidateGrid& grid, const CellSet (&starts)[boardSize], const CellSet (&ends)[boardSize])
+{
+    const CellSet* peers = grid.houses().peers;
+    for (int d = 1; d <= boardSize; ++d) {
+        if (ends[d - 1].empty())
+            continue;
+        // The same digit: a cell holding it sees both.
+        CellSet seen, seeingBoth;
+        for (int start : starts[d - 1])
+            seen = seen | peers[start];
+        for (int between : seen & grid.cellsWith(d))
+            seeingBoth = seeingBoth | peers[between];
+        if (!(seeingBoth & ends[d - 1]).empty())
+            return true;
+        // Two digits: the ends see each other and one holds the other's digit.
+        CellSet holdingIt; // starts of other digits in cells that hold this one
+        for (int other = 1; other <= boardSize; ++other)
+            if (other != d)
+                holdingIt = holdingIt | (starts[other - 1] & grid.cellsWith(d));
+        for (int end : ends[d - 1]) {
+            if (!(holdingIt & peers[end]).empty())
+                return true;
+            for (unsigned bits = grid.candidates(end) & ~digitBit(d); bits != 0; bits &= bits - 1)
+                if (!(starts[lowestDigit(bits) - 1] & peers[end]).empty())
+                    return true;
+        }
+    }
+    return false;
+}
+
+// After a fruitless XY-chain search, a chain with an effect that a later
+// grid has passes through a cell that has only now come down to two
+// candidates (with the earlier links alone the earlier grid had it). Split
+// in that cell, it is a chain from the cell's one candidate to one end and
+// from the other candidate to the other end.
+bool xyChainThrough(const CandidateGrid& grid, ChainSearch& search, const CellSet& cells)
+{
+    for (int cell : cells) {
+        const unsigned digits = grid.candidates(cell);
+        CellSet fromFirst[boardSize] = {}, fromSecond[boardSize] = {};
+        search.endsFrom(nodeOf(cell, lowestDigit(digits)), fromFirst);
+        search.endsFrom(nodeOf(cell, lowestDigit(digits & (digits - 1))), fromSecond);
+        if (anyEffect(grid, fromFirst, fromSecond))
+            return true;
+    }
+    return false;
+}
+
 bool findChain(const CandidateGrid& grid, Technique technique, int firstDigit, int lastDigit, SolvingStep& step)
 {
     int longest = nodeCount;
@@ -326,7 +413,12 @@ bool findChain(const CandidateGrid& grid, Technique technique, int firstDigit, i
         const int shortest = bound.known && within(links, bound.links, digit) ? bound.shortest : 1;
         if (shortest >= longest)
             continue;
-        ChainSearch(grid, links, digit).search(longest, shortest, chain, removed);
+        ChainSearch search(grid, links, digit);
+        const CellSet newPairs = links.pairCells & ~bound.links.pairCells;
+        const bool none = digit == 0 && bound.known && bound.shortest == nodeCount && newPairs.count() <= 2
+            && !xyChainThrough(grid, search, newPairs);
+        if (!none)
+            search.search(longest, shortest, chain, removed);
         bound.known = true;
         bound.links = links;
         bound.shortest = longest;
