@@ -247,6 +247,7 @@ constexpr const char* mainMenu = "Main menu";
 constexpr const char* typeIn = "Type in";
 constexpr const char* check = "Check";
 constexpr const char* back = "Back";
+constexpr const char* clearBoard = "Clear";
 constexpr const char* done = "Done";
 constexpr const char* clearBestTimes = "Best times";
 constexpr const char* clearStatistics = "Statistics";
