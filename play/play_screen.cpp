@@ -70,6 +70,11 @@ void PlayScreen::startPuzzle(const ReadPuzzle& puzzle, PuzzleOrigin origin)
     startGameWith([this, puzzle, origin] { return startReadPuzzle(game, puzzle, origin); });
 }
 
+void PlayScreen::startCodeGame(const PuzzleCode& code)
+{
+    makePuzzle(code, PuzzleOrigin::Code);
+}
+
 void PlayScreen::startDailyGame(int32_t day, PuzzleKind kind)
 {
     makePuzzle(dailyCode(calendarDayOf(day), kind), PuzzleOrigin::Daily, day);

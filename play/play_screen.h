@@ -78,8 +78,10 @@ public:
         float loading = 0.0f, puzzleReady = 0.0f, playing = 0.0f;
     } lastStart;
     // The same for a puzzle read from text (accepted), of the origin given,
-    // and for the day's puzzle, made from its code.
+    // for a shared code's puzzle, and for the day's puzzle, made from its
+    // code.
     void startPuzzle(const ReadPuzzle& puzzle, PuzzleOrigin origin);
+    void startCodeGame(const PuzzleCode& code);
     void startDailyGame(int32_t day, PuzzleKind kind);
     // Every frame while the loading picture is up: once the puzzle is made
     // it goes on the board, and once the loading second is over too, play
