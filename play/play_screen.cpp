@@ -122,6 +122,10 @@ void PlayScreen::putPuzzleOnBoard(float now)
     lastStart.puzzleReady = now;
     clockStoppedWhileAway = false;
     game.clock.start(now);
+    // The game has begun with its clock: it counts as started now, while the
+    // loading picture is still up, so that storing the count (a write to
+    // the disk) delays no frame of the board.
+    owner.gameStarted();
 }
 
 void PlayScreen::loadingFrame()
@@ -152,7 +156,6 @@ void PlayScreen::loadingFrame()
     shownTried = -1;
     lastStart.playing = now;
     state = StatePlaying;
-    owner.gameStarted();
     applyPlayCues(readyCues);
 }
 

@@ -42,7 +42,8 @@ enum SudokuState : uint32_t {
 // continued has not), a solved board ends the game.
 class PlayScreenOwner {
 public:
-    // The new game stands on the board with its clock running.
+    // The new game stands on the board with its clock running (under the
+    // loading picture: play begins when its second is over).
     virtual void gameStarted() {}
     // The clock stops, the game-over flow runs (a new game or the menu).
     virtual void finishGame() = 0;
