@@ -9,6 +9,8 @@
 #include "platform/thread_priority.h"
 #include "play/stock_file.h"
 #include "puzzle/daily_puzzle.h"
+
+#include <chrono>
 #include "play/play_rules.h"
 #include "play/saved_game.h"
 #include "play/puzzle_transfer.h"
@@ -42,12 +44,13 @@ void PlayScreen::startNewGame()
     if (stockOpen && stock.take(kind, level, code, stockedPuzzle)) {
         stock.topUp();
         // Off the file before it is shown, so that no crash can offer it
-        // again; when the file cannot be written, a fresh puzzle is made.
-        if (saveStockFile(stock.record())) {
-            lastStart.fromStock = true;
-            startGameWith([this, code] { return startMadePuzzle(game, stockedPuzzle, code, PuzzleOrigin::Generated); });
-            return;
-        }
+        // again: the file is written on a thread of its own meanwhile, and
+        // the puzzle goes on the board once it is (see loadingFrame).
+        stockWrite = std::async(std::launch::async, [record = stock.record()] { return saveStockFile(record); });
+        stockedCode = code;
+        lastStart.fromStock = true;
+        startGameWith([this] { return startMadePuzzle(game, stockedPuzzle, stockedCode, PuzzleOrigin::Generated); });
+        return;
     }
     makePuzzle(newPuzzleCode(kind, level), PuzzleOrigin::Generated);
 }
@@ -108,9 +111,9 @@ void PlayScreen::startGameWith(std::function<PlayCues()> putOnBoard)
         showLoading();
     pendingStart = std::move(putOnBoard);
     boardReady = false;
-    // A puzzle that needs no search goes on the board at once.
+    // A puzzle that waits for nothing goes on the board at once.
     const float now = getSeconds();
-    if (!puzzleJob.running())
+    if (!puzzleJob.running() && !stockWrite.valid())
         putPuzzleOnBoard(now);
     requestFrameWorkAt(now);
 }
@@ -134,6 +137,18 @@ void PlayScreen::loadingFrame()
         return;
     const float now = getSeconds();
     if (!boardReady) {
+        if (stockWrite.valid()) {
+            if (stockWrite.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+                requestFrameWorkAt(now + loadingPollSeconds);
+                return;
+            }
+            // The file still offers the stocked puzzle: a fresh one instead.
+            if (!stockWrite.get()) {
+                lastStart.fromStock = false;
+                makePuzzle(newPuzzleCode(stockedCode.kind, stockedCode.difficulty), PuzzleOrigin::Generated);
+                return;
+            }
+        }
         if (puzzleJob.running() && !puzzleJob.done()) {
             // A search past the loading second shows how it goes.
             if (now - loadingBegan >= minimumLoadingSeconds && puzzleJob.tried() != shownTried) {
@@ -173,6 +188,8 @@ void PlayScreen::drawLoadingProgress()
 void PlayScreen::stopLoading()
 {
     puzzleJob.stop();
+    if (stockWrite.valid())
+        stockWrite.wait();
     pendingStart = nullptr;
 }
 

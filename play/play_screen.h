@@ -25,6 +25,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <vector>
 
 struct SavedGameInfo;
@@ -214,7 +215,11 @@ private:
     std::function<PlayCues()> pendingStart;
     PuzzleJob puzzleJob;
     bool stockOpen = false;
-    PuzzleModel stockedPuzzle; // the puzzle taken from the stock for the game being started
+    // The puzzle taken from the stock for the game being started, and the
+    // write of the stock's file without it (true when it was written).
+    PuzzleModel stockedPuzzle;
+    PuzzleCode stockedCode;
+    std::future<bool> stockWrite;
     float loadingBegan = 0.0f;
     bool boardReady = false;  // pendingStart has run: the game waits on the board
     PlayCues readyCues;       // what it gave back
