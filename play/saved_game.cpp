@@ -16,6 +16,12 @@
 //   together with the step before it (the first never is); what each
 //   change found is its cell as the board holds it or as the redo step
 //   before it of that cell left it;
+//   from the fourth version, the solvers' notation: for every cell (column
+//   by column), then every undo step and every redo step as written above,
+//   its centre marks (16 bits, bit d-1 for digit d) and its colour (0 none,
+//   1-9) as the cell holds them, the undo step's before the change, the
+//   redo step's after it; then the cells selected beside the selected one,
+//   bit i of byte i / 8 for cell index i (column by column);
 //   from the third version, where the puzzle came from: the origin, the
 //   puzzle's code as its nine characters without the hyphen (nine 0 bytes
 //   when it has none), and the day of a daily puzzle (signed 32 bits, days
@@ -65,13 +71,32 @@ void writeStepStart(ByteWriter& out, const Change& change, const CellEntry& entr
     out.s8(static_cast<int8_t>(change.selectionBefore.y));
 }
 
+// The first of the changes before the history's cursor that a record
+// keeps: the newest ones, as many as the limit holds.
+std::size_t firstKeptUndoStep(const GameHistory& history)
+{
+    return history.undoableCount() - std::min(history.undoableCount(), savedUndoStepLimit);
+}
+
+// How many of the changes after the cursor a record keeps: whole actions,
+// as many as the limit holds.
+std::size_t keptRedoSteps(const GameHistory& history)
+{
+    std::size_t count = history.redoableCount();
+    if (count > savedUndoStepLimit) {
+        count = savedUndoStepLimit;
+        while (count > 0 && history.redoable(count).joined)
+            --count;
+    }
+    return count;
+}
+
 // The newest changes before the history's cursor, oldest first: each
 // with the cell and the selection as they were before it.
 void writeUndoSteps(ByteWriter& out, const GameHistory& history)
 {
-    const std::size_t count = std::min(history.undoableCount(), savedUndoStepLimit);
-    const std::size_t first = history.undoableCount() - count;
-    out.u32(static_cast<uint32_t>(count));
+    const std::size_t first = firstKeptUndoStep(history);
+    out.u32(static_cast<uint32_t>(history.undoableCount() - first));
     for (std::size_t i = first; i < history.undoableCount(); ++i) {
         const Change& change = history.undoable(i);
         writeStepStart(out, change, change.before);
@@ -84,12 +109,7 @@ void writeUndoSteps(ByteWriter& out, const GameHistory& history)
 // leaves it and the selection before and after.
 void writeRedoSteps(ByteWriter& out, const GameHistory& history)
 {
-    std::size_t count = history.redoableCount();
-    if (count > savedUndoStepLimit) {
-        count = savedUndoStepLimit;
-        while (count > 0 && history.redoable(count).joined)
-            --count;
-    }
+    const std::size_t count = keptRedoSteps(history);
     out.u32(static_cast<uint32_t>(count));
     for (std::size_t i = 0; i < count; ++i) {
         const Change& change = history.redoable(i);
@@ -98,6 +118,30 @@ void writeRedoSteps(ByteWriter& out, const GameHistory& history)
         out.s8(static_cast<int8_t>(change.selectionAfter.y));
         out.u8(change.joined ? 1 : 0);
     }
+}
+
+void writeNotationEntry(ByteWriter& out, const bool (&centreMarks)[9], int colour)
+{
+    out.u16(markBits(centreMarks));
+    out.u8(static_cast<uint8_t>(colour));
+}
+
+// The centre marks and colours of the cells, the undo steps and the redo
+// steps, and the cells selected beside the selected one.
+void writeNotation(ByteWriter& out, const GameModel& game)
+{
+    for (const Cell& cell : game.puzzle.cells)
+        writeNotationEntry(out, cell.centreMarks, cell.colour);
+    const GameHistory& history = game.history;
+    for (std::size_t i = firstKeptUndoStep(history); i < history.undoableCount(); ++i)
+        writeNotationEntry(out, history.undoable(i).before.centreMarks, history.undoable(i).before.colour);
+    for (std::size_t i = 0; i < keptRedoSteps(history); ++i)
+        writeNotationEntry(out, history.redoable(i).after.centreMarks, history.redoable(i).after.colour);
+    uint8_t selected[alsoSelectedSize] = {};
+    for (int i = 0; i < cellCount; ++i)
+        if (game.alsoSelected[i])
+            selected[i / 8] = static_cast<uint8_t>(selected[i / 8] | (1u << (i % 8)));
+    out.bytes(selected, sizeof selected);
 }
 
 void writeOrigin(ByteWriter& out, const GameModel& game)
@@ -131,6 +175,7 @@ std::vector<uint8_t> writeSavedGame(const GameModel& game, const SavedGameInfo& 
     writeCells(out, game.puzzle);
     writeUndoSteps(out, game.history);
     writeRedoSteps(out, game.history);
+    writeNotation(out, game);
     writeOrigin(out, game);
     out.u32(checksum32(out.data.data(), out.data.size()));
     return out.data;

@@ -17,8 +17,9 @@
 
 using namespace saved_game;
 
-const std::size_t savedGameMaxSize =
-    fixedSize + savedUndoStepLimit * stepSize + 4 + savedUndoStepLimit * redoStepSize;
+const std::size_t savedGameMaxSize = fixedSize + savedUndoStepLimit * stepSize + 4 +
+                                     savedUndoStepLimit * redoStepSize + originSize +
+                                     (cellCount + 2 * savedUndoStepLimit) * notationEntrySize + alsoSelectedSize;
 
 namespace {
 
@@ -29,6 +30,8 @@ struct StagedStep {
     uint16_t marks;
     int selectionX, selectionY;
     int selectionAfterX = -1, selectionAfterY = -1;
+    uint16_t centreMarks = 0; // from the fourth version
+    int colour = 0;
 };
 
 struct StagedGame {
@@ -36,6 +39,9 @@ struct StagedGame {
     uint32_t milliseconds;
     int zones[cellCount], solution[cellCount], givens[cellCount], values[cellCount];
     uint16_t marks[cellCount];
+    uint16_t centreMarks[cellCount] = {}; // from the fourth version
+    int colours[cellCount] = {};
+    bool alsoSelected[cellCount] = {};
     int version;
     std::vector<StagedStep> steps, redoSteps;
     int origin = static_cast<int>(PuzzleOrigin::Generated);
@@ -169,24 +175,34 @@ const char* readStep(ByteReader& in, const StagedGame& game, StagedStep& step, b
     return checkStep(game, step);
 }
 
-// What is left after the redo steps: the seal, and from the third version
-// the origin before it.
-std::size_t afterRedoSteps(const StagedGame& game)
+// The notation of a record with these many undo and redo steps (from the
+// fourth version): an entry for every cell and step, and the cells
+// selected beside the selected one.
+std::size_t notationSize(const StagedGame& game, std::size_t undoSteps, std::size_t redoSteps)
 {
-    return (game.version >= originVersion ? originSize : 0) + checksumSize;
+    if (game.version < notationVersion)
+        return 0;
+    return (cellCount + undoSteps + redoSteps) * notationEntrySize + alsoSelectedSize;
+}
+
+// What is left after the redo steps: the seal, from the third version the
+// origin before it, and from the fourth the notation before that.
+std::size_t afterRedoSteps(const StagedGame& game, std::size_t undoSteps, std::size_t redoSteps)
+{
+    return notationSize(game, undoSteps, redoSteps) + (game.version >= originVersion ? originSize : 0) + checksumSize;
 }
 
 // What is left after the undo steps: from the second version the redo step
-// count and what follows the redo steps.
-std::size_t afterUndoSteps(const StagedGame& game)
+// count and what follows the redo steps (at the least).
+std::size_t afterUndoSteps(const StagedGame& game, std::size_t undoSteps)
 {
-    return game.version > firstVersion ? 4 + afterRedoSteps(game) : checksumSize;
+    return game.version > firstVersion ? 4 + afterRedoSteps(game, undoSteps, 0) : checksumSize;
 }
 
 const char* readSteps(ByteReader& in, StagedGame& game)
 {
     const uint32_t count = in.u32();
-    if (count > savedUndoStepLimit || in.remaining() < count * stepSize + afterUndoSteps(game) ||
+    if (count > savedUndoStepLimit || in.remaining() < count * stepSize + afterUndoSteps(game, count) ||
         (game.version == firstVersion && in.remaining() != count * stepSize + checksumSize))
         return "the undo history does not fit the record";
     game.steps.resize(count);
@@ -204,7 +220,8 @@ const char* readRedoSteps(ByteReader& in, StagedGame& game)
     if (game.version == firstVersion)
         return nullptr;
     const uint32_t count = in.u32();
-    if (count > savedUndoStepLimit || in.remaining() != count * redoStepSize + afterRedoSteps(game))
+    if (count > savedUndoStepLimit ||
+        in.remaining() != count * redoStepSize + afterRedoSteps(game, game.steps.size(), count))
         return "the redo steps do not fit the record";
     game.redoSteps.resize(count);
     for (StagedStep& step : game.redoSteps)
@@ -213,6 +230,42 @@ const char* readRedoSteps(ByteReader& in, StagedGame& game)
     // The cursor stands between actions: the first redo step starts one.
     if (!game.redoSteps.empty() && game.redoSteps.front().joined)
         return "the first redo step is joined to an undo step";
+    return nullptr;
+}
+
+// Centre marks and a colour, checked.
+const char* readNotationEntry(ByteReader& in, uint16_t& centreMarks, int& colour)
+{
+    centreMarks = in.u16();
+    colour = in.u8();
+    if (centreMarks > allMarks || colour > lastColour)
+        return "a centre mark or colour out of range";
+    return nullptr;
+}
+
+// From the fourth version: the centre marks and colours of the cells and
+// the steps, and the cells selected beside the selected one.
+const char* readNotation(ByteReader& in, StagedGame& game)
+{
+    if (game.version < notationVersion)
+        return nullptr;
+    for (int i = 0; i < cellCount; ++i)
+        if (const char* reason = readNotationEntry(in, game.centreMarks[i], game.colours[i]))
+            return reason;
+    for (std::vector<StagedStep>* steps : {&game.steps, &game.redoSteps})
+        for (StagedStep& step : *steps)
+            if (const char* reason = readNotationEntry(in, step.centreMarks, step.colour))
+                return reason;
+    for (std::size_t byte = 0; byte < alsoSelectedSize; ++byte) {
+        const unsigned bits = in.u8();
+        for (int bit = 0; bit < 8; ++bit) {
+            const std::size_t i = byte * 8 + static_cast<std::size_t>(bit);
+            if (((bits >> bit) & 1u) && i >= static_cast<std::size_t>(cellCount))
+                return "the cells selected lie outside the board";
+            if (i < static_cast<std::size_t>(cellCount))
+                game.alsoSelected[i] = (bits >> bit) & 1u;
+        }
+    }
     return nullptr;
 }
 
@@ -277,6 +330,8 @@ const char* readRecord(const uint8_t* data, std::size_t size, StagedGame& game)
     if (!reason)
         reason = readRedoSteps(in, game);
     if (!reason)
+        reason = readNotation(in, game);
+    if (!reason)
         reason = readOrigin(in, game);
     return reason;
 }
@@ -305,6 +360,8 @@ void restoreHistory(const StagedGame& staged, GameModel& state)
         change.y = step.y;
         change.before.value = static_cast<int8_t>(step.value);
         setMarks(change.before.marks, step.marks);
+        setMarks(change.before.centreMarks, step.centreMarks);
+        change.before.colour = static_cast<int8_t>(step.colour);
         change.selectionBefore.set(step.selectionX, step.selectionY);
         change.joined = step.joined != 0;
         CellEntry& cell = board[cellIndex(step.x, step.y)];
@@ -331,6 +388,8 @@ void restoreRedoSteps(const StagedGame& staged, GameModel& state)
         change.y = step.y;
         change.after.value = static_cast<int8_t>(step.value);
         setMarks(change.after.marks, step.marks);
+        setMarks(change.after.centreMarks, step.centreMarks);
+        change.after.colour = static_cast<int8_t>(step.colour);
         change.selectionBefore.set(step.selectionX, step.selectionY);
         change.selectionAfter.set(step.selectionAfterX, step.selectionAfterY);
         change.joined = step.joined != 0;
@@ -351,6 +410,8 @@ void applyStaged(const StagedGame& staged, GameModel& state)
     for (int i = 0; i < cellCount; ++i) {
         puzzle.cells[i].value = static_cast<int8_t>(staged.values[i]);
         setMarks(puzzle.cells[i].marks, staged.marks[i]);
+        setMarks(puzzle.cells[i].centreMarks, staged.centreMarks[i]);
+        puzzle.cells[i].colour = static_cast<int8_t>(staged.colours[i]);
     }
     state.kind = static_cast<PuzzleKind>(staged.kind);
     state.difficulty = static_cast<Difficulty>(staged.difficulty);
@@ -361,7 +422,7 @@ void applyStaged(const StagedGame& staged, GameModel& state)
     state.noteMode = static_cast<NoteMode>(staged.noteMode);
     state.selectedNumber = staged.selectedNumber;
     state.selectedCell.set(staged.selectionX, staged.selectionY);
-    std::memset(state.alsoSelected, 0, sizeof state.alsoSelected);
+    std::memcpy(state.alsoSelected, staged.alsoSelected, sizeof state.alsoSelected);
     state.helpFlags = static_cast<uint8_t>(staged.helpFlags);
     restoreHistory(staged, state);
     restoreRedoSteps(staged, state);

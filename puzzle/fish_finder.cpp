@@ -22,9 +22,8 @@ LinePlaces placesOf(const CellSet& cells)
     LinePlaces places;
     for (int x = 0; x < boardSize; ++x) {
         places.byColumn[x] = cells.column(x);
-        for (int y = 0; y < boardSize; ++y)
-            if (places.byColumn[x] >> y & 1)
-                places.byRow[y] |= 1u << x;
+        for (unsigned rows = places.byColumn[x]; rows != 0; rows &= rows - 1)
+            places.byRow[__builtin_ctz(rows)] |= 1u << x;
     }
     return places;
 }

@@ -22,10 +22,11 @@ phase() {
 }
 
 # timed NAME COMMAND...: runs the command, then prints how long it took;
-# for steps that run beside each other.
+# for steps that run beside each other. Its status is the command's.
 timed() {
-  local name="$1" began="$EPOCHREALTIME"
+  local name="$1" began="$EPOCHREALTIME" status=0
   shift
-  "$@"
+  "$@" || status=$?
   echo "$phase_label: $name took $(phase_seconds "$began" "$EPOCHREALTIME") s"
+  return "$status"
 }

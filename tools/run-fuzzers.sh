@@ -49,13 +49,14 @@ printf '\002\003\000' > "$work/fuzz_game_options/later-version"
 mkdir -p "$work/fuzz_level_record"
 printf '\001\377' > "$work/fuzz_level_record/short"
 # Kept games as the game saves them: a game played and saved placement
-# after placement, stopped after a moment, three times, the third a day's
+# after placement, stopped after a moment, three times, the second with
+# centre marks, colours and cells selected together, the third a day's
 # puzzle (with its origin, code and day).
 mkdir -p "$work/fuzz_saved_game"
 saver=build/tests/blackbox/keep_saving
 if [ -x "$saver" ]; then
   for round in 1 2 3; do
-    kind=$([ "$round" = 3 ] && echo daily || echo generated)
+    kind=$([ "$round" = 3 ] && echo daily || { [ "$round" = 2 ] && echo notation || echo generated; })
     XDG_STATE_HOME="$work/saver-$round" timeout 0.$((round * 2)) "$saver" "$round" "$kind" >/dev/null || true
     cp "$work/saver-$round/umbergrid/saved-game" "$work/fuzz_saved_game/kept-$round" 2>/dev/null || true
   done

@@ -4,8 +4,10 @@
 // save it writes the number of the placement (also kept as the record's
 // time in milliseconds) to its standard output, so the test knows what was
 // saved and what was in flight. With "daily" the game is a day's puzzle,
-// so that its record holds an origin, a code and a day.
-//   keep_saving <seed> [daily]
+// so that its record holds an origin, a code and a day; with "notation"
+// every placement is followed by a Ctrl+click and a centre mark or colour
+// in the cells selected, so that it holds those too.
+//   keep_saving <seed> [daily | notation]
 #include "base/kt_events.h"
 #include "base/utilities.h"
 #include "platform/state_files.h"
@@ -32,11 +34,17 @@ int main(int argc, char** argv)
         startPlay(game, Difficulty::Normal);
         game.kind = PuzzleKind::Chaos;
     }
+    const bool notation = argc > 2 && std::string(argv[2]) == "notation";
     SavedGameInfo info;
     for (uint32_t placement = 1;; ++placement) {
         const int cell = randomBelow(cellCount);
         pressPanel(game, 1 + randomBelow(9));
         pressCell(game, cell / boardSize, cell % boardSize, 1 + randomBelow(2));
+        if (notation) {
+            const int other = randomBelow(cellCount);
+            runCommand(game, commandForPress(game, other / boardSize, other % boardSize, MouseLeft, true));
+            pressKey(game, Key0 + randomBelow(10), false, placement % 2 == 0, placement % 2 == 1);
+        }
         info.playedMilliseconds = placement;
         const std::vector<uint8_t> record = writeSavedGame(game, info);
         if (!writeStateFile(savedGameFileName, record.data(), record.size()))

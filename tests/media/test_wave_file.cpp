@@ -3,44 +3,23 @@
 #include "media/wave_file.h"
 
 #include "tests/media/media_fixtures.h"
+#include "tests/support/guarded_bytes.h"
 
 #include <gtest/gtest.h>
-
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include <cstring>
 
 namespace {
 
-// The bytes placed so that they end right before an unreadable page: any
-// read past the end stops the test with a fault.
-class GuardedBytes {
+// The file's bytes right before an unreadable page: any read past their
+// end stops the test with a fault.
+class GuardedWave {
 public:
-    explicit GuardedBytes(const std::vector<uint8_t>& bytes)
-    {
-        const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-        const std::size_t dataPages = (bytes.size() + page - 1) / page + 1;
-        length = (dataPages + 1) * page;
-        void* mapped = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        base = static_cast<uint8_t*>(mapped);
-        mprotect(base + dataPages * page, page, PROT_NONE);
-        start = base + dataPages * page - bytes.size();
-        if (!bytes.empty())
-            std::memcpy(start, bytes.data(), bytes.size());
-        size = bytes.size();
-    }
-    ~GuardedBytes() { munmap(base, length); }
-    GuardedBytes(const GuardedBytes&) = delete;
-    GuardedBytes& operator=(const GuardedBytes&) = delete;
-
-    bool parse(WaveSound& sound) const { return parseWave(start, size, sound); }
+    explicit GuardedWave(const std::vector<uint8_t>& bytes) : bytes(bytes) {}
+    bool parse(WaveSound& sound) const { return parseWave(bytes.data(), bytes.size(), sound); }
 
 private:
-    uint8_t* base = nullptr;
-    uint8_t* start = nullptr;
-    std::size_t length = 0;
-    std::size_t size = 0;
+    GuardedBytes bytes;
 };
 
 std::vector<uint8_t> someSamples(std::size_t count)
@@ -60,7 +39,7 @@ void putLittle32(std::vector<uint8_t>& bytes, std::size_t at, uint32_t value)
 TEST(WaveFile, SixteenByteFormatChunkLoadsWithItsData)
 {
     const auto data = someSamples(400);
-    GuardedBytes file(waveBytes(pcmFormat(2, 22050, 16), data));
+    GuardedWave file(waveBytes(pcmFormat(2, 22050, 16), data));
     WaveSound sound;
     ASSERT_TRUE(file.parse(sound));
     EXPECT_EQ(sound.format.formatTag, 1);
@@ -85,7 +64,7 @@ TEST(WaveFile, SkipsOtherChunksAndTakesAnOverlongRiffSizeAsTheFileEnd)
     const std::vector<uint8_t> list = {'L', 'I', 'S', 'T', 3, 0, 0, 0, 'a', 'b', 'c', 0};
     bytes.insert(bytes.begin() + dataAt, list.begin(), list.end());
     putLittle32(bytes, 4, 0xFFFFFFFFu);
-    GuardedBytes file(bytes);
+    GuardedWave file(bytes);
     WaveSound sound;
     ASSERT_TRUE(file.parse(sound));
     EXPECT_EQ(sound.format.extraSize, 0);
@@ -130,7 +109,7 @@ TEST(WaveFile, RejectsBrokenFilesWithoutReadingPastTheirEnd)
 {
     for (const BadWave& bad : badWaves()) {
         SCOPED_TRACE(bad.what);
-        GuardedBytes file(bad.bytes);
+        GuardedWave file(bad.bytes);
         WaveSound sound;
         EXPECT_FALSE(file.parse(sound));
         EXPECT_TRUE(sound.data.empty());

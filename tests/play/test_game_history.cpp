@@ -271,15 +271,21 @@ std::vector<uint8_t> firstLayoutRecord(const GameModel& game, const KtPoint (&ce
 }
 
 // A record of the first layout as the game writes it now: the newest
-// version, no redo steps after the undo steps, and a generated puzzle
-// without a code (no origin, no code characters, no day).
+// version, no redo steps after the undo steps, no centre marks, colours or
+// cells selected together (an empty entry for every cell and undo step,
+// no bit of the selection), and a generated puzzle without a code (no
+// origin, no code characters, no day).
 std::vector<uint8_t> inTheNewLayout(std::vector<uint8_t> record)
 {
-    record[6] = 3;
+    constexpr std::size_t stepCountAt = 19 + cellCount * 6;
+    const std::size_t undoSteps = record[stepCountAt] | record[stepCountAt + 1] << 8;
+    record[6] = 4;
     record.resize(record.size() - 4);
     ByteWriter out;
     out.data = record;
     out.u32(0);
+    for (std::size_t i = 0; i < (cellCount + undoSteps) * 3 + 11; ++i)
+        out.u8(0);
     out.u8(0);
     for (int i = 0; i < 9; ++i)
         out.u8(0);

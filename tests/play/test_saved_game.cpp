@@ -34,6 +34,9 @@ constexpr std::size_t firstCellAt = 19;
 constexpr std::size_t stepCountAt = firstCellAt + cellCount * 6;
 constexpr std::size_t firstStepAt = stepCountAt + 4;
 
+// The bytes of the cells selected together: the notation's last.
+constexpr std::size_t alsoSelectedBytes = 11;
+
 // The origin, the code's nine characters and the day: just before the seal.
 constexpr std::size_t originSize = 14;
 std::size_t originAt(const std::vector<uint8_t>& record) { return record.size() - 4 - originSize; }
@@ -52,6 +55,14 @@ void putDay(std::vector<uint8_t>& record, int32_t day)
 {
     for (int i = 0; i < 4; ++i)
         record[dayAt(record) + i] = static_cast<uint8_t>(static_cast<uint32_t>(day) >> (8 * i));
+}
+
+// Where the notation starts (the centre marks, colours and cells selected
+// together): after the redo steps, before the origin.
+std::size_t notationAt(const std::vector<uint8_t>& record)
+{
+    const std::size_t redoCountAt = firstStepAt + (record[stepCountAt] | record[stepCountAt + 1] << 8) * 8;
+    return redoCountAt + 4 + (record[redoCountAt] | record[redoCountAt + 1] << 8) * 10;
 }
 
 // A code that fits the fixture's game: Random, Normal.
@@ -129,6 +140,19 @@ protected:
     }
 
     std::vector<uint8_t> record() const { return writeSavedGame(game, info); }
+    // The game's record read into `back`, whose history is the game's and
+    // which writes back the same record.
+    void readBack(GameModel& back)
+    {
+        const std::vector<uint8_t> bytes = record();
+        SavedGameInfo backInfo;
+        std::string reason;
+        ASSERT_TRUE(readSavedGame(bytes.data(), bytes.size(), back, backInfo, reason)) << reason;
+        EXPECT_TRUE(back.history == game.history) << "the history read differs from the one played";
+        EXPECT_EQ(writeSavedGame(back, backInfo), bytes) << "a read record writes back the same";
+    }
+    // The same redone in the game and in `back`, which stay alike.
+    void redoInBoth(GameModel& back, int times);
 
     GameModel game;
     SavedGameInfo info;
@@ -148,6 +172,7 @@ void expectSameGame(const GameModel& a, const GameModel& b)
     EXPECT_EQ(a.selectedNumber, b.selectedNumber);
     EXPECT_EQ(a.selectedCell.x, b.selectedCell.x);
     EXPECT_EQ(a.selectedCell.y, b.selectedCell.y);
+    EXPECT_EQ(std::memcmp(a.alsoSelected, b.alsoSelected, sizeof a.alsoSelected), 0) << "the cells selected differ";
     ASSERT_EQ(undoDepth(a), undoDepth(b));
     for (std::size_t i = 0; i < a.history.undoableCount(); ++i) {
         const Change& p = a.history.undoable(i);
@@ -165,6 +190,17 @@ void expectSameGame(const GameModel& a, const GameModel& b)
     EXPECT_EQ(a.hasCode, b.hasCode);
     EXPECT_TRUE(!a.hasCode || a.code == b.code);
     EXPECT_EQ(a.dailyDay, b.dailyDay);
+}
+
+void SavedGame::redoInBoth(GameModel& back, int times)
+{
+    Command redo;
+    redo.name = PlayCommand::Redo;
+    for (int i = 0; i < times; ++i) {
+        runCommand(game, redo);
+        runCommand(back, redo);
+        expectSameGame(game, back);
+    }
 }
 
 TEST_F(SavedGame, EveryFieldComesBackAndTheHistoryStillUndoes)
@@ -199,24 +235,53 @@ TEST_F(SavedGame, StepsUndoneComeBackToBeRedone)
     for (int i = 0; i < 3; ++i)
         undoClick(game);
     ASSERT_GE(game.history.redoableCount(), 4u) << "no joined step among those undone";
-    const std::vector<uint8_t> bytes = record();
     GameModel back;
-    SavedGameInfo backInfo;
-    std::string reason;
-    ASSERT_TRUE(readSavedGame(bytes.data(), bytes.size(), back, backInfo, reason)) << reason;
-    EXPECT_TRUE(back.history == game.history) << "the history read differs from the one played";
-    EXPECT_EQ(writeSavedGame(back, backInfo), bytes) << "a read record writes back the same";
-
-    Command redo;
-    redo.name = PlayCommand::Redo;
-    for (int i = 0; i < 2; ++i) {
-        runCommand(game, redo);
-        runCommand(back, redo);
-        expectSameGame(game, back);
-    }
+    readBack(back);
+    redoInBoth(back, 2);
     EXPECT_TRUE(back.history.canRedo());
     pressCell(back, back.selectedCell.x, back.selectedCell.y, MouseRight);
     EXPECT_FALSE(back.history.canRedo()) << "a new change left something to redo";
+}
+
+// Centre marks and colours, on the board and in the history (steps of
+// several cells at once, two of them undone to be redone), note mode on
+// colours and the cells selected together come back as they were, and the
+// game read back undoes and redoes as the game played does.
+TEST_F(SavedGame, CentreMarksColoursAndTheCellsSelectedTogetherComeBack)
+{
+    std::vector<KtPoint> empty;
+    for (int i = 0; i < cellCount && empty.size() < 4; ++i)
+        if (game.puzzle.cells[i].value == 0)
+            empty.push_back(KtPoint(i / boardSize, i % boardSize));
+    ASSERT_EQ(empty.size(), 4u);
+    pressElsewhere(game);
+    for (KtPoint cell : empty)
+        runCommand(game, commandForPress(game, cell.x, cell.y, MouseLeft, true));
+    // Selecting records no step, so the selection that the older steps left
+    // is not kept: a history of these steps alone.
+    game.history.clear();
+    pressKey(game, Key0 + 6, false, true);        // Ctrl+6: centre marks
+    pressKey(game, Key0 + 3, false, false, true); // Alt+3: a colour
+    pressKey(game, Key0 + 8, false, true);
+    pressKey(game, Key0 + 2, true);               // Shift+2: corner marks
+    undoClick(game);
+    undoClick(game);
+    game.noteMode = NoteMode::Colour;
+    ASSERT_TRUE(game.puzzle.cell(empty[0].x, empty[0].y).centreMarks[5]);
+    ASSERT_EQ(game.puzzle.cell(empty[1].x, empty[1].y).colour, 3);
+    ASSERT_GE(game.history.redoableCount(), 5u) << "two steps of several cells to redo";
+
+    GameModel back;
+    readBack(back);
+    expectSameGame(game, back);
+    EXPECT_EQ(back.noteMode, NoteMode::Colour);
+    redoInBoth(back, 2);
+    EXPECT_TRUE(back.puzzle.cell(empty[2].x, empty[2].y).centreMarks[7]) << "the centre mark 8 was not redone";
+    while (game.history.canUndo()) {
+        undoClick(game);
+        undoClick(back);
+        expectSameGame(game, back);
+    }
 }
 
 // A puzzle of each origin, as the game starts it, comes back with its
@@ -266,18 +331,22 @@ TEST(SavedGameOrigin, EveryOriginComesBackWithItsCodeAndDay)
     }
 }
 
-// A record of the second version has no origin after its redo steps, and
-// one of the first no redo steps either: both load, as generated games
-// without a code, with the hint they had.
+// A record of the third version has no notation before its origin, one of
+// the second no origin after its redo steps either, and one of the first no
+// redo steps: all load, the older two as generated games without a code,
+// with the hint they had.
 TEST_F(SavedGame, RecordsOfTheOlderVersionsLoadAsGeneratedGames)
 {
     game.origin = PuzzleOrigin::Pasted;
     game.helpFlags = HelpHint;
     std::vector<uint8_t> bytes = record();
     ASSERT_EQ(bytes[originAt(bytes)], static_cast<uint8_t>(PuzzleOrigin::Pasted));
-    bytes.erase(bytes.begin() + static_cast<std::ptrdiff_t>(originAt(bytes)), bytes.end() - 4);
-    for (int version : {2, 1}) {
+    bytes.erase(bytes.begin() + static_cast<std::ptrdiff_t>(notationAt(bytes)),
+                bytes.begin() + static_cast<std::ptrdiff_t>(originAt(bytes)));
+    for (int version : {3, 2, 1}) {
         SCOPED_TRACE(version);
+        if (version == 2)
+            bytes.erase(bytes.begin() + static_cast<std::ptrdiff_t>(originAt(bytes)), bytes.end() - 4);
         if (version == 1)
             bytes.erase(bytes.end() - 8, bytes.end() - 4); // no redo steps: their count
         bytes[6] = static_cast<uint8_t>(version);
@@ -286,7 +355,7 @@ TEST_F(SavedGame, RecordsOfTheOlderVersionsLoadAsGeneratedGames)
         SavedGameInfo backInfo;
         std::string reason;
         ASSERT_TRUE(readSavedGame(bytes.data(), bytes.size(), back, backInfo, reason)) << reason;
-        EXPECT_EQ(back.origin, PuzzleOrigin::Generated);
+        EXPECT_EQ(back.origin, version == 3 ? PuzzleOrigin::Pasted : PuzzleOrigin::Generated);
         EXPECT_FALSE(back.hasCode);
         EXPECT_TRUE(back.helpUsed(HelpHint));
         EXPECT_EQ(std::memcmp(back.puzzle.cells, game.puzzle.cells, sizeof back.puzzle.cells), 0);
@@ -380,7 +449,7 @@ const BadRecord badRecords[] = {
     {"Garbage", [](std::vector<uint8_t>& b) { b.assign(600, 0x5A); }, false, "not a saved game"},
     {"CutShort", [](std::vector<uint8_t>& b) { b.resize(b.size() / 2); }, false, "cut short"},
     {"LastByteGone", [](std::vector<uint8_t>& b) { b.pop_back(); }, false, "checksum"},
-    {"AnotherVersion", [](std::vector<uint8_t>& b) { b[6] = 4; }, true, "another version"},
+    {"AnotherVersion", [](std::vector<uint8_t>& b) { b[6] = 5; }, true, "another version"},
     {"WrongChecksum", [](std::vector<uint8_t>& b) { b[cellAt(40, 3)] ^= 1; }, false, "checksum"},
     {"Huge", [](std::vector<uint8_t>& b) { b.resize(savedGameMaxSize + 1); }, true, "larger than any game"},
     {"UnknownKind", [](std::vector<uint8_t>& b) { b[kindAt] = 3; }, true, "unknown kind"},
@@ -411,11 +480,25 @@ const BadRecord badRecords[] = {
     {"HelpFlagUnknown", [](std::vector<uint8_t>& b) { b[helpFlagsAt] = 8; }, true, "help flags out of range"},
     {"HelpFlagInASecondLayoutRecord",
      [](std::vector<uint8_t>& b) {
-         b.erase(b.begin() + static_cast<std::ptrdiff_t>(originAt(b)), b.end() - 4);
+         b.erase(b.begin() + static_cast<std::ptrdiff_t>(notationAt(b)), b.end() - 4);
          b[6] = 2;
          b[helpFlagsAt] = 2; // the byte said only whether a hint was used
      },
      true, "help flags out of range"},
+    {"CentreMarkOutOfRange", [](std::vector<uint8_t>& b) { b[notationAt(b) + 3 * 7 + 1] = 2; }, true,
+     "centre mark or colour out of range"},
+    {"ColourTen", [](std::vector<uint8_t>& b) { b[notationAt(b) + 3 * 7 + 2] = 10; }, true,
+     "centre mark or colour out of range"},
+    {"UndoStepColourTen", [](std::vector<uint8_t>& b) { b[notationAt(b) + 3 * cellCount + 2] = 10; }, true,
+     "centre mark or colour out of range"},
+    {"RedoStepCentreMarkOutOfRange",
+     [](std::vector<uint8_t>& b) { b[originAt(b) - alsoSelectedBytes - 3 + 1] = 4; }, true,
+     "centre mark or colour out of range", 2},
+    {"SelectedBeyondTheBoard", [](std::vector<uint8_t>& b) { b[originAt(b) - 1] = 2; }, true,
+     "selected lie outside the board"},
+    {"NotationCutShort",
+     [](std::vector<uint8_t>& b) { b.erase(b.begin() + static_cast<std::ptrdiff_t>(notationAt(b))); }, true,
+     "does not fit"},
     {"UnknownOrigin", [](std::vector<uint8_t>& b) { b[originAt(b)] = 5; }, true, "unknown origin"},
     {"CodeMistyped",
      [](std::vector<uint8_t>& b) {
