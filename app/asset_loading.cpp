@@ -50,6 +50,7 @@ void Sudoku::loadAssets()
     entryScreen.background.load(KtString("entry_background.png"));
     entryScreen.checkRect = loadButton(entryScreen.checkButton, 3, "entry_check", layout::entryCheckButton);
     entryScreen.playRect = loadButton(entryScreen.playButton, 4, "entry_play", layout::entryPlayButton);
+    entryScreen.clearRect = loadButton(entryScreen.clearButton, 3, "entry_clear", layout::entryClearButton);
     entryScreen.backRect = loadButton(entryScreen.backButton, 3, "entry_back", layout::entryBackButton);
 
     playScreen.gameBackground.load(KtString("game_background.png"));

@@ -26,6 +26,9 @@ int main(int argc, char** argv)
     case StartAction::PrintGames:
         std::fputs(solvedGamesCsv(loadStatistics()).c_str(), stdout);
         return 0;
+    case StartAction::PrintDaily:
+        std::fputs(dailyGamesCsv(loadStatistics()).c_str(), stdout);
+        return 0;
     case StartAction::Refuse:
         std::fprintf(stderr, "umbergrid: %s\n", commandLine.error.c_str());
         return 2;

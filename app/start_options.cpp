@@ -49,9 +49,13 @@ CommandLine parseCommandLine(int argc, const char* const* argv)
             result.action = StartAction::ShowVersion;
             return result;
         }
-        if (argument == "--statistics" || argument == "--games") {
-            if (result.action != StartAction::PrintGames)
-                result.action = argument == "--games" ? StartAction::PrintGames : StartAction::PrintStatistics;
+        // A list of games (--games, --daily) goes before the figures; the
+        // first list named stands.
+        if (argument == "--statistics" || argument == "--games" || argument == "--daily") {
+            if (result.action != StartAction::PrintGames && result.action != StartAction::PrintDaily)
+                result.action = argument == "--games"   ? StartAction::PrintGames
+                                : argument == "--daily" ? StartAction::PrintDaily
+                                                        : StartAction::PrintStatistics;
             continue;
         }
         std::string name = argument;
@@ -105,6 +109,8 @@ const char* usageText()
            "  --statistics         print the figures of your games as CSV (a row for\n"
            "                       each kind and difficulty) and exit\n"
            "  --games              print your latest solved games as CSV and exit\n"
+           "  --daily              print the puzzles of the day you solved as CSV\n"
+           "                       and exit\n"
            "  -h, --help           show this help and exit\n"
            "  --version            show the version and exit\n";
 }

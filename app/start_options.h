@@ -21,6 +21,7 @@ enum class StartAction {
     ShowVersion, // print the version and stop
     PrintStatistics, // print the figures of every kind and level as CSV and stop
     PrintGames,  // print the solved games the record keeps as CSV and stop
+    PrintDaily,  // print the puzzles of the day the record keeps as CSV and stop
     Refuse,      // a bad option or value: say why and stop with status 2
 };
 

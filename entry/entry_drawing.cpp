@@ -1,7 +1,7 @@
 // Drawing the entry board, back to front: the background, the zone tiles,
 // the givens (the clashing two in the clash font), the zone borders, the
 // selection, the number panel, the board's frame, the caption and the
-// check's line, the buttons and the focus ring.
+// check's line, the four buttons and the focus ring.
 #include "entry/entry_screen.h"
 
 #include "layout/screen_layout.h"
@@ -106,5 +106,6 @@ void EntryScreen::drawButtons() const
         kit.drawButton(playButton, playRect);
     else
         playButton[3].drawAt(playRect.x, playRect.y);
+    kit.drawButton(clearButton, clearRect);
     kit.drawButton(backButton, backRect);
 }

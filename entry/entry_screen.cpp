@@ -48,7 +48,8 @@ EntryCommand EntryScreen::commandAtPress(int x, int y) const
     if (layout::panelRect.contains(x, y)) {
         command.action = EntryAction::ChooseNumber;
         command.number = layout::panelSlotAt(y);
-    } else if (!checkRect.contains(x, y) && !playRect.contains(x, y) && !backRect.contains(x, y)) {
+    } else if (!checkRect.contains(x, y) && !playRect.contains(x, y) && !clearRect.contains(x, y) &&
+               !backRect.contains(x, y)) {
         command.action = EntryAction::Deselect;
     }
     return command;
@@ -59,6 +60,7 @@ EntryCommand EntryScreen::commandAtRelease(int x, int y) const
     const std::pair<const KtRect*, EntryAction> buttons[] = {
         {&checkRect, EntryAction::Check},
         {entryPlayable(board) ? &playRect : nullptr, EntryAction::Play},
+        {&clearRect, EntryAction::Clear},
         {&backRect, EntryAction::Back},
     };
     EntryCommand command;
@@ -75,6 +77,7 @@ std::vector<EntryScreen::Control> EntryScreen::controls() const
         {{boardRect(), Board, FocusAxis::Across, false}, EntryAction::None},
         {{checkRect, Buttons, FocusAxis::Down, false}, EntryAction::Check},
         {{playRect, Buttons, FocusAxis::Down, false}, EntryAction::Play},
+        {{clearRect, Buttons, FocusAxis::Down, false}, EntryAction::Clear},
         {{backRect, Buttons, FocusAxis::Down, false}, EntryAction::Back},
     };
 }

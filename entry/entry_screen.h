@@ -1,10 +1,10 @@
 // The entry board's screen, where a puzzle of the player's own is typed in
 // before it is played: the board of the kind chosen with the givens typed
 // so far (the two clashing givens of a refused check marked), the number
-// panel, the check's line and the Check, Play and Back buttons. It is handed
-// what the screens share and the play screen, whose board pictures, fonts
-// and sounds it draws and sounds with; its presses, buttons and keys name
-// commands, which the application runs.
+// panel, the check's line and the Check, Play, Clear and Back buttons. It
+// is handed what the screens share and the play screen, whose board
+// pictures, fonts and sounds it draws and sounds with; its presses, buttons
+// and keys name commands, which the application runs.
 #pragma once
 
 #include "base/kt_types.h"
@@ -31,9 +31,9 @@ public:
     // chooses one, anywhere else but the buttons drops the selection.
     EntryCommand commandAtPress(int x, int y) const;
     // The button a release is over: Check, Play (once the board is checked
-    // and accepted) or Back.
+    // and accepted), Clear or Back.
     EntryCommand commandAtRelease(int x, int y) const;
-    // Tab and Shift+Tab move the focus over the board and the three buttons,
+    // Tab and Shift+Tab move the focus over the board and the four buttons,
     // Up and Down among the buttons, Space or Enter act on the focused
     // button; with the board focused, or nothing, the keys are the board's
     // (see entryCommandForKey). Escape is Back everywhere.
@@ -42,7 +42,7 @@ public:
     void run(const EntryCommand& command);
 
     // The controls the focus moves over, in reading order: the board, then
-    // Check, Play and Back, each with the command it issues.
+    // Check, Play, Clear and Back, each with the command it issues.
     struct Control {
         FocusControl focus;
         EntryAction action;
@@ -52,8 +52,8 @@ public:
     EntryBoard board;
     bool opened = false; // a board was made: open keeps it for its kind
     KtSprite background;
-    KtSprite checkButton[3], playButton[4], backButton[3];
-    KtRect checkRect, playRect, backRect;
+    KtSprite checkButton[3], playButton[4], clearButton[3], backButton[3];
+    KtRect checkRect, playRect, clearRect, backRect;
     KeyFocus focus;
 
 private:

@@ -108,11 +108,12 @@ constexpr int loadingProgressY = 329;
 // The entry board shares the play screen's board, number panel and caption
 // line; its left column holds how to type (drawn in the background, from
 // entryHelpText), the check's line (entryMessage, in lines no wider than its
-// room, none below its bottom) and its three buttons.
+// room, none below its bottom) and its four buttons.
 constexpr KtRect entryHelpText{20, 62, 138, 70};
 constexpr KtRect entryMessage{20, 150, 138, 104};
 constexpr KtPoint entryCheckButton{20, 265};
 constexpr KtPoint entryPlayButton{20, 332};
+constexpr KtPoint entryClearButton{20, 400};
 constexpr KtPoint entryBackButton{20, 495};
 
 // ------------------------------------------------------------ dialogs

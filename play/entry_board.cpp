@@ -75,12 +75,32 @@ bool undoEntry(EntryBoard& board)
 {
     if (board.history.empty())
         return false;
-    const EntryChange change = board.history.back();
-    board.history.pop_back();
-    board.givens[change.cell] = change.before;
-    board.selectedCell = change.selectionBefore;
+    bool joined = true;
+    while (joined && !board.history.empty()) {
+        const EntryChange change = board.history.back();
+        board.history.pop_back();
+        board.givens[change.cell] = change.before;
+        board.selectedCell = change.selectionBefore;
+        joined = change.joined;
+    }
     board.checked = false;
     return true;
+}
+
+// Every given emptied, as one entry; false when there was none.
+bool clearGivens(EntryBoard& board)
+{
+    bool first = true;
+    for (int i = 0; i < cellCount; ++i) {
+        if (board.givens[i] == 0)
+            continue;
+        board.history.push_back({i, board.givens[i], board.selectedCell, !first});
+        board.givens[i] = 0;
+        first = false;
+    }
+    if (!first)
+        board.checked = false;
+    return !first;
 }
 
 void moveSelection(EntryBoard& board, KtPoint step)
@@ -206,6 +226,8 @@ bool runEntryCommand(EntryBoard& board, const EntryCommand& command)
         return false;
     case EntryAction::Undo:
         return undoEntry(board);
+    case EntryAction::Clear:
+        return clearGivens(board);
     case EntryAction::Check:
         checkEntry(board);
         return false;

@@ -23,7 +23,8 @@ enum class EntryAction : uint8_t {
     ChooseNumber,  // the number panel's choice: 0 the eraser, 1-9
     MoveSelection, // the selection one cell on by the step, wrapping
     Deselect,      // no cell selected
-    Undo,          // the newest entry taken back
+    Undo,          // the newest entry taken back (a clearing, whole)
+    Clear,         // every given emptied, in one entry
     Check,         // the givens checked as a puzzle
     Play,          // the checked puzzle played (the screen's owner answers)
     Paste,         // the clipboard's puzzle on the board (the screen's owner answers)
@@ -37,12 +38,14 @@ struct EntryCommand {
     KtPoint step;                   // MoveSelection
 };
 
-// One entry, to be taken back: the cell, its given before and the selection
-// before it.
+// One cell's change, to be taken back: the cell, its given before and the
+// selection before it. A joined change belongs to the entry of the one
+// before it (a clearing is one entry of many changes).
 struct EntryChange {
     int cell = 0;
     int32_t before = 0;
     KtPoint selectionBefore;
+    bool joined = false;
 };
 
 struct EntryBoard {
@@ -78,7 +81,7 @@ EntryCommand entryCommandForKey(const EntryBoard& board, int code, bool ctrl);
 EntryCommand entryCommandForPress(const EntryBoard& board, int x, int y);
 
 // Runs the board's own commands (placing, choosing, moving, undoing,
-// checking); Play, Paste and Back change nothing here. Answers whether the
+// clearing, checking); Play, Paste and Back change nothing here. Answers whether the
 // board changed its givens.
 bool runEntryCommand(EntryBoard& board, const EntryCommand& command);
 

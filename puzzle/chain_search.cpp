@@ -76,8 +76,8 @@ void ChainSearch::searchFrom(int start, int& longest, std::vector<int>& bestChai
         }
         for (; head < layerEnd; ++head) {
             const int node = queue[head];
-            for (int k = 0; k < partnerCount[node]; ++k) {
-                const int next = partners[node][k];
+            for (const int16_t* partner = partners[node]; *partner != noNode; ++partner) {
+                const int next = *partner;
                 // An earlier start that ends here was searched before: had the
                 // two ends an effect, the reverse of this chain would have been
                 // found from there, no longer than this one.
@@ -140,8 +140,9 @@ void ChainSearch::listStrongLinks()
     for (int d = digit > 0 ? digit : 1; d <= (digit > 0 ? digit : boardSize); ++d)
         for (int cell : linked[d - 1]) {
             const int node = nodeOf(cell, d);
-            partnerCount[node] = 0;
-            strongLinks(node, [&](int other) { partners[node][partnerCount[node]++] = static_cast<int16_t>(other); });
+            int count = 0;
+            strongLinks(node, [&](int other) { partners[node][count++] = static_cast<int16_t>(other); });
+            partners[node][count] = noNode;
         }
 }
 
@@ -186,8 +187,8 @@ void ChainSearch::endsFrom(int start, CellSet (&ends)[boardSize])
             if (links % 2 == 0)
                 weakLinks(node, [&](int next) { reach(2 * next + 1); });
             else
-                for (int k = 0; k < partnerCount[node]; ++k)
-                    reach(2 * partners[node][k]);
+                for (const int16_t* partner = partners[node]; *partner != noNode; ++partner)
+                    reach(2 * *partner);
         }
 }
 

@@ -144,8 +144,7 @@ private:
     uint16_t linkedDigits[cellCount]; // bit d - 1, for the open cells
     // Where linked: the candidates strongly linked to a node (a house link
     // each for up to three houses, and the cell's other candidate).
-    int16_t partners[nodeCount][4];
-    uint8_t partnerCount[nodeCount];
+    int16_t partners[nodeCount][5]; // ending with noNode
 };
 
 } // namespace chain_search

@@ -70,3 +70,12 @@ std::string solvedGamesCsv(const GameStatistics& statistics)
                (line.game.unaided ? "yes" : "no") + '\n';
     return csv;
 }
+
+std::string dailyGamesCsv(const GameStatistics& statistics)
+{
+    std::string csv = "date,kind,level,seconds,unaided\n";
+    for (const DailySolve& solve : statistics.daily)
+        csv += dateOfDay(solve.day) + ',' + kindName(solve.kind) + ',' + levels[solve.level].name + ',' +
+               seconds(solve.milliseconds) + ',' + (solve.unaided ? "yes" : "no") + '\n';
+    return csv;
+}

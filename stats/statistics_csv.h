@@ -1,6 +1,7 @@
 // The record of games as comma-separated values for a spreadsheet: one row
-// per kind and level with its figures (and one for all of them), or one row
-// per solved game the record keeps.
+// per kind and level with its figures (and one for all of them, one for the
+// puzzles of the day), one row per solved game the record keeps, or one per
+// puzzle of the day.
 #pragma once
 
 #include "stats/game_statistics.h"
@@ -17,3 +18,6 @@ std::string statisticsCsv(const GameStatistics& statistics, int32_t today);
 // "kind,level,game,date,seconds,unaided" and a row per solved game kept,
 // in the order they were solved.
 std::string solvedGamesCsv(const GameStatistics& statistics);
+// "date,kind,level,seconds,unaided" and a row per puzzle of the day the
+// record keeps, by day and then kind.
+std::string dailyGamesCsv(const GameStatistics& statistics);

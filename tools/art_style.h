@@ -247,6 +247,7 @@ constexpr const char* mainMenu = "Main menu";
 constexpr const char* typeIn = "Type in";
 constexpr const char* check = "Check";
 constexpr const char* back = "Back";
+constexpr const char* clearBoard = "Clear";
 constexpr const char* done = "Done";
 constexpr const char* clearBestTimes = "Best times";
 constexpr const char* clearStatistics = "Statistics";
@@ -386,13 +387,12 @@ constexpr HelpSection helpColumns[2] = {
       "among the three best times of each kind and difficulty.",
       nullptr}},
     {"Controls",
-     {"Choose a digit in the panel or with 1 to 9, the eraser with 0 or "
-      "Backspace.",
+     {"Digits: 1 to 9 or the panel; 0: the eraser.",
       "Left click places (again: takes away), right click marks; Notes "
       "(T) turns the left click to corner marks, centre marks, colours.",
-      "Shift, Ctrl, Alt+digit: a corner mark, a centre mark, a colour "
-      "(Alt+0: none) in the selected cells. Ctrl+click, a drag or "
-      "Shift+arrows select several.",
+      "Shift/Ctrl/Alt+digit: corner mark, centre mark, colour (Alt+0: "
+      "none) in the selected cells; Ctrl+click, a drag, Shift+arrows "
+      "select several.",
       "The arrows move, Enter and Shift+Enter click the selection, Delete "
       "erases; C fills the candidates, Shift+C clears the marks.",
       "Z undoes, Ctrl+Y or Ctrl+Shift+Z redoes, B goes back to the last "

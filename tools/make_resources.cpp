@@ -62,6 +62,8 @@ const ButtonDesign kButtons[] = {
      ButtonTone::Neutral, false},
     {"entry_play", art::sideButton, art::label::play, ButtonIcon::Play,
      ButtonTone::Primary, true},
+    {"entry_clear", art::sideButton, art::label::clearBoard, ButtonIcon::Reset,
+     ButtonTone::Neutral, false},
     {"entry_back", art::sideButton, art::label::back, ButtonIcon::Exit,
      ButtonTone::Neutral, false},
     {"continue", art::dialogButton, art::label::continueGame, ButtonIcon::Play,

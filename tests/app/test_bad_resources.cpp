@@ -26,13 +26,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The splash picture, the hundred and twenty-six media of the splash (the
+// The splash picture, the hundred and twenty-nine media of the splash (the
 // hint's, the highlight's, the houses' shade, the nine kind tabs, the
 // menu's Continue, Statistics, Daily, Type in and code box's Go buttons, the
 // four pictures of Redo, the two fonts of the panel's counts, the entry
 // board's background and buttons, the nine colours, the panel of colours
 // and the centre marks' font among them) and the window's icon.
-constexpr std::size_t filesLoadedByTheMenu = 128;
+constexpr std::size_t filesLoadedByTheMenu = 131;
 
 // A run of the game from its splash to the menu, closed there, with the
 // given Resources folder and no sound device. Answers what it said on the

@@ -135,13 +135,15 @@ TEST_F(CommandLineTest, WithoutAWindowItSaysWhyAndEnds)
 }
 
 // The record of games in the data folder printed for a spreadsheet: the
-// figures with --statistics, the games with --games; a record that cannot
+// figures with --statistics, the games with --games, the puzzles of the
+// day with --daily; a record that cannot
 // be read says so in one line and prints an empty one.
 TEST_F(CommandLineTest, TheRecordOfGamesPrintsAsCsv)
 {
     GameStatistics statistics;
     countStart(statistics, PuzzleKind::Random, Difficulty::Normal);
     countSolve(statistics, PuzzleKind::Random, Difficulty::Normal, 245125, false, 20000);
+    countDailySolve(statistics, 20000, PuzzleKind::Random, Difficulty::Normal, 245125, false);
     fs::create_directories(configHome / "umbergrid");
     std::ofstream(configHome / "umbergrid" / "statistics", std::ios::binary) << writeStatisticsText(statistics);
     const std::string dataHome = "XDG_DATA_HOME='" + configHome.string() + "' ";
@@ -156,6 +158,11 @@ TEST_F(CommandLineTest, TheRecordOfGamesPrintsAsCsv)
     const Outcome games = runCommand(dataHome + "'" UMBERGRID_BINARY "' --statistics --games", configHome);
     EXPECT_EQ(games.status, 0);
     EXPECT_EQ(games.out, "kind,level,game,date,seconds,unaided\nRandom,Normal,1,2024-10-04,245.125,yes\n");
+
+    const Outcome daily = runCommand(dataHome + "'" UMBERGRID_BINARY "' --daily", configHome);
+    EXPECT_EQ(daily.status, 0);
+    EXPECT_EQ(daily.out, "date,kind,level,seconds,unaided\n2024-10-04,Random,Normal,245.125,yes\n");
+    EXPECT_NE(figures.out.find("\ndaily,all,,1,1,245.125,245.125,245.125,"), std::string::npos) << figures.out;
 
     std::ofstream(configHome / "umbergrid" / "statistics", std::ios::binary | std::ios::trunc) << "garbage";
     const Outcome refused = runCommand(dataHome + "'" UMBERGRID_BINARY "' --games", configHome);

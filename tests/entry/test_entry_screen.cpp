@@ -108,10 +108,11 @@ TEST(EntryScreen, ATypedPuzzleIsCheckedPutRightAndPlayedToItsGameOver)
             EXPECT_GT(harness::inkIn(frame, cell, harness::fontInk(g.playScreen.conflictFont)).count, 20)
                 << "the clashing 5 is not drawn as a clash";
             harness::saveScreenshot("entry-board");
-            // Back on the board, to the first cell of row 3, emptied.
-            harness::pressKey(vkTab);
-            harness::pressKey(vkTab);
-            harness::pressKey(vkTab);
+            // The focus back on the board, the first cell of row 3 emptied.
+            PlatformMessage shiftTab = keyDownMessage(vkTab);
+            shiftTab.shift = true;
+            harness::post(shiftTab);
+            harness::post(keyUpMessage(vkTab));
             harness::clickAt(KtPoint(749, 75 + 50 * 5 + 25)); // the panel's 5
             harness::clickAt(harness::cellCentre(g, 0, 2)); // the 5 again: empties the cell
         })
@@ -227,7 +228,7 @@ TEST(EntryScreen, TabAndTheArrowsReachEveryControlAndTheBoardKeepsItsKeys)
     const struct {
         const char* what;
         std::vector<Key> keys;
-        int focused; // -1: none; 0 the board, 1 Check, 2 Play, 3 Back
+        int focused; // -1: none; 0 the board, 1 Check, 2 Play, 3 Clear, 4 Back
         KtPoint selected;
         int firstCell;
         bool checked;
@@ -236,15 +237,16 @@ TEST(EntryScreen, TabAndTheArrowsReachEveryControlAndTheBoardKeepsItsKeys)
         {"no key", {}, -1, {-1, -1}, 0, false, false},
         {"Tab focuses the board", {tab}, 0, {-1, -1}, 0, false, false},
         {"Tab again to Check", {tab, tab}, 1, {-1, -1}, 0, false, false},
-        {"Shift+Tab to Back", {shiftTab}, 3, {-1, -1}, 0, false, false},
+        {"Shift+Tab to Back", {shiftTab}, 4, {-1, -1}, 0, false, false},
         {"Down along the buttons", {tab, tab, down}, 2, {-1, -1}, 0, false, false},
-        {"Up wraps the buttons", {tab, tab, up}, 3, {-1, -1}, 0, false, false},
+        {"Up wraps the buttons", {tab, tab, up}, 4, {-1, -1}, 0, false, false},
         {"Tab wraps to the board", {shiftTab, tab}, 0, {-1, -1}, 0, false, false},
         {"arrows on the board move the selection", {tab, right, down}, 0, {0, 1}, 0, false, false},
         {"a digit types with a button focused", {right, tab, tab, seven}, 1, {0, 0}, 7, false, false},
         {"Enter on Check checks", {tab, tab, enter}, 1, {-1, -1}, 0, true, false},
         {"Enter on a greyed Play does nothing", {tab, tab, down, enter}, 2, {-1, -1}, 0, false, false},
-        {"Space on Back goes back", {shiftTab, space}, 3, {-1, -1}, 0, false, true},
+        {"Space on Clear empties the board", {right, seven, shiftTab, up, space}, 3, {0, 0}, 0, false, false},
+        {"Space on Back goes back", {shiftTab, space}, 4, {-1, -1}, 0, false, true},
     };
     ScriptedRun run;
     for (const auto& c : cases) {

@@ -43,6 +43,7 @@ void checkRecord(const GameStatistics& statistics)
     figuresOf(total, 0);
     statisticsCsv(statistics, 20000);
     solvedGamesCsv(statistics);
+    dailyGamesCsv(statistics);
 }
 
 } // namespace

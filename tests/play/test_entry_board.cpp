@@ -146,6 +146,22 @@ TEST(EntryBoard, GivensAreTypedByKeysAndPressesAndTakenBack)
     EXPECT_TRUE(board.selectedCell.x == 1 && board.selectedCell.y == 0) << "the selection of the first entry";
 }
 
+TEST(EntryBoard, ClearEmptiesTheBoardAsOneEntryTakenBackWhole)
+{
+    EntryBoard board = boardOf(classic);
+    runEntryCommand(board, entryCommandForPress(board, 0, 0)); // a 1 where none stood
+    press(board, KeyEnter);
+    ASSERT_TRUE(runEntryCommand(board, {EntryAction::Clear, KtPoint(-1, -1), 0, KtPoint()}));
+    EXPECT_EQ(formatGrid(board.givens), std::string(81, '.'));
+    EXPECT_FALSE(board.checked) << "the check outlived the clearing";
+    EXPECT_FALSE(runEntryCommand(board, {EntryAction::Clear, KtPoint(-1, -1), 0, KtPoint()}))
+        << "an empty board was cleared again";
+    press(board, KeyZ);
+    EXPECT_EQ(formatGrid(board.givens), "1" + classic.substr(1)) << "one undo takes the whole clearing back";
+    press(board, KeyZ);
+    EXPECT_EQ(formatGrid(board.givens), classic) << "the entry before it is taken back on its own";
+}
+
 TEST(EntryBoard, EnterChecksThenPlaysAndAChangeUndoesTheCheck)
 {
     EntryBoard board = boardOf(classic);

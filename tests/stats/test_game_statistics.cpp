@@ -297,4 +297,17 @@ TEST(Csv, OneRowPerSolvedGameInTheOrderSolved)
     EXPECT_EQ(solvedGamesCsv(GameStatistics{}), "kind,level,game,date,seconds,unaided\n");
 }
 
+TEST(Csv, OneRowPerPuzzleOfTheDayByDayAndKind)
+{
+    GameStatistics statistics;
+    countDailySolve(statistics, monday + 1, PuzzleKind::Chaos, Difficulty::Normal, 300000, true);
+    countDailySolve(statistics, monday + 1, classic, Difficulty::Normal, 200250, false);
+    countDailySolve(statistics, monday, PuzzleKind::Random, easy, 99999, false);
+    EXPECT_EQ(dailyGamesCsv(statistics), "date,kind,level,seconds,unaided\n"
+                                         "2024-10-04,Random,Easy,99.999,yes\n"
+                                         "2024-10-05,Classic,Normal,200.250,yes\n"
+                                         "2024-10-05,Chaos,Normal,300.000,no\n");
+    EXPECT_EQ(dailyGamesCsv(GameStatistics{}), "date,kind,level,seconds,unaided\n");
+}
+
 } // namespace

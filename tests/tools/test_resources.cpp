@@ -98,7 +98,7 @@ const std::vector<Layout>& layouts() {
           {"game_check.png", noteBox}}},
         {"entry board",
          {{"entry_check_button.png", entryCheckButton}, {"entry_play_button.png", entryPlayButton},
-          {"entry_back_button.png", entryBackButton}}},
+          {"entry_clear_button.png", entryClearButton}, {"entry_back_button.png", entryBackButton}}},
         {"pause", {{"play_button.png", singleButton}}},
         {"two buttons", {{"yes_button.png", pairButtons[0]}, {"no_button.png", pairButtons[1]}}},
         {"statistics", {{"statistics_all_button.png", pairButtons[0]}, {"done_button.png", pairButtons[1]}}},
@@ -127,7 +127,7 @@ const std::vector<std::string>& buttonStems() {
   static const std::vector<std::string> stems = {
       "play", "help", "settings", "statistics", "exit_menu", "exit_game", "pause", "undo",
       "redo", "reset", "yes", "no", "main", "done", "clear", "clear_statistics", "statistics_all", "statistics_level", "continue", "not_now",
-      "type_in", "entry_check", "entry_play", "entry_back", "daily", "code_go"};
+      "type_in", "entry_check", "entry_play", "entry_clear", "entry_back", "daily", "code_go"};
   return stems;
 }
 
