@@ -5,6 +5,7 @@
 // state and no bar. With UMBERGRID_SCREENS set, both are saved as
 // screenshots (statistics.png, statistics-empty.png).
 #include "app/sudoku.h"
+#include "display/display.h"
 #include "menus/settings_dialog.h"
 #include "menus/statistics_screen.h"
 #include "platform/state_files.h"
@@ -207,6 +208,27 @@ TEST(StatisticsScreen, TheSwitchShowsAllGamesAndBack)
         })
         .waitFor(cardClosed, "the menu after Done")
         .then([](Sudoku&) { harness::closeWindow(); });
+    EXPECT_TRUE(run.play(5));
+}
+
+// The window's close while the card is up ends the card alone, as it ends
+// any dialog: the menu goes on.
+TEST(StatisticsScreen, TheWindowsCloseEndsOnlyTheCard)
+{
+    harness::useOwnSettingsFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    harness::ScriptedRun run;
+    run.waitFor([](Sudoku& g) { return g.state == StateMenu; }, "the menu", 300)
+        .then([](Sudoku&) { harness::pressKey(vkS); })
+        .waitFor(cardOpen, "the statistics")
+        .then([](Sudoku&) { harness::closeWindow(); })
+        .waitFor(cardClosed, "the card to close")
+        .skipFrames(2)
+        .then([](Sudoku& g) {
+            EXPECT_EQ(g.state, StateMenu);
+            EXPECT_EQ(displayState.loopDepth, 1) << "closing the card ended the game";
+            harness::closeWindow();
+        })
+        .endsByItself();
     EXPECT_TRUE(run.play(5));
 }
 

@@ -140,6 +140,19 @@ protected:
     }
 
     std::vector<uint8_t> record() const { return writeSavedGame(game, info); }
+    // The game's record read into `back`, whose history is the game's and
+    // which writes back the same record.
+    void readBack(GameModel& back)
+    {
+        const std::vector<uint8_t> bytes = record();
+        SavedGameInfo backInfo;
+        std::string reason;
+        ASSERT_TRUE(readSavedGame(bytes.data(), bytes.size(), back, backInfo, reason)) << reason;
+        EXPECT_TRUE(back.history == game.history) << "the history read differs from the one played";
+        EXPECT_EQ(writeSavedGame(back, backInfo), bytes) << "a read record writes back the same";
+    }
+    // The same redone in the game and in `back`, which stay alike.
+    void redoInBoth(GameModel& back, int times);
 
     GameModel game;
     SavedGameInfo info;
@@ -179,6 +192,17 @@ void expectSameGame(const GameModel& a, const GameModel& b)
     EXPECT_EQ(a.dailyDay, b.dailyDay);
 }
 
+void SavedGame::redoInBoth(GameModel& back, int times)
+{
+    Command redo;
+    redo.name = PlayCommand::Redo;
+    for (int i = 0; i < times; ++i) {
+        runCommand(game, redo);
+        runCommand(back, redo);
+        expectSameGame(game, back);
+    }
+}
+
 TEST_F(SavedGame, EveryFieldComesBackAndTheHistoryStillUndoes)
 {
     ASSERT_GE(undoDepth(game), 4);
@@ -211,21 +235,9 @@ TEST_F(SavedGame, StepsUndoneComeBackToBeRedone)
     for (int i = 0; i < 3; ++i)
         undoClick(game);
     ASSERT_GE(game.history.redoableCount(), 4u) << "no joined step among those undone";
-    const std::vector<uint8_t> bytes = record();
     GameModel back;
-    SavedGameInfo backInfo;
-    std::string reason;
-    ASSERT_TRUE(readSavedGame(bytes.data(), bytes.size(), back, backInfo, reason)) << reason;
-    EXPECT_TRUE(back.history == game.history) << "the history read differs from the one played";
-    EXPECT_EQ(writeSavedGame(back, backInfo), bytes) << "a read record writes back the same";
-
-    Command redo;
-    redo.name = PlayCommand::Redo;
-    for (int i = 0; i < 2; ++i) {
-        runCommand(game, redo);
-        runCommand(back, redo);
-        expectSameGame(game, back);
-    }
+    readBack(back);
+    redoInBoth(back, 2);
     EXPECT_TRUE(back.history.canRedo());
     pressCell(back, back.selectedCell.x, back.selectedCell.y, MouseRight);
     EXPECT_FALSE(back.history.canRedo()) << "a new change left something to redo";
@@ -259,23 +271,11 @@ TEST_F(SavedGame, CentreMarksColoursAndTheCellsSelectedTogetherComeBack)
     ASSERT_EQ(game.puzzle.cell(empty[1].x, empty[1].y).colour, 3);
     ASSERT_GE(game.history.redoableCount(), 5u) << "two steps of several cells to redo";
 
-    const std::vector<uint8_t> bytes = record();
     GameModel back;
-    SavedGameInfo backInfo;
-    std::string reason;
-    ASSERT_TRUE(readSavedGame(bytes.data(), bytes.size(), back, backInfo, reason)) << reason;
+    readBack(back);
     expectSameGame(game, back);
     EXPECT_EQ(back.noteMode, NoteMode::Colour);
-    EXPECT_TRUE(back.history == game.history) << "the history read differs from the one played";
-    EXPECT_EQ(writeSavedGame(back, backInfo), bytes) << "a read record writes back the same";
-
-    Command redo;
-    redo.name = PlayCommand::Redo;
-    for (int i = 0; i < 2; ++i) {
-        runCommand(game, redo);
-        runCommand(back, redo);
-        expectSameGame(game, back);
-    }
+    redoInBoth(back, 2);
     EXPECT_TRUE(back.puzzle.cell(empty[2].x, empty[2].y).centreMarks[7]) << "the centre mark 8 was not redone";
     while (game.history.canUndo()) {
         undoClick(game);
