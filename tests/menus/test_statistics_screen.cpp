@@ -85,6 +85,9 @@ TEST(StatisticsScreen, SOrTheButtonOpensTheFiguresAndChartOrTheEmptyState)
     run.waitFor([](Sudoku& g) { return g.state == StateMenu; }, "the menu", 300)
         .then([](Sudoku& g) {
             g.profile.kind = 0;
+            // (Games an earlier test of the same process solved are not this
+            // new player's.)
+            g.statistics = GameStatistics();
             harness::pressKey(vkS);
         })
         .waitFor(cardOpen, "the empty statistics")
