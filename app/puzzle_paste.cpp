@@ -62,15 +62,24 @@ void Sudoku::playPuzzleText(const std::string& text, PuzzleOrigin origin)
     const bool inPlay = state == StatePlaying;
     if (inPlay)
         playScreen.stopClock();
-    const ReadPuzzle puzzle = readPuzzleText(text);
-    bool play = puzzle.accepted;
+    // A code that reads names its puzzle, which is then made on a thread
+    // of its own under the loading picture; any other text is read here.
+    PuzzleCode code;
+    std::string notACode;
+    const bool isCode =
+        text.size() <= longestPuzzleText && looksLikePuzzleCode(text) && readPuzzleCode(text, code, notACode);
+    const ReadPuzzle puzzle = isCode ? ReadPuzzle() : readPuzzleText(text);
+    bool play = isCode || puzzle.accepted;
     if (!play) {
         tellRefusedPuzzle(mainFont, puzzle.refusal);
     } else if (inPlay || playScreen.gameOnHold) {
         play = askToReplaceKeptGame();
     }
     if (play) {
-        playScreen.startPuzzle(puzzle, origin);
+        if (isCode)
+            playScreen.startCodeGame(code);
+        else
+            playScreen.startPuzzle(puzzle, origin);
         return;
     }
     if (inPlay)

@@ -9,6 +9,8 @@
 #include "platform/thread_priority.h"
 #include "play/stock_file.h"
 #include "puzzle/daily_puzzle.h"
+
+#include <chrono>
 #include "play/play_rules.h"
 #include "play/saved_game.h"
 #include "play/puzzle_transfer.h"
@@ -42,12 +44,13 @@ void PlayScreen::startNewGame()
     if (stockOpen && stock.take(kind, level, code, stockedPuzzle)) {
         stock.topUp();
         // Off the file before it is shown, so that no crash can offer it
-        // again; when the file cannot be written, a fresh puzzle is made.
-        if (saveStockFile(stock.record())) {
-            lastStart.fromStock = true;
-            startGameWith([this, code] { return startMadePuzzle(game, stockedPuzzle, code, PuzzleOrigin::Generated); });
-            return;
-        }
+        // again: the file is written on a thread of its own meanwhile, and
+        // the puzzle goes on the board once it is (see loadingFrame).
+        stockWrite = std::async(std::launch::async, [record = stock.record()] { return saveStockFile(record); });
+        stockedCode = code;
+        lastStart.fromStock = true;
+        startGameWith([this] { return startMadePuzzle(game, stockedPuzzle, stockedCode, PuzzleOrigin::Generated); });
+        return;
     }
     makePuzzle(newPuzzleCode(kind, level), PuzzleOrigin::Generated);
 }
@@ -68,6 +71,11 @@ void PlayScreen::closeStock()
 void PlayScreen::startPuzzle(const ReadPuzzle& puzzle, PuzzleOrigin origin)
 {
     startGameWith([this, puzzle, origin] { return startReadPuzzle(game, puzzle, origin); });
+}
+
+void PlayScreen::startCodeGame(const PuzzleCode& code)
+{
+    makePuzzle(code, PuzzleOrigin::Code);
 }
 
 void PlayScreen::startDailyGame(int32_t day, PuzzleKind kind)
@@ -103,9 +111,9 @@ void PlayScreen::startGameWith(std::function<PlayCues()> putOnBoard)
         showLoading();
     pendingStart = std::move(putOnBoard);
     boardReady = false;
-    // A puzzle that needs no search goes on the board at once.
+    // A puzzle that waits for nothing goes on the board at once.
     const float now = getSeconds();
-    if (!puzzleJob.running())
+    if (!puzzleJob.running() && !stockWrite.valid())
         putPuzzleOnBoard(now);
     requestFrameWorkAt(now);
 }
@@ -117,6 +125,10 @@ void PlayScreen::putPuzzleOnBoard(float now)
     lastStart.puzzleReady = now;
     clockStoppedWhileAway = false;
     game.clock.start(now);
+    // The game has begun with its clock: it counts as started now, while the
+    // loading picture is still up, so that storing the count (a write to
+    // the disk) delays no frame of the board.
+    owner.gameStarted();
 }
 
 void PlayScreen::loadingFrame()
@@ -125,6 +137,18 @@ void PlayScreen::loadingFrame()
         return;
     const float now = getSeconds();
     if (!boardReady) {
+        if (stockWrite.valid()) {
+            if (stockWrite.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+                requestFrameWorkAt(now + loadingPollSeconds);
+                return;
+            }
+            // The file still offers the stocked puzzle: a fresh one instead.
+            if (!stockWrite.get()) {
+                lastStart.fromStock = false;
+                makePuzzle(newPuzzleCode(stockedCode.kind, stockedCode.difficulty), PuzzleOrigin::Generated);
+                return;
+            }
+        }
         if (puzzleJob.running() && !puzzleJob.done()) {
             // A search past the loading second shows how it goes.
             if (now - loadingBegan >= minimumLoadingSeconds && puzzleJob.tried() != shownTried) {
@@ -147,7 +171,6 @@ void PlayScreen::loadingFrame()
     shownTried = -1;
     lastStart.playing = now;
     state = StatePlaying;
-    owner.gameStarted();
     applyPlayCues(readyCues);
 }
 
@@ -165,6 +188,8 @@ void PlayScreen::drawLoadingProgress()
 void PlayScreen::stopLoading()
 {
     puzzleJob.stop();
+    if (stockWrite.valid())
+        stockWrite.wait();
     pendingStart = nullptr;
 }
 

@@ -25,6 +25,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <vector>
 
 struct SavedGameInfo;
@@ -42,7 +43,8 @@ enum SudokuState : uint32_t {
 // continued has not), a solved board ends the game.
 class PlayScreenOwner {
 public:
-    // The new game stands on the board with its clock running.
+    // The new game stands on the board with its clock running (under the
+    // loading picture: play begins when its second is over).
     virtual void gameStarted() {}
     // The clock stops, the game-over flow runs (a new game or the menu).
     virtual void finishGame() = 0;
@@ -78,8 +80,10 @@ public:
         float loading = 0.0f, puzzleReady = 0.0f, playing = 0.0f;
     } lastStart;
     // The same for a puzzle read from text (accepted), of the origin given,
-    // and for the day's puzzle, made from its code.
+    // for a shared code's puzzle, and for the day's puzzle, made from its
+    // code.
     void startPuzzle(const ReadPuzzle& puzzle, PuzzleOrigin origin);
+    void startCodeGame(const PuzzleCode& code);
     void startDailyGame(int32_t day, PuzzleKind kind);
     // Every frame while the loading picture is up: once the puzzle is made
     // it goes on the board, and once the loading second is over too, play
@@ -211,7 +215,11 @@ private:
     std::function<PlayCues()> pendingStart;
     PuzzleJob puzzleJob;
     bool stockOpen = false;
-    PuzzleModel stockedPuzzle; // the puzzle taken from the stock for the game being started
+    // The puzzle taken from the stock for the game being started, and the
+    // write of the stock's file without it (true when it was written).
+    PuzzleModel stockedPuzzle;
+    PuzzleCode stockedCode;
+    std::future<bool> stockWrite;
     float loadingBegan = 0.0f;
     bool boardReady = false;  // pendingStart has run: the game waits on the board
     PlayCues readyCues;       // what it gave back

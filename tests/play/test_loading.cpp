@@ -4,10 +4,12 @@
 // holds the code's own puzzle, and closing the window during a search ends
 // the game at once with the kept game as it was.
 #include "app/sudoku.h"
+#include "platform/platform.h"
 #include "platform/state_files.h"
 #include "play/saved_game.h"
 #include "puzzle/puzzle_code.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/platform_messages.h"
 #include "tests/support/player_actions.h"
 #include "tests/support/scripted_run.h"
 #include "tests/support/screen_checks.h"
@@ -103,6 +105,37 @@ TEST(LoadingPicture, ASlowSearchLetsTheWindowGoOnAndTellsHowManyPuzzlesItTried)
             EXPECT_EQ(std::memcmp(made.zones, g.puzzle.zones, sizeof made.zones), 0);
         });
     EXPECT_TRUE(run.play(3));
+}
+
+// A shared code pasted on the menu is made the same way, its origin kept.
+TEST(LoadingPicture, APastedCodesPuzzleIsMadeUnderTheLoadingPictureToo)
+{
+    useOwnSettingsFolder();
+    PuzzleCode code;
+    code.kind = PuzzleKind::Chaos;
+    code.difficulty = Difficulty::Extreme;
+    code.seed = 424242;
+    ScriptedRun run;
+    run.then([&](Sudoku& g) {
+           g.playScreen.puzzleMaker = slowSearch(1.5);
+           ASSERT_TRUE(platformSetClipboardText(formatPuzzleCode(code).c_str()));
+           constexpr int vkControl = 0x11;
+           harness::post(keyDownMessage(vkControl));
+           harness::post(keyDownMessage('V'));
+           harness::post(keyUpMessage('V'));
+           harness::post(keyUpMessage(vkControl));
+       })
+        .waitFor([](Sudoku& g) { return g.playScreen.loadingProgressText().length() > 0; }, "the search's progress")
+        .waitFor(playing, "the board", 150)
+        .then([&](Sudoku& g) {
+            EXPECT_EQ(g.origin, PuzzleOrigin::Code);
+            EXPECT_TRUE(g.hasCode && g.code == code);
+            PuzzleModel made;
+            generateFromCode(code, made);
+            EXPECT_EQ(std::memcmp(made.givens, g.puzzle.givens, sizeof made.givens), 0);
+            EXPECT_EQ(std::memcmp(made.solution, g.puzzle.solution, sizeof made.solution), 0);
+        });
+    EXPECT_TRUE(run.play(6));
 }
 
 // A game kept (quitting a game), then Not now, Play and Yes to replacing

@@ -1,7 +1,7 @@
 // The stock of ready puzzles in the running game, as a player meets it: Play
 // takes a puzzle made already (so the board follows the loading second even
 // when a search would take a minute), the stock's file no longer holds it
-// before it is shown, a later start offers another; a stock file that
+// once it is shown, a later start offers another; a stock file that
 // cannot be used is set aside with one line and the stock starts afresh.
 #include "app/sudoku.h"
 #include "platform/state_files.h"
@@ -56,7 +56,6 @@ bool searchForAMinute(const PuzzleCode&, PuzzleModel&, GenerationWatch& watch)
     return false;
 }
 
-bool loading(Sudoku& game) { return game.state == StateLoading; }
 bool playing(Sudoku& game) { return game.state == StatePlaying && !harness::openDialog(); }
 
 bool codesPuzzleOnBoard(const Sudoku& game)
@@ -78,7 +77,7 @@ protected:
     void TearDown() override { harness::usePuzzleStock(false); }
 };
 
-TEST_F(StockedGames, APuzzleTakenIsOffTheFileBeforeItIsShownAndARestartOffersAnother)
+TEST_F(StockedGames, APuzzleShownIsOffTheFileAndARestartOffersAnother)
 {
     StockRecord before, taken;
     PuzzleCode shown;
@@ -91,15 +90,21 @@ TEST_F(StockedGames, APuzzleTakenIsOffTheFileBeforeItIsShownAndARestartOffersAno
                EXPECT_EQ(before.stocked.size(), stockCapacity) << "a fresh stock is not filled";
                harness::clickAt(harness::centreOf(g.menuScreen.playRect));
            })
-            .waitFor(loading, "the loading picture")
-            .then([&](Sudoku&) { taken = storedStock(); })
-            .waitFor(playing, "the board", 150)
+            .waitFor(
+                [&](Sudoku& g) {
+                    // The file as it is at the first frame of the board.
+                    if (!playing(g))
+                        return false;
+                    taken = storedStock();
+                    return true;
+                },
+                "the board", 150)
             .then([&](Sudoku& g) {
                 shown = g.code;
                 EXPECT_TRUE(codesPuzzleOnBoard(g)) << "the board does not hold its code's puzzle";
                 EXPECT_TRUE(g.code.kind == PuzzleKind::Classic && g.code.difficulty == Difficulty::Easy);
                 EXPECT_TRUE(contains(before.stocked, g.code)) << "the puzzle did not come from the stock";
-                EXPECT_FALSE(contains(taken.stocked, g.code)) << "the file still offered the puzzle while it loaded";
+                EXPECT_FALSE(contains(taken.stocked, g.code)) << "the file still offered the puzzle it showed";
                 EXPECT_TRUE(contains(taken.used, g.code));
                 EXPECT_EQ(taken.stocked.size(), stockCapacity) << "the stock was not topped up";
             });
