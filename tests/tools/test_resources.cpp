@@ -127,7 +127,8 @@ const std::vector<std::string>& buttonStems() {
   static const std::vector<std::string> stems = {
       "play", "help", "settings", "statistics", "exit_menu", "exit_game", "pause", "undo",
       "redo", "reset", "yes", "no", "main", "done", "clear", "clear_statistics", "statistics_all", "statistics_level", "continue", "not_now",
-      "type_in", "entry_check", "entry_play", "entry_clear", "entry_back", "daily", "code_go"};
+      "type_in", "entry_check", "entry_play", "entry_clear", "entry_back", "daily", "code_go",
+      "help_keys", "help_rules"};
   return stems;
 }
 
