@@ -14,6 +14,8 @@
 #include "widgets/dialog_buttons.h"
 #include "widgets/kt_button.h"
 
+#include <array>
+
 namespace {
 
 enum SettingsRow {
@@ -68,6 +70,14 @@ void loadImages(KtSprite (&images)[3], const char* stem)
     images[2].load(KtString("%s_highlight.png", stem));
 }
 
+// The options the four switching play rows turn on and off, in their order
+// from RowHighlightDigit.
+constexpr int playSwitchCount = 4;
+std::array<bool*, playSwitchCount> playSwitches(GameOptions& options)
+{
+    return {&options.highlightDigit, &options.tidyMarks, &options.typeToPlace, &options.showHouses};
+}
+
 KtRect placed(const KtSprite& sprite, KtPoint at)
 {
     return sprite.rect().offset(at);
@@ -105,9 +115,9 @@ void SettingsDialog::onDraw()
     const PlayerProfile& profile = *this->profile;
     kit->checkSprite.drawAt(rowPositions[profile.fullScreenOption ? RowFullScreen : RowWindow]);
     kit->checkSprite.drawAt(rowPositions[profile.soundOption ? RowSoundOn : RowSoundOff]);
-    const bool switched[] = {options->highlightDigit, options->tidyMarks, options->typeToPlace, options->showHouses};
-    for (int i = 0; i < 4; ++i)
-        if (switched[i])
+    const std::array<bool*, playSwitchCount> switched = playSwitches(*options);
+    for (int i = 0; i < playSwitchCount; ++i)
+        if (*switched[i])
             kit->checkSprite.drawAt(rowPositions[RowHighlightDigit + i]);
     kit->checkSprite.drawAt(rowPositions[RowCheckClashes + static_cast<int>(options->check)]);
     drawButton(clearImages, clearRect);
@@ -241,21 +251,14 @@ void SettingsDialog::chooseRow(int row)
         profile.soundOption = 0;
         break;
     case RowHighlightDigit:
-        options->highlightDigit = !options->highlightDigit;
-        saveGameOptions(*options);
-        break;
     case RowTidyMarks:
-        options->tidyMarks = !options->tidyMarks;
-        saveGameOptions(*options);
-        break;
     case RowTypeToPlace:
-        options->typeToPlace = !options->typeToPlace;
+    case RowShowHouses: {
+        bool& option = *playSwitches(*options)[row - RowHighlightDigit];
+        option = !option;
         saveGameOptions(*options);
         break;
-    case RowShowHouses:
-        options->showHouses = !options->showHouses;
-        saveGameOptions(*options);
-        break;
+    }
     case RowCheckClashes:
     case RowCheckSolution:
     case RowCheckOff:

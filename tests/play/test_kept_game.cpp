@@ -16,6 +16,7 @@
 #include "platform/platform.h"
 #include "platform/state_files.h"
 #include "play/play_rules.h"
+#include "profile/game_options.h"
 #include "play/saved_game.h"
 #include "puzzle/puzzle_generator.h"
 #include "tests/support/game_harness.h"
@@ -213,6 +214,59 @@ TEST(KeptGame, EveryChangeAndThePauseSaveQuittingKeepsAndContinueBringsItAllBack
             EXPECT_NEAR(g.playScreen.playedSeconds(), clockLeft, 0.5f);
         });
     EXPECT_TRUE(third.play(14));
+}
+
+// A kept game is flagged, once continued, by the digit check chosen since:
+// its clash shows no flag with checking off, and with the solution check
+// it is flagged and the game counts as helped from then on.
+TEST(KeptGame, AContinuedGameIsCheckedAsTheSettingsNowSay)
+{
+    harness::useOwnSettingsFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    KtPoint clash(-1, -1);
+    {
+        ScriptedRun run;
+        harness::startGame(run, 1);
+        run.then([&](Sudoku& g) {
+               for (int x = 0; x < boardSize && clash.x < 0; ++x)
+                   if (!g.puzzle.cell(x, 0).given)
+                       clash.set(x, 0);
+               int given = 0;
+               for (int x = 0; x < boardSize && given == 0; ++x)
+                   given = g.puzzle.cell(x, 0).given ? g.puzzle.cell(x, 0).value : 0;
+               ASSERT_GE(clash.x, 0);
+               harness::placeByClick(g, clash.x, clash.y, given);
+           })
+            .skipFrames(1)
+            .then([&](Sudoku& g) {
+                EXPECT_TRUE(g.puzzle.cell(clash.x, clash.y).conflict) << "the clash is flagged as ever";
+                harness::clickAt(harness::centreOf(g.playScreen.exitGameRect));
+            })
+            .waitFor(harness::dialogOpen, "the exit question")
+            .then([](Sudoku&) { harness::pressKey(harness::vkEnter); }) // yes: quit, the game kept
+            .endsByItself();
+        ASSERT_TRUE(run.play(5));
+    }
+    for (DigitCheck check : {DigitCheck::Off, DigitCheck::Solution}) {
+        SCOPED_TRACE(static_cast<int>(check));
+        GameOptions options;
+        options.check = check;
+        ASSERT_TRUE(saveGameOptions(options));
+        harness::keepSavedGameForNextRun();
+        ScriptedRun again;
+        again.waitFor(harness::dialogOpen, "the continue question")
+            .then([](Sudoku&) { harness::pressKey(harness::vkEnter); })
+            .waitFor(playing, "the board of the kept game")
+            .then([&](Sudoku& g) {
+                EXPECT_NE(g.puzzle.cell(clash.x, clash.y).value, 0);
+                EXPECT_EQ(g.puzzle.cell(clash.x, clash.y).conflict, check == DigitCheck::Solution);
+                EXPECT_EQ(g.helpUsed(HelpSolutionCheck), check == DigitCheck::Solution);
+                harness::clickAt(harness::centreOf(g.playScreen.exitGameRect));
+            })
+            .waitFor(harness::dialogOpen, "the exit question")
+            .then([](Sudoku&) { harness::pressKey(harness::vkEnter); })
+            .endsByItself();
+        ASSERT_TRUE(again.play(5));
+    }
 }
 
 // A player who thinks without a move loses no more than 10 s of the clock
