@@ -74,8 +74,16 @@ shows() {
 
 (cd "$work" && SDL_AUDIODRIVER=dummy "$wine64" "$programs/umbergrid.exe") &
 game=$!
-window=$(timeout 60 xdotool search --sync --name '^Umbergrid$' 2>/dev/null | head -n1) ||
-  fail "no window named Umbergrid"
+# Searched for again and again rather than with --sync: a window that goes
+# while xdotool looks at it (Wine makes and ends some as it starts) ends
+# the search with an X error.
+window=
+for ((i = 0; i < 120; i++)); do
+  window=$(xdotool search --name '^Umbergrid$' 2>/dev/null | head -n1) || true
+  [ -n "$window" ] && break
+  sleep 0.5
+done
+[ -n "$window" ] || fail "no window named Umbergrid"
 shows "$root/docs/screens/menu.png" 30 || fail "the menu is not drawn (mean difference $(cat "$work/difference"))"
 echo "windows smoke test: the menu is drawn (mean difference $(cat "$work/difference"))"
 xdotool key --window "$window" Return 2>/dev/null

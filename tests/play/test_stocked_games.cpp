@@ -1,8 +1,9 @@
 // The stock of ready puzzles in the running game, as a player meets it: Play
 // takes a puzzle made already (so the board follows the loading second even
 // when a search would take a minute), the stock's file no longer holds it
-// once it is shown, a later start offers another; a stock file that
-// cannot be used is set aside with one line and the stock starts afresh.
+// once it is shown, a later start offers another, and a file that cannot be
+// written without it keeps it from the board; a stock file that cannot be
+// used is set aside with one line and the stock starts afresh.
 #include "app/sudoku.h"
 #include "platform/state_files.h"
 #include "play/stock_file.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -125,6 +127,32 @@ TEST_F(StockedGames, APuzzleShownIsOffTheFileAndARestartOffersAnother)
             EXPECT_TRUE(contains(now.used, shown) && contains(now.used, g.code));
         });
     EXPECT_TRUE(again.play(12));
+}
+
+// The file cannot be replaced (a folder stands at its name): the stocked
+// puzzle, which the file would still offer, is not shown; a fresh one is.
+TEST_F(StockedGames, WhenTheFileCannotBeWrittenWithoutItTheTakenPuzzleIsNotShown)
+{
+    StockRecord stocked;
+    ScriptedRun run;
+    run.then([&](Sudoku& g) {
+           g.playScreen.stock.waitUntilMade();
+           stocked = g.playScreen.stock.record();
+           const std::string file = stateFilePath(stockFileName);
+           std::filesystem::remove(file);
+           std::filesystem::create_directories(file + "/held");
+           harness::clickAt(harness::centreOf(g.menuScreen.playRect));
+       })
+        .waitFor(playing, "the board", 150)
+        .then([&](Sudoku& g) {
+            EXPECT_FALSE(g.playScreen.lastStart.fromStock);
+            EXPECT_FALSE(contains(stocked.stocked, g.code)) << "a puzzle the file still offers was shown";
+            EXPECT_TRUE(codesPuzzleOnBoard(g));
+            std::filesystem::remove_all(stateFilePath(stockFileName));
+        });
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(run.play(14));
+    ::testing::internal::GetCapturedStderr();
 }
 
 TEST_F(StockedGames, AStockFileThatCannotBeUsedIsSetAsideInOneLineAndTheStockStartsAfresh)
