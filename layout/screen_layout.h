@@ -131,6 +131,10 @@ constexpr KtPoint singleButton{339, dialogButtonTop};
 constexpr KtPoint pairButtons[2] = {{259, dialogButtonTop}, {419, dialogButtonTop}};
 constexpr KtPoint threeButtons[3] = {{179, dialogButtonTop}, singleButton, {499, dialogButtonTop}};
 constexpr KtPoint helpDoneButton{340, 523};
+// The help's page buttons beside Done: Keys at the right of the first page,
+// Rules at the left of the second.
+constexpr KtPoint helpKeysButton{598, 523};
+constexpr KtPoint helpRulesButton{80, 523};
 
 // The name box of a new best time.
 constexpr KtRect nameTextbox{185, 312, 433, 23};

@@ -7,5 +7,6 @@ enum class ExitAnswer { Quit = 1, GoOn = 2, ToMenu = 3 };
 // The question with its three buttons: quit, go on, or leave the game for
 // the menu; a closed window (no answer) goes on.
 ExitAnswer askToExit();
-// The help picture of the main menu, until its done button closes it.
+// The help of the main menu, two pages (the rules, then every key) turned by
+// their Keys and Rules buttons, until Done (or Escape) closes it.
 void showHelp();

@@ -257,6 +257,8 @@ constexpr const char* continueGame = "Continue";
 constexpr const char* daily = "Daily";
 constexpr const char* playCode = "Go";
 constexpr const char* notNow = "Not now";
+constexpr const char* keys = "Keys";
+constexpr const char* rules = "Rules";
 }  // namespace label
 
 // A small dialog's text picture: a title and up to three lines below it.
@@ -356,6 +358,7 @@ constexpr const char* splashLoading = "Loading...";
 constexpr const char* solved = "Puzzle solved!";
 constexpr const char* solvedLine = "Well played.";
 constexpr const char* helpTitle = "How to play";
+constexpr const char* helpKeysTitle = "Keys";
 constexpr const char* hintTitle = "Hint";
 constexpr const char* hintClose[2] = {"Any key or click", "closes the hint."};
 constexpr const char* hintSteps[2] = {"H or click: next step", "\xE2\x86\x90: back   Esc: close"};
@@ -364,14 +367,15 @@ constexpr const char* helpedGame = "The solution helped: no best time is filed."
 constexpr const char* ownPuzzle = "A puzzle brought in: no best time is filed.";
 }  // namespace words
 
-// The help picture: two columns of headed paragraphs.
+// The help's pages: each two columns of headed sections of paragraphs.
 struct HelpSection {
+  int column;  // 0 on the left, 1 on the right
   const char* heading;
   const char* paragraphs[7];
 };
 
-constexpr HelpSection helpColumns[2] = {
-    {"The rules",
+constexpr HelpSection rulesSections[] = {
+    {0, "The rules",
      {"Fill every empty cell with a digit from 1 to\u00a09 so that each "
       "row, column and zone holds every digit once. Zones are the tinted, "
       "patterned areas framed by bold lines: 3\u00a0x\u00a03 boxes in "
@@ -386,22 +390,66 @@ constexpr HelpSection helpColumns[2] = {
       "Extreme more than subsets and the X-Wing. Solve fast for a place "
       "among the three best times of each kind and difficulty.",
       nullptr}},
-    {"Controls",
+    {1, "Playing",
      {"Digits: 1 to 9 or the panel; 0: the eraser.",
       "Left click places (again: takes away), right click marks; Notes "
       "(T) turns the left click to corner marks, centre marks, colours.",
-      "Shift/Ctrl/Alt+digit: corner mark, centre mark, colour (Alt+0: "
-      "none) in the selected cells; Ctrl+click, a drag, Shift+arrows "
-      "select several.",
-      "The arrows move, Enter and Shift+Enter click the selection, Delete "
-      "erases; C fills the candidates, Shift+C clears the marks.",
-      "Z undoes, Ctrl+Y or Ctrl+Shift+Z redoes, B goes back to the last "
-      "correct position, H: a hint (no best time after either), Space or "
-      "P pauses, Escape quits, F11: full screen, Ctrl+C copies the "
-      "puzzle, Ctrl+V plays a copied one.",
-      "Menu and dialogs: Tab and the arrows move a ring, Space or Enter "
-      "acts, Escape says no, F1: help, D: the day's puzzle.",
+      "The arrows move, Enter clicks the selected cell, Delete erases.",
+      "Z undoes, Ctrl+Y redoes, H: a hint (no best time after it), "
+      "Space or P pauses, Escape quits.",
+      "Every key, grouped by where it works, is on the next page: Keys "
+      "(Tab to it, then Enter).",
       nullptr}},
+};
+
+constexpr HelpSection keysSections[] = {
+    {0, "Playing",
+     {"1 to 9: the digit, 0 or Backspace: the eraser.",
+      "Arrows move; Shift+arrows, Ctrl+click or a drag select several; "
+      "Enter and Shift+Enter click them left and right; Delete erases.",
+      "Z or Ctrl+Z undoes, Ctrl+Y or Ctrl+Shift+Z redoes, B goes back to "
+      "the last correct position.",
+      "H: a hint (H: its next step, Left: back); Space or P pauses; "
+      "Escape quits; F11: full screen; Ctrl+C copies the puzzle, Ctrl+V "
+      "plays a copied one.",
+      nullptr}},
+    {0, "Marks and colours",
+     {"T: the next note mode: place, corner marks, centre marks, colours.",
+      "Shift+digit: corner mark, Ctrl+digit: centre mark, Alt+digit: "
+      "colour, in every selected cell; with 0 they are cleared.",
+      "C fills in the candidates, Shift+C clears the marks.",
+      nullptr}},
+    {1, "Menu",
+     {"Enter plays, Escape quits, F1: help, S: statistics, D: the day's "
+      "puzzle, T: Type in, Ctrl+V plays a copied puzzle.",
+      "In the code box letters type the code, Enter plays it, Escape "
+      "leaves the box.",
+      nullptr}},
+    {1, "Statistics card",
+     {"A: all games or this level; Enter or Escape closes.", nullptr}},
+    {1, "Entry board",
+     {"Arrows and digits type the givens; 0, Delete or Backspace empties; "
+      "Z undoes; Ctrl+V pastes; Enter checks, then plays; Escape: back.",
+      nullptr}},
+    {1, "Dialogs",
+     {"Tab and the arrows move a ring, Space or Enter acts; with no ring "
+      "Enter says yes, Escape no. Pause: Space, P or Enter plays on.",
+      nullptr}},
+};
+
+struct HelpPage {
+  const char* title;
+  const char* fileName;
+  const HelpSection* sections;
+  int sectionCount;
+  bool compact;  // many short sections, set closer
+};
+
+constexpr HelpPage helpPages[2] = {
+    {words::helpTitle, "dialog_help.png", rulesSections,
+     sizeof rulesSections / sizeof rulesSections[0], false},
+    {words::helpKeysTitle, "dialog_help_keys.png", keysSections,
+     sizeof keysSections / sizeof keysSections[0], true},
 };
 
 // ---------------------------------------------------------------- sounds

@@ -7,6 +7,7 @@
 #include "tools/canvas_text.h"
 #include "puzzle/levels.h"
 
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -103,37 +104,64 @@ bool writeSettings(const std::string& folder) {
   return canvas.save(folder, "dialog_settings.png");
 }
 
-bool writeHelp(const std::string& folder) {
+// Where a help page's text may go: its columns, above its buttons with a
+// margin. A line outside is a fault of the words, told with the line.
+struct HelpArea {
+  double columnWidth;
+  double bottom;
+};
+
+bool lineFits(cairo_t* cr, const TextStyle& style, const HelpArea& area,
+              double y, const std::string& line, const char* fileName) {
+  const double halfCapital = style.size * 0.36;
+  if (textWidth(cr, style, line) <= area.columnWidth && y + halfCapital <= area.bottom)
+    return true;
+  std::fprintf(stderr, "%s: the line \"%s\" runs %s\n", fileName, line.c_str(),
+               y + halfCapital > area.bottom ? "into the buttons" : "out of its column");
+  return false;
+}
+
+// One page of the help: its title and its sections down two columns with
+// a rule between them; false when a line does not fit.
+bool writeHelpPage(const std::string& folder, const art::HelpPage& page) {
   Canvas canvas(art::screen);
   cairo_t* cr = canvas.cr();
   paintScrim(cr, 0.7);
   const art::Rect card = layout::helpCard;
   drawCard(cr, card, 18);
-  drawDialogTitle(cr, art::words::helpTitle, card.y + 40);
+  drawDialogTitle(cr, page.title, card.y + 40);
 
-  const TextStyle heading{Face::SansBold, 17, accentLight};
+  // A page of many short sections sets them closer.
+  const TextStyle heading{Face::SansBold, page.compact ? 15.0 : 17.0, accentLight};
   const TextStyle body{Face::Sans, 13, cream};
-  const double columnWidth = (card.w - 3 * 34) / 2.0;
+  const double headingStep = page.compact ? 24 : 32;
+  const double paragraphGap = page.compact ? 5 : 9;
+  const HelpArea area{(card.w - 3 * 34) / 2.0, layout::helpDoneButton.y - 14.0};
   const double lineStep = 17;
-  for (int c = 0; c < 2; ++c) {
-    const art::HelpSection& section = art::helpColumns[c];
-    const double x = card.x + 34 + c * (columnWidth + 34);
-    double y = card.y + 100;
+  double columnY[2] = {card.y + 100.0, card.y + 100.0};
+  bool fits = true;
+  for (int s = 0; s < page.sectionCount; ++s) {
+    const art::HelpSection& section = page.sections[s];
+    const double x = card.x + 34 + section.column * (area.columnWidth + 34);
+    double& y = columnY[section.column];
+    fits = lineFits(cr, heading, area, y, section.heading, page.fileName) && fits;
     drawTextLine(cr, heading, x, y, section.heading, Align::Left);
-    y += 32;
-    for (int p = 0; p < 6 && section.paragraphs[p] != nullptr; ++p) {
+    y += headingStep;
+    for (int p = 0; p < 7 && section.paragraphs[p] != nullptr; ++p) {
       for (const std::string& line :
-           wrapText(cr, body, section.paragraphs[p], columnWidth)) {
+           wrapText(cr, body, section.paragraphs[p], area.columnWidth)) {
+        fits = lineFits(cr, body, area, y, line, page.fileName) && fits;
         drawTextLine(cr, body, x, y, line, Align::Left);
         y += lineStep;
       }
-      y += 9;
+      y += paragraphGap;
     }
+    y += 2 * paragraphGap;
   }
   setColour(cr, umberLight, 0.5);
   cairo_rectangle(cr, centreX, card.y + 92, 1, 380);
   cairo_fill(cr);
-  return canvas.save(folder, "dialog_help.png");
+  return fits && canvas.save(folder, page.fileName);
 }
 
 }  // namespace
@@ -142,8 +170,10 @@ bool writeDialogs(const std::string& folder) {
   if (!writeBackground(folder, layout::dialogCard, "dialog_background.png") ||
       !writeBackground(folder, layout::settingsCard,
                        "dialog_settings_background.png") ||
-      !writeSettings(folder) || !writeHelp(folder))
+      !writeSettings(folder))
     return false;
+  for (const art::HelpPage& page : art::helpPages)
+    if (!writeHelpPage(folder, page)) return false;
   for (const art::DialogText& text : art::dialogTexts) {
     if (!writeTextPicture(folder, text)) return false;
   }

@@ -74,6 +74,10 @@ const ButtonDesign kButtons[] = {
      ButtonTone::Neutral, false},
     {"type_in", art::dialogButton, art::label::typeIn, ButtonIcon::Pencil,
      ButtonTone::Neutral, false},
+    {"help_keys", art::dialogButton, art::label::keys, ButtonIcon::None,
+     ButtonTone::Neutral, false},
+    {"help_rules", art::dialogButton, art::label::rules, ButtonIcon::None,
+     ButtonTone::Neutral, false},
     {"code_go", art::codeButton, art::label::playCode, ButtonIcon::Play,
      ButtonTone::Neutral, false},
 };

@@ -26,7 +26,7 @@ int32_t runDialog(const KtString& backgroundFile, const KtString& textFile, KtBu
 
 KtDialogCore::KtDialogCore(const KtSprite* backgroundPicture, const KtSprite* textPicture, KtButton* first,
                            KtButton* second, KtButton* third, KtTextbox* box, std::vector<int> keys,
-                           DialogOverlay drawnOver)
+                           DialogOverlay drawnOver, int focusedButton)
     : background(backgroundPicture), text(textPicture), button1(first), button2(second), button3(third),
       textbox(box), firstButtonKeys(std::move(keys)), overlay(std::move(drawnOver))
 {
@@ -36,6 +36,10 @@ KtDialogCore::KtDialogCore(const KtSprite* backgroundPicture, const KtSprite* te
     if (textbox) {
         textbox->raise();
         textbox->selectAll();
+    }
+    if (focusedButton >= 0) {
+        placeFocus(buttons());
+        focus.focus(focusedButton);
     }
     runLoop();
 }
@@ -87,10 +91,7 @@ void KtDialogCore::onKeyDown(int code)
         return;
     }
     const std::vector<KtButton*> list = buttons();
-    std::vector<FocusControl> places;
-    for (KtButton* button : list)
-        places.push_back({button->rect, 0, FocusAxis::Across, false});
-    focus.setControls(std::move(places));
+    placeFocus(list);
     const FocusStep step = focus.keyDown(code, shiftHeld());
     if (step == FocusStep::Act)
         click(*list[focus.focused()]);
@@ -110,6 +111,14 @@ std::vector<KtButton*> KtDialogCore::buttons() const
         return a->rect.y != b->rect.y ? a->rect.y < b->rect.y : a->rect.x < b->rect.x;
     });
     return list;
+}
+
+void KtDialogCore::placeFocus(const std::vector<KtButton*>& list)
+{
+    std::vector<FocusControl> places;
+    for (KtButton* button : list)
+        places.push_back({button->rect, 0, FocusAxis::Across, false});
+    focus.setControls(std::move(places));
 }
 
 bool KtDialogCore::onAcceptChar(int, int)

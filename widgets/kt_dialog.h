@@ -31,9 +31,12 @@ public:
     // drawn last. Tab, Shift+Tab and Left/Right move a focus over the
     // buttons, Space and Enter click the focused one, Escape the second (the
     // "no") or the only one; with nothing focused Enter clicks the first.
+    // button2 may be null beside a button3 that Escape leaves alone.
+    // focusedButton, when not -1, starts the focus on that button (in
+    // reading order), as on a dialog opened from the keyboard.
     KtDialogCore(const KtSprite* background, const KtSprite* text, KtButton* button1, KtButton* button2,
                  KtButton* button3, KtTextbox* textbox, std::vector<int> firstButtonKeys = {},
-                 DialogOverlay overlay = nullptr);
+                 DialogOverlay overlay = nullptr, int focusedButton = -1);
 
     void onCommand(int id) override;
     void onDraw() override;
@@ -59,6 +62,8 @@ public:
 private:
     // The buttons there are, in reading order.
     std::vector<KtButton*> buttons() const;
+    // Puts the buttons' places under the focus.
+    void placeFocus(const std::vector<KtButton*>& list);
     // Presses and releases the button with the mouse at its top-left corner.
     void click(KtButton& button);
 };

@@ -27,14 +27,16 @@ bool exitQuestionOpen()
     return dialog && dialog->button3;
 }
 
-// Every opaque pixel of the help picture shows, outside its done button.
+// Every opaque pixel of the help picture shows, outside the dialog's buttons.
 void expectHelpPicture(const DecodedImage& picture, const KtRect& doneRect)
 {
+    KtDialogCore* dialog = openDialog();
+    const KtRect turnRect = dialog && dialog->button3 ? dialog->button3->rect : doneRect;
     const std::vector<uint32_t> frame = readFramePixels();
     int compared = 0;
     for (int y = 0; y < picture.height; y += 7) {
         for (int x = 0; x < picture.width; x += 7) {
-            if (harness::pictureAlpha(picture, x, y) != 255 || doneRect.contains(x, y))
+            if (harness::pictureAlpha(picture, x, y) != 255 || doneRect.contains(x, y) || turnRect.contains(x, y))
                 continue;
             ++compared;
             if ((framePixel(frame, x, y) & 0xFFFFFF) != harness::pictureColour(picture, x, y)) {
@@ -44,6 +46,78 @@ void expectHelpPicture(const DecodedImage& picture, const KtRect& doneRect)
         }
     }
     EXPECT_GT(compared, 1000);
+}
+
+// The help's two pages, told apart by where the button that turns them
+// stands: Keys at the right of the rules, Rules at the left of the keys.
+enum class HelpPage { Rules, Keys };
+
+bool helpOn(HelpPage page)
+{
+    KtDialogCore* dialog = openDialog();
+    return dialog && dialog->button3 && !dialog->button2 &&
+           dialog->button3->rect.x == (page == HelpPage::Rules ? 598 : 80);
+}
+
+TEST(ExitAndHelp, HelpTurnsItsPagesByClickAndByKeyAndClosesByEscapeAndDone)
+{
+    harness::useOwnSettingsFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    constexpr int vkTab = 0x09, vkRight = 0x27, vkF1 = 0x70;
+    const DecodedImage keys = harness::resourcePicture("dialog_help_keys.png");
+    ASSERT_EQ(keys.width, 800);
+    auto rules = [](Sudoku&) { return helpOn(HelpPage::Rules); };
+    auto keysPage = [](Sudoku&) { return helpOn(HelpPage::Keys); };
+    auto menu = [](Sudoku& g) { return !openDialog() && g.state == StateMenu; };
+
+    harness::ScriptedRun run;
+    run.then([](Sudoku& g) { harness::clickAt(harness::centreOf(g.menuScreen.helpRect)); })
+        .waitFor(rules, "the rules")
+        .then([](Sudoku&) {
+            EXPECT_EQ(openDialog()->focus.focused(), -1) << "a click showed the ring";
+            harness::clickAt(harness::centreOf(openDialog()->button3->rect));
+        })
+        .waitFor(keysPage, "the keys by a click")
+        .skipFrames(2)
+        .then([&](Sudoku&) {
+            EXPECT_EQ(openDialog()->focus.focused(), -1) << "a click showed the ring";
+            expectHelpPicture(keys, openDialog()->button1->rect);
+            harness::saveScreenshot("help-keys");
+            harness::clickAt(harness::centreOf(openDialog()->button3->rect));
+        })
+        .waitFor(rules, "the rules again by a click")
+        // Tab rings Done, Right the Keys button, Enter turns the page; the
+        // ring stands on the new page's Rules, so Enter turns back.
+        .then([](Sudoku&) { harness::pressKey(vkTab); })
+        .then([](Sudoku&) { harness::pressKey(vkRight); })
+        .then([](Sudoku&) { harness::pressKey(harness::vkEnter); })
+        .waitFor(keysPage, "the keys by Tab, Right and Enter")
+        .then([](Sudoku&) {
+            EXPECT_EQ(openDialog()->focus.focused(), 0) << "the ring is not on Rules";
+            harness::pressKey(harness::vkEnter);
+        })
+        .waitFor(rules, "the rules by Enter")
+        .then([](Sudoku&) {
+            EXPECT_EQ(openDialog()->focus.focused(), 1) << "the ring is not on Keys";
+            harness::pressKey(harness::vkSpace);
+        })
+        .waitFor(keysPage, "the keys by Space")
+        .then([](Sudoku&) { harness::pressKey(harness::vkEscape); })
+        .waitFor(menu, "the menu after Escape on the keys")
+        // F1 opens the rules, whatever page the help was left on; Enter with
+        // no ring closes it, and Done does.
+        .then([](Sudoku&) { harness::pressKey(vkF1); })
+        .waitFor(rules, "the rules by F1")
+        .then([](Sudoku&) { harness::pressKey(harness::vkEnter); })
+        .waitFor(menu, "the menu after Enter")
+        .then([](Sudoku&) { harness::pressKey(vkF1); })
+        .waitFor(rules, "the rules by F1 again")
+        .then([](Sudoku&) { harness::clickAt(harness::centreOf(openDialog()->button3->rect)); })
+        .waitFor(keysPage, "the keys")
+        .then([](Sudoku&) { harness::clickAt(harness::centreOf(openDialog()->button1->rect)); })
+        .waitFor(menu, "the menu after Done on the keys")
+        .then([](Sudoku&) { harness::pressKey(harness::vkEscape); }); // quits
+
+    EXPECT_TRUE(run.endsByItself().play(5)) << "Escape in the menu did not quit";
 }
 
 TEST(ExitAndHelp, HelpShowsItsPictureAndTheExitQuestionStopsTheClockAndAnswers)

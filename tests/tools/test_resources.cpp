@@ -127,7 +127,8 @@ const std::vector<std::string>& buttonStems() {
   static const std::vector<std::string> stems = {
       "play", "help", "settings", "statistics", "exit_menu", "exit_game", "pause", "undo",
       "redo", "reset", "yes", "no", "main", "done", "clear", "clear_statistics", "statistics_all", "statistics_level", "continue", "not_now",
-      "type_in", "entry_check", "entry_play", "entry_clear", "entry_back", "daily", "code_go"};
+      "type_in", "entry_check", "entry_play", "entry_clear", "entry_back", "daily", "code_go",
+      "help_keys", "help_rules"};
   return stems;
 }
 
@@ -136,7 +137,7 @@ const std::vector<std::string>& fullScreenPictures() {
       "splash.png", "menu_background.png", "game_background.png", "entry_background.png",
       "game_overlay.png", "game_loading.png", "game_over.png",
       "dialog_background.png", "dialog_settings_background.png",
-      "dialog_help.png", "dialog_settings.png",
+      "dialog_help.png", "dialog_help_keys.png", "dialog_settings.png",
       "dialog_pause.png", "dialog_reset.png", "dialog_back.png", "dialog_exit.png",
       "dialog_again.png", "dialog_clear.png", "dialog_clear_statistics.png", "dialog_textbox.png",
       "hint_panel.png", "hint_steps_panel.png", "game_over_hinted.png", "game_over_helped.png", "dialog_save_failed.png",
