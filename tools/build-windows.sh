@@ -77,26 +77,18 @@ cmake --install "$out/game" --prefix "$out/Umbergrid" --strip >/dev/null
 cmake --build "$out/game" --target installer
 installer="$out/Umbergrid-$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$out/game/CMakeCache.txt")-setup.exe"
 
-# The installed game is played (its own Wine prefix and X server) while the
-# tests run: it mostly waits for the game's window.
-phase "tests under Wine, the installed game played beside them"
-timed "installed game played" bash tools/windows-smoke-test.sh "$installer" "$out/smoke" >"$out/smoke.log" 2>&1 &
-smoke=$!
 # On a virtual X server, where Wine shows the windows of the tests that make
 # one. Each test has two minutes, so one that hangs under Wine fails instead
 # of holding the run, and a second try: Wine's loader now and then fails an
-# assertion as a program ends, after the test has passed.
-tests_status=0
-timed "tests under Wine" xvfb-run -a -s "-screen 0 1280x1024x24" bash tools/windows_ctest.sh "$out/game" "$out/wine" \
-  --output-on-failure --timeout 120 --repeat until-pass:2 -j"$((2 * jobs))" || tests_status=$?
+# assertion as a program ends, after the test has passed. The installed
+# game is played after them: beside them, its load made the tests that
+# count what happens in a span of time fail.
+phase "tests under Wine"
+xvfb-run -a -s "-screen 0 1280x1024x24" bash tools/windows_ctest.sh "$out/game" "$out/wine" \
+  --output-on-failure --timeout 120 --repeat until-pass:2 -j"$((2 * jobs))"
 echo "Not run under Wine (docs/windows.md tells why):"
 sed 's/^/  /' "$out/game/tests-not-on-windows.txt"
-smoke_status=0
-wait "$smoke" || smoke_status=$?
-cat "$out/smoke.log"
-if [ "$tests_status" -ne 0 ] || [ "$smoke_status" -ne 0 ]; then
-  echo "build-windows: the tests under Wine or the installed game failed" >&2
-  exit 1
-fi
+phase "installed game played"
+bash tools/windows-smoke-test.sh "$installer" "$out/smoke"
 phase
 echo "Windows build: $out/Umbergrid and $installer"
