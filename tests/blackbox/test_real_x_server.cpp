@@ -53,6 +53,15 @@ constexpr int noButtonX = 339, mainMenuButtonX = 499, dialogButtonY = 364;
 // machine (a sanitized game included); a passing run waits far less.
 constexpr double waitSeconds = 30.0;
 
+// How soon a game asked to end must be gone. A sanitized game's end takes
+// longer: LeakSanitizer scans the whole heap as it exits, which takes more
+// than a second on a busy two-core machine.
+#ifdef UMBERGRID_SANITIZED
+constexpr double promptExitSeconds = 5.0;
+#else
+constexpr double promptExitSeconds = 1.0;
+#endif
+
 using harness::Frame;
 
 std::vector<uint8_t> fileBytes(const std::filesystem::path& path)
@@ -235,7 +244,8 @@ protected:
     void closeFromMenu()
     {
         display->requestClose(window);
-        EXPECT_TRUE(game->waitForExit(1.0)) << "the game still runs a second after the close request";
+        EXPECT_TRUE(game->waitForExit(promptExitSeconds)) << "the game still runs " << promptExitSeconds
+                                                         << " s after the close request";
         EXPECT_TRUE(game->waitForExit(waitSeconds));
         EXPECT_EQ(game->describeExit(), "exited with 0");
     }
@@ -621,7 +631,8 @@ TEST_F(RealXServer, SigtermDuringADialogEndsAtOnceWithTheProfileSavedAndTheGameK
     clickAt(20 + 30, 265 + 20); // pause
     awaitScreen("the pause", [](const Frame& f) { return shows(f, "dialog_pause.png", KtRect(150, 190, 500, 80)); });
     kill(game->id(), SIGTERM);
-    EXPECT_TRUE(game->waitForExit(1.0)) << "the game still runs a second after SIGTERM";
+    EXPECT_TRUE(game->waitForExit(promptExitSeconds)) << "the game still runs " << promptExitSeconds
+                                                         << " s after SIGTERM";
     EXPECT_TRUE(game->waitForExit(waitSeconds));
     EXPECT_EQ(game->describeExit(), "exited with 0");
     EXPECT_EQ(storedDifficulty(), 2) << "the profile was not saved";
