@@ -28,6 +28,7 @@
 #include "app/sudoku.h"
 #include "base/utilities.h"
 #include "media/kt_sprite.h"
+#include "bench/app/bench_game_environment.h"
 #include "tests/support/game_harness.h"
 
 #include <GL/gl.h>
@@ -252,12 +253,7 @@ Stretch runBare(double seconds, double warmUp)
 
 int main(int argc, char** argv)
 {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    setenv("UMBERGRID_RESOURCES", UMBERGRID_BENCH_RESOURCES, 0);
-    setenv("XDG_CONFIG_HOME", UMBERGRID_BENCH_CONFIG_HOME, 1);
-    harness::useOwnSettingsFolder("fresh");
-    harness::checkStaleFrames(false);
+    useBenchGameEnvironment();
     const char* scenario = argc > 1 ? argv[1] : "menu";
     double seconds = argc > 2 ? std::atof(argv[2]) : 20.0;
     double warmUp = argc > 3 ? std::atof(argv[3]) : 3.0;

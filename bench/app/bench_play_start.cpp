@@ -22,6 +22,7 @@
 #include "profile/level_record.h"
 #include "puzzle/puzzle_stock.h"
 #include "puzzle/levels.h"
+#include "bench/app/bench_game_environment.h"
 #include "tests/support/game_harness.h"
 
 #include <algorithm>
@@ -171,12 +172,7 @@ int runTakes(int times)
 
 int main(int argc, char** argv)
 {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    setenv("UMBERGRID_RESOURCES", UMBERGRID_BENCH_RESOURCES, 0);
-    setenv("XDG_CONFIG_HOME", UMBERGRID_BENCH_CONFIG_HOME, 1);
-    harness::useOwnSettingsFolder("fresh");
-    harness::checkStaleFrames(false);
+    useBenchGameEnvironment();
     char stateHome[] = "/tmp/umbergrid-bench-state-XXXXXX";
     if (mkdtemp(stateHome))
         setenv("XDG_STATE_HOME", stateHome, 1);

@@ -5,11 +5,12 @@
 // every key names, Ctrl's included.
 #include "play/play_rules.h"
 
+#include "tests/play/easy_classic_game.h"
+
 #include "base/kt_events.h"
 #include "base/utilities.h"
 #include "play/saved_game.h"
 #include "play/saved_game_bytes.h"
-#include "puzzle/puzzle_generator.h"
 
 #include <gtest/gtest.h>
 
@@ -119,10 +120,7 @@ class History : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        seedRandom(7);
-        PuzzleGenerator(game.puzzle, PuzzleKind::Classic, Difficulty::Easy, randomBelow).generate();
-        game.puzzle.loadPuzzle();
-        startPlay(game, Difficulty::Easy);
+        startEasyClassicGame(game);
         game.options.tidyMarks = true;
         // A and B open in one row, C open and seeing neither, and for C a
         // 5 that neither A nor B's row, columns or zones rule out.

@@ -6,10 +6,11 @@
 // reset and clashes with centre marks.
 #include "play/play_rules.h"
 
+#include "tests/play/easy_classic_game.h"
+
 #include "base/kt_events.h"
 #include "base/utilities.h"
 #include "play/cell_selection.h"
-#include "puzzle/puzzle_generator.h"
 
 #include <gtest/gtest.h>
 
@@ -23,10 +24,7 @@ protected:
     // A Classic Easy puzzle; a row with three open cells and a given.
     void SetUp() override
     {
-        seedRandom(7);
-        PuzzleGenerator(game.puzzle, PuzzleKind::Classic, Difficulty::Easy, randomBelow).generate();
-        game.puzzle.loadPuzzle();
-        startPlay(game, Difficulty::Easy);
+        startEasyClassicGame(game);
         for (int y = 0; y < boardSize && open.size() < 3; ++y) {
             open.clear();
             for (int x = 0; x < boardSize; ++x)

@@ -6,6 +6,8 @@
 // Shift+C filling and clearing marks.
 #include "play/play_rules.h"
 
+#include "tests/play/easy_classic_game.h"
+
 #include "play/mark_keeping.h"
 
 #include "base/kt_events.h"
@@ -22,10 +24,7 @@ class PlayRules : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        seedRandom(7);
-        PuzzleGenerator(game.puzzle, PuzzleKind::Classic, Difficulty::Easy, randomBelow).generate();
-        game.puzzle.loadPuzzle();
-        startPlay(game, Difficulty::Easy);
+        startEasyClassicGame(game);
         for (int i = 0; i < cellCount; ++i) {
             const KtPoint cell(i / boardSize, i % boardSize);
             (game.puzzle.cells[i].given ? given : open) = cell;

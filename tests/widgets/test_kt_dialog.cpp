@@ -76,6 +76,31 @@ protected:
         return result;
     }
 
+    // Opens the name entry (a box showing "Alice") at the game's first
+    // frame, with "Bob" typed and then the keys `thenPost` posts; answers
+    // the name it returned.
+    template <typename PostKeys>
+    KtString typeIntoTheNameEntry(PostKeys thenPost)
+    {
+        KtFont font;
+        EXPECT_TRUE(font.load(KtString("font_main.fnt")));
+        KtButton done(KtPoint(339, 364), KtString("done_button.png"), KtString("done_down.png"),
+                      KtString("done_highlight.png"));
+        KtTextbox box(&font, KtColour(0xFFE46730u), KtColour(0x80808080u), KtString("Alice"),
+                      KtRect(185, 312, 433, 23));
+        KtString name;
+        runGame([&](int frame) {
+            if (frame == 0) {
+                for (int ch : {'B', 'o', 'b'})
+                    platformPostMessage(charMessage(ch));
+                thenPost();
+                name = showTextDialog(KtString("dialog_background.png"), KtString("dialog_textbox.png"), done, box);
+                endLoop();
+            }
+        });
+        return name;
+    }
+
     int depthAfterDialog = -1;
     int framesAtClose = -1;
     std::vector<std::string> inputsDuringDialog;
@@ -147,24 +172,11 @@ INSTANTIATE_TEST_SUITE_P(
 // nothing.
 TEST_F(DialogTest, TabLeavesTheTextBoxForItsButton)
 {
-    KtFont font;
-    ASSERT_TRUE(font.load(KtString("font_main.fnt")));
-    KtButton done(KtPoint(339, 364), KtString("done_button.png"), KtString("done_down.png"),
-                  KtString("done_highlight.png"));
-    KtTextbox box(&font, KtColour(0xFFE46730u), KtColour(0x80808080u), KtString("Alice"),
-                  KtRect(185, 312, 433, 23));
-    KtString name;
-    runGame([&](int frame) {
-        if (frame == 0) {
-            for (int ch : {'B', 'o', 'b'})
-                platformPostMessage(charMessage(ch));
-            postKey(vkTab);
-            platformPostMessage(keyDownMessage(vkSpace));
-            platformPostMessage(charMessage(' '));
-            platformPostMessage(keyUpMessage(vkSpace));
-            name = showTextDialog(KtString("dialog_background.png"), KtString("dialog_textbox.png"), done, box);
-            endLoop();
-        }
+    const KtString name = typeIntoTheNameEntry([] {
+        postKey(vkTab);
+        platformPostMessage(keyDownMessage(vkSpace));
+        platformPostMessage(charMessage(' '));
+        platformPostMessage(keyUpMessage(vkSpace));
     });
     EXPECT_STREQ(name.c_str(), "Bob");
 }
@@ -245,22 +257,7 @@ TEST_F(DialogTest, ClicksOutsideTheButtonsDoNothingAndClosingAnswersZero)
 // in the box reaches the dialog, which answers the text.
 TEST_F(DialogTest, TheTextDialogAnswersTheTypedName)
 {
-    KtFont font;
-    ASSERT_TRUE(font.load(KtString("font_main.fnt")));
-    KtButton done(KtPoint(339, 364), KtString("done_button.png"), KtString("done_down.png"),
-                  KtString("done_highlight.png"));
-    KtTextbox box(&font, KtColour(0xFFE46730u), KtColour(0x80808080u), KtString("Alice"),
-                  KtRect(185, 312, 433, 23));
-    KtString name;
-    runGame([&](int frame) {
-        if (frame == 0) {
-            for (int ch : {'B', 'o', 'b'})
-                platformPostMessage(charMessage(ch));
-            postKey(vkEnter);
-            name = showTextDialog(KtString("dialog_background.png"), KtString("dialog_textbox.png"), done, box);
-            endLoop();
-        }
-    });
+    const KtString name = typeIntoTheNameEntry([] { postKey(vkEnter); });
     EXPECT_STREQ(name.c_str(), "Bob");
     EXPECT_TRUE(screen->inputs.empty());
 }
